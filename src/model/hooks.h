@@ -1,0 +1,33 @@
+// What the engine asks of the screens and of the subsystems built on top of
+// it. Every call has a do-nothing default, so the engine runs headless in
+// tests; the program's implementation forwards each call to its screen.
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+struct Model;
+
+class Hooks {
+public:
+    virtual ~Hooks() = default;
+
+    // Cognates of the current linkage (row 1 = the linkage as entered).
+    virtual void SeedCognate(Model&) {}
+
+    // Home screen: buttons and menus from the flags, and the status panel.
+    virtual void SetHomeButtons(const Model&) {}
+    virtual void UpdateStatus(const Model&) {}
+
+    // The Grashof class text, for the cognate, input and animation screens.
+    virtual void ShowGrashofClass(const std::string& /*longText*/, const std::string& /*shortText*/) {}
+
+    // A linkage that cannot close: the input screen's Step, Animate and Next go grey.
+    virtual void DisableStepAnimateNext() {}
+
+    // The crank range boxes of the input screen (Put_Crank_Inputs).
+    virtual void PutCrankInputs(const Model&) {}
+};
+
+}  // namespace vantrel

@@ -1,0 +1,34 @@
+// Plot and table selections and the Fourier spectrum: part of the shared
+// model block.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/table.h"
+
+namespace vantrel {
+
+struct OutputState {
+    // Plot channels 1..4 (index 0 unused): catalogue code, sub-index and
+    // component (0 X, 1 Y, 2 Mag, 3 Ang).
+    std::array<int, 5> Var_Code{};
+    std::array<int, 5> Var_Sub{};
+    std::array<int, 5> Var_Component{};
+    int Num_Sets = 0;
+    int Local_Coords = 0;
+    int Plot_Type = 1;
+    int Num_Graphs = 1;
+    int Plot_Style = 2;
+
+    // Table settings and headers.
+    int Decimal_Places = 3;
+    int Print_Columns = 0;
+    int Output_Target = 0;
+    std::string Header_1, Header_2, Abscissa_Name, Abscissa_Name2, Abscissa_Unit;
+
+    // One-sided spectrum by harmonic: real, imaginary, magnitude, phase (deg).
+    PerPosition<4> FFT_Out{};
+};
+
+}  // namespace vantrel
