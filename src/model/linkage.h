@@ -1,0 +1,24 @@
+// Small operations on the linkage block that every writer of the geometry and
+// every drive relies on: the Link copy, the circuit, and clearing old results.
+#pragma once
+
+#include <string>
+
+#include "model/model.h"
+
+namespace vantrel {
+
+// Copies the scalar geometry into Link: 0 Rpa, 1..4 L1..L4, 5, 6 O4,
+// 7, 8 O4 turned into the ground-link frame.
+void LoadLinkArray(Model& m);
+
+// Mode 1 (open) gives sign -1 and "Open", mode 2 (crossed) +1 and "Crossed";
+// any other mode leaves both as they were.
+void Set_Assembly(int mode, int& sign, std::string& name);
+
+// Zeroes the kinematic results of positions 0..N_Steps and the imported
+// torque, and forgets the imported torque and the arm angle. Throws
+// RunError(SubscriptOutOfRange), changing nothing, when N_Steps exceeds MaxStep.
+void Clear_Arrays(Model& m);
+
+}  // namespace vantrel
