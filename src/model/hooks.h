@@ -28,6 +28,9 @@ public:
 
     // The crank range boxes of the input screen (Put_Crank_Inputs).
     virtual void PutCrankInputs(const Model&) {}
+
+    // The time-mode boxes of the input screen (Show_Time_Inputs).
+    virtual void ShowTimeInputs(const Model&) {}
 };
 
 }  // namespace vantrel
