@@ -39,6 +39,9 @@ public:
     virtual void SetStepNumber(const std::string& /*text*/) {}
     // The input screen's crank-angle box follows single stepping.
     virtual void PutThetaZero(const std::string& /*text*/) {}
+
+    // The time-mode boxes of the input screen (Show_Time_Inputs).
+    virtual void ShowTimeInputs(const Model&) {}
 };
 
 }  // namespace vantrel
