@@ -91,6 +91,7 @@ struct Model : DynamicsState, SynthesisState, OutputState {
     PerPosition<2> Fixed_Centrode{};
     PerPosition<2> Moving_Centrode{};
     std::array<bool, PositionCount> Assembled{};
+    std::array<bool, PositionCount> Centrode_Defined{};  // both centrodes hold this position's I13
 
     // --- Geometry by link number: 0 Rpa, 1..4 L1..L4, 5, 6 O4, 7, 8 O4 rotated.
     std::array<float, 9> Link{};
