@@ -37,6 +37,20 @@ public:
 
     // The crank range boxes of the input screen (Put_Crank_Inputs).
     virtual void PutCrankInputs(const Model&) {}
+
+    // The animation screen's options read into the model (Check_Parameters on frm_Animate).
+    virtual void CheckAnimationParameters(Model&) {}
+    // The animation screen's header and side panels before a drawing.
+    virtual void AnimationTitlebox(const Model&) {}
+    virtual void PutAnimationSidePanels(const Model&) {}
+    // The animation screen's step display: made visible, and its number written.
+    virtual void ShowStepDisplay() {}
+    virtual void SetStepNumber(const std::string& /*text*/) {}
+    // The input screen's crank-angle box follows single stepping.
+    virtual void PutThetaZero(const std::string& /*text*/) {}
+
+    // The time-mode boxes of the input screen (Show_Time_Inputs).
+    virtual void ShowTimeInputs(const Model&) {}
 };
 
 }  // namespace vantrel

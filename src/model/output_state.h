@@ -16,7 +16,15 @@ struct OutputState {
     std::array<int, 5> Var_Sub{};
     std::array<int, 5> Var_Component{};
     int Num_Sets = 0;
-    int Local_Coords = 0;
+    int Cur_Channel = 0;  // the channel a plot routine is drawing
+    int Local_Coords = 0; // 0 Global, non-zero Local Rotating
+
+    // What the function named last to Set_Plot_Variable is: a magnitude only,
+    // a vector offering the coordinate choice, the current spectrum.
+    bool Mag_Only = false;
+    bool Vector_Var = false;
+    bool FFT_Selected = false;
+
     int Plot_Type = 1;
     int Num_Graphs = 1;
     int Plot_Style = 2;

@@ -1,0 +1,71 @@
+// The crank range in its three forms and its passage to and from the input
+// screen's boxes.
+#include "model/crank_range.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/run_error.h"
+#include "kinematics/angle_constants.h"
+#include "kinematics/number_text.h"
+
+namespace vantrel {
+
+namespace {
+
+float ToRadians(float degrees) { return static_cast<float>(degrees * Deg2Rad); }
+
+// A typed number as a single; beyond the single range it is an overflow.
+float TypedSingle(const std::string& text) {
+    double value = LeadingNumber(text);
+    if (std::abs(value) > std::numeric_limits<float>::max()) throw RunError(ErrorNumber::Overflow);
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+void Deg_To_Rad_Str(float degrees, float& radians, std::string& text) {
+    radians = ToRadians(degrees);
+    text = SignedNumberText(degrees);
+}
+
+void Set_Crank_Range(Model& m, const std::string& minText, const std::string& maxText,
+                     const std::string& stepText) {
+    m.Min_Theta_Str = minText;
+    m.Max_Theta_Str = maxText;
+    m.Delta_Theta_Str = stepText;
+    m.Min_Theta_Deg = TypedSingle(minText);
+    m.Max_Theta_Deg = TypedSingle(maxText);
+    m.Delta_Theta_Deg = TypedSingle(stepText);
+    m.Min_Theta = ToRadians(m.Min_Theta_Deg);
+    m.Max_Theta = ToRadians(m.Max_Theta_Deg);
+    m.Delta_Theta = ToRadians(m.Delta_Theta_Deg);
+}
+
+std::array<std::string, 4> Crank_Input_Texts(const Model& m) {
+    return {PlainNumberText(TypedSingle(m.Min_Theta_Str)), PlainNumberText(TypedSingle(m.Max_Theta_Str)),
+            PlainNumberText(TypedSingle(m.Delta_Theta_Str)), PlainNumberText(m.Omega2_Input)};
+}
+
+void Read_Crank_Inputs(Model& m, const std::array<std::string, 4>& boxes) {
+    const float minDeg = TypedSingle(boxes[0]), maxDeg = TypedSingle(boxes[1]), stepDeg = TypedSingle(boxes[2]);
+    const float omega = TypedSingle(boxes[3]);
+    const float minRad = ToRadians(minDeg), maxRad = ToRadians(maxDeg), stepRad = ToRadians(stepDeg);
+    if (stepRad == 0) throw RunError(ErrorNumber::DivisionByZero);
+    const int steps = StepCount((maxRad - minRad) / stepRad);
+
+    m.Min_Theta_Deg = minDeg;
+    m.Max_Theta_Deg = maxDeg;
+    m.Delta_Theta_Deg = stepDeg;
+    m.Omega2_Input = omega;
+    m.Min_Theta_Str = SignedNumberText(minDeg);
+    m.Max_Theta_Str = SignedNumberText(maxDeg);
+    m.Delta_Theta_Str = SignedNumberText(stepDeg);
+    m.Min_Theta = minRad;
+    m.Max_Theta = maxRad;
+    m.Delta_Theta = stepRad;
+    m.N_Steps = steps;
+    m.Alpha2 = 0;
+}
+
+}  // namespace vantrel

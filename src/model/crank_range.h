@@ -1,0 +1,30 @@
+// The crank range of the crank-angle mode in its three forms (typed text,
+// degrees, radians), and its passage to and from the input screen's boxes.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/model.h"
+
+namespace vantrel {
+
+// radians = degrees in radians; text = the degrees as signed number text
+// (" 39.5", "-92.66").
+void Deg_To_Rad_Str(float degrees, float& radians, std::string& text);
+
+// Sets the range texts as given, and the degrees and radians they read as.
+void Set_Crank_Range(Model& m, const std::string& minText, const std::string& maxText,
+                     const std::string& stepText);
+
+// What the input screen's boxes txt_initial(0..3) show of the model: the range
+// texts read as numbers and written plainly ("45", not " 45"), then the crank speed.
+std::array<std::string, 4> Crank_Input_Texts(const Model& m);
+
+// Takes the range and crank speed typed in txt_initial(0..3): the degrees,
+// their texts and radians, N_Steps, and Alpha2 = 0 (constant crank speed).
+// A zero step throws RunError(DivisionByZero) and a step count or value
+// beyond range throws RunError(Overflow), both before the model is changed.
+void Read_Crank_Inputs(Model& m, const std::array<std::string, 4>& boxes);
+
+}  // namespace vantrel

@@ -1,0 +1,20 @@
+// The default model the program starts with and returns to on File > New.
+#pragma once
+
+#include "app/ui.h"
+#include "model/hooks.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+// Sets the defaults, loads the default example linkage in the in-lb-s
+// system, seeds its cognates and derives N_Steps from its crank range.
+// A run-time error is reported under "Initialize" and brings up the home
+// screen; the defaults set before it stay.
+void Initialize(Model& m, Hooks& hooks, Ui& ui);
+
+// File > New: the default model with no results, every result flag and the
+// saved flag cleared, and the home screen's buttons and status refreshed.
+void New_Linkage(Model& m, Hooks& hooks, Ui& ui);
+
+}  // namespace vantrel

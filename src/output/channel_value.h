@@ -1,0 +1,33 @@
+// The value of a plot channel at one position: the number a plot, a table or
+// the Fourier transform reads, and the magnitude and angle a polar plot reads.
+// No other output code indexes the result arrays.
+#pragma once
+
+#include "app/ui.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+// Vector components at or above this size are kept; smaller ones are the
+// rounding left by the frame rotations and read as 0.
+constexpr float Epsilon = 1E-4f;
+
+// The value of channel ch at position i (for the spectrum, harmonic i): a
+// scalar as stored, or component Var_Component of a vector in the Global or
+// Local Rotating frame. A channel with no function (or a code outside the
+// catalogue) gives 0. Throws RunError for a position, channel or column
+// outside the tables.
+float Channel_Value(const Model& m, int i, int ch);
+
+// The trapping form for plots and tables: writes `value` and returns true,
+// or reports the error under "Transform_XY", leaves `value` and returns false.
+bool Transform_XY(const Model& m, Ui& ui, int i, int ch, float& value);
+
+// Magnitude and angle (degrees, -90 <= ang < 270) of a vector channel at
+// position i, in the frame Local_Coords chooses, for the polar plot. Returns
+// true when it wrote them; false when the channel holds no vector function
+// (nothing is written) or after reporting an error ("Select_PolarVariable"
+// for reading the tables, "Transform_XY" for the frame rotation).
+bool Select_PolarVariable(const Model& m, Ui& ui, int i, int ch, float& mag, float& ang);
+
+}  // namespace vantrel
