@@ -29,6 +29,15 @@ public:
     // A linkage that cannot close: the input screen's Step, Animate and Next go grey.
     virtual void DisableStepAnimateNext() {}
 
+    // The toggle frame of the input screen, shown for a non-Grashof linkage.
+    virtual void ShowToggleFrame(bool /*visible*/) {}
+
+    // The toggle angle caption of the input and animation screens.
+    virtual void ShowToggleAngle(const std::string& /*caption*/) {}
+
+    // A non-Grashof linkage cannot turn its crank for a time run: "&Time Steps" goes grey.
+    virtual void DisableTimeSteps() {}
+
     // The crank range boxes of the input screen (Put_Crank_Inputs).
     virtual void PutCrankInputs(const Model&) {}
 
