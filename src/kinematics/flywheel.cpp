@@ -7,14 +7,16 @@ namespace vantrel {
 
 namespace {
 
+// The torque less its average at positions First..Last; entries below First stay 0.
 template <class TorqueAt>
-FlywheelLobes Lobes(TorqueAt torqueAt, int First, int Last, float Step, float Average) {
+std::vector<float> Differences(TorqueAt torqueAt, int First, int Last, float Average) {
+    if (First < 0 && First <= Last) throw MathError(ErrorNumber::SubscriptOutOfRange, "Flywheel");
     std::vector<float> difference(Last >= 0 ? Last + 1 : 0, 0.0f);
-    for (int i = First; i <= Last; ++i) {
-        if (i < 0) throw MathError(ErrorNumber::SubscriptOutOfRange, "Flywheel");
-        difference[i] = torqueAt(i) - Average;
-    }
+    for (int i = First; i <= Last; ++i) difference[i] = torqueAt(i) - Average;
+    return difference;
+}
 
+FlywheelLobes Lobes(const std::vector<float>& difference, int First, int Last, float Step) {
     FlywheelLobes lobes;
     lobes.Positive.assign(1, 0.0f);
     lobes.Negative.assign(1, 0.0f);
@@ -42,23 +44,21 @@ FlywheelLobes Lobes(TorqueAt torqueAt, int First, int Last, float Step, float Av
 }  // namespace
 
 FlywheelLobes Flywheel(std::span<const float> T, int First, int Last, float Step, float Average) {
-    return Lobes(
-        [&](int i) {
-            if (static_cast<std::size_t>(i) >= T.size()) throw MathError(ErrorNumber::SubscriptOutOfRange, "Flywheel");
-            return T[i];
-        },
-        First, Last, Step, Average);
+    auto torqueAt = [&](int i) {
+        if (static_cast<std::size_t>(i) >= T.size()) throw MathError(ErrorNumber::SubscriptOutOfRange, "Flywheel");
+        return T[i];
+    };
+    return Lobes(Differences(torqueAt, First, Last, Average), First, Last, Step);
 }
 
 FlywheelLobes Flywheel(TableView T, const std::string& Layout, int Column, int First, int Last, float Step,
                        float Average) {
-    return Lobes(
-        [&](int i) {
-            if (Layout == "I_Pointer") return T.at(i, Column, "Flywheel");
-            if (Layout == "Pointer_I") return T.at(Column, i, "Flywheel");
-            return Average;  // an unknown layout leaves the difference at 0
-        },
-        First, Last, Step, Average);
+    std::vector<float> difference(Last >= 0 ? Last + 1 : 0, 0.0f);
+    if (Layout == "I_Pointer")
+        difference = Differences([&](int i) { return T.at(i, Column, "Flywheel"); }, First, Last, Average);
+    else if (Layout == "Pointer_I")
+        difference = Differences([&](int i) { return T.at(Column, i, "Flywheel"); }, First, Last, Average);
+    return Lobes(difference, First, Last, Step);
 }
 
 }  // namespace vantrel

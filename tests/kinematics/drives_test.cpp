@@ -1,3 +1,4 @@
+// Calculation set-up and the drives: refusals, run ranges, Abort, run-time errors and imported motion.
 #include <gtest/gtest.h>
 
 #include <cmath>

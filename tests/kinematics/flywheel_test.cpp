@@ -1,3 +1,4 @@
+// Flywheel energy lobes of worked examples and of a sine torque whose lobe areas are known.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,3 +1,4 @@
+// Grashof classes and toggle angles, the toggle checked by the law of cosines.
 #include <gtest/gtest.h>
 
 #include <cmath>

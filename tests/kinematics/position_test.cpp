@@ -1,3 +1,4 @@
+// The solution of one position against independent geometry: circle intersections, finite differences of solved positions, the instant centre.
 #include <gtest/gtest.h>
 
 #include <cmath>
