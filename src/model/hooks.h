@@ -3,7 +3,10 @@
 // tests; the program's implementation forwards each call to its screen.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "model/table.h"
 
 namespace vantrel {
 
@@ -51,6 +54,9 @@ public:
 
     // The time-mode boxes of the input screen (Show_Time_Inputs).
     virtual void ShowTimeInputs(const Model&) {}
+
+    // The dynamics equations of position 0, rows and columns 1..9, for the matrix screen.
+    virtual void PrintAmatrix(const Table2<double, 10, 10>& /*A*/, const std::array<double, 10>& /*B*/) {}
 };
 
 }  // namespace vantrel
