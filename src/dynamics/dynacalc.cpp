@@ -60,7 +60,7 @@ bool Dynacalc(Model& m, Ui& ui, Hooks& hooks, DynamicsPass pass, const MassTable
             const CentreMotion g = Centre_Motion(p, masses);
             const bool linkage = pass == DynamicsPass::Linkage;
             if (linkage) storeCentreMotion(m, i, g, scale);
-            const ExternalLoads loads = linkage ? Loads_At(m, i, p, masses) : ExternalLoads{};
+            const ExternalLoads loads = linkage ? Loads_At(m, i, p, g) : ExternalLoads{};
 
             EquationSystem s = Assemble_Equations(p, g, masses, loads);
             if (linkage && i == 0) hooks.PrintAmatrix(s.A, s.B);

@@ -25,11 +25,6 @@ Vec2 perp(Vec2 r) { return {-r.y, r.x}; }
 
 double cross(Vec2 r, Vec2 f) { return r.x * f.y - r.y * f.x; }
 
-// From link k's first pivot to its centre of gravity.
-Vec2 centreOffset(const PositionMotion& p, const MassTable& masses, int k) {
-    return polar(masses.CG[k][0], p.theta[k] + masses.CG[k][1]);
-}
-
 // Writes one link's three rows: x force, y force, moment about its centre of
 // gravity. A pin force enters with sign +1 when the unknown acts on the link
 // and -1 when the link feels its reaction.
@@ -82,7 +77,8 @@ CentreMotion Centre_Motion(const PositionMotion& p, const MassTable& masses) {
     CentreMotion g;
     const Vec2 fixedPivot{};
     for (int k = 2; k <= 4; ++k) {
-        const Vec2 r = centreOffset(p, masses, k);
+        const Vec2 r = polar(masses.CG[k][0], p.theta[k] + masses.CG[k][1]);
+        g.offset[k] = r;
         const Vec2 pivotVel = k == 3 ? p.velA : fixedPivot;
         const Vec2 pivotAcc = k == 3 ? p.accA : fixedPivot;
         const double w = p.omega[k];
@@ -92,7 +88,7 @@ CentreMotion Centre_Motion(const PositionMotion& p, const MassTable& masses) {
     return g;
 }
 
-ExternalLoads Loads_At(const Model& m, int i, const PositionMotion& p, const MassTable& masses) {
+ExternalLoads Loads_At(const Model& m, int i, const PositionMotion& p, const CentreMotion& g) {
     ExternalLoads loads;
     loads.force3 = {m.Fx3, m.Fy3};
     loads.force4 = {m.Fx4, m.Fy4};
@@ -105,16 +101,14 @@ ExternalLoads Loads_At(const Model& m, int i, const PositionMotion& p, const Mas
     // also turns the coupler about its centre of gravity.
     const double direction = (Atan2D(p.velP.x, p.velP.y) + 180) * Deg2Rad;
     loads.friction = polar(m.Friction3, direction);
-    const Vec2 pointFromCentre = polar(p.Rpa, p.theta[3] + p.Delta3) - centreOffset(p, masses, 3);
+    const Vec2 pointFromCentre = polar(p.Rpa, p.theta[3] + p.Delta3) - g.offset[3];
     loads.frictionMoment = cross(pointFromCentre, loads.friction);
     return loads;
 }
 
 EquationSystem Assemble_Equations(const PositionMotion& p, const CentreMotion& g, const MassTable& masses,
                                   const ExternalLoads& loads) {
-    const Vec2 g2 = centreOffset(p, masses, 2);
-    const Vec2 g3 = centreOffset(p, masses, 3);
-    const Vec2 g4 = centreOffset(p, masses, 4);
+    const Vec2 g2 = g.offset[2], g3 = g.offset[3], g4 = g.offset[4];
     const Vec2 crank = polar(p.L2, p.theta[2]);    // O2 to A
     const Vec2 coupler = polar(p.L3, p.theta[3]);  // A to B
     const Vec2 rocker = polar(p.L4, p.theta[4]);   // O4 to B

@@ -33,9 +33,10 @@ struct PositionMotion {
     double Rpa = 0, Delta3 = 0;
 };
 
-// Velocity and acceleration of the centre of gravity of links 2..4.
+// The centre of gravity of links 2..4: its offset from the link's first
+// pivot, its velocity and its acceleration.
 struct CentreMotion {
-    std::array<Vec2, 5> vel{}, acc{};
+    std::array<Vec2, 5> offset{}, vel{}, acc{};
 };
 
 // Loads on links 3 and 4 besides the pin forces, in the ground-link frame;
@@ -74,7 +75,7 @@ CentreMotion Centre_Motion(const PositionMotion& p, const MassTable& masses);
 // The linkage's own loads at position i: the external forces and their
 // moments, the external torques (the imported torque replacing link 4's)
 // and the friction force on the coupler.
-ExternalLoads Loads_At(const Model& m, int i, const PositionMotion& p, const MassTable& masses);
+ExternalLoads Loads_At(const Model& m, int i, const PositionMotion& p, const CentreMotion& g);
 
 EquationSystem Assemble_Equations(const PositionMotion& p, const CentreMotion& g, const MassTable& masses,
                                   const ExternalLoads& loads);
