@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "model/table.h"
+
 namespace vantrel {
 
 struct Model;
@@ -42,6 +44,15 @@ public:
     // A linkage that cannot close: the input screen's Step, Animate and Next go grey.
     virtual void DisableStepAnimateNext() {}
 
+    // The toggle frame of the input screen, shown for a non-Grashof linkage.
+    virtual void ShowToggleFrame(bool /*visible*/) {}
+
+    // The toggle angle caption of the input and animation screens.
+    virtual void ShowToggleAngle(const std::string& /*caption*/) {}
+
+    // A non-Grashof linkage cannot turn its crank for a time run: "&Time Steps" goes grey.
+    virtual void DisableTimeSteps() {}
+
     // The crank range boxes of the input screen (Put_Crank_Inputs).
     virtual void PutCrankInputs(const Model&) {}
 
@@ -77,6 +88,20 @@ public:
     virtual void EnableTorqueBox(int /*index*/) {}
     virtual void EnableSolve() {}
     virtual void ClearTorqueCheck() {}
+
+    // The dynamics equations of position 0, rows and columns 1..9, for the matrix screen.
+    virtual void PrintAmatrix(const Table2<double, 10, 10>& /*A*/, const std::array<double, 10>& /*B*/) {}
+
+    // The home screen's Cognates menu: only the item of the current cognate is ticked.
+    virtual void CheckCognateMenu(int /*currentCognate*/) {}
+
+    // A synthesised linkage reaches the input screen: ground length and angle
+    // (polar ground option selected) and the crank speed.
+    virtual void PutSynthesisOnInput(const Model&) {}
+
+    // The three-position synthesis screen's link table (Put_Linkage_Geometry
+    // without the pivot boxes and circuit options that screen lacks).
+    virtual void PutSynthesisLinkage(const Model&) {}
 };
 
 }  // namespace vantrel

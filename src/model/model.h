@@ -76,6 +76,7 @@ struct Model : DynamicsState, SynthesisState, OutputState {
     float I13x = 0, I13y = 0, I13_Dx = 0, I13_Dy = 0, I13_U = 0, I13_V = 0;
     float I13_U0 = 0, I13_V0 = 0, Moving_X = 0, Moving_Y = 0, A0x = 0, A0y = 0;
     float Theta3_0 = 0, Sin3_0 = 0, Cos3_0 = 0;
+    bool Centrode_Reference_Set = false;  // the reference pose above belongs to this run
     int Intersect_Err = 0;
     std::string Message;
 
