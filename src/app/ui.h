@@ -58,6 +58,9 @@ public:
     virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
 
+    // The printer dialog: true when the user chose to print, false for Cancel.
+    virtual bool ShowPrinter() { return false; }
+
     // After an out-of-memory report the home screen is brought up so the
     // user can save; every report ends with the normal mouse pointer.
     virtual void ShowHomeScreen() {}

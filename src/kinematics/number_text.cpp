@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "app/run_error.h"
+#include "kinematics/math.h"
 
 namespace vantrel {
 
@@ -134,7 +135,7 @@ std::string SignedNumberText(float value) {
 }
 
 std::string FNRoundStr(double x, int n) {
-    if (!std::isfinite(x)) throw RunError(ErrorNumber::Overflow);
+    if (!std::isfinite(x)) throw MathError(ErrorNumber::Overflow, "FNRoundStr");
     if (n < 0) return ScientificPicture(x);
     int decimals = n >= 5 ? 6 : n;
     Decimal d = ShortestDecimal(x);

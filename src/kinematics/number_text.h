@@ -18,7 +18,8 @@ std::string SignedNumberText(float value);
 
 // x with grouped thousands and n decimals: 0 -> "1,235.", 2 -> "-1,234,567.89",
 // 5 or more -> six decimals with a blank after the third ("1,234.567 891"),
-// negative n -> "1.23E+4". Halves are rounded away from zero.
+// negative n -> "1.23E+4". Halves are rounded away from zero. A value that
+// is not finite raises MathError("FNRoundStr").
 std::string FNRoundStr(double x, int n);
 
 // The longest leading decimal number of the text after leading blanks

@@ -3,7 +3,10 @@
 // tests; the program's implementation forwards each call to its screen.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "model/table.h"
 
 namespace vantrel {
 
@@ -26,11 +29,34 @@ public:
     // A linkage that cannot close: the input screen's Step, Animate and Next go grey.
     virtual void DisableStepAnimateNext() {}
 
+    // The toggle frame of the input screen, shown for a non-Grashof linkage.
+    virtual void ShowToggleFrame(bool /*visible*/) {}
+
+    // The toggle angle caption of the input and animation screens.
+    virtual void ShowToggleAngle(const std::string& /*caption*/) {}
+
+    // A non-Grashof linkage cannot turn its crank for a time run: "&Time Steps" goes grey.
+    virtual void DisableTimeSteps() {}
+
     // The crank range boxes of the input screen (Put_Crank_Inputs).
     virtual void PutCrankInputs(const Model&) {}
 
+    // The animation screen's options read into the model (Check_Parameters on frm_Animate).
+    virtual void CheckAnimationParameters(Model&) {}
+    // The animation screen's header and side panels before a drawing.
+    virtual void AnimationTitlebox(const Model&) {}
+    virtual void PutAnimationSidePanels(const Model&) {}
+    // The animation screen's step display: made visible, and its number written.
+    virtual void ShowStepDisplay() {}
+    virtual void SetStepNumber(const std::string& /*text*/) {}
+    // The input screen's crank-angle box follows single stepping.
+    virtual void PutThetaZero(const std::string& /*text*/) {}
+
     // The time-mode boxes of the input screen (Show_Time_Inputs).
     virtual void ShowTimeInputs(const Model&) {}
+
+    // The dynamics equations of position 0, rows and columns 1..9, for the matrix screen.
+    virtual void PrintAmatrix(const Table2<double, 10, 10>& /*A*/, const std::array<double, 10>& /*B*/) {}
 };
 
 }  // namespace vantrel

@@ -76,6 +76,7 @@ struct Model : DynamicsState, SynthesisState, OutputState {
     float I13x = 0, I13y = 0, I13_Dx = 0, I13_Dy = 0, I13_U = 0, I13_V = 0;
     float I13_U0 = 0, I13_V0 = 0, Moving_X = 0, Moving_Y = 0, A0x = 0, A0y = 0;
     float Theta3_0 = 0, Sin3_0 = 0, Cos3_0 = 0;
+    bool Centrode_Reference_Set = false;  // the reference pose above belongs to this run
     int Intersect_Err = 0;
     std::string Message;
 
@@ -91,6 +92,7 @@ struct Model : DynamicsState, SynthesisState, OutputState {
     PerPosition<2> Fixed_Centrode{};
     PerPosition<2> Moving_Centrode{};
     std::array<bool, PositionCount> Assembled{};
+    std::array<bool, PositionCount> Centrode_Defined{};  // both centrodes hold this position's I13
 
     // --- Geometry by link number: 0 Rpa, 1..4 L1..L4, 5, 6 O4, 7, 8 O4 rotated.
     std::array<float, 9> Link{};

@@ -79,8 +79,7 @@ void ForEachDimensionedValue(Model& m, const ConversionFactors& f, Visit visit) 
         visit(m.Mass[i], f.Mass);
         visit(m.Inertia[i], f.Inertia);
     }
-    // The O4 coordinates in the ground-link frame and the Link copy follow
-    // the lengths they are made from.
+    // O4 turned into the ground-link frame is a length like O4 itself.
     visit(m.O4x_Rot, f.Length);
     visit(m.O4y_Rot, f.Length);
     // An imported torque on link 4 is a torque like any other load.

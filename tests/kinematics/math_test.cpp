@@ -1,3 +1,4 @@
+// Math library routines against values worked out by hand.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,3 +1,4 @@
+// Number text: plain and signed forms, FNRoundStr pictures, reading typed numbers, 16-bit conversions.
 #include <gtest/gtest.h>
 
 #include "app/run_error.h"

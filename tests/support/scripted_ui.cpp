@@ -32,6 +32,14 @@ std::optional<std::string> ScriptedUi::SaveFileDialog(const FileDialogRequest& r
     return nextFile(request);
 }
 
+bool ScriptedUi::ShowPrinter() {
+    ++printerDialogs;
+    if (printerAnswers.empty()) return false;
+    bool print = printerAnswers.front();
+    printerAnswers.pop_front();
+    return print;
+}
+
 std::optional<std::string> ScriptedUi::nextFile(const FileDialogRequest& request) {
     dialogs.push_back(request);
     if (chosenFiles.empty()) return std::nullopt;

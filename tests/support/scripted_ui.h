@@ -24,17 +24,21 @@ public:
     std::deque<int> answers;
     // Paths chosen in order; nothing (std::nullopt) means Cancel.
     std::deque<std::optional<std::string>> chosenFiles;
+    // Printer dialogs answered in order (true = print); none queued is Cancel.
+    std::deque<bool> printerAnswers;
 
     std::vector<ShownMessage> messages;
     std::vector<FileDialogRequest> dialogs;
     int homeScreenShown = 0;
     int pointerRestored = 0;
+    int printerDialogs = 0;
 
     int MsgBox(const std::string& text, int style, const std::string& title) override;
     std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
     void ShowHomeScreen() override { ++homeScreenShown; }
     void RestoreMousePointer() override { ++pointerRestored; }
+    bool ShowPrinter() override;
 
     const std::string& lastText() const;
 

@@ -1,0 +1,114 @@
+// The animation loop: cycles over the assembled positions, each frame drawn
+// in the figure colour, left for the frame wait, then drawn again in the
+// background colour, with the curve, centrodes and pivots restored after it.
+#include "animation/animation_run.h"
+
+#include <algorithm>
+
+#include "app/run_error.h"
+#include "kinematics/math.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+std::chrono::nanoseconds Frame_Wait(const Model& m) {
+    const long long counts = static_cast<long long>(std::max(m.Anim_Wait, 0)) * std::clamp(m.Anim_Delay, 0L, 32767L);
+    return std::chrono::nanoseconds(counts * 100);
+}
+
+void AnimationRun::Animate(DrawingScreen& screen) {
+    screen_ = &screen;
+    a_.Animate_Setup(screen);
+    a_.model().Step_Index = 0;
+    screen.Hide_Step_Display();
+    cycle_ = 1;
+    in_cycle_ = false;
+    on_screen_ = -1;
+    running_ = true;
+}
+
+std::optional<std::chrono::nanoseconds> AnimationRun::Tick() {
+    if (!running_) return std::nullopt;
+    const Model& m = a_.model();
+    try {
+        if (on_screen_ >= 0) {
+            Drawone_Erase_Pass(on_screen_);
+            on_screen_ = -1;
+        }
+        for (;;) {
+            if (!in_cycle_) {
+                if (cycle_ > m.Anim_Cycles) break;
+                Begin_Cycle();
+            }
+            while (next_ <= a_.Step_Last && !m.Assembled[Animation::Check_Position(next_)]) next_ += a_.Step_By;
+            if (next_ > a_.Step_Last) {
+                End_Cycle();
+                continue;
+            }
+            const int i = next_;
+            next_ += a_.Step_By;
+            if (!Drawone_Draw_Pass(i)) {
+                // No result here: the last position drawn stays, and the cycle ends.
+                a_.Cur_Color = a_.Draw_Color;
+                if (last_drawn_ >= 0) {
+                    a_.Drawsub(last_drawn_, *screen_);
+                    a_.Shown_Index = last_drawn_;
+                }
+                End_Cycle();
+                continue;
+            }
+            on_screen_ = i;
+            last_drawn_ = i;
+            a_.Shown_Index = i;
+            return Frame_Wait(m);
+        }
+    } catch (const RunError& e) {
+        Report_Trapped(a_.ui(), e, "Animate");
+    }
+    running_ = false;
+    return std::nullopt;
+}
+
+void AnimationRun::Begin_Cycle() {
+    screen_->Picture1().Clear();
+    a_.Drawpivots(*screen_);
+    a_.Axes(*screen_);
+    if (a_.model().Cplr_Curve_Opt == "Y") a_.DrawCouplerCurve(*screen_);
+    next_ = a_.Step_First;
+    last_drawn_ = -1;
+    in_cycle_ = true;
+}
+
+void AnimationRun::End_Cycle() {
+    if (a_.model().Cplr_Curve_Opt == "Y") a_.DrawCouplerCurve(*screen_);
+    a_.Drawpivots(*screen_);
+    a_.Axes(*screen_);
+    in_cycle_ = false;
+    ++cycle_;
+}
+
+void AnimationRun::Drawone_Pass(int i, Color pass_color) {
+    // While tracing both passes draw, so nothing is erased.
+    a_.Cur_Color = a_.model().Trace_Opt == "N" ? pass_color : a_.Trace_Color;
+    a_.Drawsub(i, *screen_);
+}
+
+bool AnimationRun::Drawone_Draw_Pass(int i) {
+    const Model& m = a_.model();
+    if (m.Pos[i][2][0] == 0 && m.Pos[i][2][1] == 0) return false;
+    Drawone_Pass(i, a_.Draw_Color);
+    return true;
+}
+
+void AnimationRun::Drawone_Erase_Pass(int i) {
+    const Model& m = a_.model();
+    Drawone_Pass(i, a_.Erase_Color);
+    if (m.Cplr_Curve_Opt == "Y") a_.DrawCouplerCurve(*screen_);
+    if (m.Centrode_Opt == "Y") a_.PlotCentrodeCircles(i, *screen_);
+    a_.Drawpivots(*screen_);
+    a_.Cur_Color = a_.Draw_Color;
+    // The last position of a cycle stays drawn after its erase pass.
+    if (i == a_.Step_Last) a_.Drawsub(i, *screen_);
+}
+
+}  // namespace vantrel

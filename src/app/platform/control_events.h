@@ -1,0 +1,81 @@
+// The classic control events (Click, Change, GotFocus, LostFocus, KeyPress)
+// wired onto Qt widgets in one place, so that every screen's handlers behave
+// alike:
+//  - Change is raised when the user edits a box and when code sets its text;
+//  - GotFocus and LostFocus ignore focus that only moves to a message box,
+//    dialog or popup menu and back;
+//  - Commit runs on Enter or on leaving a box, once per edit by the user;
+//  - every handler runs inside the error safety net (handler_guard.h).
+// Usage in a screen's constructor:
+//   On(txt_Filename).GotFocus(SelectAll).LostFocus([this] { txt_Filename_LostFocus(); });
+//   On(mnu_About).Click([this] { mnu_About_Click(); });
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+class QWidget;
+
+namespace vantrel {
+
+class ControlEvents : public QObject {
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void()>;
+    // The character typed (13 Enter, 27 Escape, 8 Backspace); setting it to 0
+    // swallows the key.
+    using KeyHandler = std::function<void(int& keyAscii)>;
+
+    // The one event helper of a control, created on first use.
+    static ControlEvents& of(QWidget* control);
+
+    // Buttons: clicked. Check boxes and option buttons: their value changed,
+    // by the user or by code. Combo boxes: the selection changed. Any other
+    // control (label, panel, frame): a left-button click on it.
+    ControlEvents& Click(Handler handler);
+    // Text boxes: the text changed. Scroll bars: the value changed.
+    ControlEvents& Change(Handler handler);
+    ControlEvents& GotFocus(Handler handler);
+    ControlEvents& LostFocus(Handler handler);
+    ControlEvents& KeyPress(KeyHandler handler);
+    ControlEvents& Commit(Handler handler);
+    // Text boxes: getting the focus selects the whole text, so typing
+    // replaces it.
+    ControlEvents& SelectAllOnFocus();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit ControlEvents(QWidget* control);
+    void focusIn(int reason);
+    void focusOut(int reason);
+    bool keyPress(QKeyEvent* event);
+    void commitIfEdited();
+
+    QWidget* control_;
+    Handler click_, gotFocus_, lostFocus_, commit_;
+    KeyHandler keyPress_;
+    bool selectAll_ = false;
+    bool hasFocus_ = false;
+    bool edited_ = false;
+};
+
+inline ControlEvents& On(QWidget* control) { return ControlEvents::of(control); }
+
+// Menu items: Click when chosen.
+class MenuEvents {
+public:
+    explicit MenuEvents(QAction* item) : item_(item) {}
+    MenuEvents& Click(std::function<void()> handler);
+
+private:
+    QAction* item_;
+};
+
+inline MenuEvents On(QAction* item) { return MenuEvents(item); }
+
+}  // namespace vantrel

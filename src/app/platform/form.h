@@ -1,0 +1,82 @@
+// The base class of every frm_ screen: created once and kept, the classic
+// Load / Activate / QueryUnload / Unload events, modal and modeless showing,
+// and the window's size and position in twips.
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+class QEventLoop;
+
+namespace vantrel {
+
+class AppContext;
+struct Model;
+
+enum class ShowMode { Modeless, Modal };
+
+class Form : public QMainWindow {
+    Q_OBJECT
+
+public:
+    Form(AppContext& ctx, const char* formName);
+    ~Form() override;
+
+    const std::string& Name() const { return name_; }
+    AppContext& Context() const { return ctx; }
+
+    // Modal showing returns only when the screen is hidden or closed. Every
+    // modal screen is application-modal and runs its own local event loop,
+    // so modal screens nest inside one another's handlers.
+    void Show(ShowMode mode = ShowMode::Modeless);
+    void Hide() { hide(); }
+    bool IsShownModal() const { return modalLoop_ != nullptr; }
+
+    // Outer size and position in twips, as the sizing routines use them.
+    // The outer size counts a classic window frame (borders, caption and,
+    // when the screen has one, the menu bar) around the client area, so
+    // controls placed at their design positions fit on every platform.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetWidth(int twips);
+    void SetHeight(int twips);
+    void Move(int left, int top);
+    // Neither minimised nor maximised by the user.
+    bool IsNormalState() const;
+
+    // The client area below the menu bar; controls are placed on it in twips.
+    QWidget* Client() const { return client_; }
+
+protected:
+    // Runs once, right after the screen is created (see Forms::get).
+    virtual void Form_Load() {}
+    // Runs when the screen is shown and whenever it becomes the active screen
+    // again coming from another of our screens; not when it gets the focus
+    // back from a message box or a file dialog.
+    virtual void Form_Activate() {}
+    // A close request (close box); returning true cancels it.
+    virtual bool Form_QueryUnload() { return false; }
+    // The screen is being unloaded; the next use creates it anew.
+    virtual void Form_Unload() {}
+
+    bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    AppContext& ctx;
+    Model& m;
+
+private:
+    friend class Forms;
+    void present();
+    int frameHeightTwips() const;
+    int menuBarPixels() const;
+
+    std::string name_;
+    QWidget* client_;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,66 @@
+// The program's screens, each created on first use and kept until unloaded
+// ("loaded" in the screens' own terms), with the bookkeeping that decides
+// when a screen's Form_Activate runs.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+class Form;
+
+class Forms {
+public:
+    using Factory = std::function<std::unique_ptr<Form>()>;
+
+    Forms();
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    // A screen the program has: a command whose screen is not registered is
+    // shown disabled.
+    void add(const std::string& name, Factory factory);
+    bool has(const std::string& name) const;
+
+    bool isLoaded(const std::string& name) const;
+    // The screen's single instance; the first use creates it and runs its
+    // Form_Load. Never keep the reference across an unload.
+    Form& get(const std::string& name);
+    // Closed through its close box: the instance is retired and the next use
+    // loads a fresh one.
+    void unload(Form& form);
+
+    // A caption set before the screen exists is given to it when it loads.
+    void setCaption(const std::string& name, const QString& caption);
+
+    // The screen that is active as far as Form_Activate is concerned.
+    Form* active() const { return active_; }
+    // A screen shown or returned to by the program: its Form_Activate runs now
+    // unless it already is the active screen.
+    void activated(Form& form);
+    // The window system moved the activation. Its events can arrive late and
+    // in bursts, so the decision waits until they are all in: then the active
+    // window, if it is one of our screens, is activated.
+    void windowActivated();
+    void hidden(Form& form);
+
+    void hideAll();
+
+private:
+    std::map<std::string, Factory> factories_;
+    std::map<std::string, std::unique_ptr<Form>> loaded_;
+    std::vector<std::unique_ptr<Form>> retired_;
+    std::map<std::string, QString> captions_;
+    Form* active_ = nullptr;
+    QObject settleContext_;
+    bool settlePending_ = false;
+};
+
+}  // namespace vantrel

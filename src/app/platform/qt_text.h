@@ -1,0 +1,16 @@
+// Text crossing between the engine (std::string, UTF-8) and Qt (QString), and
+// the one place where the engine's carriage returns become line breaks.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace vantrel {
+
+inline QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+inline std::string FromQt(const QString& text) { return text.toStdString(); }
+
+// "\r\n" and a lone "\r" become "\n"; everything else is kept exactly.
+QString ToDisplayLines(const std::string& text);
+
+}  // namespace vantrel

@@ -1,0 +1,37 @@
+// Folders, user name and paths from Qt and the C library.
+#include "app/platform/system_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "app/platform/qt_text.h"
+
+namespace vantrel {
+
+std::string DocumentsFolder() {
+    return FromQt(QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+}
+
+std::string SaveFolderIn(const std::string& documentsFolder, const std::string& fileTag) {
+    return documentsFolder + "/" + fileTag.substr(0, 7) + "/";
+}
+
+std::string LogOnUserName() {
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_name) return account->pw_name;
+    return FromQt(qEnvironmentVariable("USER"));
+}
+
+std::string ApplicationFolder() { return FromQt(QCoreApplication::applicationDirPath()) + "/"; }
+
+std::string LongPath(const std::string& path) {
+    const QFileInfo file(ToQt(path));
+    return file.exists() ? FromQt(file.absoluteFilePath()) : std::string();
+}
+
+std::string CommandLinePath(const QStringList& arguments) { return FromQt(arguments.mid(1).join(QChar(' '))); }
+
+}  // namespace vantrel

@@ -1,0 +1,31 @@
+// What the program asks of the operating system: the user's documents
+// folder, the log-on name, the program's folder, long path names and the
+// model file named on the command line.
+#pragma once
+
+#include <QStringList>
+#include <string>
+
+namespace vantrel {
+
+// The user's documents folder, without a trailing separator.
+std::string DocumentsFolder();
+
+// The save folder inside a documents folder: "<documents>/VANTREL/" for the
+// file tag "VANTREL" (its first 7 characters name the folder).
+std::string SaveFolderIn(const std::string& documentsFolder, const std::string& fileTag);
+
+// The log-on name of the current user.
+std::string LogOnUserName();
+
+// The folder holding the program, followed by "/".
+std::string ApplicationFolder();
+
+// The absolute path of an existing file; "" when it does not exist.
+std::string LongPath(const std::string& path);
+
+// The arguments after the program's name, joined into one path (a path with
+// blanks arrives as several arguments when it was not quoted).
+std::string CommandLinePath(const QStringList& arguments);
+
+}  // namespace vantrel

@@ -1,0 +1,41 @@
+// The dynamics screen's Solve after its boxes are read: loads in the solver's
+// frame, the run, and the flags that tell other screens what is valid.
+#include "dynamics/dynamics_solve.h"
+
+#include <cmath>
+
+#include "dynamics/dynacalc.h"
+#include "kinematics/angle_constants.h"
+#include "output/fourier.h"
+
+namespace vantrel {
+
+namespace {
+
+void setForceComponents(Model& m) {
+    const double angle3 = m.Force_Ang[3] * Deg2Rad - m.Theta1_Rad;
+    const double angle4 = m.Force_Ang[4] * Deg2Rad - m.Theta1_Rad;
+    m.Fx3 = static_cast<float>(m.Force_Mag[3] * std::cos(angle3));
+    m.Fy3 = static_cast<float>(m.Force_Mag[3] * std::sin(angle3));
+    m.Fx4 = static_cast<float>(m.Force_Mag[4] * std::cos(angle4));
+    m.Fy4 = static_cast<float>(m.Force_Mag[4] * std::sin(angle4));
+}
+
+}  // namespace
+
+bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks) {
+    setForceComponents(m);
+    m.Dynamics_Done = false;
+    m.Balance_Done = false;
+    Discard_FFT(m);
+    const bool solved = Dynacalc(m, ui, hooks, DynamicsPass::Linkage, MassTable{m.Mass, m.Inertia, m.CG},
+                                 m.Force, m.Torque);
+    // The imported torque stood in for link 4's own only during the run.
+    if (m.Torque_Imported) m.Ext_Torque[4] = 0;
+    m.Dynamics_Done = solved;
+    m.Saved = false;
+    hooks.UpdateStatus(m);
+    return solved;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,20 @@
+// What the dynamics screen's Solve does once it has read its boxes into the
+// model: the force components, the solution of the run and the result flags.
+#pragma once
+
+#include "app/ui.h"
+#include "model/hooks.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+// Forms Fx3, Fy3, Fx4, Fy4 in the ground-link frame from Force_Mag and
+// Force_Ang (typed in the global frame, so the ground angle comes off), then
+// solves every position with the linkage's own masses and loads into Force
+// and Torque. The balanced and Fourier results go stale first; Dynamics_Done
+// is set only when every position was solved. The imported link-4 torque
+// leaves Ext_Torque(4) at 0, the model is marked unsaved and the home status
+// refreshed either way.
+bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks);
+
+}  // namespace vantrel

@@ -1,0 +1,28 @@
+// The flywheel pulse table of the balancing screen: the crank torque's
+// pulses above and below its mean, as lines of text for the screen's picture
+// area, and the flywheel-smoothed driving torque.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/ui.h"
+#include "kinematics/math.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+struct PulseTable {
+    std::vector<std::string> Lines;  // as printed, one entry per line
+    bool Completed = false;          // false after a reported run-time error
+};
+
+// From column 0 of Crank_Torque (the balancing screen passes Torque_Balcd)
+// over positions 0..N_Steps: its mean, the energy of each pulse in order of
+// occurrence (crank-angle step Delta_Theta), and Flywheel_Torque, the
+// unbalanced driving torque Torque(i, 0) with its fluctuation about that mean
+// scaled by Fluct_Coef. A run-time error is reported under "Fly" and ends
+// the table where it stands.
+PulseTable Fly(Model& m, Ui& ui, float Fluct_Coef, TableView Crank_Torque);
+
+}  // namespace vantrel

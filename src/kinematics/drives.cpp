@@ -1,0 +1,213 @@
+// The calculation set-up and the drives. Each drive visits positions
+// 0..N_Steps in order and ends early only on Abort, on a run-time error, or
+// (crank angles) on a last step that overshoots the end of the range.
+#include "kinematics/drives.h"
+
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+#include "kinematics/grashof.h"
+#include "kinematics/math.h"
+#include "kinematics/number_text.h"
+#include "kinematics/position.h"
+#include "model/linkage.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int AnswerAbort = MsgAnswer::Abort;
+constexpr int AnswerRetry = MsgAnswer::Retry;
+
+float single(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) throw RunError(ErrorNumber::Overflow);
+    return static_cast<float>(value);
+}
+
+// Solves position i and says why the run must stop there, if it must; an
+// unfinished run leaves no valid result.
+std::optional<RunResult> SolveOrStop(Model& m, Ui& ui, int i, int& Answer) {
+    const PositionOutcome outcome = Calculate(m, ui, i, Answer);
+    std::optional<RunResult> stop;
+    if (outcome == PositionOutcome::Error) stop = RunResult::Failed;
+    else if (Answer == AnswerAbort) stop = RunResult::Aborted;
+    if (stop) m.Calc_Done = false;
+    return stop;
+}
+
+// A new run: no position failed yet, and the centrode reference is taken afresh.
+void StartRun(Model& m, int& Answer) {
+    m.Problem_Flag = false;
+    m.Centrode_Reference_Set = false;
+    Answer = AnswerRetry;
+}
+
+RunResult Trapped(Model& m, Ui& ui, const RunError& error, const char* label) {
+    Report_Trapped(ui, error, label);
+    m.Calc_Done = false;
+    return RunResult::Failed;
+}
+
+void Refuse_Linkage(Model& m, Ui& ui, Hooks& hooks, const std::string& text) {
+    m.Message = text;
+    ui.MsgBox(m.Message);
+    hooks.DisableStepAnimateNext();
+}
+
+// Every result an imported run writes, for positions 0..N_Steps; the imported
+// speed and acceleration in column 0 of Omega and Alpha stay.
+void Clear_Imported_Results(Model& m) {
+    for (int i = 0; i <= m.N_Steps; ++i) {
+        m.Theta[i] = {};
+        m.Omega[i][1] = m.Omega[i][2] = 0;
+        m.Alpha[i][1] = m.Alpha[i][2] = 0;
+        m.Pos[i] = {};
+        for (int point = 0; point <= 3; ++point) m.Vel[i][point] = {};
+        for (int point = 0; point <= 4; ++point) m.Acc[i][point] = {};
+        m.W_Ratio[i][0] = m.T_Ratio[i][0] = 0;
+        m.Fixed_Centrode[i] = {};
+        m.Moving_Centrode[i] = {};
+        m.Centrode_Defined[i] = false;
+        m.Assembled[i] = false;
+    }
+}
+
+const char* const CannotCloseText =
+    "Your link lengths are incompatible\r"
+    "and cannot reach to close the linkage \r\r"
+    "The computation will now be aborted.\r"
+    "Please correct your link lengths.\r\r"
+    "If you were shift-click-dragging a joint,just \r"
+    "shift-click in a new location until linkage reappears.";
+
+}  // namespace
+
+bool Check_Solvable_Lengths(const Model& m, Ui& ui) {
+    bool finite = std::isfinite(m.L1) && std::isfinite(m.L2) && std::isfinite(m.L3) && std::isfinite(m.L4) &&
+                  std::isfinite(m.Rpa);
+    if (finite && m.L2 > 0 && m.L3 > 0 && m.L4 > 0) return true;
+    ui.MsgBox("Every link length must be a number, and the crank, coupler and rocker\r"
+              "lengths (L2, L3 and L4) must be greater than zero.\r\r"
+              "The computation will not be done.\r"
+              "Please correct your link lengths.",
+              MsgStyle::Exclamation);
+    return false;
+}
+
+RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer) {
+    Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
+    if (!Check_Solvable_Lengths(m, ui)) {
+        hooks.DisableStepAnimateNext();
+        return RunResult::Refused;
+    }
+    Grashof(m, hooks);
+    if (m.Grashof_Code == "NL") {
+        Refuse_Linkage(m, ui, hooks, CannotCloseText);
+        return RunResult::Refused;
+    }
+    if (m.Grashof_Code == "N") Toggle(m, ui, hooks);
+
+    RunResult result = RunResult::Completed;
+    if (Mode == 1) result = Oneposition(m, ui, Answer);
+    else if (Mode == 2) result = Timestep(m, ui, Answer);
+    else if (Mode == 3) result = Crankangle(m, ui, Answer);
+    m.Dynamics_Done = false;
+    m.Balance_Done = false;
+    return result;
+}
+
+RunResult Oneposition(Model& m, Ui& ui, int& Answer) {
+    try {
+        StartRun(m, Answer);
+        m.N_Steps = 0;
+        m.Omega2 = m.Omega2_Input;
+        m.Theta2 = single((double(m.Theta0) - m.Theta1_Deg) * Deg2Rad);
+        m.Min_Theta_Str = SignedNumberText(static_cast<float>(FNRound(m.Theta0, 1)));
+        m.Max_Theta_Str = m.Min_Theta_Str;
+        m.Delta_Theta_Str = std::string("0");
+        Clear_Arrays(m);
+        return SolveOrStop(m, ui, 0, Answer).value_or(RunResult::Completed);
+    } catch (const RunError& error) {
+        return Trapped(m, ui, error, "Oneposition");
+    }
+}
+
+double Theta2_At_Time(const Model& m, double t) {
+    return m.Alpha2 * t * t / 2 + m.Omega2_Input * t + m.Theta0 * Deg2Rad;
+}
+
+float Omega2_At_Time(const Model& m, float t) {
+    return single(double(m.Alpha2) * t + m.Omega2_Input);
+}
+
+RunResult Timestep(Model& m, Ui& ui, int& Answer) {
+    try {
+        StartRun(m, Answer);
+        m.Cam_Driven = false;
+        float t = m.Start_Time;
+        Clear_Arrays(m);
+        for (int i = 0; i <= m.N_Steps; ++i) {
+            m.Omega2 = Omega2_At_Time(m, t);
+            m.Theta2 = single(Theta2_At_Time(m, t) - m.Theta1_Rad);
+            if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
+            t += m.Delta_Time;
+        }
+        return RunResult::Completed;
+    } catch (const RunError& error) {
+        return Trapped(m, ui, error, "Timestep");
+    }
+}
+
+RunResult Crankangle(Model& m, Ui& ui, int& Answer) {
+    try {
+        StartRun(m, Answer);
+        m.Cam_Driven = false;
+        m.Alpha2 = 0;
+        m.Omega2 = m.Omega2_Input;
+        // A crank turning backwards runs the range from its top.
+        const bool downwards = m.Omega2_Input <= 0;
+        const float start = (downwards ? m.Max_Theta : m.Min_Theta) - m.Theta1_Rad;
+        const float end = (downwards ? m.Min_Theta : m.Max_Theta) - m.Theta1_Rad;
+        m.Theta2 = start;
+        Clear_Arrays(m);
+        for (int i = 0; i <= m.N_Steps; ++i) {
+            if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
+            // The step count is rounded, so the last step may overshoot the end by
+            // up to half a step: that position is solved again at the end itself.
+            const bool overshot = (m.Omega2 > 0 && m.Theta2 > end) || (m.Omega2 < 0 && m.Theta2 < end);
+            if (overshot) {
+                m.Theta2 = end;
+                return SolveOrStop(m, ui, i, Answer).value_or(RunResult::Completed);
+            }
+            if (m.Omega2 > 0) m.Theta2 = single(double(m.Theta2) + m.Delta_Theta);
+            else if (m.Omega2 < 0) m.Theta2 = single(double(m.Theta2) - m.Delta_Theta);
+        }
+        return RunResult::Completed;
+    } catch (const RunError& error) {
+        return Trapped(m, ui, error, "Crankangle");
+    }
+}
+
+RunResult Calc_Imported_Drive(Model& m, Ui& ui, int& Answer) {
+    try {
+        if (!Check_Solvable_Lengths(m, ui)) return RunResult::Refused;
+        if (m.N_Steps > MaxStep) throw RunError(ErrorNumber::SubscriptOutOfRange);
+        Clear_Imported_Results(m);
+        for (int i = 0; i <= m.N_Steps; ++i) {
+            const double degrees =
+                m.Calc_Type == 4
+                    ? double(m.Drive_Factor) * m.Drive_Pos[i] + m.Drive_Offset + m.Theta0 - m.Arm_Angle
+                    : double(m.Drive_Pos[i]) - m.Theta1_Deg + m.Arm_Angle;
+            m.Theta2 = single(single(degrees) * Deg2Rad);
+            m.Omega2 = m.Omega[i][0];
+            m.Alpha2_Driven = m.Alpha[i][0];
+            if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
+        }
+        return RunResult::Completed;
+    } catch (const RunError& error) {
+        return Trapped(m, ui, error, "Calc_Imported_Drive");
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,43 @@
+// A calculation run: the set-up that classifies the linkage, and the drives
+// that set the crank angle, speed and acceleration of every position (one
+// position, time steps, crank-angle steps, imported motion) and solve it.
+#pragma once
+
+#include "app/ui.h"
+#include "model/hooks.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+enum class RunResult {
+    Completed,  // every position up to the end was visited (some may not assemble)
+    Refused,    // the linkage was refused before any position was solved
+    Aborted,    // the user answered Abort (Answer 3)
+    Failed,     // a run-time error was reported and ended the run
+};
+
+// Lengths the solution can use: L2, L3 and L4 positive, every length finite.
+// Otherwise says so once and returns false.
+bool Check_Solvable_Lengths(const Model& m, Ui& ui);
+
+// Mode 1 one position, 2 time steps, 3 crank-angle steps. A linkage that
+// cannot close ("NL") or has unusable lengths is refused with a message and
+// the input screen's Step, Animate and Next disabled; otherwise the drive runs.
+RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer);
+
+RunResult Oneposition(Model& m, Ui& ui, int& Answer);
+RunResult Timestep(Model& m, Ui& ui, int& Answer);
+RunResult Crankangle(Model& m, Ui& ui, int& Answer);
+
+// Crank angle (rad) and speed at time t under constant crank acceleration,
+// counted from time 0.
+double Theta2_At_Time(const Model& m, double t);
+float Omega2_At_Time(const Model& m, float t);
+
+// The drive of imported motion (Calc_Type 4 cam data, 5 linkage data): the
+// crank follows Drive_Pos with the speed and acceleration in column 0 of
+// Omega and Alpha. Every other result of positions 0..N_Steps is cleared
+// first. The caller sets Answer and Problem_Flag.
+RunResult Calc_Imported_Drive(Model& m, Ui& ui, int& Answer);
+
+}  // namespace vantrel

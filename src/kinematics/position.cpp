@@ -1,0 +1,277 @@
+// The closed-form position, velocity and acceleration solution of one
+// position. The loop-closure equations are solved in double precision and
+// every stored result is checked to fit a single before it is kept.
+#include "kinematics/position.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "kinematics/centrodes.h"
+#include "kinematics/math.h"
+#include "kinematics/number_text.h"
+#include "model/units.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int AnswerIgnore = MsgAnswer::Ignore;
+
+[[noreturn, gnu::noinline]] void Overflow() { throw RunError(ErrorNumber::Overflow); }
+
+// A result stored as single; beyond its range (or undefined) it is an overflow.
+inline float single(double value) {
+    if (!(std::fabs(value) <= FLT_MAX)) Overflow();
+    return static_cast<float>(value);
+}
+
+double divide(double numerator, double denominator) {
+    if (denominator == 0) throw RunError(ErrorNumber::DivisionByZero);
+    return numerator / denominator;
+}
+
+enum class Wrap { Absolute, Half, None };
+
+Wrap WrapOf(const std::string& Angle_Mode) {
+    if (Angle_Mode == "abs") return Wrap::Absolute;
+    if (Angle_Mode == "180") return Wrap::Half;
+    return Wrap::None;
+}
+
+// One wrap of a stored angle: "abs" lifts a negative angle by a turn, "180"
+// lowers one above 180 by a turn; angles of a turn or more stay as they are.
+float WrapAngle(float degrees, Wrap wrap) {
+    if (wrap == Wrap::Absolute && degrees < 0) return degrees + 360;
+    if (wrap == Wrap::Half && degrees > 180) return degrees - 360;
+    return degrees;
+}
+
+// The acute angle between coupler and rocker, from their stored angles.
+float TransmissionAngle(float theta3, float theta4) {
+    float angle = std::fabs(theta4 - theta3);
+    if (angle > 180) angle = 360 - angle;
+    if (angle > 90) angle = 180 - angle;
+    return angle;
+}
+
+struct Angle {
+    double theta, sin, cos;
+};
+
+// Root of a half-angle quadratic, theta = 2 atan(t) with t = (-B + sign sqrt(disc)) / 2A.
+// Its sine and cosine follow from t without further trigonometry.
+Angle HalfAngleRoot(double A, double B, double disc, int sign) {
+    const double t = (-B + sign * std::sqrt(disc)) / (2 * A);
+    if (std::fabs(t) <= 1) {
+        const double d = 1 + t * t;
+        return {2 * std::atan(t), 2 * t / d, (1 - t * t) / d};
+    }
+    const double u = 1 / t, d = u * u + 1;  // near a half turn t grows without bound
+    return {2 * std::atan(t), 2 * u / d, (u * u - 1) / d};
+}
+
+PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
+    auto fail = [&] {
+        Noconnect(m, ui, m.Theta2, i, 3, Answer);
+        return PositionOutcome::Unassembled;
+    };
+    const double a = m.L2, b = m.L3, c = m.L4, d = m.L1;
+    const double theta2 = m.Theta2, omega2 = m.Omega2;
+    m.Assembled[i] = true;
+    m.Centrode_Defined[i] = false;
+    m.Sin2 = std::sin(theta2);
+    m.Cos2 = std::cos(theta2);
+    const double sin2 = m.Sin2, cos2 = m.Cos2;
+
+    const double K1 = divide(d, a), K2 = divide(d, c), K4 = divide(d, b);
+    const double K3 = divide(a * a - b * b + c * c + d * d, 2 * a * c);
+    const double K5 = divide(c * c - d * d - a * a - b * b, 2 * a * b);
+
+    // Rocker: Freudenstein's equation as a quadratic in tan(theta4 / 2).
+    const double A = K3 + cos2 - K1 - K2 * cos2;
+    const double B = -2 * sin2;
+    const double C = K1 + K3 - (K2 + 1) * cos2;
+    const double disc4 = B * B - 4 * A * C;
+    if (disc4 < 0 || A == 0) return fail();
+    const Angle rocker = HalfAngleRoot(A, B, disc4, m.Branch_Sign);
+    const double theta4 = rocker.theta, sin4 = rocker.sin, cos4 = rocker.cos;
+    m.Theta4 = single(theta4);
+    m.Sin4 = sin4;
+    m.Cos4 = cos4;
+
+    // Coupler: the same quadratic in tan(theta3 / 2).
+    const double D = (K4 + 1) * cos2 + K5 - K1;
+    const double E = -2 * sin2;
+    const double F = (K4 - 1) * cos2 + K5 + K1;
+    const double disc3 = E * E - 4 * D * F;
+    if (disc3 < 0) return fail();
+    m.Ax = single(a * cos2);
+    m.Ay = single(a * sin2);
+    if (D == 0) return fail();
+    const Angle coupler = HalfAngleRoot(D, E, disc3, m.Branch_Sign);
+    const double theta3 = coupler.theta, sin3 = coupler.sin, cos3 = coupler.cos;
+    m.Theta3 = single(theta3);
+    m.Sin3 = sin3;
+    m.Cos3 = cos3;
+    const double delta3 = m.Delta3, rpa = m.Rpa;
+    const double sinDelta3 = std::sin(delta3), cosDelta3 = std::cos(delta3);
+    const double sin3d = sin3 * cosDelta3 + cos3 * sinDelta3, cos3d = cos3 * cosDelta3 - sin3 * sinDelta3;
+    m.Sin3_Delta3 = sin3d;
+    m.Cos3_Delta3 = cos3d;
+
+    m.Px = single(rpa * cos3d + a * cos2);
+    m.Py = single(rpa * sin3d + a * sin2);
+    m.Bx = single(c * cos4 + d);
+    m.By = single(c * sin4);
+
+    // Coupler and rocker in line: the velocity equations are singular.
+    const double sin34 = sin3 * cos4 - cos3 * sin4;  // sin(theta3 - theta4)
+    if (sin34 == 0) return fail();
+
+    const double sin42 = sin4 * cos2 - cos4 * sin2, sin23 = sin2 * cos3 - cos2 * sin3;
+    const double omega3 = (omega2 * a / b) * sin42 / sin34;
+    const double omega4 = (omega2 * a / c) * sin23 / -sin34;
+    m.Omega3 = single(omega3);
+    m.Omega4 = single(omega4);
+    m.Omega2_Sq = single(omega2 * omega2);
+    m.Omega3_Sq = single(omega3 * omega3);
+    m.Omega4_Sq = single(omega4 * omega4);
+
+    // The imported acceleration drives this position only; the user's Alpha2 stays.
+    const double alpha2 = m.Calc_Type > 3 ? m.Alpha2_Driven : m.Alpha2;
+
+    // Accelerations from the derivative of the two loop-closure equations.
+    const double w2sq = omega2 * omega2, w3sq = omega3 * omega3, w4sq = omega4 * omega4;
+    const double Ap = c * sin4, Bp = b * sin3;
+    const double Cp = a * alpha2 * sin2 + a * w2sq * cos2 + b * w3sq * cos3 - c * w4sq * cos4;
+    const double Dp = c * cos4, Ep = b * cos3;
+    const double Fp = a * alpha2 * cos2 - a * w2sq * sin2 - b * w3sq * sin3 + c * w4sq * sin4;
+    const double det = Ap * Ep - Bp * Dp;
+    if (det == 0) return fail();
+    const double alpha3 = (Cp * Dp - Ap * Fp) / det;
+    const double alpha4 = (Cp * Ep - Bp * Fp) / det;
+    m.Alpha3 = single(alpha3);
+    m.Alpha4 = single(alpha4);
+
+    auto& vel = m.Vel[i];
+    vel[0] = {single(-a * omega2 * sin2), single(a * omega2 * cos2)};
+    vel[1] = {single(-c * omega4 * sin4), single(c * omega4 * cos4)};
+    vel[2] = {single(-a * omega2 * sin2 - rpa * omega3 * sin3d), single(a * omega2 * cos2 + rpa * omega3 * cos3d)};
+
+    auto& acc = m.Acc[i];
+    const double accAx = -a * alpha2 * sin2 - a * w2sq * cos2, accAy = -a * w2sq * sin2 + a * alpha2 * cos2;
+    acc[0] = {single(accAx), single(accAy)};
+    acc[1] = {single(-c * alpha4 * sin4 - c * w4sq * cos4), single(-c * w4sq * sin4 + c * alpha4 * cos4)};
+    acc[2] = {single(accAx - rpa * w3sq * cos3d - rpa * alpha3 * sin3d),
+              single(accAy - rpa * w3sq * sin3d + rpa * alpha3 * cos3d)};
+    // B along and across the rocker: normal and tangential parts.
+    acc[3] = {single(-c * w4sq), single(c * alpha4)};
+    // P in the coupler's own frame: its acceleration turned back by theta3.
+    const double accPx = acc[2][0], accPy = acc[2][1];
+    acc[4] = {single(accPx * cos3 + accPy * sin3), single(-accPx * sin3 + accPy * cos3)};
+
+    auto& theta = m.Theta[i];
+    const double linkAngles[3] = {theta2, theta3, theta4};
+    const Wrap wrap = WrapOf(m.Angle_Mode);
+    for (int k = 0; k < 3; ++k) theta[k] = WrapAngle(single(linkAngles[k] * Rad2Deg + m.Theta1_Deg), wrap);
+    if (wrap == Wrap::Absolute && m.Theta[0][0] == 360) m.Theta[0][0] = 0;
+    theta[3] = TransmissionAngle(theta[1], theta[2]);
+
+    if (m.Omega2 != 0) m.W_Ratio[i][0] = single(double(m.Omega4) / m.Omega2);
+    else if (i > 0) m.W_Ratio[i][0] = m.W_Ratio[i - 1][0];
+    if (m.Omega4 != 0) m.T_Ratio[i][0] = single(double(m.Omega2) / m.Omega4);
+
+    if (m.Calc_Type < 4) {
+        m.Omega[i][0] = m.Omega2;
+        m.Alpha[i][0] = single(alpha2);
+    }
+    m.Omega[i][1] = m.Omega3;
+    m.Omega[i][2] = m.Omega4;
+    m.Alpha[i][1] = m.Alpha3;
+    m.Alpha[i][2] = m.Alpha4;
+
+    m.Pos[i][0] = {m.Ax, m.Ay};
+    m.Pos[i][1] = {m.Bx, m.By};
+    m.Pos[i][2] = {m.Px, m.Py};
+
+    bool centrodesWritten = m.Calc_Type < 4 && !m.Is_Parallelogram && Centrodes(m, i);
+
+    // Lengths are held in metres in the cm and mm systems; results are kept in the shown unit.
+    const float factor = Length_Scale(m.Units);
+    if (factor != 1) {
+        Scale_Pos(m, i, factor, 0, 2);
+        Scale_Vel(m, i, factor, 0, 2);
+        Scale_Acc(m, i, factor, 0, 4);
+        if (centrodesWritten) {
+            for (int k = 0; k < 2; ++k) {
+                m.Fixed_Centrode[i][k] = single(double(m.Fixed_Centrode[i][k]) * factor);
+                m.Moving_Centrode[i][k] = single(double(m.Moving_Centrode[i][k]) * factor);
+            }
+        }
+    }
+
+    m.Calc_Done = true;
+    return PositionOutcome::Solved;
+}
+
+void ScalePoints(auto& table, int i, float Factor, int From, int To) {
+    if (i < 0 || i > MaxStep || From < 0 || To >= static_cast<int>(table[i].size()))
+        throw RunError(ErrorNumber::SubscriptOutOfRange);
+    for (int k = 0; k < 2; ++k)
+        for (int j = From; j <= To; ++j) table[i][j][k] = single(double(table[i][j][k]) * Factor);
+}
+
+}  // namespace
+
+PositionOutcome Calculate(Model& m, Ui& ui, int i, int& Answer) {
+    try {
+        if (i < 0 || i > MaxStep) throw RunError(ErrorNumber::SubscriptOutOfRange);
+        return SolvePosition(m, ui, i, Answer);
+    } catch (const RunError& error) {
+        Report_Trapped(ui, error, "Calculate");
+        return PositionOutcome::Error;
+    }
+}
+
+std::string NoconnectText(float CrankAngle) {
+    const std::string twoLines = "\r\r";
+    return "Linkage cannot connect or is indeterminate at Theta2 =  " +
+           PlainNumberText(static_cast<float>(FNRound(CrankAngle * Rad2Deg, 2))) + " Deg." + "\r\r\r" +
+           " ABORT - terminates further calculations beyond current position." + twoLines +
+           " RETRY - continues calculating and reports new problem positions." + twoLines +
+           "IGNORE - continues calculating with no further messages." + twoLines;
+}
+
+void Noconnect(Model& m, Ui& ui, float CrankAngle, int i, int Last_Column, int& Answer) {
+    try {
+        if (i < 0 || i > MaxStep || Last_Column >= static_cast<int>(m.Vel[i].size()))
+            throw RunError(ErrorNumber::SubscriptOutOfRange);
+        m.Problem_Flag = true;
+        m.Assembled[i] = false;
+        m.Centrode_Defined[i] = false;
+        const float crankDegrees = single(FNRound(CrankAngle * Rad2Deg, 2));
+        if (Answer != AnswerIgnore && (m.Input_Active || m.Cam_Driven || m.Link_Driven)) {
+            Answer = ui.MsgBox(NoconnectText(CrankAngle),
+                               MsgStyle::AbortRetryIgnore | MsgStyle::Exclamation | MsgStyle::DefaultButton3);
+        }
+        // An imported drive keeps its speed and acceleration in column 0.
+        const int firstColumn = m.Calc_Type >= 4 ? 1 : 0;
+        for (int j = firstColumn; j <= 2; ++j) m.Theta[i][j] = m.Omega[i][j] = m.Alpha[i][j] = 0;
+        m.Theta[i][0] = crankDegrees;
+        for (int j = 0; j <= 2; ++j) m.Pos[i][j] = m.Vel[i][j] = m.Acc[i][j] = {};
+        for (int j = 3; j <= Last_Column; ++j) m.Vel[i][j] = m.Acc[i][j] = {};
+        m.Theta[i][3] = 0;
+        m.W_Ratio[i][0] = 0;
+        m.T_Ratio[i][0] = 0;
+        m.Fixed_Centrode[i] = {};
+        m.Moving_Centrode[i] = {};
+    } catch (const RunError& error) {
+        Report_Trapped(ui, error, "Noconnect");
+    }
+}
+
+void Scale_Pos(Model& m, int i, float Factor, int From, int To) { ScalePoints(m.Pos, i, Factor, From, To); }
+void Scale_Vel(Model& m, int i, float Factor, int From, int To) { ScalePoints(m.Vel, i, Factor, From, To); }
+void Scale_Acc(Model& m, int i, float Factor, int From, int To) { ScalePoints(m.Acc, i, Factor, From, To); }
+
+}  // namespace vantrel

@@ -1,0 +1,147 @@
+// The animation loop, tick by tick: each tick ends on a draw pass and returns
+// the frame wait; the erase pass, curve and pivots follow on the next tick.
+#include <gtest/gtest.h>
+
+#include "animation/animation_run.h"
+#include "recording_canvas.h"
+
+namespace vantrel::test {
+namespace {
+
+using std::chrono::nanoseconds;
+
+class AnimationLoop : public ::testing::Test {
+protected:
+    // What each tick drew, and what it returned.
+    std::vector<std::string> Play(int maxTicks = 50) {
+        std::vector<std::string> drawn;
+        run.Animate(b.screen);
+        drawn.push_back(Describe(b.calls(), b.animation, *b.m));
+        for (int t = 0; t < maxTicks; ++t) {
+            b.calls().clear();
+            const auto wait = run.Tick();
+            drawn.push_back(Describe(b.calls(), b.animation, *b.m) + (wait ? " | wait" : " | end"));
+            waits.push_back(wait);
+            if (!wait) break;
+        }
+        return drawn;
+    }
+    DrawingBench b;
+    AnimationRun run{b.animation};
+    std::vector<std::optional<nanoseconds>> waits;
+};
+
+TEST_F(AnimationLoop, OneCycleOfThreePositions) {
+    b.m->Clear_Opt = "N";
+    const auto drawn = Play();
+    const std::vector<std::string> expected = {
+        "clear scale back",
+        "clear piv axes curve fig0M | wait",
+        "fig0W curve piv fig1M | wait",
+        "fig1W curve piv fig2M | wait",
+        "fig2W curve piv fig2M curve piv axes | end",
+    };
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(b.screen.stepDisplayHidden, 1);
+    EXPECT_EQ(b.m->Step_Index, 0);
+    EXPECT_FALSE(run.Running());
+    EXPECT_EQ(b.animation.Shown_Index, 2);
+}
+
+// Default settings: 10 x 16383 counts of 100 ns, about one 60 Hz frame.
+TEST_F(AnimationLoop, EachDrawPassWaitsTheFrameWait) {
+    Play();
+    ASSERT_EQ(waits.size(), 4u);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(waits[k], nanoseconds(16383000));
+}
+
+TEST(FrameWait, IsWaitTimesDelayCountsOfAHundredNanoseconds) {
+    auto m = std::make_unique<Model>();
+    struct Case {
+        int wait;
+        long delay;
+        long long ns;
+    };
+    for (const Case& c : {Case{10, 16383, 16383000}, Case{500, 32767, 1638350000}, Case{10, 0, 0},
+                          Case{0, 32767, 0}, Case{-3, 100, 0}}) {
+        m->Anim_Wait = c.wait;
+        m->Anim_Delay = c.delay;
+        EXPECT_EQ(Frame_Wait(*m), nanoseconds(c.ns)) << c.wait << " x " << c.delay;
+    }
+}
+
+TEST_F(AnimationLoop, TracingDrawsBothPassesInTheTraceColour) {
+    b.m->Trace_Opt = "Y";
+    const auto drawn = Play();
+    EXPECT_EQ(drawn[2], "fig0M curve piv fig1M | wait");
+    for (const auto& call : b.screen.canvas.of(Op::Circle)) {
+        if (call.color != Colors::Blue) {
+            EXPECT_EQ(call.color, Colors::Black);
+        }
+    }
+}
+
+TEST_F(AnimationLoop, EveryCycleStartsOnAClearedPicture) {
+    b.m->Anim_Cycles = 2;
+    const auto drawn = Play();
+    ASSERT_EQ(drawn.size(), 8u);
+    EXPECT_EQ(drawn[4], "fig2W curve piv fig2M curve piv axes clear piv axes curve fig0M | wait");
+    EXPECT_EQ(drawn[7], "fig2W curve piv fig2M curve piv axes | end");
+}
+
+TEST_F(AnimationLoop, NoCyclesDrawNothingAfterTheSetUp) {
+    b.m->Anim_Cycles = 0;
+    const auto drawn = Play();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"scale back", " | end"}));
+    EXPECT_EQ(b.screen.stepDisplayHidden, 1);
+}
+
+TEST_F(AnimationLoop, PositionsThatCannotBeAssembledAreSkippedWithoutAWait) {
+    b.m->Assembled[1] = false;
+    const auto drawn = Play();
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[2], "fig0W curve piv fig2M | wait");
+}
+
+// Position 1 cannot be assembled and position 2 holds no result: the cycle
+// ends, and the position left drawn is 0, the last one actually drawn.
+TEST_F(AnimationLoop, AStopLeavesTheLastPositionActuallyDrawn) {
+    b.m->Assembled[1] = false;
+    b.m->Pos[1] = {};
+    b.m->Pos[2][2] = {0, 0};
+    b.m->Cplr_Curve_Opt = "N";
+    const auto drawn = Play();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[2], "fig0W piv fig0M piv axes | end");
+    EXPECT_EQ(b.animation.Shown_Index, 0);
+}
+
+TEST_F(AnimationLoop, AStopAtTheFirstPositionRedrawsNothing) {
+    b.m->Pos[0][2] = {0, 0};
+    const auto drawn = Play();
+    EXPECT_EQ(drawn[1], "clear piv axes curve curve piv axes | end");
+}
+
+TEST_F(AnimationLoop, CentrodesFollowEachErasePass) {
+    b.m->Centrode_Opt = "Y";
+    b.m->Cplr_Curve_Opt = "N";
+    for (int i = 0; i <= 2; ++i) {
+        b.m->Fixed_Centrode[i] = {1, 1};
+        b.m->Centrode_Defined[i] = true;
+    }
+    const auto drawn = Play();
+    EXPECT_EQ(drawn[2], "fig0W ?K ?R piv fig1M | wait");
+}
+
+TEST_F(AnimationLoop, StopEndsTheRunWhereItIs) {
+    run.Animate(b.screen);
+    ASSERT_TRUE(run.Tick());
+    run.Stop();
+    b.calls().clear();
+    EXPECT_FALSE(run.Tick());
+    EXPECT_TRUE(b.calls().empty());
+    EXPECT_FALSE(run.Running());
+}
+
+}  // namespace
+}  // namespace vantrel::test

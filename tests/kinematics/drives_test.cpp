@@ -1,0 +1,321 @@
+// Calculation set-up and the drives: refusals, run ranges, Abort, run-time errors and imported motion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "kinematics/drives.h"
+#include "linkage_fixture.h"
+#include "recording_hooks.h"
+#include "scripted_ui.h"
+
+namespace vantrel {
+namespace {
+
+using test::Radians;
+
+// A crank-angle range in degrees, with the step count the input screen forms.
+void SetCrankRange(Model& m, float min, float max, float delta) {
+    m.Min_Theta = Radians(min);
+    m.Max_Theta = Radians(max);
+    m.Delta_Theta = Radians(delta);
+    m.N_Steps = static_cast<int>(std::floor((max - min) / delta + 0.5));
+}
+
+struct Runner {
+    test::ScriptedUi ui;
+    test::RecordingHooks hooks;
+    int answer = 0;
+    RunResult operator()(Model& m, int mode) { return Calc_Setup(m, ui, hooks, mode, answer); }
+};
+
+TEST(CalcSetup, LinkageThatCannotCloseIsRefusedWithItsMessage) {
+    auto m = test::MakeLinkage(3, 1, 1, 1);
+    m->Dynamics_Done = true;
+    m->Theta[0][0] = 42;
+    SetCrankRange(*m, 0, 360, 10);
+    Runner run;
+    EXPECT_EQ(run(*m, 3), RunResult::Refused);
+    EXPECT_EQ(m->Grashof_Code, "NL");
+    ASSERT_EQ(run.ui.messages.size(), 1u);
+    EXPECT_EQ(run.ui.messages[0].text,
+              "Your link lengths are incompatible\rand cannot reach to close the linkage \r\r"
+              "The computation will now be aborted.\rPlease correct your link lengths.\r\r"
+              "If you were shift-click-dragging a joint,just \r"
+              "shift-click in a new location until linkage reappears.");
+    EXPECT_EQ(run.ui.messages[0].style, MsgStyle::OkOnly);
+    EXPECT_EQ(run.hooks.stepAnimateNextDisabled, 1);
+    EXPECT_EQ(m->Theta[0][0], 42);  // no drive ran
+    EXPECT_TRUE(m->Dynamics_Done);
+}
+
+TEST(CalcSetup, NonGrashofLinkageGetsItsToggleAndRuns) {
+    auto m = test::MakeLinkage(2, 1, 1, 1);
+    SetCrankRange(*m, 0, 60, 10);
+    m->Dynamics_Done = m->Balance_Done = true;
+    Runner run;
+    EXPECT_EQ(run(*m, 3), RunResult::Completed);
+    EXPECT_EQ(run.hooks.toggleCaption, "75.5");
+    EXPECT_TRUE(run.hooks.toggleFrameVisible);
+    EXPECT_EQ(run.hooks.timeStepsDisabled, 1);
+    EXPECT_TRUE(m->Calc_Done);
+    EXPECT_FALSE(m->Dynamics_Done);
+    EXPECT_FALSE(m->Balance_Done);
+    EXPECT_TRUE(m->Assembled[6]);
+}
+
+TEST(CalcSetup, UnusableLengthsAreRefusedOnceBeforeAnyPosition) {
+    struct Lengths {
+        float L1, L2, L3, L4;
+    };
+    for (auto c : {Lengths{2, 0, 2.5f, 2.5f}, Lengths{2, 1, -2.5f, 2.5f}, Lengths{2, 1, 2.5f, NAN},
+                   Lengths{INFINITY, 1, 2.5f, 2.5f}}) {
+        auto m = test::MakeLinkage(c.L1, c.L2, c.L3, c.L4);
+        m->Input_Active = true;
+        SetCrankRange(*m, 0, 360, 1);
+        Runner run;
+        EXPECT_EQ(run(*m, 3), RunResult::Refused);
+        EXPECT_EQ(run.ui.messages.size(), 1u);
+        EXPECT_EQ(run.hooks.stepAnimateNextDisabled, 1);
+        EXPECT_FALSE(m->Calc_Done);
+        EXPECT_FALSE(m->Assembled[0]);
+        EXPECT_EQ(m->Theta[0][0], 0);
+    }
+}
+
+TEST(Crankangle, OvershootingLastStepIsSolvedAgainAtTheEnd) {
+    auto m = test::MakeLinkage(4, 1.5f, 4.5f, 3);
+    SetCrankRange(*m, 0, 360, 11);
+    ASSERT_EQ(m->N_Steps, 33);
+    Runner run;
+    EXPECT_EQ(run(*m, 3), RunResult::Completed);
+    EXPECT_NEAR(m->Theta[32][0], 352, 1e-3);
+    EXPECT_NEAR(m->Theta[33][0], 360, 1e-3);
+    EXPECT_EQ(m->Alpha2, 0);
+}
+
+TEST(Crankangle, NegativeSpeedRunsDownwardsAndZeroSpeedStaysAtTheTop) {
+    auto m = test::MakeLinkage(4, 1.5f, 4.5f, 3);
+    SetCrankRange(*m, 0, 90, 10);
+    m->Omega2_Input = -10;
+    Runner run;
+    EXPECT_EQ(run(*m, 3), RunResult::Completed);
+    EXPECT_NEAR(m->Theta[0][0], 90, 1e-3);
+    EXPECT_NEAR(m->Theta[1][0], 80, 1e-3);
+    EXPECT_NEAR(m->Theta[9][0], 0, 1e-3);
+
+    m->Omega2_Input = 0;
+    EXPECT_EQ(run(*m, 3), RunResult::Completed);
+    for (int i = 0; i <= 9; ++i) EXPECT_NEAR(m->Theta[i][0], 90, 1e-3);
+}
+
+TEST(Crankangle, AbortEndsTheRunAndLeavesLaterPositionsCleared) {
+    auto m = test::MakeLinkage(2, 1, 1, 1);  // toggles at +/-75.52 deg
+    m->Input_Active = true;
+    SetCrankRange(*m, 55, 415, 5);
+    ASSERT_EQ(m->N_Steps, 72);
+    for (int i = 0; i <= 72; ++i) m->Theta[i] = {7, 7, 7, 7};
+    Runner run;
+    run.ui.answers = {MsgAnswer::Abort};
+    EXPECT_EQ(run(*m, 3), RunResult::Aborted);
+    EXPECT_EQ(run.answer, MsgAnswer::Abort);
+    EXPECT_EQ(run.ui.messages.size(), 1u);
+    EXPECT_FALSE(m->Calc_Done);
+    EXPECT_TRUE(m->Assembled[4]);
+    EXPECT_FALSE(m->Assembled[5]);
+    EXPECT_FLOAT_EQ(m->Theta[5][0], 80);
+    for (int i = 6; i <= 72; ++i) {
+        EXPECT_EQ(m->Theta[i][0], 0) << i;
+        EXPECT_FALSE(m->Assembled[i]);
+    }
+}
+
+TEST(Crankangle, AbortAtTheClampedLastPositionIsHonoured) {
+    auto m = test::MakeLinkage(2, 1, 1, 1);
+    m->Input_Active = true;
+    SetCrankRange(*m, 0, 76, 10);  // last step at 80, then again at 76: both beyond the toggle
+    ASSERT_EQ(m->N_Steps, 8);
+    Runner run;
+    run.ui.answers = {MsgAnswer::Retry, MsgAnswer::Abort};
+    EXPECT_EQ(run(*m, 3), RunResult::Aborted);
+    EXPECT_EQ(run.ui.messages.size(), 2u);
+    EXPECT_FALSE(m->Calc_Done);
+}
+
+TEST(Crankangle, IgnoreSilencesTheRestOfTheRun) {
+    auto m = test::MakeLinkage(2, 1, 1, 1);
+    m->Input_Active = true;
+    SetCrankRange(*m, 0, 360, 5);
+    Runner run;
+    run.ui.answers = {MsgAnswer::Ignore};
+    EXPECT_EQ(run(*m, 3), RunResult::Completed);
+    EXPECT_EQ(run.ui.messages.size(), 1u);
+    EXPECT_TRUE(m->Problem_Flag);
+    EXPECT_TRUE(m->Calc_Done);
+}
+
+TEST(Crankangle, RunTimeErrorEndsTheRunAfterOneReport) {
+    auto m = test::MakeLinkage(4, 1.5f, 4.5f, 3);
+    m->Omega2_Input = 1e20f;  // a w^2 overflows single precision
+    SetCrankRange(*m, 0, 360, 1);
+    Runner run;
+    EXPECT_EQ(run(*m, 3), RunResult::Failed);
+    ASSERT_EQ(run.ui.messages.size(), 1u);
+    EXPECT_NE(run.ui.lastText().find("has occurred in Calculate"), std::string::npos);
+    EXPECT_FALSE(m->Calc_Done);
+}
+
+TEST(Crankangle, StepCountBeyondTheTablesIsReportedUnderItsLabel) {
+    auto m = test::MakeLinkage(4, 1.5f, 4.5f, 3);
+    m->N_Steps = MaxStep + 1;
+    Runner run;
+    EXPECT_EQ(run(*m, 3), RunResult::Failed);
+    EXPECT_NE(run.ui.lastText().find("has occurred in Crankangle"), std::string::npos);
+}
+
+TEST(Crankangle, MovingCentrodeIsReferredToTheFirstSolvedPoseOfTheRun) {
+    auto m = test::MakeLinkage(2, 1, 1, 1);
+    Runner run;
+    SetCrankRange(*m, 0, 60, 10);
+    ASSERT_EQ(run(*m, 3), RunResult::Completed);  // leaves its own reference pose
+
+    m->Omega2_Input = -10;
+    SetCrankRange(*m, 0, 80, 1);  // down from 80: positions 0..4 lie beyond the toggle
+    ASSERT_EQ(run(*m, 3), RunResult::Completed);
+    ASSERT_FALSE(m->Assembled[4]);
+    ASSERT_TRUE(m->Assembled[5]);
+    EXPECT_FLOAT_EQ(m->Moving_Centrode[5][0], m->Fixed_Centrode[5][0]);
+    EXPECT_FLOAT_EQ(m->Moving_Centrode[5][1], m->Fixed_Centrode[5][1]);
+}
+
+TEST(Timestep, CrankAngleIsCountedFromTimeZero) {
+    auto m = test::MakeLinkage(4, 1.5f, 4.5f, 3);
+    m->Omega2_Input = 2;
+    m->Alpha2 = 1;
+    m->Theta0 = 10;
+    m->Theta1_Deg = 20;
+    m->Theta1_Rad = Radians(20);
+    m->Start_Time = 1;
+    m->Delta_Time = 0.5f;
+    m->N_Steps = 2;
+    Runner run;
+    EXPECT_EQ(run(*m, 2), RunResult::Completed);
+    // theta(t) = alpha t^2 / 2 + omega t + theta0, stored in the global frame.
+    for (int i = 0; i <= 2; ++i) {
+        double t = 1 + 0.5 * i;
+        EXPECT_NEAR(m->Theta[i][0], test::Degrees(t * t / 2 + 2 * t) + 10, 1e-3) << i;
+        EXPECT_NEAR(m->Omega[i][0], t + 2, 1e-6);
+        EXPECT_EQ(m->Alpha[i][0], 1);
+    }
+    EXPECT_FALSE(m->Cam_Driven);
+}
+
+TEST(Oneposition, SolvesPositionZeroAndWritesTheRangeTexts) {
+    auto m = test::MakeLinkage(4, 1.5f, 4.5f, 3);
+    m->Theta0 = 30.25f;
+    m->Alpha2 = -5;
+    m->N_Steps = 36;
+    Runner run;
+    EXPECT_EQ(run(*m, 1), RunResult::Completed);
+    EXPECT_EQ(m->N_Steps, 0);
+    EXPECT_EQ(m->Min_Theta_Str, " 30.3");
+    EXPECT_EQ(m->Max_Theta_Str, " 30.3");
+    EXPECT_EQ(m->Delta_Theta_Str, "0");
+    EXPECT_NEAR(m->Theta[0][0], 30.25, 1e-4);
+    EXPECT_EQ(m->Alpha[0][0], -5);
+    EXPECT_TRUE(m->Calc_Done);
+}
+
+// An imported drive of N_Steps + 1 rows: angle, speed and acceleration.
+void ImportMotion(Model& m, int calcType, int steps) {
+    m.Calc_Type = calcType;
+    m.N_Steps = steps;
+    for (int i = 0; i <= steps; ++i) {
+        m.Drive_Pos[i] = 10.0f * i;
+        m.Omega[i][0] = 3;
+        m.Alpha[i][0] = 0.5f * i;
+    }
+}
+
+TEST(CalcImportedDrive, FollowsTheImportedRowsAndKeepsAlpha2) {
+    auto m = test::MakeLinkage(4, 1.5f, 4.5f, 3);
+    ImportMotion(*m, 5, 8);
+    m->Theta1_Deg = 5;
+    m->Arm_Angle = 2;
+    m->Alpha2 = -5;
+    int answer = MsgAnswer::Retry;
+    test::ScriptedUi ui;
+    EXPECT_EQ(Calc_Imported_Drive(*m, ui, answer), RunResult::Completed);
+    for (int i = 0; i <= 8; ++i) {
+        EXPECT_NEAR(m->Theta[i][0], 10 * i - 5 + 2 + 5, 1e-3);  // Drive_Pos - Theta1 + Arm, then + Theta1
+        EXPECT_EQ(m->Omega[i][0], 3);
+        EXPECT_EQ(m->Alpha[i][0], 0.5f * i);
+    }
+    EXPECT_EQ(m->Alpha2, -5);
+
+    m->Calc_Type = 4;
+    m->Drive_Factor = 2;
+    m->Drive_Offset = 1;
+    m->Theta0 = 3;
+    EXPECT_EQ(Calc_Imported_Drive(*m, ui, answer), RunResult::Completed);
+    EXPECT_NEAR(m->Theta[4][0], 2 * 40 + 1 + 3 - 2 + 5, 1e-3);
+}
+
+TEST(CalcImportedDrive, NoResultOfAnEarlierRunSurvivesAndNothingIsScaledTwice) {
+    auto m = test::MakeLinkage(0.4f, 0.15f, 0.45f, 0.3f);
+    m->Units = 4;
+    ImportMotion(*m, 5, 8);
+    for (int i = 0; i <= 8; ++i) {
+        m->Fixed_Centrode[i] = {0.7f, 0.7f};
+        m->Moving_Centrode[i] = {0.7f, 0.7f};
+        m->Acc[i][4] = {5, 5};
+        m->Theta[i][3] = 9;
+    }
+    test::ScriptedUi ui;
+    for (int run = 0; run < 2; ++run) {
+        int answer = MsgAnswer::Retry;
+        ASSERT_EQ(Calc_Imported_Drive(*m, ui, answer), RunResult::Completed);
+        for (int i = 0; i <= 8; ++i) {
+            EXPECT_EQ(m->Fixed_Centrode[i][0], 0) << i;
+            EXPECT_EQ(m->Moving_Centrode[i][1], 0) << i;
+            EXPECT_EQ(m->Omega[i][0], 3);
+        }
+    }
+    EXPECT_NE(m->Acc[0][4][0], 5);
+
+    // A position that cannot assemble keeps nothing of the earlier run either.
+    auto n = test::MakeLinkage(2, 1, 1, 1);
+    ImportMotion(*n, 5, 12);
+    n->Acc[10][4] = {5, 5};
+    int answer = MsgAnswer::Retry;
+    ASSERT_EQ(Calc_Imported_Drive(*n, ui, answer), RunResult::Completed);
+    ASSERT_FALSE(n->Assembled[10]);
+    EXPECT_EQ(n->Acc[10][4][0], 0);
+}
+
+TEST(CalcImportedDrive, UnusableLengthsAreRefusedOnce) {
+    auto m = test::MakeLinkage(4, 1.5f, 0, 3);
+    ImportMotion(*m, 4, 50);
+    m->Cam_Driven = true;
+    test::ScriptedUi ui;
+    int answer = MsgAnswer::Retry;
+    EXPECT_EQ(Calc_Imported_Drive(*m, ui, answer), RunResult::Refused);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_FALSE(m->Calc_Done);
+    EXPECT_FALSE(m->Assembled[0]);
+}
+
+TEST(CalcImportedDrive, AbortEndsTheRun) {
+    auto m = test::MakeLinkage(2, 1, 1, 1);
+    ImportMotion(*m, 5, 12);  // 80 deg, position 8, is beyond the toggle
+    m->Link_Driven = true;
+    test::ScriptedUi ui;
+    ui.answers = {MsgAnswer::Abort};
+    int answer = MsgAnswer::Retry;
+    EXPECT_EQ(Calc_Imported_Drive(*m, ui, answer), RunResult::Aborted);
+    EXPECT_FALSE(m->Calc_Done);
+    EXPECT_FALSE(m->Assembled[9]);
+    EXPECT_EQ(m->Theta[9][0], 0);
+}
+
+}  // namespace
+}  // namespace vantrel
