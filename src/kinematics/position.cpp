@@ -63,11 +63,11 @@ struct Angle {
 Angle HalfAngleRoot(double A, double B, double disc, int sign) {
     const double t = (-B + sign * std::sqrt(disc)) / (2 * A);
     if (std::fabs(t) <= 1) {
-        const double d = 1 + t * t;
-        return {2 * std::atan(t), 2 * t / d, (1 - t * t) / d};
+        const double scale = 1 / (1 + t * t);
+        return {2 * std::atan(t), 2 * t * scale, (1 - t * t) * scale};
     }
-    const double u = 1 / t, d = u * u + 1;  // near a half turn t grows without bound
-    return {2 * std::atan(t), 2 * u / d, (u * u - 1) / d};
+    const double u = 1 / t, scale = 1 / (u * u + 1);  // near a half turn t grows without bound
+    return {2 * std::atan(t), 2 * u * scale, (u * u - 1) * scale};
 }
 
 PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
@@ -129,8 +129,9 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     if (sin34 == 0) return fail();
 
     const double sin42 = sin4 * cos2 - cos4 * sin2, sin23 = sin2 * cos3 - cos2 * sin3;
-    const double omega3 = (omega2 * a / b) * sin42 / sin34;
-    const double omega4 = (omega2 * a / c) * sin23 / -sin34;
+    const double crankRate = omega2 * a / sin34;
+    const double omega3 = crankRate * sin42 / b;
+    const double omega4 = -crankRate * sin23 / c;
     m.Omega3 = single(omega3);
     m.Omega4 = single(omega4);
     m.Omega2_Sq = single(omega2 * omega2);

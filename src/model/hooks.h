@@ -57,6 +57,17 @@ public:
 
     // The dynamics equations of position 0, rows and columns 1..9, for the matrix screen.
     virtual void PrintAmatrix(const Table2<double, 10, 10>& /*A*/, const std::array<double, 10>& /*B*/) {}
+
+    // The home screen's Cognates menu: only the item of the current cognate is ticked.
+    virtual void CheckCognateMenu(int /*currentCognate*/) {}
+
+    // A synthesised linkage reaches the input screen: ground length and angle
+    // (polar ground option selected) and the crank speed.
+    virtual void PutSynthesisOnInput(const Model&) {}
+
+    // The three-position synthesis screen's link table (Put_Linkage_Geometry
+    // without the pivot boxes and circuit options that screen lacks).
+    virtual void PutSynthesisLinkage(const Model&) {}
 };
 
 }  // namespace vantrel

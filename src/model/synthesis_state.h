@@ -2,6 +2,8 @@
 // shared model block.
 #pragma once
 
+#include <array>
+
 #include "model/table.h"
 
 namespace vantrel {
@@ -21,12 +23,16 @@ struct SynthesisState {
     float W1x = 0, W1y = 0, Z1x = 0, Z1y = 0, U1x = 0, U1y = 0, S1x = 0, S1y = 0;
     float Wmag = 0, Zmag = 0, Umag = 0, Smag = 0;
     int Synth_Type = 0;
-    int Simq_Answer = 0;
+    int Simq_Err = 0;     // column of a zero pivot in the last three-position solve
+    int Simq_Answer = 0;  // answer to its singular-matrix message: 4 Retry, 2 Cancel
     bool Specified_Pivots = false;
 
     // Cognates 1..3 by row; columns 1 L1, 2 L2, 3 L3, 4 L4, 5 Rpa, 6 Delta3 (rad).
     Table2<float, 4, 7> Cognate{};
     Table2<float, 4, 7> Cognate_Pts{};
+    // The circuit (Assembly_Mode: 1 open, 2 crossed) on which each cognate
+    // traces the coupler curve of cognate 1.
+    std::array<int, 4> Cognate_Circuit{0, 1, 1, 1};
     int Current_Cognate = 1;
     bool Is_Cognate = false;
 };

@@ -1,0 +1,18 @@
+// Assembly of a synthesised linkage: the four-bar, its ground link and a
+// crank range through the precision positions, from the dyads in position 1.
+#pragma once
+
+#include "app/ui.h"
+#include "model/hooks.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+// Builds the linkage from W1, Z1, U1, S1 and the crank rotation (Beta2 when
+// Synth_Type is 1, two-position; Beta3 otherwise) into the model, hands it
+// to the input and three-position screens, and shows the summary. The
+// results of the previous linkage are marked invalid and Synth_Done is left
+// clear for the caller to set. Returns false after a reported error.
+bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks);
+
+}  // namespace vantrel

@@ -1,0 +1,22 @@
+// The calculation of the synthesis screens: both dyads, then the assembly,
+// stopping at the first step that fails so that no linkage is assembled
+// from stale dyads.
+#pragma once
+
+#include "app/ui.h"
+#include "model/hooks.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+// Two-position synthesis with TwoPos method 1 (assumed angles) or 2 (assumed
+// Z and S): left dyad with Beta2, right dyad with Gamma2, then Assemblevtrl.
+// Sets Synth_Done and returns true when the linkage was assembled.
+bool Two_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks, int method);
+
+// Three-position synthesis: with Specified_Pivots the rotations come from
+// the pivots first (FixedPivots); then both dyads (ThreePos) and the
+// assembly. Sets Synth_Done and returns true when the linkage was assembled.
+bool Three_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks);
+
+}  // namespace vantrel

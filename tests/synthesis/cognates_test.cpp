@@ -1,0 +1,248 @@
+// Cognates: the construction against worked values, loading a cognate, and
+// the defining property that every cognate's coupler point, solved as a
+// linkage of its own, runs on the coupler curve of the original.
+#include "synthesis/cognates.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "model/linkage.h"
+#include "recording_hooks.h"
+#include "scripted_ui.h"
+#include "solve_position.h"
+
+namespace vantrel::test {
+namespace {
+
+std::unique_ptr<Model> MakeModel(float L1, float L2, float L3, float L4, float Rpa, float deltaDeg, int mode = 1,
+                                 float theta1Deg = 0) {
+    auto m = std::make_unique<Model>();
+    m->L1 = L1;
+    m->L2 = L2;
+    m->L3 = L3;
+    m->L4 = L4;
+    m->Rpa = Rpa;
+    m->Delta3 = float(RadiansOf(deltaDeg));
+    m->Theta1_Deg = theta1Deg;
+    m->Theta1_Rad = float(RadiansOf(theta1Deg));
+    m->O4x = float(L1 * std::cos(m->Theta1_Rad));
+    m->O4y = float(L1 * std::sin(m->Theta1_Rad));
+    m->O4x_Rot = L1;
+    m->Assembly_Mode = mode;
+    Set_Assembly(mode, m->Branch_Sign, m->Assembly_Str);
+    LoadLinkArray(*m);
+    return m;
+}
+
+void ExpectRow(const CognateTable& table, int row, std::array<double, 6> expected, double tolerance) {
+    for (int col = 1; col <= 6; ++col)
+        EXPECT_NEAR(table[row][col], expected[col - 1], tolerance) << "row " << row << " column " << col;
+}
+
+struct CognateTest : ::testing::Test {
+    ScriptedUi ui;
+    RecordingHooks hooks;
+};
+
+// Hand values: BP by the law of cosines, a2 = Rpa L2/L3, ..., D26 = Rpa L1/L3.
+TEST_F(CognateTest, CrankRockerGivesTheWorkedCognatesAndDiagram) {
+    auto m = MakeModel(9.375f, 2, 8.625f, 7, 4.376f, 39.5f);
+    SeedCognate(*m, ui, hooks);
+
+    ExpectRow(m->Cognate, 1, {9.375, 2, 8.625, 7, 4.376, RadiansOf(39.5)}, 1e-6);
+    ExpectRow(m->Cognate, 2, {4.7565, 3.5515, 1.0147, 4.376, 1.3776, 1.9646}, 1e-3);
+    // Driven by b2 about O6: the coupler point lies on the other side, -gamma.
+    ExpectRow(m->Cognate, 3, {6.4574, 1.3776, 4.8215, 5.9408, 3.5515, -1.9646}, 1e-3);
+    ExpectRow(m->Cognate_Pts, 2, {4.7565, 3.5515, 1.0147, 4.376, 1.3776, 1.9646}, 1e-3);
+    ExpectRow(m->Cognate_Pts, 3, {6.4574, 5.9408, 4.8215, 1.3776, 7, 0.4876}, 1e-3);
+    // The crank-rocker cognate runs on the other circuit than the original.
+    EXPECT_EQ(m->Cognate_Circuit[3], 2);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(CognateTest, SeedingMakesTheLinkageCognateOne) {
+    auto m = MakeModel(9.375f, 2, 8.625f, 7, 4.376f, 39.5f);
+    m->Current_Cognate = 3;
+    m->Is_Cognate = true;
+    SeedCognate(*m, ui, hooks);
+    EXPECT_NEAR(m->Delta3_Deg, 39.5, 1e-4);
+    EXPECT_EQ(m->Delta3_Str, " 39.5");
+    EXPECT_EQ(m->Current_Cognate, 1);
+    EXPECT_FALSE(m->Is_Cognate);
+    EXPECT_EQ(hooks.checkedCognate, 1);
+}
+
+TEST_F(CognateTest, EqualFixedPivotLinksTakeTheSecondForm) {
+    auto m = MakeModel(9, 2, 7, 7, 4, 30);  // a4 = Rpa exactly
+    SeedCognate(*m, ui, hooks);
+    EXPECT_EQ(m->Cognate[2][2], 4.0f);
+    EXPECT_EQ(m->Cognate[2][5], 2.0f);
+    EXPECT_FLOAT_EQ(m->Cognate[2][6], -m->Delta3);
+}
+
+TEST_F(CognateTest, LoadingACognateKeepsTheGroundAngle) {
+    auto m = MakeModel(9.375f, 2, 8.625f, 7, 4.376f, 39.5f, 1, 30);
+    SeedCognate(*m, ui, hooks);
+    ASSERT_TRUE(GetCognates(*m, ui, 3));
+    EXPECT_FLOAT_EQ(m->L1, m->Cognate[3][1]);
+    EXPECT_NEAR(m->O4x, m->L1 * std::cos(RadiansOf(30)), 1e-5);
+    EXPECT_NEAR(m->O4y, m->L1 * std::sin(RadiansOf(30)), 1e-5);
+    EXPECT_EQ(m->O4x_Rot, m->L1);
+    EXPECT_EQ(m->O4y_Rot, 0);
+    EXPECT_EQ(m->Theta1_Deg, 30);
+    EXPECT_EQ(m->Link[2], m->Cognate[3][2]);
+    EXPECT_EQ(m->Branch_Sign, 1);
+    EXPECT_EQ(m->Assembly_Str, "Crossed");
+    EXPECT_NEAR(m->Delta3_Deg, DegreesOf(-1.9646), 1e-2);
+    EXPECT_EQ(m->Delta3_Str, "-112.6");
+}
+
+TEST_F(CognateTest, CognateOneAfterCognateTwoRestoresTheSeededLinkage) {
+    auto m = MakeModel(9.375f, 2, 8.625f, 7, 4.376f, 39.5f, 2, 15);
+    SeedCognate(*m, ui, hooks);
+    const auto seeded = std::make_unique<Model>(*m);
+    ASSERT_TRUE(GetCognates(*m, ui, 2));
+    ASSERT_TRUE(GetCognates(*m, ui, 1));
+    EXPECT_EQ(m->L1, seeded->L1);
+    EXPECT_EQ(m->L2, seeded->L2);
+    EXPECT_EQ(m->L3, seeded->L3);
+    EXPECT_EQ(m->L4, seeded->L4);
+    EXPECT_EQ(m->Rpa, seeded->Rpa);
+    EXPECT_EQ(m->Delta3, seeded->Delta3);
+    EXPECT_EQ(m->Assembly_Mode, 2);
+    EXPECT_EQ(m->Branch_Sign, 1);
+    EXPECT_EQ(m->Theta1_Deg, 15);
+}
+
+TEST_F(CognateTest, NoDrivenLinksIsReportedAndLeavesTheComputedRowsEmpty) {
+    auto m = MakeModel(5, 0, 0, 0, 1, 10);
+    m->Cognate[2][1] = 7;
+    SeedCognate(*m, ui, hooks);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.lastText().find("Division by zero"), std::string::npos);
+    EXPECT_NE(ui.lastText().find("Cayley"), std::string::npos);
+    for (int col = 1; col <= 6; ++col) EXPECT_EQ(m->Cognate[2][col], 0);
+    EXPECT_EQ(m->Current_Cognate, 1);
+}
+
+TEST_F(CognateTest, ACognateNumberOutsideOneToThreeIsReportedAndChangesNothing) {
+    auto m = MakeModel(9.375f, 2, 8.625f, 7, 4.376f, 39.5f);
+    SeedCognate(*m, ui, hooks);
+    EXPECT_FALSE(GetCognates(*m, ui, 4));
+    EXPECT_NE(ui.lastText().find("GetCognates"), std::string::npos);
+    EXPECT_EQ(m->L2, 2.0f);
+}
+
+// --- The coupler curve of every cognate.
+
+// Cognate n in the pose that follows from cognate 1's pose (a = O2->A,
+// b = A->B, c = O4->B): the Cayley construction with rho = AP/AB and
+// sigma = 1 - rho scales cognate 1's links, and O6 = rho O4 closes the
+// triangle of fixed pivots. The cognate's frame has its origin at the pivot
+// of its crank and x towards its other pivot.
+struct CognatePose {
+    Vec origin, axis;  // the cognate's ground-link frame in cognate 1's
+    double crank;      // the cognate's crank angle in its own frame
+};
+
+CognatePose PoseOfCognate(const Model& original, int n, const SolvedPosition& pose) {
+    const Vec rho = std::polar(double(original.Rpa) / original.L3, double(original.Delta3)), sigma = 1.0 - rho;
+    const Vec a = pose.A, b = pose.B - pose.A, c = pose.B - double(original.L1);
+    const Vec O2 = 0, O4 = double(original.L1), O6 = rho * O4;
+    const auto make = [](Vec pivot, Vec otherPivot, Vec crank) {
+        const Vec axis = (otherPivot - pivot) / std::abs(otherPivot - pivot);
+        return CognatePose{pivot, axis, std::arg(crank / axis)};
+    };
+    if (n == 2) return original.L4 < original.L3 ? make(O6, O2, rho * c) : make(O2, O6, rho * b);
+    return original.L3 < original.L2 ? make(O4, O6, -sigma * b) : make(O6, O4, sigma * a);
+}
+
+enum class Kind { CrankRocker, DragLink };
+
+struct CurveCase {
+    Kind kind;
+    float L1, L2, L3, L4, Rpa, deltaDeg, theta1Deg, minThetaDeg;
+    int mode;
+};
+
+// Grashof linkages whose shortest link is the crank or the ground, with the
+// lengths ordered so that every form of the cognate rows occurs.
+std::vector<CurveCase> RandomCases(int count) {
+    std::mt19937 random(20240601);
+    const auto uniform = [&](double low, double high) {
+        return float(std::uniform_real_distribution<double>(low, high)(random));
+    };
+    std::vector<CurveCase> cases;
+    while (int(cases.size()) < count) {
+        const int index = int(cases.size());
+        CurveCase c{index % 2 ? Kind::DragLink : Kind::CrankRocker, 0, 0, 0, 0, uniform(0.5, 6),
+                    uniform(5, 170) * (index % 3 ? 1 : -1), uniform(-180, 180), uniform(0, 360), 1 + index % 4 / 2};
+        float shortest = uniform(0.5, 2), p = uniform(2.5, 8), q = uniform(2.5, 8), r = uniform(2.5, 8);
+        if (shortest + std::max({p, q, r}) > p + q + r - std::max({p, q, r}) - 0.5f) continue;
+        if (c.kind == Kind::CrankRocker) {
+            c.L1 = p, c.L2 = shortest, c.L3 = q, c.L4 = r;
+            if ((index / 2) % 2 == (c.L4 < c.L3)) std::swap(c.L3, c.L4);
+        } else {
+            c.L1 = shortest, c.L2 = p, c.L3 = q, c.L4 = r;
+            if ((index / 2) % 2 == (c.L3 < c.L2)) std::swap(c.L2, c.L3);
+        }
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+// Posed as cognate 1 moves, the cognate solved by itself puts its coupler
+// point where cognate 1's is. A cognate that turns its crank fully does so on
+// the circuit it was loaded with; a crank-rocker's cognates driven from its
+// coupler or rocker are double-rockers, whose motion takes both circuit signs
+// of the solution in turn and which at their limit positions are solved on
+// neither for rounding.
+TEST_F(CognateTest, EveryCognateTracesTheCouplerCurveOfTheOriginal) {
+    for (const CurveCase& c : RandomCases(24)) {
+        auto original = MakeModel(c.L1, c.L2, c.L3, c.L4, c.Rpa, c.deltaDeg, c.mode, c.theta1Deg);
+        original->Min_Theta = float(RadiansOf(c.minThetaDeg));
+        SeedCognate(*original, ui, hooks);
+        const double tolerance = 1e-4 * (c.L1 + c.L2 + c.L3 + c.L4 + c.Rpa);
+
+        for (int n = 2; n <= 3; ++n) {
+            SCOPED_TRACE(::testing::Message() << "cognate " << n << " of " << c.L1 << ", " << c.L2 << ", " << c.L3
+                                              << ", " << c.L4 << ", Rpa " << c.Rpa << " at " << c.deltaDeg
+                                              << " deg, mode " << c.mode);
+            auto cognate = std::make_unique<Model>(*original);
+            ASSERT_TRUE(GetCognates(*cognate, ui, n));
+            auto otherCircuit = std::make_unique<Model>(*cognate);
+            otherCircuit->Branch_Sign = -cognate->Branch_Sign;
+            const bool turnsFully = c.kind == Kind::DragLink || n == 3;
+            int onLoadedCircuit = 0, atLimits = 0;
+            for (int k = 0; k < 720; ++k) {
+                const auto pose = SolvePosition(*original, ui, 2 * M_PI * k / 720);
+                ASSERT_TRUE(pose);
+                const CognatePose at = PoseOfCognate(*original, n, *pose);
+                const auto gap = [&](Model& model) -> std::optional<double> {
+                    const auto solved = SolvePosition(model, ui, at.crank);
+                    if (!solved) return std::nullopt;
+                    return std::abs(at.origin + at.axis * solved->P - pose->P);
+                };
+                const auto loaded = gap(*cognate);
+                const bool onLoaded = loaded && *loaded < tolerance;
+                onLoadedCircuit += onLoaded;
+                if (turnsFully) {
+                    ASSERT_TRUE(onLoaded) << "at " << k / 2.0 << " deg";
+                } else if (!onLoaded) {
+                    const auto other = gap(*otherCircuit);
+                    if (!loaded && !other) ++atLimits;
+                    else ASSERT_TRUE(other && *other < tolerance) << "at " << k / 2.0 << " deg";
+                }
+            }
+            EXPECT_GT(onLoadedCircuit, 0);
+            EXPECT_LE(atLimits, 4);
+        }
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+}  // namespace
+}  // namespace vantrel::test
