@@ -12,6 +12,21 @@ namespace vantrel {
 
 struct Model;
 
+// What the model-file reader puts into the input screen's boxes.
+struct InputBoxTexts {
+    std::array<std::string, 7> Linkout;  // txt_Linkout(0..6): L1..L4, Rpa, Delta3_Deg, Theta1_Deg
+    std::array<std::string, 5> Initial;  // txt_initial(0..4): range texts, crank speed, acceleration
+    std::string Thetazero;               // txt_Thetazero
+    int CalcTypeOption = 0;              // opt_Calctype to select; 0 selects none
+};
+
+// What the model-file reader puts into the dynamics screen's boxes, by link number.
+struct MassPropBoxTexts {
+    std::array<std::string, 5> Mass, Inertia, DistCG, AngCG;            // links 2..4
+    std::array<std::string, 5> MagForce, AngForce, DistP, AngP, Torque;  // links 3, 4
+    std::string Frict3;
+};
+
 class Hooks {
 public:
     virtual ~Hooks() = default;
@@ -54,6 +69,25 @@ public:
 
     // The time-mode boxes of the input screen (Show_Time_Inputs).
     virtual void ShowTimeInputs(const Model&) {}
+
+    // A model read from a file: its values in the input and dynamics screens' boxes.
+    virtual void PutInputBoxes(const InputBoxTexts&) {}
+    virtual void PutMassPropBoxes(const MassPropBoxTexts&) {}
+
+    // The input screen's open/crossed buttons from Branch_Sign (Put_Circuit).
+    virtual void PutCircuit(const Model&) {}
+
+    // Ticks the unit system in the home screen's Units menu (Check_mnu_Units).
+    virtual void CheckUnitsMenu(int /*units*/) {}
+
+    // Centres the input screen and shows it modally, after a model or drive was read.
+    virtual void ShowInputScreen() {}
+
+    // The dynamics screen after a torque import: the torque box of a link and
+    // Solve enabled again, and the torque check box cleared.
+    virtual void EnableTorqueBox(int /*index*/) {}
+    virtual void EnableSolve() {}
+    virtual void ClearTorqueCheck() {}
 
     // The dynamics equations of position 0, rows and columns 1..9, for the matrix screen.
     virtual void PrintAmatrix(const Table2<double, 10, 10>& /*A*/, const std::array<double, 10>& /*B*/) {}

@@ -1,0 +1,20 @@
+// Whole data files read into memory and written so that a failure never
+// leaves a half-written file: the text goes to a temporary file in the same
+// folder, which then replaces the target in one step.
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+// The file's bytes. Failures are RunErrors with the classic file numbers
+// (53 file not found, 76 path not found, 70 permission denied, 57 I/O error).
+std::string ReadTextFile(const std::string& path);
+
+// Replaces the file at `path` with `text`, or leaves it exactly as it was and
+// throws a RunError (70 permission denied, 76 path not found, 61 disk full,
+// 57 I/O error). A new file gets the permissions the user's umask allows; an
+// existing one keeps its own.
+void WriteTextFile(const std::string& path, const std::string& text);
+
+}  // namespace vantrel

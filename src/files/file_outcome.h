@@ -1,0 +1,34 @@
+// How a file command ends: the status a reader returns and the messages that
+// go with a refused or failed read and a successful write.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/run_error.h"
+#include "app/ui.h"
+
+namespace vantrel {
+
+// What became of a file that was to be read. When `read` is false the model,
+// its results and its flags are exactly as they were, and `reason` holds the
+// message the user was shown.
+struct ReadResult {
+    bool read = false;
+    std::string reason;
+};
+
+// Shows why the file was not read and returns that as the result.
+ReadResult Refuse(Ui& ui, const std::string& message, int style);
+// Reports a run-time error under the reader's label.
+ReadResult Fail(Ui& ui, const RunError& error, const std::string& label);
+
+// Reads the whole file and hands its text to `read`; a file that cannot be
+// read is reported under the reader's label.
+ReadResult ReadFileThen(const std::string& path, Ui& ui, const std::string& label,
+                        const std::function<ReadResult(const std::string& text)>& read);
+
+// "File was successfully written to " and the path on the next line.
+void ConfirmWritten(Ui& ui, const std::string& path);
+
+}  // namespace vantrel

@@ -1,0 +1,31 @@
+// Saving the model to a model file (.vtr) and opening one. The File menu and
+// the start-up reading of a file named on the command line call these; the
+// callers keep File_Path, Model_Name and Saved as their commands describe.
+#pragma once
+
+#include <string>
+
+#include "app/ui.h"
+#include "files/file_outcome.h"
+#include "model/hooks.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+// Writes the model to `path` and confirms it. A failed write keeps whatever
+// file was there, reports the error and returns false.
+bool Writefile(const Model& m, const std::string& path, Ui& ui);
+
+// Reads the model file at `path` into the model, all or nothing, then fills
+// the input and dynamics screens, selects the file's unit system and, unless
+// start-up is in progress, confirms and shows the input screen.
+ReadResult Readfile(Model& m, const std::string& path, Ui& ui, Hooks& hooks);
+
+// The same for the text of a model file; `path` only names it in messages.
+ReadResult ReadModelText(Model& m, const std::string& text, const std::string& path, Ui& ui, Hooks& hooks);
+
+// The texts Readfile puts into the screens' boxes for a model just read.
+InputBoxTexts InputBoxesOf(const Model& m);
+MassPropBoxTexts MassPropBoxesOf(const Model& m);
+
+}  // namespace vantrel
