@@ -1,7 +1,6 @@
 // The cognate switch shared by the home and input screens.
 #include "screens/commands/cognate_commands.h"
 
-#include "output/fourier.h"
 #include "synthesis/cognates.h"
 
 namespace vantrel {
@@ -27,7 +26,6 @@ bool Switch_To_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {
     m.Current_Cognate = index;
     m.Is_Cognate = index != 1;
     m.Calc_Done = m.Dynamics_Done = m.Balance_Done = m.Synth_Done = false;
-    Discard_FFT(m);
     hooks.SetHomeButtons(m);
     hooks.UpdateStatus(m);
     return true;

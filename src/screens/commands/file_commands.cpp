@@ -13,7 +13,6 @@
 #include "kinematics/math.h"
 #include "model/initialize.h"
 #include "model/linkage.h"
-#include "output/fourier.h"
 
 namespace vantrel {
 
@@ -56,7 +55,6 @@ void Import_Drive(Model& m, Ui& ui, Hooks& hooks, const FileDialogRequest& reque
     ui.RestoreMousePointer();
     hooks.ClearInputPicture();
     m.Saved = false;
-    Discard_FFT(m);
     hooks.UpdateStatus(m);
 }
 
@@ -84,7 +82,6 @@ bool File_New(Model& m, Ui& ui, Hooks& hooks) {
                       MsgStyle::OkCancel) != MsgAnswer::Ok)
             return;
         New_Linkage(m, hooks, ui);
-        Discard_FFT(m);
         m.Cam_Driven = false;
         loaded = true;
     });
@@ -100,7 +97,6 @@ void File_Open(Model& m, Ui& ui, Hooks& hooks) {
         // The model as it was, for a file that is refused.
         const auto before = std::make_unique<Model>(m);
         Clear_Arrays(m);
-        Discard_FFT(m);
         m.Is_Cognate = false;
         m.File_Path = *path;
         if (!Readfile(m, *path, ui, hooks).read) {

@@ -4,8 +4,8 @@
 #include "kinematics/drives.h"
 #include "model/crank_range.h"
 #include "model/examples.h"
+#include "model/linkage.h"
 #include "model/units.h"
-#include "output/fourier.h"
 #include "screens/commands/cognate_commands.h"
 #include "synthesis/cognates.h"
 
@@ -19,7 +19,6 @@ void Choose_Unit_System(Model& m, Ui& ui, Hooks& hooks, int index) {
         hooks.CheckUnitsMenu(m.Units);
         return;
     }
-    Discard_FFT(m);
     hooks.UpdateStatus(m);
     hooks.ShowInputScreenModeless();
 }

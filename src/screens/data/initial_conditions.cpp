@@ -7,6 +7,7 @@
 #include "kinematics/angle_constants.h"
 #include "kinematics/math.h"
 #include "kinematics/number_text.h"
+#include "model/linkage.h"
 #include "model/table.h"
 #include "screens/data/label_sets.h"
 #include "screens/data/linkage_transfer.h"
@@ -136,6 +137,7 @@ bool Get_Initial_Conditions(Model& m, Ui& ui, DataScreens& screens, DataForm& sc
         }
         screens.Inputnew().Disable_Animate_And_Next();
         m.Clear_Opt = "Y";
+        Discard_FFT(m);
         return true;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "Get_Initial_Conditions");

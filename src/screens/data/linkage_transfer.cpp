@@ -96,6 +96,7 @@ void StoreGeometry(Model& m, const TypedGeometry& g) {
     // Exactly equal singles: a parallelogram has no distinct cognates.
     m.Is_Parallelogram = m.L2 == m.L4 && m.L3 == m.L1;
     m.Clear_Opt = "Y";
+    Discard_FFT(m);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "kinematics/angle_constants.h"
 #include "kinematics/math.h"
 #include "kinematics/number_text.h"
-#include "output/fourier.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/label_sets.h"
 #include "screens/data/linkage_transfer.h"
@@ -25,7 +24,6 @@ namespace vantrel {
 void frm_Inputnew::cmd_Calc_Click() {
     hsc_step->setValue(0);
     m.Calc_Done = false;
-    Discard_FFT(m);
     Read_Modulo();
     int answer = 0;
     RunResult result = RunResult::Refused;
