@@ -7,7 +7,7 @@
 
 #include "kinematics/flywheel.h"
 #include "kinematics/number_text.h"
-#include "output/fourier.h"
+#include "model/linkage.h"
 
 namespace vantrel {
 
