@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "animation/ui/frm_animate.h"
+#include "app/platform/form_timer.h"
 #include "app/platform/picture_area.h"
 #include "app/platform/twips.h"
 
@@ -182,15 +182,13 @@ void frm_Animate::Build_Controls() {
     cmd_Done = Button(c, "cmd_Done", "Next >", 10480, 7900, 1130);
 
     mnu_Help = Named(menuBar()->addAction("Help"), "mnu_Help");
-    // Disabled until the help window is part of the program.
-    mnu_Help->setEnabled(false);
     mnu_Zoomcontrol = Named(menuBar()->addMenu("Zoom"), "mnu_Zoomcontrol");
     mnu_Plus = Named(mnu_Zoomcontrol->addAction("Zoom In"), "mnu_Plus");
     mnu_Normal = Named(mnu_Zoomcontrol->addAction("Normal"), "mnu_Normal");
     mnu_Minus = Named(mnu_Zoomcontrol->addAction("Zoom Out"), "mnu_Minus");
     mnu_Redraw = Named(menuBar()->addAction("Redraw"), "mnu_Redraw");
 
-    Timer1 = Named(new QTimer(this), "Timer1");
+    Timer1 = Named(new FormTimer(this), "Timer1");
 }
 
 }  // namespace vantrel

@@ -14,11 +14,13 @@
 #include <cmath>
 
 #include "animation/ui/frm_animate.h"
+#include "app/platform/form_timer.h"
 #include "app/platform/picture_area.h"
 #include "box_transfer.h"
 #include "kinematics/drives.h"
 #include "model/initialize.h"
 #include "screen_fixture.h"
+#include "screens/help_window.h"
 
 namespace vantrel::test {
 
@@ -27,6 +29,7 @@ struct AnimateBench : ScreenFixture {
     BoxTransfer transfer{m};
 
     explicit AnimateBench(int units = 1, float groundDeg = 0) {
+        ctx.screen.Timer_Interval_Ms = 10;
         Initialize(m, ctx.hooks(), ui);
         if (units != 1) Change_Unit_System(m, units, ui);
         m.Theta1_Deg = groundDeg;
@@ -238,6 +241,29 @@ private slots:
         QCOMPARE(f.m.Zoom, 1.0f);
         QCOMPARE(s.Drawing().Shown_Index, 0);
         QVERIFY(f.ui.messages.empty());
+        QVERIFY(s.lbl_Header->text().contains(" Design No. 1"));
+    }
+
+    void printAsksFirstAndACancelledPrinterIsSilent() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        f.ui.answers = {MsgAnswer::No, MsgAnswer::Yes};
+        QTest::mouseClick(s.cmd_PlotPrint, Qt::LeftButton);
+        QCOMPARE(f.ui.printerDialogs, 0);
+        QTest::mouseClick(s.cmd_PlotPrint, Qt::LeftButton);
+        QCOMPARE(f.ui.printerDialogs, 1);
+        QCOMPARE(f.ui.messages.size(), std::size_t{2});
+        QCOMPARE(f.ui.messages[0].style, 68);
+    }
+
+    void helpOpensBesideTheScreen() {
+        AnimateBench f;
+        f.ctx.registerForm<frm_Help>();
+        auto& s = f.Shown();
+        s.mnu_Help->trigger();
+        QVERIFY(f.ctx.form<frm_Help>().isVisible());
+        QVERIFY(s.isVisible());
+        QVERIFY(!s.IsShownModal());
     }
 
     void waitFactorIsTheLeadingNumberOfTheCombo() {
