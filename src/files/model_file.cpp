@@ -2,6 +2,7 @@
 // what was read, and the screens filled afterwards.
 #include "files/model_file.h"
 
+#include <cfloat>
 #include <cmath>
 #include <memory>
 
@@ -34,8 +35,8 @@ void RecountSteps(Model& m) {
         return;
     const float steps = std::floor(count);
     if (!(steps >= 0 && steps <= MaxStep))
-        throw RefusedValue("The range gives N_Steps " + WrittenNumber(steps) + "; it must lie between 0 and " +
-                           std::to_string(MaxStep) + ".");
+        throw RefusedValue("The range gives N_Steps " + (std::isfinite(steps) ? WrittenNumber(steps) : "beyond counting") +
+                           "; it must lie between 0 and " + std::to_string(MaxStep) + ".");
     m.N_Steps = static_cast<int>(steps);
 }
 
@@ -50,6 +51,12 @@ void DeriveModelValues(Model& m) {
     Select_Unit_System(m, m.Units);
     m.From_DiskFile = true;
     m.Calc_Done = false;
+}
+
+// A box shows a single; a value beyond its range cannot be shown.
+float Single(double value) {
+    if (!(std::fabs(value) <= FLT_MAX)) throw RunError(ErrorNumber::Overflow);
+    return static_cast<float>(value);
 }
 
 }  // namespace
@@ -127,7 +134,7 @@ MassPropBoxTexts MassPropBoxesOf(const Model& m) {
         boxes.Mass[k] = PlainNumberText(m.Mass[k]);
         boxes.Inertia[k] = PlainNumberText(m.Inertia[k]);
         boxes.DistCG[k] = PlainNumberText(m.CG[k][0]);
-        boxes.AngCG[k] = PlainNumberText(static_cast<float>(FNRound(m.CG[k][1] * Rad2Deg, 2)));
+        boxes.AngCG[k] = PlainNumberText(Single(FNRound(m.CG[k][1] * Rad2Deg, 2)));
     }
     const float scale = Length_Scale(m.Units);
     const float pointDistance[] = {0, 0, 0, m.Force_Dist3, m.Force_Dist4};
