@@ -14,7 +14,7 @@
 #include "dynamics/dynacalc.h"
 #include "kinematics/angle_constants.h"
 #include "kinematics/math.h"
-#include "output/fourier.h"
+#include "model/linkage.h"
 
 namespace vantrel {
 

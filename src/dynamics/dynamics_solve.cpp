@@ -6,7 +6,7 @@
 
 #include "dynamics/dynacalc.h"
 #include "kinematics/angle_constants.h"
-#include "output/fourier.h"
+#include "model/linkage.h"
 
 namespace vantrel {
 

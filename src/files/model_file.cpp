@@ -101,6 +101,7 @@ ReadResult ReadModelText(Model& m, const std::string& text, const std::string& p
     }
 
     m = *file;
+    Discard_FFT(m);
     hooks.PutInputBoxes(inputBoxes);
     hooks.PutMassPropBoxes(massPropBoxes);
     hooks.PutCircuit(m);

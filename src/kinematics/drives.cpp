@@ -3,7 +3,6 @@
 // (crank angles) on a last step that overshoots the end of the range.
 #include "kinematics/drives.h"
 
-#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -19,11 +18,6 @@ namespace {
 
 constexpr int AnswerAbort = MsgAnswer::Abort;
 constexpr int AnswerRetry = MsgAnswer::Retry;
-
-float single(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) throw RunError(ErrorNumber::Overflow);
-    return static_cast<float>(value);
-}
 
 // Solves position i and says why the run must stop there, if it must; an
 // unfinished run leaves no valid result.
@@ -96,6 +90,7 @@ bool Check_Solvable_Lengths(const Model& m, Ui& ui) {
 }
 
 RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer) {
+    Discard_FFT(m);
     Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
     if (!Check_Solvable_Lengths(m, ui)) {
         hooks.DisableStepAnimateNext();
@@ -122,7 +117,7 @@ RunResult Oneposition(Model& m, Ui& ui, int& Answer) {
         StartRun(m, Answer);
         m.N_Steps = 0;
         m.Omega2 = m.Omega2_Input;
-        m.Theta2 = single((double(m.Theta0) - m.Theta1_Deg) * Deg2Rad);
+        m.Theta2 = Single((double(m.Theta0) - m.Theta1_Deg) * Deg2Rad);
         m.Min_Theta_Str = SignedNumberText(static_cast<float>(FNRound(m.Theta0, 1)));
         m.Max_Theta_Str = m.Min_Theta_Str;
         m.Delta_Theta_Str = std::string("0");
@@ -138,7 +133,7 @@ double Theta2_At_Time(const Model& m, double t) {
 }
 
 float Omega2_At_Time(const Model& m, float t) {
-    return single(double(m.Alpha2) * t + m.Omega2_Input);
+    return Single(double(m.Alpha2) * t + m.Omega2_Input);
 }
 
 RunResult Timestep(Model& m, Ui& ui, int& Answer) {
@@ -149,7 +144,7 @@ RunResult Timestep(Model& m, Ui& ui, int& Answer) {
         Clear_Arrays(m);
         for (int i = 0; i <= m.N_Steps; ++i) {
             m.Omega2 = Omega2_At_Time(m, t);
-            m.Theta2 = single(Theta2_At_Time(m, t) - m.Theta1_Rad);
+            m.Theta2 = Single(Theta2_At_Time(m, t) - m.Theta1_Rad);
             if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
             t += m.Delta_Time;
         }
@@ -180,8 +175,8 @@ RunResult Crankangle(Model& m, Ui& ui, int& Answer) {
                 m.Theta2 = end;
                 return SolveOrStop(m, ui, i, Answer).value_or(RunResult::Completed);
             }
-            if (m.Omega2 > 0) m.Theta2 = single(double(m.Theta2) + m.Delta_Theta);
-            else if (m.Omega2 < 0) m.Theta2 = single(double(m.Theta2) - m.Delta_Theta);
+            if (m.Omega2 > 0) m.Theta2 = Single(double(m.Theta2) + m.Delta_Theta);
+            else if (m.Omega2 < 0) m.Theta2 = Single(double(m.Theta2) - m.Delta_Theta);
         }
         return RunResult::Completed;
     } catch (const RunError& error) {
@@ -191,6 +186,7 @@ RunResult Crankangle(Model& m, Ui& ui, int& Answer) {
 
 RunResult Calc_Imported_Drive(Model& m, Ui& ui, int& Answer) {
     try {
+        Discard_FFT(m);
         if (!Check_Solvable_Lengths(m, ui)) return RunResult::Refused;
         if (m.N_Steps > MaxStep) throw RunError(ErrorNumber::SubscriptOutOfRange);
         Clear_Imported_Results(m);
@@ -199,7 +195,7 @@ RunResult Calc_Imported_Drive(Model& m, Ui& ui, int& Answer) {
                 m.Calc_Type == 4
                     ? double(m.Drive_Factor) * m.Drive_Pos[i] + m.Drive_Offset + m.Theta0 - m.Arm_Angle
                     : double(m.Drive_Pos[i]) - m.Theta1_Deg + m.Arm_Angle;
-            m.Theta2 = single(single(degrees) * Deg2Rad);
+            m.Theta2 = Single(Single(degrees) * Deg2Rad);
             m.Omega2 = m.Omega[i][0];
             m.Alpha2_Driven = m.Alpha[i][0];
             if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;

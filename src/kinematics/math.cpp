@@ -31,6 +31,8 @@ void checkIndex(long index, std::size_t size, const char* routine) {
 
 }  // namespace
 
+void Throw_Overflow() { throw RunError(ErrorNumber::Overflow); }
+
 void Report_Trapped(Ui& ui, const RunError& error, const std::string& label) {
     if (auto* math = dynamic_cast<const MathError*>(&error)) Error_Report(ui, error, math->routine());
     Error_Report(ui, error, label);

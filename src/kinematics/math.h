@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -24,6 +26,15 @@ public:
 private:
     std::string routine_;
 };
+
+[[noreturn]] void Throw_Overflow();
+
+// A result kept in single precision; one that is undefined or beyond the
+// single range is an overflow, as the stored value would have trapped.
+inline float Single(double value) {
+    if (!(std::fabs(value) <= FLT_MAX)) Throw_Overflow();
+    return static_cast<float>(value);
+}
 
 // Reports a trapped error under the caller's label; an error from a math
 // routine is first reported under the routine's own name.

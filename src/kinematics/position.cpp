@@ -3,7 +3,6 @@
 // every stored result is checked to fit a single before it is kept.
 #include "kinematics/position.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "kinematics/centrodes.h"
@@ -16,14 +15,6 @@ namespace vantrel {
 namespace {
 
 constexpr int AnswerIgnore = MsgAnswer::Ignore;
-
-[[noreturn, gnu::noinline]] void Overflow() { throw RunError(ErrorNumber::Overflow); }
-
-// A result stored as single; beyond its range (or undefined) it is an overflow.
-inline float single(double value) {
-    if (!(std::fabs(value) <= FLT_MAX)) Overflow();
-    return static_cast<float>(value);
-}
 
 double divide(double numerator, double denominator) {
     if (denominator == 0) throw RunError(ErrorNumber::DivisionByZero);
@@ -95,7 +86,7 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     if (disc4 < 0 || A == 0) return fail();
     const Angle rocker = HalfAngleRoot(A, B, disc4, m.Branch_Sign);
     const double theta4 = rocker.theta, sin4 = rocker.sin, cos4 = rocker.cos;
-    m.Theta4 = single(theta4);
+    m.Theta4 = Single(theta4);
     m.Sin4 = sin4;
     m.Cos4 = cos4;
 
@@ -105,12 +96,12 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     const double F = (K4 - 1) * cos2 + K5 + K1;
     const double disc3 = E * E - 4 * D * F;
     if (disc3 < 0) return fail();
-    m.Ax = single(a * cos2);
-    m.Ay = single(a * sin2);
+    m.Ax = Single(a * cos2);
+    m.Ay = Single(a * sin2);
     if (D == 0) return fail();
     const Angle coupler = HalfAngleRoot(D, E, disc3, m.Branch_Sign);
     const double theta3 = coupler.theta, sin3 = coupler.sin, cos3 = coupler.cos;
-    m.Theta3 = single(theta3);
+    m.Theta3 = Single(theta3);
     m.Sin3 = sin3;
     m.Cos3 = cos3;
     const double delta3 = m.Delta3, rpa = m.Rpa;
@@ -119,10 +110,10 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     m.Sin3_Delta3 = sin3d;
     m.Cos3_Delta3 = cos3d;
 
-    m.Px = single(rpa * cos3d + a * cos2);
-    m.Py = single(rpa * sin3d + a * sin2);
-    m.Bx = single(c * cos4 + d);
-    m.By = single(c * sin4);
+    m.Px = Single(rpa * cos3d + a * cos2);
+    m.Py = Single(rpa * sin3d + a * sin2);
+    m.Bx = Single(c * cos4 + d);
+    m.By = Single(c * sin4);
 
     // Coupler and rocker in line: the velocity equations are singular.
     const double sin34 = sin3 * cos4 - cos3 * sin4;  // sin(theta3 - theta4)
@@ -132,11 +123,11 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     const double crankRate = omega2 * a / sin34;
     const double omega3 = crankRate * sin42 / b;
     const double omega4 = -crankRate * sin23 / c;
-    m.Omega3 = single(omega3);
-    m.Omega4 = single(omega4);
-    m.Omega2_Sq = single(omega2 * omega2);
-    m.Omega3_Sq = single(omega3 * omega3);
-    m.Omega4_Sq = single(omega4 * omega4);
+    m.Omega3 = Single(omega3);
+    m.Omega4 = Single(omega4);
+    m.Omega2_Sq = Single(omega2 * omega2);
+    m.Omega3_Sq = Single(omega3 * omega3);
+    m.Omega4_Sq = Single(omega4 * omega4);
 
     // The imported acceleration drives this position only; the user's Alpha2 stays.
     const double alpha2 = m.Calc_Type > 3 ? m.Alpha2_Driven : m.Alpha2;
@@ -151,40 +142,40 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     if (det == 0) return fail();
     const double alpha3 = (Cp * Dp - Ap * Fp) / det;
     const double alpha4 = (Cp * Ep - Bp * Fp) / det;
-    m.Alpha3 = single(alpha3);
-    m.Alpha4 = single(alpha4);
+    m.Alpha3 = Single(alpha3);
+    m.Alpha4 = Single(alpha4);
 
     auto& vel = m.Vel[i];
-    vel[0] = {single(-a * omega2 * sin2), single(a * omega2 * cos2)};
-    vel[1] = {single(-c * omega4 * sin4), single(c * omega4 * cos4)};
-    vel[2] = {single(-a * omega2 * sin2 - rpa * omega3 * sin3d), single(a * omega2 * cos2 + rpa * omega3 * cos3d)};
+    vel[0] = {Single(-a * omega2 * sin2), Single(a * omega2 * cos2)};
+    vel[1] = {Single(-c * omega4 * sin4), Single(c * omega4 * cos4)};
+    vel[2] = {Single(-a * omega2 * sin2 - rpa * omega3 * sin3d), Single(a * omega2 * cos2 + rpa * omega3 * cos3d)};
 
     auto& acc = m.Acc[i];
     const double accAx = -a * alpha2 * sin2 - a * w2sq * cos2, accAy = -a * w2sq * sin2 + a * alpha2 * cos2;
-    acc[0] = {single(accAx), single(accAy)};
-    acc[1] = {single(-c * alpha4 * sin4 - c * w4sq * cos4), single(-c * w4sq * sin4 + c * alpha4 * cos4)};
-    acc[2] = {single(accAx - rpa * w3sq * cos3d - rpa * alpha3 * sin3d),
-              single(accAy - rpa * w3sq * sin3d + rpa * alpha3 * cos3d)};
+    acc[0] = {Single(accAx), Single(accAy)};
+    acc[1] = {Single(-c * alpha4 * sin4 - c * w4sq * cos4), Single(-c * w4sq * sin4 + c * alpha4 * cos4)};
+    acc[2] = {Single(accAx - rpa * w3sq * cos3d - rpa * alpha3 * sin3d),
+              Single(accAy - rpa * w3sq * sin3d + rpa * alpha3 * cos3d)};
     // B along and across the rocker: normal and tangential parts.
-    acc[3] = {single(-c * w4sq), single(c * alpha4)};
+    acc[3] = {Single(-c * w4sq), Single(c * alpha4)};
     // P in the coupler's own frame: its acceleration turned back by theta3.
     const double accPx = acc[2][0], accPy = acc[2][1];
-    acc[4] = {single(accPx * cos3 + accPy * sin3), single(-accPx * sin3 + accPy * cos3)};
+    acc[4] = {Single(accPx * cos3 + accPy * sin3), Single(-accPx * sin3 + accPy * cos3)};
 
     auto& theta = m.Theta[i];
     const double linkAngles[3] = {theta2, theta3, theta4};
     const Wrap wrap = WrapOf(m.Angle_Mode);
-    for (int k = 0; k < 3; ++k) theta[k] = WrapAngle(single(linkAngles[k] * Rad2Deg + m.Theta1_Deg), wrap);
+    for (int k = 0; k < 3; ++k) theta[k] = WrapAngle(Single(linkAngles[k] * Rad2Deg + m.Theta1_Deg), wrap);
     if (wrap == Wrap::Absolute && m.Theta[0][0] == 360) m.Theta[0][0] = 0;
     theta[3] = TransmissionAngle(theta[1], theta[2]);
 
-    if (m.Omega2 != 0) m.W_Ratio[i][0] = single(double(m.Omega4) / m.Omega2);
+    if (m.Omega2 != 0) m.W_Ratio[i][0] = Single(double(m.Omega4) / m.Omega2);
     else if (i > 0) m.W_Ratio[i][0] = m.W_Ratio[i - 1][0];
-    if (m.Omega4 != 0) m.T_Ratio[i][0] = single(double(m.Omega2) / m.Omega4);
+    if (m.Omega4 != 0) m.T_Ratio[i][0] = Single(double(m.Omega2) / m.Omega4);
 
     if (m.Calc_Type < 4) {
         m.Omega[i][0] = m.Omega2;
-        m.Alpha[i][0] = single(alpha2);
+        m.Alpha[i][0] = Single(alpha2);
     }
     m.Omega[i][1] = m.Omega3;
     m.Omega[i][2] = m.Omega4;
@@ -205,8 +196,8 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
         Scale_Acc(m, i, factor, 0, 4);
         if (centrodesWritten) {
             for (int k = 0; k < 2; ++k) {
-                m.Fixed_Centrode[i][k] = single(double(m.Fixed_Centrode[i][k]) * factor);
-                m.Moving_Centrode[i][k] = single(double(m.Moving_Centrode[i][k]) * factor);
+                m.Fixed_Centrode[i][k] = Single(double(m.Fixed_Centrode[i][k]) * factor);
+                m.Moving_Centrode[i][k] = Single(double(m.Moving_Centrode[i][k]) * factor);
             }
         }
     }
@@ -219,7 +210,7 @@ void ScalePoints(auto& table, int i, float Factor, int From, int To) {
     if (i < 0 || i > MaxStep || From < 0 || To >= static_cast<int>(table[i].size()))
         throw RunError(ErrorNumber::SubscriptOutOfRange);
     for (int k = 0; k < 2; ++k)
-        for (int j = From; j <= To; ++j) table[i][j][k] = single(double(table[i][j][k]) * Factor);
+        for (int j = From; j <= To; ++j) table[i][j][k] = Single(double(table[i][j][k]) * Factor);
 }
 
 }  // namespace
@@ -250,7 +241,7 @@ void Noconnect(Model& m, Ui& ui, float CrankAngle, int i, int Last_Column, int& 
         m.Problem_Flag = true;
         m.Assembled[i] = false;
         m.Centrode_Defined[i] = false;
-        const float crankDegrees = single(FNRound(CrankAngle * Rad2Deg, 2));
+        const float crankDegrees = Single(FNRound(CrankAngle * Rad2Deg, 2));
         if (Answer != AnswerIgnore && (m.Input_Active || m.Cam_Driven || m.Link_Driven)) {
             Answer = ui.MsgBox(NoconnectText(CrankAngle),
                                MsgStyle::AbortRetryIgnore | MsgStyle::Exclamation | MsgStyle::DefaultButton3);

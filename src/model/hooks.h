@@ -102,6 +102,12 @@ public:
     // The three-position synthesis screen's link table (Put_Linkage_Geometry
     // without the pivot boxes and circuit options that screen lacks).
     virtual void PutSynthesisLinkage(const Model&) {}
+
+    // Centres the input screen and shows it modeless, after a change of units.
+    virtual void ShowInputScreenModeless() {}
+
+    // Empties the input screen's picture, whose drawing no longer fits the model.
+    virtual void ClearInputPicture() {}
 };
 
 }  // namespace vantrel

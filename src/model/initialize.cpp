@@ -81,7 +81,8 @@ void Initialize(Model& m, Hooks& hooks, Ui& ui) {
 void New_Linkage(Model& m, Hooks& hooks, Ui& ui) {
     Initialize(m, hooks, ui);
     Clear_Arrays(m);
-    m.Calc_Done = m.Dynamics_Done = m.Balance_Done = m.Synth_Done = m.FFT_Done = false;
+    Discard_FFT(m);
+    m.Calc_Done = m.Dynamics_Done = m.Balance_Done = m.Synth_Done = false;
     m.From_DiskFile = m.Cam_Driven = m.Link_Driven = m.Saved = m.Is_Cognate = false;
     m.Description.clear();
     m.Model_Kind.clear();

@@ -203,6 +203,7 @@ bool Change_Unit_System(Model& m, int newSystem, Ui& ui) {
     }
     m.Calc_Done = false;
     m.Saved = false;
+    Discard_FFT(m);
     return true;
 }
 

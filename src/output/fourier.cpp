@@ -87,9 +87,5 @@ void Clear_FFT_Out(Model& m, int lastRow) {
     for (int h = 0; h <= std::min(lastRow, MaxStep); ++h) m.FFT_Out[static_cast<std::size_t>(h)] = {};
 }
 
-void Discard_FFT(Model& m) {
-    m.FFT_Done = false;
-    Clear_FFT_Out(m, MaxStep);
-}
 
 }  // namespace vantrel

@@ -28,8 +28,4 @@ void Calc_FFT(Model& m, int n);
 // Sets FFT_Out rows 0..lastRow (at most 2880) to 0; nothing for lastRow < 0.
 void Clear_FFT_Out(Model& m, int lastRow);
 
-// Forgets the spectrum: clears FFT_Done and every row of FFT_Out. For every
-// new calculation and every change of the model, which make it stale.
-void Discard_FFT(Model& m);
-
 }  // namespace vantrel

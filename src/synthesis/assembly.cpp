@@ -106,7 +106,8 @@ bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks) {
         const bool twoPosition = m.Synth_Type == 1;
         const float thetaW = SetGeometry(m, twoPosition);
         const CrankAngles crank = SetCrankRange(m, twoPosition, thetaW);
-        m.Calc_Done = m.Dynamics_Done = m.Balance_Done = m.FFT_Done = false;
+        m.Calc_Done = m.Dynamics_Done = m.Balance_Done = false;
+        Discard_FFT(m);
         m.Synth_Done = false;
         m.Saved = false;
         LoadLinkArray(m);

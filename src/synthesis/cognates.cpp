@@ -103,6 +103,7 @@ bool GetCognates(Model& m, Ui& ui, int n) {
         m.Assembly_Mode = m.Cognate_Circuit[n];
         Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
         LoadLinkArray(m);
+        Discard_FFT(m);
         return true;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "GetCognates");

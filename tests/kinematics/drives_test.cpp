@@ -63,6 +63,17 @@ TEST(CalcSetup, NonGrashofLinkageGetsItsToggleAndRuns) {
     EXPECT_TRUE(m->Assembled[6]);
 }
 
+TEST(CalcSetup, ANewCalculationDiscardsTheSpectrumOfTheOldOne) {
+    auto m = test::MakeLinkage(2, 1, 2.5f, 2.5f);
+    SetCrankRange(*m, 0, 360, 10);
+    m->FFT_Done = true;
+    m->FFT_Out[1] = {1, 2, 3, 4};
+    Runner run;
+    EXPECT_EQ(run(*m, 3), RunResult::Completed);
+    EXPECT_FALSE(m->FFT_Done);
+    EXPECT_EQ(m->FFT_Out[1], (std::array<float, 4>{}));
+}
+
 TEST(CalcSetup, UnusableLengthsAreRefusedOnceBeforeAnyPosition) {
     struct Lengths {
         float L1, L2, L3, L4;

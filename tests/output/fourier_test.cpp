@@ -204,17 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"harmonic beyond single range", 36, 3E38f, ErrorNumber::Overflow}),
     [](const auto& info) { return test::CaseName(info.param.what); });
 
-TEST(DiscardFFT, ClearsTheFlagAndEveryRow) {
-    auto m = std::make_unique<Model>();
-    m->FFT_Done = true;
-    m->FFT_Out[0] = {1, 2, 3, 4};
-    m->FFT_Out[2880] = {1, 2, 3, 4};
-    Discard_FFT(*m);
-    EXPECT_FALSE(m->FFT_Done);
-    EXPECT_EQ(m->FFT_Out[0], (std::array<float, 4>{}));
-    EXPECT_EQ(m->FFT_Out[2880], (std::array<float, 4>{}));
-}
-
 TEST(ClearFFTOut, ClearsRowsUpToTheGivenOne) {
     auto m = std::make_unique<Model>();
     m->FFT_Out[18] = {1, 2, 3, 4};

@@ -1,0 +1,19 @@
+// The transfer of values between the animation screen's boxes and the model:
+// the input screen's library holds it for both screens and installs it here.
+#pragma once
+
+namespace vantrel {
+
+class frm_Animate;
+
+class AnimateTransfer {
+public:
+    virtual ~AnimateTransfer() = default;
+    virtual void Get_Linkage_Geometry(frm_Animate& screen) = 0;
+    virtual void Put_Linkage_Geometry(frm_Animate& screen) = 0;
+    virtual void Get_Initial_Conditions(frm_Animate& screen) = 0;
+    virtual void Put_Angle_Initial_Conditions(frm_Animate& screen) = 0;
+    virtual void Put_Time_Initial_Conditions(frm_Animate& screen) = 0;
+};
+
+}  // namespace vantrel

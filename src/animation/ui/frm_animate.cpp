@@ -1,0 +1,486 @@
+// The animation screen's events: activation, the Run, Step, Reset and Recalc
+// buttons, the step bar, the option boxes, edits in place and the shift-drag
+// of a joint.
+#include "animation/ui/frm_animate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+
+#include "animation/joint_drag.h"
+#include "animation/ui/animate_transfer.h"
+#include "app/error_report.h"
+#include "app/platform/app_context.h"
+#include "app/platform/control_events.h"
+#include "app/platform/handler_guard.h"
+#include "app/platform/picture_area.h"
+#include "app/platform/printing.h"
+#include "app/platform/qt_text.h"
+#include "app/platform/qt_ui.h"
+#include "kinematics/drives.h"
+#include "kinematics/grashof.h"
+#include "kinematics/math.h"
+#include "kinematics/number_text.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int DesignWidth = 11850;
+constexpr int DesignHeight = 8950;
+
+const char* const RunWarning =
+    "This linkage cannot connect at some positions\r"
+    "and may not animate properly or at all.\r"
+    "\r"
+    "Use the Step button to move the linkage \r"
+    "through all its possible (reachable) positions\r"
+    "and note the useable range as reported in \r"
+    "the (cyan) box labeled Theta2 at right.\r"
+    "\r"
+    "Reset Min and Max Theta values accordingly.  \r"
+    " It will recalculate and then animate properly.\r";
+
+// Str form of a whole number: a blank before a number that is not negative.
+QString StrForm(int value) { return value < 0 ? QString::number(value) : " " + QString::number(value); }
+
+}  // namespace
+
+// What the drawing module asks of the animation screen, whichever screen it draws on.
+class frm_Animate::DrawingHooks : public Hooks {
+public:
+    explicit DrawingHooks(frm_Animate& screen) : s_(screen) {}
+
+    void CheckAnimationParameters(Model&) override { s_.Check_Parameters(); }
+    void PutAnimationSidePanels(const Model& m) override {
+        if (!s_.transfer_) return;
+        switch (m.Calc_Type) {
+        case 2:
+        case 4:
+        case 5:
+            s_.transfer_->Put_Linkage_Geometry(s_);
+            s_.transfer_->Put_Time_Initial_Conditions(s_);
+            break;
+        case 3:
+            s_.transfer_->Put_Linkage_Geometry(s_);
+            s_.transfer_->Put_Angle_Initial_Conditions(s_);
+            break;
+        default:
+            break;
+        }
+    }
+    void ShowStepDisplay() override {
+        s_.lbl_StepLabel->show();
+        s_.lbl_StepUnit->show();
+        s_.lbl_StepNumber->show();
+    }
+    void SetStepNumber(const std::string& text) override { s_.lbl_StepNumber->setText(ToQt(text)); }
+    void PutThetaZero(const std::string& text) override { s_.ctx.hooks().PutThetaZero(text); }
+
+private:
+    frm_Animate& s_;
+};
+
+frm_Animate::frm_Animate(AppContext& context) : Form(context, FormName) {
+    Build_Controls();
+    drawingHooks_ = std::make_unique<DrawingHooks>(*this);
+    drawing_ = std::make_unique<Animation>(m, ctx.ui, *drawingHooks_);
+    run_ = std::make_unique<AnimationRun>(*drawing_);
+    pictureScreen_ = std::make_unique<PictureScreen>(*Picture1, *chk_autoscale, *hsc_step,
+                                                     std::vector<QWidget*>{lbl_StepLabel, lbl_StepUnit, lbl_StepNumber});
+    frameTimer_ = new QTimer(this);
+    frameTimer_->setSingleShot(true);
+    frameTimer_->setTimerType(Qt::PreciseTimer);
+    Wire_Events();
+}
+
+frm_Animate::~frm_Animate() = default;
+
+void frm_Animate::Wire_Events() {
+    On(cmd_Animate).Click([this] { cmd_Animate_Click(); });
+    On(cmd_Step).Click([this] { cmd_Step_Click(); });
+    On(cmd_Reset).Click([this] { cmd_Reset_Click(); });
+    On(cmd_Recalc).Click([this] { cmd_Recalc_Click(); });
+    On(cmd_Back).Click([this] { cmd_Back_Click(); });
+    On(cmd_Done).Click([this] { cmd_Done_Click(); });
+    On(cmd_PlotPrint).Click([this] { cmd_PlotPrint_Click(); });
+    On(hsc_step).Change([this] { hsc_step_Change(); });
+    connect(hsc_step, &QScrollBar::sliderMoved, this, [this] { hsc_step_Scroll(); });
+    On(mnu_Redraw).Click([this] { mnu_Redraw_Click(); });
+    On(mnu_Plus).Click([this] { mnu_Plus_Click(); });
+    On(mnu_Normal).Click([this] { mnu_Normal_Click(); });
+    On(mnu_Minus).Click([this] { mnu_Minus_Click(); });
+    On(chk_autoscale).Click([this] { chk_autoscale_Click(); });
+    On(chk_Centrodes).Click([this] { chk_Centrodes_Click(); });
+    On(chk_CouplerLines).Click([this] { chk_CouplerLines_Click(); });
+    On(cmb_wait).Change([this] { cmb_wait_Change(); });
+    for (auto [k, option] : opt_Shift_Drag) On(option).Click([this, k = k] { opt_Shift_Drag_Click(k); });
+    for (auto [k, option] : opt_Polar) On(option).Click([this, k = k] { opt_Polar_Click(k); });
+    for (auto [k, option] : opt_OpenCross) On(option).Click([this, k = k] { opt_OpenCross_Click(k); });
+    for (auto [k, box] : txt_Linkout)
+        On(box).SelectAllOnFocus().Change([this] { Changed = true; }).Commit([this] { txt_Linkout_Commit(); });
+    for (auto [k, box] : txt_initial)
+        On(box).SelectAllOnFocus().Change([this] { Changed = true; }).Commit([this] { txt_initial_Commit(); });
+    On(txt_Figure).LostFocus([this] { txt_Figure_LostFocus(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded(ctx.ui, "frm_Animate.Timer1_Timer", [this] { Timer1_Timer(); }); });
+    connect(Picture1, &PictureArea::MouseMove, this, [this](Qt::MouseButtons b, Qt::KeyboardModifiers k, float x, float y) {
+        Picture1_MouseMove(b, k, x, y);
+    });
+    connect(frameTimer_, &QTimer::timeout, this,
+            [this] { RunGuarded(ctx.ui, "frm_Animate.Animate", [this] { Animation_Tick(); }); });
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape_->setEnabled(false);
+    connect(escape_, &QShortcut::activated, this, [this] { Stop_Animation(); });
+}
+
+void frm_Animate::Form_Load() {
+    for (const char* wait : {"10", "20", "40", "100", "500"}) cmb_wait->addItem(wait);
+    cmb_wait->setEditText("10");
+    SetHeight(DesignHeight);
+    SetWidth(DesignWidth);
+}
+
+void frm_Animate::Form_Activate() {
+    try {
+        SetHeight(DesignHeight);
+        SetWidth(DesignWidth);
+        timerClock_.start();
+        Timer1->start(ctx.screen.Timer_Interval_Ms);
+        Screen_Active = true;
+        Changed = false;
+        cmd_Recalc->setEnabled(false);
+
+        Clamp_Display_Settings(m);
+        hsc_speed->setValue(static_cast<int>(32767 - m.Anim_Delay));
+        txt_Cycles->setText(StrForm(m.Anim_Cycles));
+        hsc_step->setMaximum(m.N_Steps);
+        hsc_step->setValue(0);
+        fra_toggle->setVisible(m.Grashof_Code == "N");
+        txt_initial[1]->setEnabled(m.Calc_Type != 1);
+        txt_initial[2]->setEnabled(m.Calc_Type != 1);
+        for (int k : {0, 1, 2, 3, 4, 11, 12}) lbl_Units[k]->setText(ToQt(m.Unit_Label[6]));
+        chk_Centrodes->setChecked(m.Centrode_Opt == "Y");
+        opt_Polar[m.Polar_Ground ? 1 : 0]->setChecked(true);
+
+        const bool imported = m.Calc_Type == 4 || m.Calc_Type == 5;
+        if (transfer_) {
+            transfer_->Put_Linkage_Geometry(*this);
+            if (m.Calc_Type == 1 || m.Calc_Type == 3) transfer_->Put_Angle_Initial_Conditions(*this);
+            if (m.Calc_Type == 2) transfer_->Put_Time_Initial_Conditions(*this);
+        }
+        pnl_cw->setVisible(m.Calc_Type != 1 && m.Calc_Type != 2);
+        pnl_ccw->setVisible(m.Calc_Type != 1 && m.Calc_Type != 2);
+        pnl_time->setVisible(m.Calc_Type == 2);
+        Show_Initial = !imported;
+        Show_Camdriven = imported;
+        Show_Initial_Conditions();
+
+        m.Step_Index = 0;
+        // Without results of the current linkage there is nothing to show.
+        if (!m.Calc_Done) Picture1->Cls();
+        cmd_Reset_Click();
+        if (m.Grashof_Code == "N") Toggle(m, ctx.ui, ctx.hooks());
+        if (!m.Description.empty()) txt_Figure->setText(ToQt(m.Description));
+
+        Set_Buttons();
+        mnu_Zoomcontrol->setEnabled(chk_autoscale->isChecked());
+        (m.Calc_Type > 1 ? cmd_Animate : cmd_Done)->setFocus();
+        Set_Buttons();
+        m.Design_Changed = false;
+    } catch (const RunError& e) {
+        Report_Trapped(ctx.ui, e, "frm_animate.activate");
+    }
+}
+
+// The close box only hides the screen: the drawing module it owns keeps its
+// frame for the input screen.
+bool frm_Animate::Form_QueryUnload() {
+    Screen_Active = false;
+    Hide();
+    return true;
+}
+
+void frm_Animate::hideEvent(QHideEvent* event) {
+    if (Animating()) Stop_Animation();
+    Form::hideEvent(event);
+}
+
+void frm_Animate::Check_Parameters() {
+    try {
+        m.Anim_Delay = 32767 - hsc_speed->value();
+        m.Step_Inc = 1;
+        m.Anim_Cycles = RoundToInt16(LeadingNumber(FromQt(txt_Cycles->text())));
+        m.Line_Angle = static_cast<float>(LeadingNumber(FromQt(txt_LineAngle->text())));
+        m.Hide_Links = chk_Showlinks->isChecked() ? "N" : "Y";
+        m.Cplr_Curve_Opt = chk_Coupler->isChecked() ? "Y" : "N";
+        m.Cplr_Lines_Opt = chk_CouplerLines->isChecked() ? "Y" : "N";
+        m.Centrode_Opt = chk_Centrodes->isChecked() ? "Y" : "N";
+        m.Trace_Opt = chk_Trace->isChecked() ? "Y" : "N";
+        for (auto [k, option] : opt_Shift_Drag)
+            if (option->isChecked()) opt_Shift_Drag_Click(k);
+    } catch (const RunError& e) {
+        Report_Trapped(ctx.ui, e, "Check_Parameters");
+    }
+}
+
+void frm_Animate::Show_Initial_Conditions() {
+    for (auto [k, label] : lbl_Initial) label->setVisible(Show_Initial);
+    for (auto [k, label] : lbl_Unit) label->setVisible(Show_Initial);
+    for (auto [k, box] : txt_initial) box->setVisible(Show_Initial);
+    lbl_Omega->setVisible(Show_Initial);
+    lbl_camdriven->setVisible(Show_Camdriven);
+    lbl_camdriven->setText(ToDisplayLines(" This linkage is being driven by s-v-a data imported from the file: \r\r" +
+                                          m.SVA_File_Name));
+}
+
+// Run, Step and Reset need the results of a completed calculation.
+void frm_Animate::Set_Buttons() {
+    cmd_Animate->setEnabled(m.Calc_Type >= 2 && m.Calc_Done);
+    cmd_Step->setEnabled(m.Calc_Type >= 2 && m.Calc_Done);
+    cmd_Reset->setEnabled(m.Calc_Done);
+    cmd_Done->setEnabled(true);
+    cmd_PlotPrint->setEnabled(true);
+    cmd_Recalc->setEnabled(false);
+}
+
+void frm_Animate::Data_Changed() {
+    m.Dynamics_Done = false;
+    m.Balance_Done = false;
+    m.Synth_Done = false;
+    m.Saved = false;
+    m.FFT_Done = false;
+    ctx.hooks().UpdateStatus(m);
+    Picture1->Cls();
+    for (QPushButton* button : {cmd_Animate, cmd_Step, cmd_Reset, cmd_Done, cmd_PlotPrint}) button->setEnabled(false);
+    cmd_Recalc->setEnabled(true);
+}
+
+void frm_Animate::Recalculate() {
+    int answer = MsgAnswer::Retry;
+    RunResult result;
+    if (m.Calc_Type >= 4) {
+        m.Problem_Flag = false;
+        result = Calc_Imported_Drive(m, ctx.ui, answer);
+    } else {
+        result = Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
+    }
+    if (result == RunResult::Completed && answer != MsgAnswer::Abort) {
+        m.Calc_Done = true;
+        m.Step_Index = 0;
+        cmd_Step_Click();
+        m.Dynamics_Done = false;
+        m.Balance_Done = false;
+        m.FFT_Done = false;
+        m.From_DiskFile = false;
+        m.Saved = false;
+        // As after a calculation on the input screen: the cognates describe the linkage now shown.
+        if (m.Calc_Type != 4 && m.Current_Cognate == 1) ctx.hooks().SeedCognate(m);
+    } else {
+        m.Calc_Done = false;
+    }
+    m.Reload_Lists = true;
+    ctx.hooks().SetHomeButtons(m);
+    ctx.hooks().UpdateStatus(m);
+    RestoreMousePointer();
+}
+
+void frm_Animate::cmd_Animate_Click() {
+    hsc_step->setValue(0);
+    if (m.Problem_Flag) {
+        drawingHooks_->ShowStepDisplay();
+        ctx.ui.MsgBox(RunWarning, MsgStyle::Exclamation);
+    }
+    m.Clear_Opt = "N";
+    run_->Animate(*pictureScreen_);
+    Set_Running(true);
+    Animation_Tick();
+}
+
+void frm_Animate::Animation_Tick() {
+    const auto wait = run_->Tick();
+    if (!wait) {
+        Set_Running(false);
+        return;
+    }
+    frameTimer_->start(std::chrono::duration_cast<std::chrono::milliseconds>(*wait));
+}
+
+void frm_Animate::Stop_Animation() {
+    frameTimer_->stop();
+    run_->Stop();
+    Set_Running(false);
+}
+
+void frm_Animate::Set_Running(bool running) {
+    Client()->setEnabled(!running);
+    menuBar()->setEnabled(!running);
+    escape_->setEnabled(running);
+}
+
+void frm_Animate::cmd_Step_Click() {
+    if (m.Calc_Done) drawing_->Step_Setup(*pictureScreen_, Stepping);
+}
+
+void frm_Animate::cmd_Reset_Click() {
+    if (m.Calc_Done) drawing_->Step_Reset(*pictureScreen_);
+}
+
+void frm_Animate::cmd_Recalc_Click() {
+    hsc_step->setValue(0);
+    Recalculate();
+    Set_Buttons();
+    m.Saved = false;
+    ctx.hooks().UpdateStatus(m);
+    hsc_step->setMaximum(m.N_Steps);
+}
+
+void frm_Animate::Leave_Screen() {
+    if (m.Design_Changed) m.Design_No = m.Design_No + 1;
+    const QString figure = txt_Figure->text();
+    if (!figure.isEmpty() && figure != "Figure") m.Description = FromQt(figure);
+    Screen_Active = false;
+    Hide();
+}
+
+void frm_Animate::cmd_Back_Click() {
+    Leave_Screen();
+    if (ctx.forms.has("frm_Inputnew")) ctx.forms.get("frm_Inputnew").Show(ShowMode::Modal);
+}
+
+void frm_Animate::cmd_Done_Click() { Leave_Screen(); }
+
+void frm_Animate::cmd_PlotPrint_Click() {
+    try {
+        PrintForm(ctx, *this);
+    } catch (const RunError& e) {
+        Report_Trapped(ctx.ui, e, "frm_Animate.Print");
+    }
+}
+
+void frm_Animate::hsc_step_Change() {
+    if (Stepping || !m.Calc_Done) return;
+    m.Step_Index = hsc_step->value();
+    if (m.Step_Index > 0) drawing_->Step(*pictureScreen_, m.Step_Index);
+}
+
+void frm_Animate::hsc_step_Scroll() {
+    if (!m.Calc_Done) return;
+    try {
+        m.Step_Index = hsc_step->sliderPosition();
+        drawing_->Step(*pictureScreen_, m.Step_Index);
+    } catch (const RunError& e) {
+        Report_Trapped(ctx.ui, e, "hsc_step_scroll in frm_animate");
+    }
+}
+
+void frm_Animate::mnu_Redraw_Click() {
+    m.Step_Index = 0;
+    cmd_Step_Click();
+}
+
+void frm_Animate::mnu_Plus_Click() {
+    m.Zoom = m.Zoom / 1.1f;
+    cmd_Reset_Click();
+}
+
+void frm_Animate::mnu_Normal_Click() {
+    m.Zoom = 1.0f;
+    cmd_Reset_Click();
+}
+
+void frm_Animate::mnu_Minus_Click() {
+    m.Zoom = m.Zoom * 1.1f;
+    cmd_Reset_Click();
+}
+
+void frm_Animate::chk_autoscale_Click() { mnu_Zoomcontrol->setEnabled(chk_autoscale->isChecked()); }
+
+void frm_Animate::chk_Centrodes_Click() { m.Centrode_Opt = chk_Centrodes->isChecked() ? "Y" : "N"; }
+
+void frm_Animate::chk_CouplerLines_Click() { cmd_Reset_Click(); }
+
+// A wait factor that does not fit 16 bits keeps the previous one.
+void frm_Animate::cmb_wait_Change() {
+    try {
+        m.Anim_Wait = RoundToInt16(LeadingNumber(FromQt(cmb_wait->currentText())));
+    } catch (const RunError&) {
+    }
+}
+
+void frm_Animate::opt_Shift_Drag_Click(int index) {
+    constexpr int Target[] = {2, 0, 1, 3, 4};
+    m.Drag_Target = Target[index];
+}
+
+void frm_Animate::opt_Polar_Click(int index) {
+    m.Polar_Ground = index == 1;
+    const QString entered = "background-color: yellow", derived = "background-color: cyan";
+    for (int k : {0, 6}) txt_Linkout[k]->setStyleSheet(m.Polar_Ground ? entered : derived);
+    for (int k : {15, 16}) txt_Linkout[k]->setStyleSheet(m.Polar_Ground ? derived : entered);
+}
+
+void frm_Animate::opt_OpenCross_Click(int) {
+    if (m.From_DiskFile || !Screen_Active || !transfer_) return;
+    transfer_->Get_Linkage_Geometry(*this);
+    Recalculate();
+    Set_Buttons();
+}
+
+void frm_Animate::txt_Linkout_Commit() {
+    if (!Changed || !transfer_) return;
+    transfer_->Get_Linkage_Geometry(*this);
+    m.Design_Changed = true;
+    m.Is_Cognate = false;
+    m.Current_Cognate = 1;
+    Data_Changed();
+    Changed = false;
+}
+
+void frm_Animate::txt_initial_Commit() {
+    if (!Changed || !transfer_) return;
+    transfer_->Get_Initial_Conditions(*this);
+    Data_Changed();
+    Changed = false;
+}
+
+void frm_Animate::txt_Figure_LostFocus() { m.Description = FromQt(txt_Figure->text()); }
+
+void frm_Animate::Timer1_Timer() {
+    if (Animating() || timerClock_.elapsed() / 1000 < ctx.screen.Replot_Delay) return;
+    Timer1->stop();
+    mnu_Redraw_Click();
+}
+
+// Shift and the left button alone drag the chosen joint; each move commits
+// the new value as an edit of its box would, recalculates and redraws.
+void frm_Animate::Picture1_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, float x, float y) {
+    if (buttons != Qt::LeftButton || modifiers != Qt::ShiftModifier) return;
+    try {
+        const JointDrag drag = Drag_Joint(m, *drawing_, x, y);
+        for (const DragBoxText& box : drag.boxes) txt_Linkout[box.index]->setText(ToQt(box.text));
+        if (!drag.crankDirection.empty()) lbl_StepNumber->setText(ToQt(drag.crankDirection));
+        if (transfer_) transfer_->Get_Linkage_Geometry(*this);
+        m.Design_Changed = true;
+        m.Is_Cognate = false;
+        m.Current_Cognate = 1;
+        Data_Changed();
+        Changed = false;
+        Recalculate();
+        Set_Buttons();
+        // The crank's circle goes over the redrawn linkage, so it shows while dragging.
+        if (m.Drag_Target == 0) Picture1->Circle(0, drawing_->Y_Flip, drag.crankRadius, ToQColor(Colors::Blue));
+    } catch (const RunError& e) {
+        Report_Trapped(ctx.ui, e, "Mousemove in frm_animate");
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,19 @@
+// Switching the model to one of its cognates, as the Cognates menus of the
+// home and input screens do, and the notice for a parallelogram.
+#pragma once
+
+#include "app/ui.h"
+#include "model/hooks.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+// The notice that a parallelogram has no cognates worth switching to.
+void Parallelogram_Message(Ui& ui);
+
+// Makes cognate `index` (1..3) the current linkage and marks every result
+// stale, refreshing the home screen. A parallelogram gets the notice instead
+// and nothing changes. False when nothing was switched.
+bool Switch_To_Cognate(Model& m, Ui& ui, Hooks& hooks, int index);
+
+}  // namespace vantrel

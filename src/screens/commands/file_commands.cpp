@@ -1,0 +1,183 @@
+// The File menu's commands: dialogs, the order of steps, and what each leaves
+// in the model.
+#include "screens/commands/file_commands.h"
+
+#include <functional>
+#include <memory>
+
+#include "app/error_report.h"
+#include "files/model_file.h"
+#include "files/motion_files.h"
+#include "files/pellion_export.h"
+#include "files/torque_files.h"
+#include "kinematics/math.h"
+#include "model/initialize.h"
+#include "model/linkage.h"
+
+namespace vantrel {
+
+namespace {
+
+// The folder of the last file chosen (or the save folder), where dialogs start.
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+FileDialogRequest Request(const Model& m, const char* title, const char* filter, const std::string& fileName) {
+    return {title, filter, 1, fileName, FolderOf(m.File_Path)};
+}
+
+// Runs a command's steps; a run-time error ends it and is reported under its label.
+void Trapped(Ui& ui, const char* label, const std::function<void()>& steps) {
+    try {
+        steps();
+    } catch (const RunError& error) {
+        Report_Trapped(ui, error, label);
+    }
+}
+
+using DriveReader = ReadResult (*)(Model&, const std::string&, Ui&, Hooks&);
+
+void Import_Drive(Model& m, Ui& ui, Hooks& hooks, const FileDialogRequest& request, const char* extension,
+                  DriveReader read) {
+    Ask_Save_Unsaved(m, ui, hooks);
+    const auto path = ui.OpenFileDialog(request);
+    if (!path) return;
+    const std::string filePath = m.File_Path, driveName = m.SVA_File_Name;
+    m.File_Path = *path;
+    m.SVA_File_Name = StripFilename(*path) + extension;
+    if (!read(m, *path, ui, hooks).read) {
+        m.File_Path = filePath;
+        m.SVA_File_Name = driveName;
+        return;
+    }
+    ui.RestoreMousePointer();
+    hooks.ClearInputPicture();
+    m.Saved = false;
+    hooks.UpdateStatus(m);
+}
+
+using Writer = bool (*)(const Model&, const std::string&, Ui&);
+
+void Export(const Model& m, Ui& ui, const FileDialogRequest& request, Writer write) {
+    if (const auto path = ui.SaveFileDialog(request)) write(m, *path, ui);
+    ui.RestoreMousePointer();
+}
+
+}  // namespace
+
+void Ask_Save_Unsaved(Model& m, Ui& ui, Hooks& hooks) {
+    if (!m.Calc_Done || m.Saved) return;
+    if (ui.MsgBox("The current data has not been saved.  Do you want to save it before resetting?",
+                  MsgStyle::YesNo) == MsgAnswer::Yes)
+        File_Save_As(m, ui, hooks);
+}
+
+bool File_New(Model& m, Ui& ui, Hooks& hooks) {
+    bool loaded = false;
+    Trapped(ui, "frm_Homescreen.New", [&] {
+        Ask_Save_Unsaved(m, ui, hooks);
+        if (ui.MsgBox("Please confirm your order to reset all variables to their default values",
+                      MsgStyle::OkCancel) != MsgAnswer::Ok)
+            return;
+        New_Linkage(m, hooks, ui);
+        m.Cam_Driven = false;
+        loaded = true;
+    });
+    return loaded;
+}
+
+void File_Open(Model& m, Ui& ui, Hooks& hooks) {
+    Trapped(ui, "frm_Homescreen.Open", [&] {
+        Ask_Save_Unsaved(m, ui, hooks);
+        const auto path =
+            ui.OpenFileDialog(Request(m, "Open a model", "Vantrel (*.vtr)|*.vtr|All (*.*)|*.*|", "*.vtr"));
+        if (!path) return;
+        // The model as it was, for a file that is refused.
+        const auto before = std::make_unique<Model>(m);
+        Clear_Arrays(m);
+        m.Is_Cognate = false;
+        m.File_Path = *path;
+        if (!Readfile(m, *path, ui, hooks).read) {
+            m = *before;
+            return;
+        }
+        m.Model_Name = StripFilename(m.File_Path);
+        ui.RestoreMousePointer();
+        hooks.ClearInputPicture();
+        m.Saved = false;
+        hooks.UpdateStatus(m);
+    });
+}
+
+void File_Save(Model& m, Ui& ui, Hooks& hooks) {
+    if (!m.Saved) {
+        File_Save_As(m, ui, hooks);
+        return;
+    }
+    Trapped(ui, "frm_Homescreen.Save", [&] {
+        if (Writefile(m, m.File_Path, ui)) m.Saved = true;
+        ui.RestoreMousePointer();
+        hooks.UpdateStatus(m);
+    });
+}
+
+bool File_Save_As(Model& m, Ui& ui, Hooks& hooks) {
+    bool written = false;
+    Trapped(ui, "frm_Homescreen.SaveAs.vtr", [&] {
+        const auto path = ui.SaveFileDialog(Request(m, "Save the Model", "(*.vtr)|*.vtr", m.Model_Name + ".vtr"));
+        if (!path) return;
+        written = Writefile(m, *path, ui);
+        if (written) {
+            m.File_Path = *path;
+            m.Saved = true;
+            m.Model_Name = StripFilename(m.File_Path);
+        }
+        ui.RestoreMousePointer();
+        hooks.UpdateStatus(m);
+    });
+    return written;
+}
+
+void Import_Kestrum(Model& m, Ui& ui, Hooks& hooks) {
+    Trapped(ui, "frm_Homescreen.Open", [&] {
+        Import_Drive(m, ui, hooks,
+                     Request(m, "Open a Kestrum export data file", "Kestrum Export (*.sva)|*.sva|(*.*)|*.*|", "*.sva"),
+                     ".sva", Read_Cam_Data);
+    });
+}
+
+void Import_Linkage_Drive(Model& m, Ui& ui, Hooks& hooks) {
+    Trapped(ui, "mnu_Link_Data_Import_Click", [&] {
+        Import_Drive(m, ui, hooks,
+                     Request(m, "Open a Linkage Drive Data file", "Vantrel Export (*.out)|*.out|(*.*)|*.*|", "*.out"),
+                     ".out", Import_Linkage_Data);
+    });
+}
+
+void Export_Link4(const Model& m, Ui& ui) {
+    Trapped(ui, "mnu_link4_Click", [&] {
+        Export(m, ui,
+               Request(m, "Export Link 4 Data", "Vantrel Export (*.out)|*.out|(*.*)|*.*|", m.Model_Name + "_vtrl.out"),
+               Export_Link4_to_File);
+    });
+}
+
+void Export_Torque(const Model& m, Ui& ui) {
+    Trapped(ui, "mnu_Torque_export_Click", [&] {
+        Export(m, ui,
+               Request(m, "Export Link 2 Driving Torque Data", "Link 2 Torque Export (*.trq)|*.trq|(*.*)|*.*|",
+                       m.Model_Name + "_vtrl.trq"),
+               Export_Torque_Data);
+    });
+}
+
+void Export_Pellion(const Model& m, Ui& ui) {
+    Trapped(ui, "frm_Homescreen.SaveAs.plx", [&] {
+        Export(m, ui, Request(m, "Export the Model to Pellion", "(*.plx)|*.plx", m.Model_Name + ".plx"),
+               Write_Pellion);
+    });
+}
+
+}  // namespace vantrel

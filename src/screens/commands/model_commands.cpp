@@ -1,0 +1,60 @@
+// The Units, Examples and Cognates menus of the home screen.
+#include "screens/commands/model_commands.h"
+
+#include "kinematics/drives.h"
+#include "model/crank_range.h"
+#include "model/examples.h"
+#include "model/linkage.h"
+#include "model/units.h"
+#include "screens/commands/cognate_commands.h"
+#include "synthesis/cognates.h"
+
+namespace vantrel {
+
+void Choose_Unit_System(Model& m, Ui& ui, Hooks& hooks, int index) {
+    hooks.CheckUnitsMenu(index);
+    if (index == m.Units) return;
+    if (!Change_Unit_System(m, index, ui)) {
+        // The conversion failed and the old system stays: so does its tick.
+        hooks.CheckUnitsMenu(m.Units);
+        return;
+    }
+    hooks.UpdateStatus(m);
+    hooks.ShowInputScreenModeless();
+}
+
+void Open_Examples_Menu(Model& m, Hooks& hooks) {
+    hooks.UpdateStatus(m);
+    m.From_DiskFile = false;
+}
+
+void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
+    load(m, hooks, ui);
+    Select_Unit_System(m, UnitSystem::InLbS);
+    // The range as the input screen's boxes now show it.
+    Read_Crank_Inputs(m, Crank_Input_Texts(m));
+    m.Calc_Type = 3;
+    int answer = 0;
+    m.Calc_Done = Crankangle(m, ui, answer) == RunResult::Completed;
+    m.Dynamics_Done = m.Balance_Done = false;
+    Discard_FFT(m);
+    SeedCognate(m, ui, hooks);
+    hooks.ShowInputScreen();
+    hooks.SetHomeButtons(m);
+    Choose_Unit_System(m, ui, hooks, UnitSystem::InLbS);
+}
+
+void Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks) {
+    Testlinkagevtrl(m, hooks, ui);
+    Select_Unit_System(m, UnitSystem::InLbS);
+    SeedCognate(m, ui, hooks);
+    m.Specified_Pivots = true;
+}
+
+void Choose_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {
+    if (!Switch_To_Cognate(m, ui, hooks, index)) return;
+    hooks.CheckCognateMenu(index);
+    hooks.ShowInputScreen();
+}
+
+}  // namespace vantrel

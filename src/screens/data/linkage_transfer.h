@@ -1,0 +1,35 @@
+// The link data between the model and a screen's boxes: reading what was
+// typed (with its checks), writing the model back, and the circuit options.
+#pragma once
+
+#include "app/ui.h"
+#include "model/model.h"
+#include "screens/data/data_form.h"
+
+namespace vantrel {
+
+// Reads the link-data boxes of `screen` into the model, lengths typed in cm or
+// mm divided by 100 or 1000, derives the other form of the ground link and
+// writes it into its boxes, and takes the circuit from the options; in
+// linkage-imported mode also the drive offset of the input screen. A negative
+// length is made positive with a warning. Everything is read and checked
+// before anything is stored: after a reported error (a number beyond range, a
+// drive offset that is not a number) the model is as it was and false is
+// returned. Disables the screen's Animate and Next.
+bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& screen);
+
+// Writes the model's link data into the boxes of `screen`, lengths shown in
+// cm or mm in those systems, with the length captions; the O4 boxes and the
+// circuit only while no synthesis result is held. Also the animation
+// screen's coupler-line angle. Errors are reported under its own name.
+void Put_Linkage_Geometry(const Model& m, Ui& ui, DataScreens& screens, DataForm& screen);
+
+// A negative length becomes positive, with a warning; zero passes.
+void Check_Link_Positive(Ui& ui, float& x);
+
+// The circuit from opt_OpenCross(0): open (mode 1, sign -1) or crossed (2, +1).
+void Get_Circuit(Model& m, const DataForm& screen);
+// The circuit options from Branch_Sign.
+void Put_Circuit(const Model& m, DataForm& screen);
+
+}  // namespace vantrel

@@ -1,0 +1,71 @@
+// Reading typed numbers into singles and writing rounded values.
+#include "screens/data/typed_numbers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "app/run_error.h"
+#include "kinematics/math.h"
+#include "kinematics/number_text.h"
+
+namespace vantrel {
+
+namespace {
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Whether text[from, to) is one decimal number: sign, digits with at most one
+// point, and an optional exponent.
+bool IsOneNumber(const std::string& text, std::size_t from, std::size_t to) {
+    std::size_t i = from;
+    if (i < to && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < to; ++i) {
+        if (IsDigit(text[i])) ++digits;
+        else if (text[i] == '.' && !point) point = true;
+        else break;
+    }
+    if (digits == 0) return false;
+    if (i < to && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < to && (text[i] == '+' || text[i] == '-')) ++i;
+        if (i == to || !IsDigit(text[i])) return false;
+        while (i < to && IsDigit(text[i])) ++i;
+    }
+    return i == to;
+}
+
+}  // namespace
+
+float Checked_Single(double value) {
+    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max())
+        throw RunError(ErrorNumber::Overflow);
+    return static_cast<float>(value);
+}
+
+float Typed_Single(const std::string& text) {
+    // Adding zero turns a typed -0 into 0.
+    return Checked_Single(LeadingNumber(text)) + 0.0f;
+}
+
+float Whole_Single(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos || !IsOneNumber(text, first, last + 1)) throw RunError(ErrorNumber::TypeMismatch);
+    return Typed_Single(text);
+}
+
+std::string Rounded_Text(double value, int decimals) {
+    return PlainNumberText(Checked_Single(FNRound(value, decimals)));
+}
+
+std::string Without_Grouping(const std::string& text) {
+    std::string plain = text;
+    plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
+    return plain;
+}
+
+}  // namespace vantrel

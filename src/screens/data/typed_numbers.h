@@ -1,0 +1,29 @@
+// Numbers as the screens' boxes and labels give and take them: typed text read
+// into a single, and values written back rounded, never as anything a box
+// could not read back to the same value.
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+// The leading-number reading of a typed text as a single. A value beyond the
+// single range raises Overflow; a typed "-0" reads as 0.
+float Typed_Single(const std::string& text);
+
+// A text converted as a whole: blanks around it allowed, anything else that
+// is not part of one number (an empty text included) raises TypeMismatch.
+float Whole_Single(const std::string& text);
+
+// A computed value kept as a single: beyond the single range, infinite or not
+// a number raises Overflow.
+float Checked_Single(double value);
+
+// FNRound(value, decimals) written as plain number text.
+std::string Rounded_Text(double value, int decimals);
+
+// A number text without the thousands separators some formats put in, so
+// that a box reads back the value it was given (the decimal point is always ".").
+std::string Without_Grouping(const std::string& text);
+
+}  // namespace vantrel

@@ -1,0 +1,193 @@
+// The input screen: construction, loading and activation, the boxes the
+// transfer reads and writes, and what other parts of the program write here.
+#include "screens/input/frm_inputnew.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "animation/ui/frm_animate.h"
+#include "animation/ui/picture_canvas.h"
+#include "app/platform/app_context.h"
+#include "app/platform/control_events.h"
+#include "app/platform/form_timer.h"
+#include "app/platform/handler_guard.h"
+#include "app/platform/picture_area.h"
+#include "app/platform/qt_text.h"
+#include "app/screen_services.h"
+#include "kinematics/number_text.h"
+#include "model/crank_range.h"
+#include "screens/data/initial_conditions.h"
+#include "screens/data/linkage_transfer.h"
+#include "screens/data/typed_numbers.h"
+#include "screens/input/box_colors.h"
+#include "screens/input/qt_data_screens.h"
+
+namespace vantrel {
+
+namespace {
+
+// Str form of a whole number: a blank before a number that is not negative.
+QString StrForm(int value) { return value < 0 ? QString::number(value) : " " + QString::number(value); }
+
+// A number text as an editable box takes it: without thousands separators.
+QString BoxText(const std::string& text) { return ToQt(Without_Grouping(text)); }
+
+}  // namespace
+
+frm_Inputnew::frm_Inputnew(AppContext& context) : Form(context, FormName) {
+    Build_Controls();
+    pictureScreen_ = std::make_unique<PictureScreen>(*Picture1, *chk_autoscale, *hsc_step, std::vector<QWidget*>{});
+    screens_ = std::make_unique<QtDataScreens>(ctx);
+    Wire_Events();
+}
+
+frm_Inputnew::~frm_Inputnew() = default;
+
+void frm_Inputnew::Wire_Events() {
+    for (auto [k, box] : txt_Linkout)
+        On(box).SelectAllOnFocus().Change([this] { txt_Linkout_Change(); }).Commit([this] { txt_Linkout_Commit(); });
+    for (auto [k, box] : txt_initial) On(box).SelectAllOnFocus().Commit([this] { txt_initial_Commit(); });
+    On(txt_Thetazero).SelectAllOnFocus().Commit([this] { txt_Thetazero_Commit(); });
+    On(txt_Figure).LostFocus([this] { txt_Figure_LostFocus(); });
+    On(chk_autocalc).Click([this] { chk_autocalc_Click(); });
+    for (auto [k, option] : opt_Calctype) On(option).Click([this, k = k] { opt_Calctype_Click(k); });
+    for (auto [k, option] : opt_Modulo) On(option).Click([this, k = k] { opt_Modulo_Click(k); });
+    for (auto [k, option] : opt_Polar) On(option).Click([this, k = k] { opt_Polar_Click(k); });
+    for (auto [k, option] : opt_OpenCross) On(option).Click([this, k = k] { opt_OpenCross_Click(k); });
+    for (auto [k, option] : opt_Shift_Drag) On(option).Click([this, k = k] { opt_Shift_Drag_Click(k); });
+    On(hsc_step).Change([this] { hsc_step_Change(); });
+    connect(hsc_step, &QScrollBar::sliderMoved, this,
+            [this] { RunGuarded(hsc_step, "Scroll", [this] { hsc_step_Scroll(); }); });
+    On(cmd_Calc).Click([this] { cmd_Calc_Click(); });
+    On(cmd_Step).Click([this] { cmd_Step_Click(); });
+    On(cmd_Reset).Click([this] { cmd_Reset_Click(); });
+    On(cmd_Animate).Click([this] { cmd_Animate_Click(); });
+    On(cmd_PlotPrint).Click([this] { cmd_PlotPrint_Click(); });
+    On(cmd_Cancel).Click([this] { cmd_Cancel_Click(); });
+    On(cmd_Done).Click([this] { cmd_Done_Click(); });
+    On(mnu_Linkage).Click([this] { mnu_Linkage_Click(); });
+    On(mnu_Calculations).Click([this] { mnu_Calculations_Click(); });
+    On(mnu_Plus).Click([this] { mnu_Plus_Click(); });
+    On(mnu_Normal).Click([this] { mnu_Normal_Click(); });
+    On(mnu_Minus).Click([this] { mnu_Minus_Click(); });
+    for (auto [k, item] : mnu_Cog) On(item).Click([this, k = k] { mnu_Cog_Click(k); });
+    On(mnu_Cayley).Click([this] { mnu_Cayley_Click(); });
+    On(mnu_Redraw).Click([this] { mnu_Redraw_Click(); });
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { RunGuarded(ctx.ui, "frm_Inputnew.Timer1_Timer", [this] { Timer1_Timer(); }); });
+}
+
+void frm_Inputnew::Form_Load() {
+    SetHeight(DesignSize::Height);
+    SetWidth(DesignSize::Width);
+}
+
+void frm_Inputnew::Form_Activate() {
+    Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
+    Start_Timer(ctx, *Timer1, 0);
+    m.Input_Active = true;
+    Activating = true;
+    if (ctx.forms.has(frm_Animate::FormName))
+        ctx.form<frm_Animate>().txt_Cycles->setText(StrForm(m.Anim_Cycles));
+
+    Clear_Picture();
+    m.Calc_Done = false;
+    cmd_PlotPrint->setEnabled(true);
+    cmd_Animate->setEnabled(false);
+    cmd_Step->setEnabled(false);
+    m.Cplr_Curve_Opt = "Y";
+    m.Centrode_Opt = "N";
+    hsc_step->setMaximum(m.N_Steps);
+    hsc_step->setValue(0);
+    for (int k : {0, 1, 2, 3, 4, 11, 12}) lbl_Units[k]->setText(ToQt(m.Unit_Label[6]));
+    txt_initial[1]->setEnabled(true);
+    txt_initial[2]->setEnabled(true);
+    fra_calcmode->show();
+
+    if (m.Calc_Type >= 1 && m.Calc_Type <= 5) {
+        Put_Linkage_Geometry(m, ctx.ui, Screens(), *this);
+        if (m.Calc_Type == 1 || m.Calc_Type == 3) Put_Angle_Initial_Conditions(m, ctx.ui, Screens(), *this);
+        if (m.Calc_Type == 2) Put_Time_Initial_Conditions(m, ctx.ui, Screens(), *this);
+        const bool crankAngles = m.Calc_Type >= 3;
+        pnl_cw->setVisible(crankAngles);
+        pnl_ccw->setVisible(crankAngles);
+        pnl_time->setVisible(m.Calc_Type == 2);
+        Set_Back_Color(txt_Thetazero, crankAngles ? DerivedColor : EnteredColor);
+        if (m.Calc_Type >= 4) {
+            fra_calcmode->hide();
+            lbl_Initial[5]->setText("Thetazero");
+        }
+        if (m.Calc_Type == 5) {
+            lbl_Initial[4]->setText("Delta 2");
+            lbl_Initial[4]->show();
+            lbl_Unit[4]->setText("deg");
+            lbl_Unit[4]->show();
+            txt_initial[4]->show();
+            txt_initial[4]->setText(ToQt(PlainNumberText(m.Arm_Angle)));
+        }
+    }
+    if (m.Calc_Type < 4) Put_Crank_Inputs();
+    Show_Toggles(m.Grashof_Code != "Y");
+    if (AutoCalc) cmd_Calc_Click();
+    else Clear_Picture();
+    Set_Calc_Mode();
+    if (!m.Description.empty()) txt_Figure->setText(ToQt(m.Description));
+    opt_Polar[m.Polar_Ground ? 1 : 0]->setChecked(true);
+    m.Design_Changed = false;
+    Activating = false;
+    m.Calc_Done = false;
+}
+
+std::string frm_Inputnew::Linkout_Text(int k) const { return FromQt(txt_Linkout[k]->text()); }
+void frm_Inputnew::Set_Linkout_Text(int k, const std::string& text) { txt_Linkout[k]->setText(BoxText(text)); }
+std::string frm_Inputnew::Initial_Text(int k) const { return FromQt(txt_initial[k]->text()); }
+void frm_Inputnew::Set_Initial_Text(int k, const std::string& text) { txt_initial[k]->setText(BoxText(text)); }
+void frm_Inputnew::Focus_Initial(int k) { txt_initial[k]->setFocus(); }
+void frm_Inputnew::Set_Units_Caption(int k, const std::string& c) { lbl_Units[k]->setText(ToQt(c)); }
+void frm_Inputnew::Set_Initial_Caption(int k, const std::string& c) { lbl_Initial[k]->setText(ToQt(c)); }
+void frm_Inputnew::Set_Unit_Caption(int k, const std::string& c) { lbl_Unit[k]->setText(ToQt(c)); }
+bool frm_Inputnew::Open_Selected() const { return opt_OpenCross[0]->isChecked(); }
+void frm_Inputnew::Select_Circuit(bool open) { opt_OpenCross[open ? 0 : 1]->setChecked(true); }
+
+void frm_Inputnew::Disable_Animate_And_Next() {
+    cmd_Animate->setEnabled(false);
+    cmd_Done->setEnabled(false);
+}
+
+void frm_Inputnew::Put_Crank_Inputs() {
+    const auto texts = Crank_Input_Texts(m);
+    for (int k = 0; k <= 3; ++k) Set_Initial_Text(k, texts[k]);
+}
+
+void frm_Inputnew::Show_Time_Inputs() {
+    const auto texts = Time_Input_Texts(m);
+    for (int k = 0; k <= 4; ++k) Set_Initial_Text(k, texts[k]);
+    Put_Theta_Zero(texts[5]);
+}
+
+void frm_Inputnew::Put_Theta_Zero(const std::string& text) { txt_Thetazero->setText(BoxText(text)); }
+void frm_Inputnew::Set_Grashof(const std::string& shortText) { lbl_Grashof->setText(ToQt(shortText)); }
+void frm_Inputnew::Set_Toggle(const std::string& caption) { lbl_Toggle[0]->setText(ToQt(caption)); }
+void frm_Inputnew::Show_Toggle_Frame(bool visible) { fra_toggle->setVisible(visible); }
+void frm_Inputnew::Disable_Time_Steps() { opt_Calctype[2]->setEnabled(false); }
+
+void frm_Inputnew::Disable_Step_Animate_Next() {
+    cmd_Done->setEnabled(false);
+    cmd_Step->setEnabled(false);
+    cmd_Animate->setEnabled(false);
+}
+
+void frm_Inputnew::Clear_Picture() { Picture1->Cls(); }
+
+Animation& frm_Inputnew::Drawing() { return ctx.form<frm_Animate>().Drawing(); }
+
+void frm_Inputnew::Step_Here(int& index) { Drawing().Step(*pictureScreen_, index); }
+
+DataScreens& frm_Inputnew::Screens() { return *screens_; }
+
+}  // namespace vantrel

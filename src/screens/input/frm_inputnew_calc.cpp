@@ -1,0 +1,179 @@
+// The input screen's Calculate: the boxes read into the model, the crank-angle
+// or time range checked, the run, and the result shown; and the withdrawal of
+// a shown result when the input changes.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "app/platform/app_context.h"
+#include "app/platform/picture_area.h"
+#include "app/platform/qt_ui.h"
+#include "kinematics/angle_constants.h"
+#include "kinematics/math.h"
+#include "kinematics/number_text.h"
+#include "screens/data/initial_conditions.h"
+#include "screens/data/label_sets.h"
+#include "screens/data/linkage_transfer.h"
+#include "screens/data/typed_numbers.h"
+#include "screens/input/frm_inputnew.h"
+#include "synthesis/cognates.h"
+
+namespace vantrel {
+
+void frm_Inputnew::cmd_Calc_Click() {
+    hsc_step->setValue(0);
+    m.Calc_Done = false;
+    Read_Modulo();
+    int answer = 0;
+    RunResult result = RunResult::Refused;
+    switch (m.Calc_Type) {
+    case 1:
+    case 2:
+    case 3:
+        // The range procedure reads the boxes again, as the checks left them.
+        Get_Initial_Conditions(m, ctx.ui, Screens(), *this);
+        if (Get_Linkage_Geometry(m, ctx.ui, Screens(), *this))
+            result = m.Calc_Type == 3 ? AngleStepDone(answer) : TimeStepDone(answer);
+        break;
+    case 4:
+    case 5:
+        Put_Theta_Zero(PlainNumberText(m.Theta0));
+        if (m.From_DiskFile || Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) {
+            m.Problem_Flag = false;
+            result = Calc_Imported_Drive(m, ctx.ui, answer);
+        }
+        break;
+    default:
+        return;
+    }
+
+    if (result == RunResult::Refused || result == RunResult::Failed || m.Grashof_Code == "NL") {
+        Disable_Step_Animate_Next();
+        RestoreMousePointer();
+        return;
+    }
+    if (result == RunResult::Aborted) {
+        m.Reload_Lists = true;
+        RestoreMousePointer();
+        return;
+    }
+
+    Show_Toggles(m.Grashof_Code == "N");
+    m.Step_Index = 0;
+    cmd_Step_Click();
+    cmd_Done->setEnabled(true);
+    if (m.Calc_Type != 1) {
+        cmd_Animate->setEnabled(true);
+        cmd_Step->setEnabled(true);
+    }
+    // Single stepping draws the position in hand and moves on: crank-angle runs
+    // are left showing position 1.
+    if (m.Calc_Type == 3) cmd_Step_Click();
+    // Single stepping draws nothing for one position; Reset draws it.
+    if (m.Calc_Type == 1) cmd_Reset_Click();
+    if (!m.Cam_Driven && !m.Is_Cognate) SeedCognate(m, ctx.ui, ctx.hooks());
+    m.Calc_Done = true;
+    m.Dynamics_Done = m.Balance_Done = m.Synth_Done = m.Saved = false;
+    m.Reload_Lists = true;
+    hsc_step->setMaximum(m.N_Steps);
+    ctx.hooks().UpdateStatus(m);
+    ctx.hooks().SetHomeButtons(m);
+    RestoreMousePointer();
+}
+
+RunResult frm_Inputnew::AngleStepDone(int& answer) {
+    try {
+        const float minDeg = Typed_Single(Initial_Text(0)), maxDeg = Typed_Single(Initial_Text(1));
+        const float stepDeg = Typed_Single(Initial_Text(2)), omega = Typed_Single(Initial_Text(3));
+        m.Min_Theta_Deg = minDeg;
+        m.Max_Theta_Deg = maxDeg;
+        m.Delta_Theta_Deg = stepDeg;
+        m.Omega2_Input = omega;
+        m.Min_Theta_Str = SignedNumberText(minDeg);
+        m.Max_Theta_Str = SignedNumberText(maxDeg);
+        m.Delta_Theta_Str = SignedNumberText(stepDeg);
+        m.Min_Theta = static_cast<float>(minDeg * Deg2Rad);
+        m.Max_Theta = static_cast<float>(maxDeg * Deg2Rad);
+        m.Delta_Theta = static_cast<float>(stepDeg * Deg2Rad);
+        if (m.Delta_Theta == 0) {
+            ctx.ui.MsgBox("Cannot have a zero step size - Please check your data.", MsgStyle::Exclamation);
+            return RunResult::Refused;
+        }
+        const int n = StepCount(Checked_Single((m.Max_Theta - m.Min_Theta) / m.Delta_Theta));
+        m.Alpha2 = 0;
+        // A negative count (a step against the range) is no run either.
+        if (n < 0 || n > MaxStep) {
+            ctx.ui.MsgBox("Your angle steps are too small - Have > 2880 Points - Increase Delta Theta");
+            return RunResult::Refused;
+        }
+        m.N_Steps = n;
+        const RunResult result = Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
+        Show_Range_On_Result_Screens();
+        if (result == RunResult::Completed) m.Calc_Done = true;
+        return result;
+    } catch (const RunError& error) {
+        Report_Trapped(ctx.ui, error, "frm_Input.AngleStepDone");
+        return RunResult::Failed;
+    }
+}
+
+RunResult frm_Inputnew::TimeStepDone(int& answer) {
+    const float theta0 = Typed_Single(FromQt(txt_Thetazero->text()));
+    const float omega = Typed_Single(Initial_Text(3)), alpha = Typed_Single(Initial_Text(4));
+    float start = m.Start_Time, end = m.End_Time, step = m.Delta_Time;
+    if (m.Calc_Type == 2) {
+        start = Typed_Single(Initial_Text(0));
+        end = Typed_Single(Initial_Text(1));
+        step = Typed_Single(Initial_Text(2));
+    }
+    m.Theta0 = theta0;
+    m.Omega2_Input = omega;
+    m.Alpha2 = alpha;
+    // One position runs no time range, so it has none to check.
+    if (m.Calc_Type == 2) {
+        m.Start_Time = start;
+        m.End_Time = end;
+        m.Delta_Time = step;
+        m.Min_Theta_Str = SignedNumberText(start);
+        m.Max_Theta_Str = SignedNumberText(end);
+        m.Delta_Theta_Str = SignedNumberText(step);
+        // Counted wide, so that no step is too small to refuse.
+        const double n = m.Delta_Time > 0 ? std::floor((double(end) - start) / step + 0.5) : -1;
+        if (!(n >= 0 && n <= MaxStep)) {
+            ctx.ui.MsgBox(
+                "Your time steps are too small - Have > 2880 Points - Increase Delta Time or Reduce Finish Time");
+            return RunResult::Refused;
+        }
+        m.N_Steps = static_cast<int>(n);
+    }
+    const RunResult result = Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
+    Show_Range_On_Result_Screens();
+    if (result == RunResult::Completed) m.Calc_Done = true;
+    return result;
+}
+
+void frm_Inputnew::Show_Range_On_Result_Screens() {
+    DataScreens& screens = Screens();
+    const bool angles = m.Calc_Type == 3;
+    if (AnimateForm* animate = screens.Animate()) {
+        Put_Linkage_Geometry(m, ctx.ui, screens, *animate);
+        if (angles) Put_Angle_Initial_Conditions(m, ctx.ui, screens, *animate);
+        else Put_Time_Initial_Conditions(m, ctx.ui, screens, *animate);
+    }
+    for (ResultPanel* panel : screens.Result_Panels()) {
+        if (angles) Update_AngleSteps(m, *panel);
+        else Update_TimeSteps(m, *panel);
+    }
+}
+
+void frm_Inputnew::Data_Changed() {
+    m.Dynamics_Done = false;
+    m.Balance_Done = false;
+    cmd_Animate->setEnabled(false);
+    cmd_Step->setEnabled(false);
+    cmd_Done->setEnabled(false);
+    Clear_Picture();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,301 @@
+// The animation screen driven as a user drives it: shift-drags of each joint,
+// a run stopped by Escape or by hiding, a failed recalculation, settings from
+// a file, and a picture of the default linkage saved beside the test.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+
+#include "animation/ui/frm_animate.h"
+#include "app/platform/picture_area.h"
+#include "box_transfer.h"
+#include "kinematics/drives.h"
+#include "model/initialize.h"
+#include "screen_fixture.h"
+
+namespace vantrel::test {
+
+// The default linkage, calculated, in a chosen unit system and ground angle.
+struct AnimateBench : ScreenFixture {
+    BoxTransfer transfer{m};
+
+    explicit AnimateBench(int units = 1, float groundDeg = 0) {
+        Initialize(m, ctx.hooks(), ui);
+        if (units != 1) Change_Unit_System(m, units, ui);
+        m.Theta1_Deg = groundDeg;
+        m.Theta1_Rad = static_cast<float>(groundDeg * Deg2Rad);
+        m.O4x = static_cast<float>(m.L1 * std::cos(m.Theta1_Rad));
+        m.O4y = static_cast<float>(m.L1 * std::sin(m.Theta1_Rad));
+        LoadLinkArray(m);
+        int answer = MsgAnswer::Retry;
+        Calc_Setup(m, ui, ctx.hooks(), 3, answer);
+    }
+
+    // The screen shown, after its deferred first drawing.
+    frm_Animate& Shown() {
+        auto& s = ctx.form<frm_Animate>();
+        s.Set_Transfer(&transfer);
+        s.Show();
+        if (!QTest::qWaitFor([&] { return !s.Timer1->isActive(); }, 2000))
+            QTest::qFail("the deferred first drawing never came", __FILE__, __LINE__);
+        return s;
+    }
+
+    // The picture pixel of a ground-link-frame point.
+    static QPoint PixelOf(frm_Animate& s, float x, float y) {
+        const DrawPoint d = s.Drawing().To_Drawing(x, y);
+        return s.Picture1->ToPixel(d.x, s.Drawing().Picture_Y(d.y)).toPoint();
+    }
+
+    static void ShiftDrag(frm_Animate& s, QPoint at) {
+        QTest::mousePress(s.Picture1, Qt::LeftButton, Qt::ShiftModifier, at);
+        QTest::mouseEvent(QTest::MouseMove, s.Picture1, Qt::NoButton, Qt::ShiftModifier, at);
+        QTest::mouseRelease(s.Picture1, Qt::LeftButton, Qt::ShiftModifier, at);
+    }
+};
+
+float BoxValue(frm_Animate& s, int box) { return s.txt_Linkout[box]->text().toFloat(); }
+
+// The linkage's own values before a drag.
+struct Geometry {
+    float L1, L2, L3, L4, Rpa, Delta3_Deg, O4x, O4y;
+    explicit Geometry(const Model& m)
+        : L1(m.L1), L2(m.L2), L3(m.L3), L4(m.L4), Rpa(m.Rpa), Delta3_Deg(m.Delta3_Deg), O4x(m.O4x), O4y(m.O4y) {}
+};
+
+// Angles equal as directions, within a tolerance in degrees.
+bool SameAngle(double a, double b, double tolerance) {
+    const double d = std::remainder(a - b, 360.0);
+    return std::abs(d) <= tolerance;
+}
+
+class AnimateScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // With the cursor on each drawn joint, the boxes get the linkage's own
+    // values back, to the cursor's resolution: half a pixel either way.
+    void shiftDragOnEachJointGivesBackTheLinkage() {
+        AnimateBench f(4, 30);
+        auto& s = f.Shown();
+        QCOMPARE(f.m.Step_Index, 1);  // one past the position on the screen
+        const Animation& d = s.Drawing();
+        const float pixel = (d.Extent_Max - d.Extent_Min) / s.Picture1->width();
+        const float lengthTol = 0.75f * pixel + 0.001f;
+        auto angleTol = [&](float radius) { return std::atan(0.75 * pixel / radius) * Rad2Deg + 0.01; };
+        const float cm = 100;
+
+        struct Target {
+            int option;
+            int point;  // Pos column: 0 A, 1 B, 2 P; -1 the pivot O4
+        };
+        for (const Target t : {Target{1, 0}, Target{2, 1}, Target{0, 2}, Target{3, -1}, Target{4, 1}}) {
+            const Geometry before(f.m);
+            s.opt_Shift_Drag[t.option]->click();
+            const QPoint at = t.point < 0 ? AnimateBench::PixelOf(s, f.m.L1 * cm, 0)
+                                          : AnimateBench::PixelOf(s, f.m.Pos[0][t.point][0], f.m.Pos[0][t.point][1]);
+            AnimateBench::ShiftDrag(s, at);
+            switch (t.option) {
+            case 1:
+                QVERIFY(std::abs(BoxValue(s, 1) - before.L2 * cm) <= lengthTol);
+                break;
+            case 2:
+                QVERIFY(std::abs(BoxValue(s, 3) - before.L4 * cm) <= lengthTol);
+                break;
+            case 0:
+                QVERIFY(std::abs(BoxValue(s, 4) - before.Rpa * cm) <= lengthTol);
+                QVERIFY(SameAngle(BoxValue(s, 5), before.Delta3_Deg, angleTol(before.Rpa * cm)));
+                break;
+            case 3:
+                QVERIFY(std::abs(BoxValue(s, 0) - before.L1 * cm) <= lengthTol);
+                QVERIFY(SameAngle(BoxValue(s, 6), 30, angleTol(before.L1 * cm)));
+                break;
+            case 4:
+                QVERIFY(std::abs(BoxValue(s, 2) - before.L3 * cm) <= lengthTol);
+                break;
+            }
+            QVERIFY2(f.ui.messages.empty(), f.ui.messages.empty() ? "" : f.ui.lastText().c_str());
+            QVERIFY(f.m.Calc_Done);
+        }
+
+        // Cartesian ground entry: O4 itself.
+        s.opt_Polar[0]->click();
+        s.opt_Shift_Drag[3]->click();
+        const Geometry before(f.m);
+        AnimateBench::ShiftDrag(s, AnimateBench::PixelOf(s, f.m.L1 * cm, 0));
+        QVERIFY(std::abs(BoxValue(s, 15) - before.O4x * cm) <= lengthTol);
+        QVERIFY(std::abs(BoxValue(s, 16) - before.O4y * cm) <= lengthTol);
+    }
+
+    // A drag commits as an edit of a box does: a new design, no cognate.
+    void aDragCountsAsANewDesign() {
+        AnimateBench f;
+        f.m.Current_Cognate = 2;
+        f.m.Is_Cognate = true;
+        auto& s = f.Shown();
+        const int design = f.m.Design_No;
+        s.opt_Shift_Drag[1]->click();
+        AnimateBench::ShiftDrag(s, AnimateBench::PixelOf(s, f.m.Pos[0][0][0] * 1.1f, f.m.Pos[0][0][1] * 1.1f));
+        QVERIFY(f.m.Design_Changed);
+        QCOMPARE(f.m.Current_Cognate, 1);
+        QVERIFY(!f.m.Is_Cognate);
+        QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+        QCOMPARE(f.m.Design_No, design + 1);
+    }
+
+    void dragWithOtherKeysOrButtonsDoesNothing() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        const QString before = s.txt_Linkout[4]->text();
+        const QPoint at(10, 10);
+        QTest::mousePress(s.Picture1, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, at);
+        QTest::mouseEvent(QTest::MouseMove, s.Picture1, Qt::NoButton, Qt::ShiftModifier | Qt::ControlModifier, at);
+        QTest::mouseRelease(s.Picture1, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, at);
+        QTest::mousePress(s.Picture1, Qt::RightButton, Qt::ShiftModifier, at);
+        QTest::mouseEvent(QTest::MouseMove, s.Picture1, Qt::NoButton, Qt::ShiftModifier, at);
+        QTest::mouseRelease(s.Picture1, Qt::RightButton, Qt::ShiftModifier, at);
+        QCOMPARE(s.txt_Linkout[4]->text(), before);
+        QVERIFY(!f.m.Design_Changed);
+    }
+
+    // A linkage that cannot close leaves nothing to animate.
+    void failedRecalculationLeavesRunStepAndResetDisabled() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        QVERIFY(s.cmd_Animate->isEnabled());
+        s.txt_Linkout[1]->setFocus();
+        QTest::keyClicks(s.txt_Linkout[1], "40");
+        QTest::keyClick(s.txt_Linkout[1], Qt::Key_Return);
+        QVERIFY(s.cmd_Recalc->isEnabled());
+        QVERIFY(!s.cmd_Animate->isEnabled());
+        QTest::mouseClick(s.cmd_Recalc, Qt::LeftButton);
+        QCOMPARE(f.ui.messages.size(), std::size_t{1});
+        QVERIFY(!f.m.Calc_Done);
+        QVERIFY(!s.cmd_Animate->isEnabled());
+        QVERIFY(!s.cmd_Step->isEnabled());
+        QVERIFY(!s.cmd_Reset->isEnabled());
+        QVERIFY(s.cmd_Done->isEnabled());
+    }
+
+    void runPlaysToTheEndWithTheControlsDisabled() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        s.cmb_wait->setEditText("0");
+        QCOMPARE(f.m.Anim_Wait, 0);
+        QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+        QVERIFY(s.Animating());
+        QVERIFY(!s.cmd_Step->isEnabled());
+        QVERIFY(!s.txt_Linkout[1]->isEnabled());
+        QVERIFY(!s.lbl_StepNumber->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!s.Animating(), 5000);
+        QVERIFY(s.cmd_Step->isEnabled());
+        QCOMPARE(s.Drawing().Shown_Index, f.m.N_Steps);
+        QCOMPARE(f.m.Step_Index, 0);
+    }
+
+    void escapeStopsARun() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        s.cmb_wait->setEditText("500");
+        s.hsc_speed->setValue(0);  // the slowest: over a second and a half a frame
+        QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+        QVERIFY(s.Animating());
+        QTest::keyClick(&s, Qt::Key_Escape);
+        QVERIFY(!s.Animating());
+        QVERIFY(s.cmd_Animate->isEnabled());
+        QCOMPARE(s.Drawing().Shown_Index, 0);
+    }
+
+    void closingStopsARunAndKeepsTheScreen() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        s.cmb_wait->setEditText("500");
+        s.hsc_speed->setValue(0);
+        QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+        QVERIFY(s.Animating());
+        s.close();
+        QVERIFY(!s.Animating());
+        QVERIFY(!s.isVisible());
+        QVERIFY(f.ctx.isLoaded<frm_Animate>());
+    }
+
+    // A model file may bring a speed the speed bar cannot hold and no zoom.
+    void settingsFromAFileAreClampedAndPositionZeroIsDrawn() {
+        AnimateBench f;
+        f.m.Anim_Delay = 40000;
+        f.m.Zoom = 0;
+        auto& s = f.Shown();
+        QCOMPARE(s.hsc_speed->value(), 0);
+        QCOMPARE(f.m.Zoom, 1.0f);
+        QCOMPARE(s.Drawing().Shown_Index, 0);
+        QVERIFY(f.ui.messages.empty());
+    }
+
+    void waitFactorIsTheLeadingNumberOfTheCombo() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        s.cmb_wait->setEditText("20 frames");
+        QCOMPARE(f.m.Anim_Wait, 20);
+        s.cmb_wait->setEditText("abc");
+        QCOMPARE(f.m.Anim_Wait, 0);
+        s.cmb_wait->setEditText("40");
+        s.cmb_wait->setEditText("99999");
+        QCOMPARE(f.m.Anim_Wait, 40);
+    }
+
+    void stepBarShowsThePositionItIsMovedTo() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        s.hsc_step->setValue(7);
+        QCOMPARE(s.Drawing().Shown_Index, 7);
+        QCOMPARE(s.lbl_StepNumber->text(), QString("115.0"));
+    }
+
+    // The offscreen platform renders the picture: pivots, links and coupler
+    // curve of position 0 lie inside it. The image is kept beside the test.
+    void defaultLinkageIsDrawnInsideThePicture() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        const QImage image = s.Picture1->Image();
+        QVERIFY(image.save(QCoreApplication::applicationDirPath() + "/animate_position0.png"));
+
+        struct Found {
+            QRect box;
+            int count = 0;
+        };
+        auto find = [&](QColor colour) {
+            Found found;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) == colour) {
+                        found.box = found.box.united(QRect(x, y, 1, 1));
+                        ++found.count;
+                    }
+            return found;
+        };
+        const QRect inner = image.rect().adjusted(2, 2, -2, -2);
+        for (QColor colour : {QColor(0, 0, 255), QColor(255, 0, 255), QColor(0, 255, 0)}) {
+            const Found found = find(colour);
+            QVERIFY2(found.count > 20, qPrintable(colour.name()));
+            QVERIFY2(inner.contains(found.box), qPrintable(colour.name()));
+        }
+        const QPoint o2 = AnimateBench::PixelOf(s, 0, 0);
+        const int r = static_cast<int>(std::ceil(s.Drawing().Pivot_R / (s.Drawing().Extent_Max - s.Drawing().Extent_Min) *
+                                                 image.width())) + 1;
+        QVERIFY(find(QColor(0, 0, 255)).box.intersects(QRect(o2 - QPoint(r, r), o2 + QPoint(r, r))));
+    }
+};
+
+}  // namespace vantrel::test
+
+QTEST_MAIN(vantrel::test::AnimateScreenTest)
+#include "frm_animate_test.moc"

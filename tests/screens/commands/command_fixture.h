@@ -1,0 +1,76 @@
+// What the menu-command tests share: the program's default model, a scripted
+// user, hooks that record what the commands asked of the screens, and a
+// temporary folder for the files they write.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/hooks.h"
+#include "model/initialize.h"
+#include "model/model.h"
+#include "scripted_ui.h"
+
+namespace vantrel::test {
+
+class CommandHooks : public Hooks {
+public:
+    std::vector<std::string> calls;
+    int unitsTicked = 0;
+    int cognateTicked = 0;
+
+    void SetHomeButtons(const Model&) override { calls.push_back("SetHomeButtons"); }
+    void UpdateStatus(const Model&) override { calls.push_back("UpdateStatus"); }
+    void CheckUnitsMenu(int units) override {
+        unitsTicked = units;
+        calls.push_back("CheckUnitsMenu");
+    }
+    void CheckCognateMenu(int cognate) override {
+        cognateTicked = cognate;
+        calls.push_back("CheckCognateMenu");
+    }
+    void ShowInputScreen() override { calls.push_back("ShowInputScreen"); }
+    void ShowInputScreenModeless() override { calls.push_back("ShowInputScreenModeless"); }
+    void ClearInputPicture() override { calls.push_back("ClearInputPicture"); }
+
+    bool called(const std::string& name) const { return std::count(calls.begin(), calls.end(), name) > 0; }
+};
+
+class CommandTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Model> model = std::make_unique<Model>();
+    Model& m = *model;
+    ScriptedUi ui;
+    CommandHooks hooks;
+    std::filesystem::path folder;
+
+    void SetUp() override {
+        m.Program_Name = m.File_Tag = "VANTREL";
+        m.Version = "9.0";
+        Initialize(m, hooks, ui);
+        folder = std::filesystem::temp_directory_path() /
+                 ("vantrel_commands_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        hooks.calls.clear();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+}  // namespace vantrel::test

@@ -1,0 +1,187 @@
+// The File menu's commands: the unsaved-data question, New, Open, Save and
+// Save as, the imports and the exports, through the dialogs' seam and real files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "command_fixture.h"
+#include "kinematics/drives.h"
+#include "screens/commands/file_commands.h"
+
+namespace vantrel {
+namespace {
+
+const char* const UnsavedQuestion = "The current data has not been saved.  Do you want to save it before resetting?";
+const char* const ResetConfirmation = "Please confirm your order to reset all variables to their default values";
+
+std::string Golden(const std::string& name) { return std::string(VANTREL_GOLDEN_DIR) + "/" + name; }
+
+class FileCommandTest : public test::CommandTest {
+protected:
+    // The default linkage calculated, its results not saved.
+    void calculate() {
+        int answer = 0;
+        ASSERT_EQ(Calc_Setup(m, ui, hooks, 3, answer), RunResult::Completed);
+        m.Calc_Done = true;
+        m.Saved = false;
+        ui.messages.clear();
+        hooks.calls.clear();
+    }
+};
+
+TEST_F(FileCommandTest, NewWithUnsavedResultsOffersToSaveThenConfirms) {
+    calculate();
+    m.L1 = 7;
+    ui.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
+    ui.chosenFiles = {std::nullopt};  // the Save dialog cancelled: New goes on
+    EXPECT_TRUE(File_New(m, ui, hooks));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, UnsavedQuestion);
+    EXPECT_EQ(ui.messages[0].style, MsgStyle::YesNo);
+    EXPECT_EQ(ui.messages[1].text, ResetConfirmation);
+    EXPECT_EQ(ui.messages[1].style, MsgStyle::OkCancel);
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.dialogs[0].title, "Save the Model");
+    EXPECT_FLOAT_EQ(m.L1, 2.667f);
+    EXPECT_FALSE(m.Calc_Done);
+    EXPECT_EQ(m.Model_Name, "Model_1");
+}
+
+TEST_F(FileCommandTest, NewCancelledKeepsTheModelAndWithoutResultsOnlyConfirms) {
+    m.L1 = 7;
+    ui.answers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(File_New(m, ui, hooks));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, ResetConfirmation);
+    EXPECT_EQ(m.L1, 7);
+}
+
+TEST_F(FileCommandTest, SaveAsThenSaveThenOpenRoundTrip) {
+    calculate();
+    ui.chosenFiles = {path("crank.vtr")};
+    File_Save(m, ui, hooks);  // not yet saved: asks for a name like Save as
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.dialogs[0].fileName, "Model_1.vtr");
+    EXPECT_EQ(ui.dialogs[0].filter, "(*.vtr)|*.vtr");
+    EXPECT_TRUE(m.Saved);
+    EXPECT_EQ(m.File_Path, path("crank.vtr"));
+    EXPECT_EQ(m.Model_Name, "crank");
+
+    m.L2 = 1.2f;
+    File_Save(m, ui, hooks);  // saved before: writes silently to the same file
+    EXPECT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_TRUE(m.Saved);
+
+    m.L2 = 1.5f;
+    m.Calc_Done = false;
+    ui.messages.clear();
+    ui.chosenFiles = {path("crank.vtr")};
+    File_Open(m, ui, hooks);
+    EXPECT_FLOAT_EQ(m.L2, 1.2f);
+    EXPECT_EQ(m.Model_Name, "crank");
+    EXPECT_FALSE(m.Saved);
+    EXPECT_TRUE(m.From_DiskFile);
+    EXPECT_EQ(ui.dialogs.back().title, "Open a model");
+    EXPECT_EQ(ui.dialogs.back().filter, "Vantrel (*.vtr)|*.vtr|All (*.*)|*.*|");
+    EXPECT_TRUE(hooks.called("ClearInputPicture"));
+}
+
+TEST_F(FileCommandTest, OpenClearsTheResultsOnlyOnceAFileWasRead) {
+    calculate();
+    m.Saved = true;
+    m.Is_Cognate = true;
+    const float theta = m.Theta[5][0];
+    const std::string filePath = m.File_Path;
+
+    File_Open(m, ui, hooks);  // cancelled
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(m.Theta[5][0], theta);
+    EXPECT_TRUE(m.Is_Cognate);
+    EXPECT_TRUE(m.Calc_Done);
+
+    std::ofstream(path("junk.vtr")) << "\"NOT A MODEL\"\r\n";
+    ui.chosenFiles = {path("junk.vtr")};
+    File_Open(m, ui, hooks);  // refused by the reader, with its message
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(m.Theta[5][0], theta);
+    EXPECT_TRUE(m.Is_Cognate);
+    EXPECT_TRUE(m.Calc_Done);
+    EXPECT_TRUE(m.Saved);
+    EXPECT_EQ(m.File_Path, filePath);
+
+    ui.chosenFiles = {Golden("crank_rocker.vtr")};
+    File_Open(m, ui, hooks);
+    EXPECT_EQ(m.Theta[5][0], 0);
+    EXPECT_FALSE(m.Is_Cognate);
+    EXPECT_FALSE(m.Calc_Done);
+    EXPECT_EQ(m.File_Path, Golden("crank_rocker.vtr"));
+    EXPECT_EQ(m.Model_Name, "crank_rocker");
+}
+
+TEST_F(FileCommandTest, FailedSaveLeavesSavedFalseAndTheFileNameAsItWas) {
+    calculate();
+    ui.chosenFiles = {path("no such folder/model.vtr")};
+    EXPECT_FALSE(File_Save_As(m, ui, hooks));
+    EXPECT_FALSE(m.Saved);
+    EXPECT_EQ(m.Model_Name, "Model_1");
+    EXPECT_NE(ui.lastText().find("has occurred in Writefile"), std::string::npos);
+}
+
+TEST_F(FileCommandTest, SaveOverAReadOnlyFileKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    calculate();
+    std::ofstream(path("old.vtr")) << "old";
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    ui.chosenFiles = {path("old.vtr")};
+    EXPECT_FALSE(File_Save_As(m, ui, hooks));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_EQ(read(path("old.vtr")), "old");
+    EXPECT_FALSE(m.Saved);
+}
+
+TEST_F(FileCommandTest, ExportsWriteTheirFilesAndLeaveTheModelUnsaved) {
+    calculate();
+    m.Dynamics_Done = true;
+    ui.chosenFiles = {path("a.out"), path("a.trq"), path("a.plx")};
+    Export_Link4(m, ui);
+    Export_Torque(m, ui);
+    Export_Pellion(m, ui);
+    ASSERT_EQ(ui.dialogs.size(), 3u);
+    EXPECT_EQ(ui.dialogs[0].fileName, "Model_1_vtrl.out");
+    EXPECT_EQ(ui.dialogs[0].title, "Export Link 4 Data");
+    EXPECT_EQ(ui.dialogs[1].fileName, "Model_1_vtrl.trq");
+    EXPECT_EQ(ui.dialogs[1].filter, "Link 2 Torque Export (*.trq)|*.trq|(*.*)|*.*|");
+    EXPECT_EQ(ui.dialogs[2].fileName, "Model_1.plx");
+    for (const char* name : {"a.out", "a.trq", "a.plx"}) EXPECT_FALSE(read(path(name)).empty()) << name;
+    EXPECT_FALSE(m.Saved);
+    EXPECT_EQ(m.Model_Name, "Model_1");
+    EXPECT_EQ(m.File_Path, "");
+}
+
+TEST_F(FileCommandTest, ImportsDriveTheLinkageAndARefusedFileChangesNothing) {
+    ui.chosenFiles = {Golden("link4.out")};
+    Import_Linkage_Drive(m, ui, hooks);
+    EXPECT_EQ(ui.dialogs[0].title, "Open a Linkage Drive Data file");
+    EXPECT_EQ(m.Calc_Type, 5);
+    EXPECT_TRUE(m.Link_Driven);
+    EXPECT_EQ(m.SVA_File_Name, "link4.out");
+    EXPECT_EQ(m.File_Path, Golden("link4.out"));
+    EXPECT_TRUE(hooks.called("ShowInputScreen"));
+
+    ui.chosenFiles = {Golden("four_bar_mm.sva")};
+    Import_Kestrum(m, ui, hooks);
+    EXPECT_EQ(ui.dialogs[1].filter, "Kestrum Export (*.sva)|*.sva|(*.*)|*.*|");
+    EXPECT_EQ(m.Calc_Type, 4);
+    EXPECT_TRUE(m.Cam_Driven);
+    EXPECT_EQ(m.SVA_File_Name, "four_bar_mm.sva");
+
+    std::ofstream(path("bad.out")) << "x\r\n";
+    ui.chosenFiles = {path("bad.out")};
+    Import_Linkage_Drive(m, ui, hooks);
+    EXPECT_EQ(m.Calc_Type, 4);
+    EXPECT_EQ(m.SVA_File_Name, "four_bar_mm.sva");
+    EXPECT_EQ(m.File_Path, Golden("four_bar_mm.sva"));
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,174 @@
+// Link data typed into a screen's boxes and written back: units, signs, the
+// two forms of the ground link, and bad input that leaves the model alone.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fake_forms.h"
+#include "model/linkage.h"
+#include "model/units.h"
+#include "scripted_ui.h"
+#include "screens/data/linkage_transfer.h"
+
+namespace vantrel {
+namespace {
+
+const char* const PositiveWarning =
+    "Link lengths must be positive - Have changed to positive value - Please check your data";
+
+class LinkageTransferTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Model> m = std::make_unique<Model>();
+    test::ScriptedUi ui;
+    test::FakeScreens screens;
+    test::FakeForm& form = screens.input;
+
+    void SetUp() override { useUnits(UnitSystem::InLbS); }
+    void useUnits(int system) {
+        m->Unit_Label_Count = 18;
+        Select_Unit_System(*m, system);
+    }
+    bool get() { return Get_Linkage_Geometry(*m, ui, screens, form); }
+};
+
+TEST_F(LinkageTransferTest, PolarGroundGivesTheO4Boxes) {
+    m->Polar_Ground = true;
+    form.typeLinks({"2", "1", "2.5", "2.5", "1.5", "-30", "30"});
+    ASSERT_TRUE(get());
+    EXPECT_FLOAT_EQ(m->L1, 2);
+    EXPECT_FLOAT_EQ(m->O4x, 1.7320508f);  // 2 cos 30
+    EXPECT_FLOAT_EQ(m->O4y, 1);
+    EXPECT_EQ(form.linkout[15], "1.732");
+    EXPECT_EQ(form.linkout[16], "1");
+    // O4 seen from the ground link lies on its x axis.
+    EXPECT_NEAR(m->O4x_Rot, 2, 1e-6);
+    EXPECT_NEAR(m->O4y_Rot, 0, 1e-6);
+    EXPECT_FLOAT_EQ(m->Delta3, -30 * 0.017453292522222223f);
+    EXPECT_EQ(m->Delta3_Str, "-30");
+    EXPECT_EQ(m->Link[1], 2);
+    EXPECT_EQ(m->Link[0], 1.5f);
+    EXPECT_EQ(m->Clear_Opt, "Y");
+    EXPECT_FALSE(form.animateAndNextEnabled);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(LinkageTransferTest, CartesianGroundOnTheNegativeYAxis) {
+    m->Polar_Ground = false;
+    form.typeLinks({"", "1", "2.5", "2.5", "1.5", "0", ""}, "0", "-3");
+    ASSERT_TRUE(get());
+    EXPECT_FLOAT_EQ(m->L1, 3);
+    EXPECT_FLOAT_EQ(m->Theta1_Deg, -90);
+    EXPECT_EQ(form.linkout[0], "3");
+    EXPECT_EQ(form.linkout[6], "-90");
+}
+
+TEST_F(LinkageTransferTest, NegativeLengthWarnsOnceAndIsStoredPositive) {
+    form.typeLinks({"5", "1", "-2", "2.5", "1.5", "0", "0"});
+    ASSERT_TRUE(get());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, PositiveWarning);
+    EXPECT_EQ(ui.messages[0].style, MsgStyle::Exclamation);
+    EXPECT_EQ(m->L3, 2);
+    EXPECT_EQ(form.linkout[2], "-2") << "the box keeps what was typed until the boxes are refilled";
+}
+
+TEST_F(LinkageTransferTest, CentimetresAndMillimetresAreReadAndShownScaled) {
+    useUnits(UnitSystem::CmKgS);
+    form.typeLinks({"500", "250", "250", "250", "150", "0", "0"});
+    ASSERT_TRUE(get());
+    EXPECT_FLOAT_EQ(m->L2, 2.5f);
+    EXPECT_FLOAT_EQ(m->L1, 5);
+    EXPECT_EQ(form.linkout[15], "500");
+    Put_Linkage_Geometry(*m, ui, screens, form);
+    EXPECT_EQ(form.linkout[1], "250");
+    EXPECT_EQ(form.unitsCaption[0], "cm");
+
+    useUnits(UnitSystem::MmKgS);
+    form.typeLinks({"5000", "50", "2500", "2500", "1500", "0", "0"});
+    ASSERT_TRUE(get());
+    EXPECT_FLOAT_EQ(m->L2, 0.05f);
+    Put_Linkage_Geometry(*m, ui, screens, form);
+    EXPECT_EQ(form.linkout[1], "50");
+    EXPECT_EQ(form.linkout[0], "5000");
+}
+
+TEST_F(LinkageTransferTest, ParallelogramNeedsExactlyEqualOppositeLinks) {
+    form.typeLinks({"5", "2", "5", "2", "1", "0", "0"});
+    ASSERT_TRUE(get());
+    EXPECT_TRUE(m->Is_Parallelogram);
+    form.linkout[3] = "2.01";
+    ASSERT_TRUE(get());
+    EXPECT_FALSE(m->Is_Parallelogram);
+}
+
+TEST_F(LinkageTransferTest, CircuitFollowsTheOptions) {
+    form.typeLinks({"5", "2", "5", "3", "1", "0", "0"});
+    form.open = false;
+    ASSERT_TRUE(get());
+    EXPECT_EQ(m->Assembly_Mode, 2);
+    EXPECT_EQ(m->Branch_Sign, 1);
+    EXPECT_EQ(m->Assembly_Str, "Crossed");
+    form.open = true;
+    Put_Circuit(*m, form);
+    EXPECT_FALSE(form.open);
+}
+
+TEST_F(LinkageTransferTest, BadInputLeavesTheModelAsItWas) {
+    form.typeLinks({"5", "2", "5", "3", "1", "0", "0"});
+    ASSERT_TRUE(get());
+    const auto before = std::make_unique<Model>(*m);
+    for (const std::string& bad : {std::string("1e400"), std::string("4e38"), std::string(300, '7')}) {
+        form.linkout[3] = bad;
+        ui.messages.clear();
+        EXPECT_FALSE(get()) << bad;
+        ASSERT_EQ(ui.messages.size(), 1u) << bad;
+        EXPECT_NE(ui.lastText().find("has occurred in Get_Linkage_Geometry"), std::string::npos);
+        EXPECT_EQ(m->L4, before->L4);
+        EXPECT_EQ(m->Link, before->Link);
+    }
+}
+
+TEST_F(LinkageTransferTest, HugeGroundLinkOverflowsItsDerivedBoxesWithoutBeingStored) {
+    m->Polar_Ground = false;
+    form.typeLinks({"", "1", "2.5", "2.5", "1.5", "0", ""}, "3e38", "3e38");
+    const float l1 = m->L1;
+    EXPECT_FALSE(get());
+    EXPECT_EQ(m->L1, l1);
+}
+
+TEST_F(LinkageTransferTest, DriveOffsetOfLinkageImportMustBeANumber) {
+    m->Calc_Type = 5;
+    m->Arm_Angle = 7;
+    form.typeLinks({"5", "2", "5", "3", "1", "0", "0"});
+    form.initial[4] = "";
+    EXPECT_FALSE(get());
+    EXPECT_NE(ui.lastText().find("Error 13"), std::string::npos);
+    EXPECT_EQ(m->Arm_Angle, 7);
+    EXPECT_NE(m->L1, 5) << "nothing stored after a refused drive offset";
+    form.initial[4] = " 12.5 ";
+    EXPECT_TRUE(get());
+    EXPECT_EQ(m->Arm_Angle, 12.5f);
+}
+
+TEST_F(LinkageTransferTest, PutLeavesO4AndCircuitAloneWhileSynthesised) {
+    m->L1 = m->O4x = 3;
+    m->Branch_Sign = 1;
+    m->Line_Angle = 89.6f;
+    LoadLinkArray(*m);
+    m->Synth_Done = true;
+    test::FakeForm synth3;  // no O4 boxes, no circuit options
+    Put_Linkage_Geometry(*m, ui, screens, synth3);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(synth3.linkout.count(15), 0u);
+    EXPECT_TRUE(synth3.open);
+    EXPECT_EQ(synth3.linkout[0], "3");
+    EXPECT_EQ(screens.animate.lineAngle, "90");
+
+    m->Synth_Done = false;
+    Put_Linkage_Geometry(*m, ui, screens, form);
+    EXPECT_EQ(form.linkout[15], "3");
+    EXPECT_FALSE(form.open);
+}
+
+}  // namespace
+}  // namespace vantrel
