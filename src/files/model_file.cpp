@@ -2,7 +2,6 @@
 // what was read, and the screens filled afterwards.
 #include "files/model_file.h"
 
-#include <cfloat>
 #include <cmath>
 #include <memory>
 
@@ -51,12 +50,6 @@ void DeriveModelValues(Model& m) {
     Select_Unit_System(m, m.Units);
     m.From_DiskFile = true;
     m.Calc_Done = false;
-}
-
-// A box shows a single; a value beyond its range cannot be shown.
-float Single(double value) {
-    if (!(std::fabs(value) <= FLT_MAX)) throw RunError(ErrorNumber::Overflow);
-    return static_cast<float>(value);
 }
 
 }  // namespace
