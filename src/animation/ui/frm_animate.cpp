@@ -127,7 +127,12 @@ void frm_Animate::Wire_Events() {
     On(cmb_wait).Change([this] { cmb_wait_Change(); });
     for (auto [k, option] : opt_Shift_Drag) On(option).Click([this, k = k] { opt_Shift_Drag_Click(k); });
     for (auto [k, option] : opt_Polar) On(option).Click([this, k = k] { opt_Polar_Click(k); });
-    for (auto [k, option] : opt_OpenCross) On(option).Click([this, k = k] { opt_OpenCross_Click(k); });
+    // The circuit that the transfer sets from the model is the model's own:
+    // only the user's choice recalculates.
+    for (auto [k, option] : opt_OpenCross)
+        connect(option, &QRadioButton::clicked, this, [this, k = k] {
+            RunGuarded(ctx.ui, "frm_Animate.opt_OpenCross_Click", [this, k] { opt_OpenCross_Click(k); });
+        });
     for (auto [k, box] : txt_Linkout)
         On(box).SelectAllOnFocus().Change([this] { Changed = true; }).Commit([this] { txt_Linkout_Commit(); });
     for (auto [k, box] : txt_initial)

@@ -121,6 +121,7 @@ void frm_Animate::Build_Controls() {
     auto* circuit = Frame(c, "fra_Circuit", "Circuit", 9490, 3010, 2120, 450);
     opt_OpenCross.add(0, Option(circuit, "opt_OpenCross(0)", "Open", 60, 180, 900));
     opt_OpenCross.add(1, Option(circuit, "opt_OpenCross(1)", "Crossed", 1000, 180, 1050));
+    opt_OpenCross[0]->setChecked(true);
 
     auto* grashof = Frame(c, "fra_Grashof", "Grashof Condition", 7300, 3500, 2120, 500);
     lbl_Grashof = Label(grashof, "lbl_Grashof", "", 100, 220, 1950);

@@ -189,6 +189,23 @@ private slots:
         QVERIFY(s.cmd_Done->isEnabled());
     }
 
+    // Showing the model's own circuit is no change; the user's choice is.
+    void onlyTheUsersCircuitChoiceRecalculates() {
+        AnimateBench f;
+        f.m.Assembly_Mode = 2;
+        Set_Assembly(2, f.m.Branch_Sign, f.m.Assembly_Str);
+        int answer = MsgAnswer::Retry;
+        QVERIFY(Calc_Setup(f.m, f.ui, f.ctx.hooks(), 3, answer) == RunResult::Completed);
+        f.m.Saved = true;
+        auto& s = f.Shown();
+        QVERIFY(s.opt_OpenCross[1]->isChecked());
+        QVERIFY(f.m.Saved);
+        QTest::mouseClick(s.opt_OpenCross[0], Qt::LeftButton);
+        QCOMPARE(f.m.Branch_Sign, -1);
+        QVERIFY(!f.m.Saved);
+        QVERIFY(f.m.Calc_Done);
+    }
+
     void runPlaysToTheEndWithTheControlsDisabled() {
         AnimateBench f;
         auto& s = f.Shown();
