@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "app/platform/qt_ui.h"
+#include "animation/ui/frm_animate.h"
 #include "app/qt_hooks.h"
 #include "screens/about.h"
 #include "screens/disclaimer.h"
@@ -23,6 +24,7 @@ void RegisterScreens(AppContext& ctx) {
     ctx.registerForm<frm_Quit>();
     ctx.registerForm<frm_HomeScreen>();
     ctx.registerForm<frm_Help>();
+    ctx.registerForm<frm_Animate>();
 }
 
 int RunProgram(QApplication& app, const StartupOptions& options) {
