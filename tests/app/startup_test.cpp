@@ -185,6 +185,21 @@ private slots:
         QCOMPARE(home().lbl_Status[10]->text(), QString("mm-kg-N-s"));
     }
 
+    void aRefusedCommandLineFileLeavesTheDefaultModelAndItsName() {
+        const QString path = documents->filePath("Other.vtr");
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("\"CAMPROG\"\r\n\"1.0\"\r\n");
+        other.close();
+        test::Later([&] { title().Hide(); });
+        Main(f->ctx, options({"vantrel", path}));
+        QCOMPARE(f->ui.messages.size(), size_t(1));
+        QVERIFY(f->ui.messages[0].text.starts_with("This data file is not compatible with VANTREL"));
+        QCOMPARE(f->m.Model_Name, std::string("Model_1"));
+        QCOMPARE(f->m.N_Steps, 36);
+        QVERIFY(!f->m.From_DiskFile);
+    }
+
     void aMissingCommandLineFileIsReportedAndTheDefaultModelStays() {
         test::Later([&] { title().Hide(); });
         Main(f->ctx, options({"vantrel", "/nowhere/Model", "1.vtr"}));
