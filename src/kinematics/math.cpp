@@ -85,7 +85,7 @@ double Atan2D(double x, double y) {
 }
 
 void Cart_to_Polar(float x, float y, float& Mag, float& Ang) {
-    float radians = x == 0 ? (y > 0 ? HalfPi : (y < 0 ? -HalfPi : 0)) : static_cast<float>(Atan2(x, y));
+    float radians = static_cast<float>(Atan2(x, y));
     Ang = single(radians * Rad2Deg, "Cart_to_Polar");
     Mag = single(std::sqrt(double(x) * x + double(y) * y), "Cart_to_Polar");
 }
