@@ -1,3 +1,5 @@
+// Golden files, line editing of file texts, the temporary folder and the
+// models the file tests compare against.
 #include "file_fixtures.h"
 
 #include <algorithm>

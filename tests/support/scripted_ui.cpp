@@ -1,3 +1,5 @@
+// The scripted user: answers taken from the queue, or the first button of the
+// box when the queue is empty, and every message kept for the test.
 #include "scripted_ui.h"
 
 #include <stdexcept>
