@@ -11,6 +11,7 @@
 #include "kinematics/number_text.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
+#include "model/units.h"
 
 namespace vantrel {
 namespace {
@@ -26,7 +27,7 @@ std::string ThetaLine(int position, float theta) {
 }
 
 std::string Summary(const Model& m, bool twoPosition, const CrankAngles& crank) {
-    const float factor = m.Units == 4 ? 100.0f : m.Units == 5 ? 1000.0f : 1.0f;
+    const float factor = Length_Scale(m.Units);
     const std::string unit = " " + m.Unit_Label[6];
     const auto length = [&](float value) { return FNRoundStr(factor * value, m.Len_Decimals) + unit; };
     std::string text = " The resulting link lengths and coupler point location are:\r\r";
