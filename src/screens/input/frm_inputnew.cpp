@@ -171,6 +171,13 @@ void frm_Inputnew::Show_Time_Inputs() {
 }
 
 void frm_Inputnew::Put_Theta_Zero(const std::string& text) { txt_Thetazero->setText(BoxText(text)); }
+
+void frm_Inputnew::Put_Input_Boxes(const InputBoxTexts& boxes) {
+    for (int k = 0; k <= 6; ++k) Set_Linkout_Text(k, boxes.Linkout[k]);
+    for (int k = 0; k <= 4; ++k) Set_Initial_Text(k, boxes.Initial[k]);
+    Put_Theta_Zero(boxes.Thetazero);
+    if (boxes.CalcTypeOption >= 1 && boxes.CalcTypeOption <= 3) opt_Calctype[boxes.CalcTypeOption]->setChecked(true);
+}
 void frm_Inputnew::Set_Grashof(const std::string& shortText) { lbl_Grashof->setText(ToQt(shortText)); }
 void frm_Inputnew::Set_Toggle(const std::string& caption) { lbl_Toggle[0]->setText(ToQt(caption)); }
 void frm_Inputnew::Show_Toggle_Frame(bool visible) { fra_toggle->setVisible(visible); }
