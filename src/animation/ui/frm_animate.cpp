@@ -185,6 +185,8 @@ void frm_Animate::Form_Activate() {
         Show_Initial_Conditions();
 
         m.Step_Index = 0;
+        // Without results of the current linkage there is nothing to show.
+        if (!m.Calc_Done) Picture1->Cls();
         cmd_Reset_Click();
         if (m.Grashof_Code == "N") Toggle(m, ctx.ui, ctx.hooks());
         if (!m.Description.empty()) txt_Figure->setText(ToQt(m.Description));
@@ -197,6 +199,14 @@ void frm_Animate::Form_Activate() {
     } catch (const RunError& e) {
         Report_Trapped(ctx.ui, e, "frm_animate.activate");
     }
+}
+
+// The close box only hides the screen: the drawing module it owns keeps its
+// frame for the input screen.
+bool frm_Animate::Form_QueryUnload() {
+    Screen_Active = false;
+    Hide();
+    return true;
 }
 
 void frm_Animate::hideEvent(QHideEvent* event) {

@@ -84,6 +84,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    bool Form_QueryUnload() override;
     void hideEvent(QHideEvent* event) override;
 
 private:

@@ -182,6 +182,8 @@ void frm_Animate::Build_Controls() {
     cmd_Done = Button(c, "cmd_Done", "Next >", 10480, 7900, 1130);
 
     mnu_Help = Named(menuBar()->addAction("Help"), "mnu_Help");
+    // Disabled until the help window is part of the program.
+    mnu_Help->setEnabled(false);
     mnu_Zoomcontrol = Named(menuBar()->addMenu("Zoom"), "mnu_Zoomcontrol");
     mnu_Plus = Named(mnu_Zoomcontrol->addAction("Zoom In"), "mnu_Plus");
     mnu_Normal = Named(mnu_Zoomcontrol->addAction("Normal"), "mnu_Normal");

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/platform/form.h"
 #include "app/platform/forms.h"
@@ -43,6 +44,8 @@ public:
     Ui& ui;
     Forms forms;
     ScreenState screen;
+    // The user's documents folder, which holds the save folder.
+    std::string documentsFolder;
 
     Hooks& hooks() { return hooks_ ? *hooks_ : noHooks_; }
     void setHooks(Hooks* hooks) { hooks_ = hooks; }

@@ -105,8 +105,10 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonRelease:
         if (click_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-            control_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            control_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
             RunGuarded(control_, "Click", click_);
+            return true;  // the click is this control's, not also its parent's
+        }
         break;
     default: break;
     }

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <pwd.h>
 #include <unistd.h>
@@ -26,11 +25,6 @@ std::string LogOnUserName() {
 }
 
 std::string ApplicationFolder() { return FromQt(QCoreApplication::applicationDirPath()) + "/"; }
-
-std::string LongPath(const std::string& path) {
-    const QFileInfo file(ToQt(path));
-    return file.exists() ? FromQt(file.absoluteFilePath()) : std::string();
-}
 
 std::string CommandLinePath(const QStringList& arguments) { return FromQt(arguments.mid(1).join(QChar(' '))); }
 

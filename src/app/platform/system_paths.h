@@ -1,6 +1,6 @@
 // What the program asks of the operating system: the user's documents
-// folder, the log-on name, the program's folder, long path names and the
-// model file named on the command line.
+// folder, the log-on name, the program's folder and the model file named on
+// the command line.
 #pragma once
 
 #include <QStringList>
@@ -20,9 +20,6 @@ std::string LogOnUserName();
 
 // The folder holding the program, followed by "/".
 std::string ApplicationFolder();
-
-// The absolute path of an existing file; "" when it does not exist.
-std::string LongPath(const std::string& path);
 
 // The arguments after the program's name, joined into one path (a path with
 // blanks arrives as several arguments when it was not quoted).

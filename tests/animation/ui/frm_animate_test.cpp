@@ -215,15 +215,17 @@ private slots:
         QCOMPARE(s.Drawing().Shown_Index, 0);
     }
 
-    void hidingStopsARun() {
+    void closingStopsARunAndKeepsTheScreen() {
         AnimateBench f;
         auto& s = f.Shown();
         s.cmb_wait->setEditText("500");
         s.hsc_speed->setValue(0);
         QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
         QVERIFY(s.Animating());
-        s.Hide();
+        s.close();
         QVERIFY(!s.Animating());
+        QVERIFY(!s.isVisible());
+        QVERIFY(f.ctx.isLoaded<frm_Animate>());
     }
 
     // A model file may bring a speed the speed bar cannot hold and no zoom.

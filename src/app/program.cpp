@@ -1,0 +1,52 @@
+// Putting the program together and running it.
+#include "app/program.h"
+
+#include <QPrinter>
+
+#include "app/platform/qt_ui.h"
+#include "app/qt_hooks.h"
+#include "screens/about.h"
+#include "screens/disclaimer.h"
+#include "screens/help_window.h"
+#include "screens/home_screen.h"
+#include "screens/quit.h"
+#include "screens/title.h"
+#include "screens/user.h"
+
+namespace vantrel {
+
+void RegisterScreens(AppContext& ctx) {
+    ctx.registerForm<frm_Title>();
+    ctx.registerForm<frm_Disclaimer>();
+    ctx.registerForm<frm_About>();
+    ctx.registerForm<frm_User>();
+    ctx.registerForm<frm_Quit>();
+    ctx.registerForm<frm_HomeScreen>();
+    ctx.registerForm<frm_Help>();
+}
+
+int RunProgram(QApplication& app, const StartupOptions& options) {
+    QApplication::setApplicationName("VANTREL");
+    // The program ends through Terminate only, never because a window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto model = std::make_unique<Model>();
+    AppContext* context = nullptr;
+    QtUi ui([&context]() -> QPrinter& { return context->printer(); },
+            [&context] { context->form<frm_HomeScreen>().Show(); });
+    AppContext ctx(*model, ui);
+    context = &ctx;
+    QtHooks hooks(ctx);
+    ctx.setHooks(&hooks);
+    ctx.endProgram = [] { QCoreApplication::exit(0); };
+    RegisterScreens(ctx);
+
+    Main(ctx, options);
+    // The program goes on from the home screen; without it (a second
+    // instance, a failed start, the program already ended) it ends here.
+    const bool homeShown = ctx.isLoaded<frm_HomeScreen>() && ctx.form<frm_HomeScreen>().isVisible();
+    if (ctx.terminated || !homeShown) return 0;
+    return app.exec();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,27 @@
+// Forwarding of the engine's hooks to the screens.
+#include "app/qt_hooks.h"
+
+#include "app/screen_services.h"
+#include "screens/home_screen.h"
+#include "synthesis/cognates.h"
+
+namespace vantrel {
+
+void QtHooks::SeedCognate(Model& m) { vantrel::SeedCognate(m, ctx_.ui, *this); }
+
+void QtHooks::SetHomeButtons(const Model&) { Set_Home_Buttons(ctx_); }
+
+void QtHooks::UpdateStatus(const Model&) { Update_Status(ctx_); }
+
+void QtHooks::CheckUnitsMenu(int units) { Check_mnu_Units(ctx_, ctx_.form<frm_HomeScreen>().mnu_pick, units); }
+
+void QtHooks::CheckCognateMenu(int currentCognate) {
+    auto& mnu_Cog = ctx_.form<frm_HomeScreen>().mnu_Cog;
+    for (int index = 1; index <= 3; ++index) mnu_Cog[index]->setChecked(index == currentCognate);
+}
+
+void QtHooks::ShowInputScreen() {
+    if (ctx_.forms.has("frm_Inputnew")) Show_Centred(ctx_, ctx_.forms.get("frm_Inputnew"), ShowMode::Modal);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,33 @@
+// The about box's events.
+#include "screens/about.h"
+
+#include "app/platform/control_events.h"
+#include "app/platform/qt_text.h"
+#include "app/screen_services.h"
+
+namespace vantrel {
+
+frm_About::frm_About(AppContext& ctx) : Form(ctx, FormName), panel_(BuildTitlePanel(Client())) {
+    for (QWidget* control : {static_cast<QWidget*>(Client()), static_cast<QWidget*>(panel_.pnl_Title),
+                             static_cast<QWidget*>(panel_.Label1), static_cast<QWidget*>(panel_.lblHeader),
+                             static_cast<QWidget*>(panel_.lbl_Version)}) {
+        control->setToolTip("Click here to close window");
+        On(control).Click([this] { Any_Click(); });
+    }
+}
+
+std::string frm_About::VersionLine(const Model& m) {
+    return "Release " + m.Version + " -" + " Rev " + m.Revision + "   " + m.Release_Date;
+}
+
+void frm_About::Form_Load() {
+    SetHeight(DesignSize::Height);
+    SetWidth(DesignSize::Width);
+    panel_.lbl_Version->setText(ToQt(VersionLine(m)));
+}
+
+void frm_About::Form_Activate() { Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width); }
+
+void frm_About::Any_Click() { Hide(); }
+
+}  // namespace vantrel

@@ -1,0 +1,144 @@
+// The user screen's events. Names go into model files as quoted texts and
+// the file name into a path, so texts that would break either are refused.
+#include "screens/user.h"
+
+#include <QTimer>
+
+#include "app/platform/control_events.h"
+#include "app/platform/qt_text.h"
+#include "app/platform/twips.h"
+#include "app/screen_services.h"
+#include "kinematics/number_text.h"
+#include "screens/home_screen.h"
+
+namespace vantrel {
+
+namespace {
+bool FitsAModelFile(const QString& text) {
+    return !text.contains(QChar('"')) && !text.contains(QChar('\r')) && !text.contains(QChar('\n'));
+}
+
+bool FitsAFileName(const QString& text) {
+    return FitsAModelFile(text) && !text.contains(QChar('/')) && !text.contains(QChar('\\'));
+}
+
+QLabel* Prompt(const char* text, const char* name, QWidget* parent, int y) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    PlaceTwips(label, 600, y, 5000, 315);
+    return label;
+}
+
+QLineEdit* Box(const char* name, QWidget* parent, int y) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    PlaceTwips(box, 5700, y, 3000, 375);
+    return box;
+}
+}  // namespace
+
+frm_User::frm_User(AppContext& ctx) : Form(ctx, FormName) {
+    SSPanel1 = new QFrame(Client());
+    SSPanel1->setObjectName("SSPanel1");
+    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel1->setLineWidth(3);
+    PlaceTwips(SSPanel1, 0, 0, 11730, 8560);
+    SSFrame1 = new QGroupBox(SSPanel1);
+    SSFrame1->setObjectName("SSFrame1");
+    PlaceTwips(SSFrame1, 1200, 2000, 9330, 3600);
+
+    Label1 = Prompt("Please enter your name and/or a project ID:", "Label1", SSFrame1, 540);
+    txt_UserName = Box("txt_UserName", SSFrame1, 510);
+    Label2 = Prompt("Please enter a design number:", "Label2", SSFrame1, 1140);
+    txt_DesignNo = Box("txt_DesignNo", SSFrame1, 1110);
+    txt_DesignNo->setText("1");
+    Label3 = Prompt("Please enter a disk filename (< 9 chars)", "Label3", SSFrame1, 1740);
+    txt_Filename = Box("txt_Filename", SSFrame1, 1710);
+    txt_Filename->setText("Model1");
+    cmd_Done = new QPushButton("Next >", SSFrame1);
+    cmd_Done->setObjectName("cmd_Done");
+    PlaceTwips(cmd_Done, 3765, 2700, 1800, 495);
+    setTabOrder(txt_UserName, txt_DesignNo);
+    setTabOrder(txt_DesignNo, txt_Filename);
+    setTabOrder(txt_Filename, cmd_Done);
+
+    On(cmd_Done).Click([this] { cmd_Done_Click(); }).KeyPress([this](int& key) { cmd_Done_KeyPress(key); });
+    On(txt_UserName).SelectAllOnFocus().KeyPress([this](int& key) { txt_UserName_KeyPress(key); });
+    On(txt_DesignNo).SelectAllOnFocus();
+    On(txt_Filename)
+        .SelectAllOnFocus()
+        .KeyPress([this](int& key) { txt_Filename_KeyPress(key); })
+        .LostFocus([this] { txt_Filename_LostFocus(); });
+}
+
+void frm_User::Form_Load() {
+    SetHeight(DesignSize::Height);
+    SetWidth(DesignSize::Width);
+}
+
+void frm_User::Form_Activate() {
+    if (!Fit_Short_Display(ctx, *this)) Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
+    txt_UserName->setText(ToQt(m.User_Name));
+    txt_UserName->setEnabled(true);
+    txt_DesignNo->setText(QString::number(m.Design_No));
+    txt_Filename->setText(ToQt(m.Model_Name));
+}
+
+void frm_User::cmd_Done_Click() {
+    const QString name = txt_UserName->text();
+    if (name.isEmpty()) {
+        txt_UserName->setFocus();
+        return;
+    }
+    if (!FitsAModelFile(name))
+        return Refuse(txt_UserName, "The name or project ID cannot contain double quotes or line breaks.");
+    // Leaving the file-name box has already explained a refused name.
+    if (!FitsAFileName(txt_Filename->text())) return Refuse(txt_Filename, {});
+    int designNo;
+    try {
+        designNo = RoundToInt16(LeadingNumber(FromQt(txt_DesignNo->text())));
+    } catch (const RunError&) {
+        return Refuse(txt_DesignNo, "The design number must be a whole number from -32768 to 32767.");
+    }
+    m.User_Name = FromQt(name);
+    m.Design_No = designNo;
+    Hide();
+    auto& home = ctx.form<frm_HomeScreen>();
+    Centerform(ctx, home);
+    home.Show();
+}
+
+void frm_User::cmd_Done_KeyPress(int& keyAscii) {
+    if (keyAscii != 13) return;
+    keyAscii = 0;
+    cmd_Done_Click();
+}
+
+void frm_User::txt_UserName_KeyPress(int& keyAscii) {
+    if (keyAscii == 13) cmd_Done->setFocus();
+}
+
+void frm_User::txt_Filename_KeyPress(int& keyAscii) {
+    if (keyAscii == 13) Store_Filename();
+}
+
+void frm_User::txt_Filename_LostFocus() { Store_Filename(); }
+
+void frm_User::Store_Filename() {
+    const QString fileName = txt_Filename->text();
+    if (!FitsAFileName(fileName))
+        return Refuse(txt_Filename,
+                      "A file name cannot contain double quotes, line breaks or the folder separators / and \\.");
+    m.Model_Name = FromQt(fileName);
+}
+
+void frm_User::Refuse(QLineEdit* box, const std::string& message) {
+    if (!message.empty()) ctx.ui.MsgBox(message, MsgStyle::Exclamation);
+    // After the focus change that may be under way has finished.
+    QTimer::singleShot(0, box, [box] {
+        box->setFocus();
+        box->selectAll();
+    });
+}
+
+}  // namespace vantrel

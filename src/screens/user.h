@@ -1,0 +1,46 @@
+// The user screen frm_User: the name or project ID printed in the headers,
+// the design number and the model's file name.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/platform/app_context.h"
+
+namespace vantrel {
+
+class frm_User : public Form {
+    Q_OBJECT
+
+public:
+    static constexpr const char* FormName = "frm_User";
+    explicit frm_User(AppContext& ctx);
+
+private:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void cmd_Done_Click();
+    void cmd_Done_KeyPress(int& keyAscii);
+    void txt_UserName_KeyPress(int& keyAscii);
+    void txt_Filename_KeyPress(int& keyAscii);
+    void txt_Filename_LostFocus();
+
+    // Model_Name from the file-name box, unless the text cannot be a file
+    // name: then a message and the focus back in the box.
+    void Store_Filename();
+    void Refuse(QLineEdit* box, const std::string& message);
+
+    QFrame* SSPanel1;
+    QGroupBox* SSFrame1;
+    QLabel* Label1;
+    QLineEdit* txt_UserName;
+    QLabel* Label2;
+    QLineEdit* txt_DesignNo;
+    QLabel* Label3;
+    QLineEdit* txt_Filename;
+    QPushButton* cmd_Done;
+};
+
+}  // namespace vantrel

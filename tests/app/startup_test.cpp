@@ -1,0 +1,178 @@
+// Start-up as the user meets it: title, notice, home screen; Abort and the
+// quit screen; Enter on Start; a model named on the command line; and a
+// second instance that never shows a screen.
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/startup.h"
+#include "program_fixture.h"
+#include "screens/disclaimer.h"
+#include "screens/home_screen.h"
+#include "screens/quit.h"
+#include "screens/title.h"
+
+namespace vantrel {
+
+namespace {
+QPushButton* ButtonOf(QWidget& screen, const char* name) { return screen.findChild<QPushButton*>(name); }
+
+// Counts a screen's showings and answers each with a click on one of its
+// buttons, as a user reading it would.
+class Answerer : public QObject {
+public:
+    Answerer(Form& screen, const char* button) : screen_(screen), button_(button) { screen.installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            ++shown;
+            test::Later([this] { QTest::mouseClick(ButtonOf(screen_, button_), Qt::LeftButton); });
+        }
+        return false;
+    }
+
+private:
+    Form& screen_;
+    const char* button_;
+};
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dataHome;
+    std::unique_ptr<QTemporaryDir> documents;
+    std::unique_ptr<test::ProgramFixture> f;
+
+    StartupOptions options(QStringList arguments = {"vantrel"}) {
+        return {documents->path().toStdString(), arguments, "/opt/vantrel/", "/opt/vantrel/vantrel"};
+    }
+
+    frm_Title& title() { return f->ctx.form<frm_Title>(); }
+    frm_HomeScreen& home() { return f->ctx.form<frm_HomeScreen>(); }
+    frm_Disclaimer& notice() { return f->ctx.form<frm_Disclaimer>(); }
+
+private slots:
+    void initTestCase() { qputenv("XDG_DATA_HOME", dataHome.path().toUtf8()); }
+
+    void init() {
+        documents = std::make_unique<QTemporaryDir>();
+        f = std::make_unique<test::ProgramFixture>();
+    }
+    void cleanup() { f.reset(); }
+
+    void startLeadsThroughTheNoticeToTheHomeScreen() {
+        bool titleShownFirst = false;
+        test::Later([&] {
+            titleShownFirst = title().isVisible() && title().IsShownModal() && !home().isVisible();
+            Answerer next(notice(), "cmd_Done");
+            QTest::mouseClick(ButtonOf(title(), "cmd_Start"), Qt::LeftButton);
+        });
+        Main(f->ctx, options());
+
+        QVERIFY(titleShownFirst);
+        QVERIFY(home().isVisible());
+        QVERIFY(!title().isVisible());
+        QVERIFY(!notice().isVisible());
+        QVERIFY(!f->m.Startup_Flag);
+        const std::string saveFolder = documents->path().toStdString() + "/VANTREL/";
+        QCOMPARE(f->ui.messages.size(), size_t(1));
+        QCOMPARE(f->ui.messages[0].text, "Your default path for saved files is: " + saveFolder);
+        QCOMPARE(f->ui.messages[0].style, 64);
+        QCOMPARE(f->m.App_Path, std::string("/opt/vantrel/"));
+        QVERIFY(title().windowTitle().startsWith("VANTREL   Release 9.0   Rev 2.2   11/30/08"));
+        QCOMPARE(home().windowTitle(), QString("VANTREL   Release 9.0   Rev 2.2   11/30/08%1Home Screen")
+                                           .arg(QString(20, QChar(' '))));
+
+        // Coming back to the home screen later says nothing more.
+        test::Later([&] { f->ctx.form<frm_Quit>().Hide(); });
+        QTest::mouseClick(home().cmd_Quit, Qt::LeftButton);
+        QCOMPARE(f->ui.messages.size(), size_t(1));
+    }
+
+    void theDefaultModelAfterStartUp() {
+        test::Later([&] { title().Hide(); });
+        Main(f->ctx, options());
+        QCOMPARE(f->m.Units, 1);
+        QVERIFY(home().mnu_pick[1]->isChecked());
+        QVERIFY(!f->m.From_DiskFile);
+        QCOMPARE(f->m.N_Steps, 36);
+        QCOMPARE(f->m.Unit_Label[6], std::string("in"));
+    }
+
+    void enterOnStartActsOnce() {
+        Answerer next(notice(), "cmd_Done");
+        test::Later([&] {
+            title().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&title()));
+            QTest::keyClick(ButtonOf(title(), "cmd_Start"), Qt::Key_Return);
+        });
+        Main(f->ctx, options());
+        QCOMPARE(next.shown, 1);
+        QVERIFY(home().isVisible());
+    }
+
+    void abortAsksAndNoReturnsToTheTitle() {
+        bool focusOnNo = false, titleStillThere = false;
+        test::Later([&] {
+            test::Later([&] {
+                auto& quit = f->ctx.form<frm_Quit>();
+                focusOnNo = quit.focusWidget() == ButtonOf(quit, "cmd_NoQuit");
+                QTest::mouseClick(ButtonOf(quit, "cmd_NoQuit"), Qt::LeftButton);
+            });
+            QTest::mouseClick(ButtonOf(title(), "cmd_Abort"), Qt::LeftButton);
+            titleStillThere = title().isVisible() && title().IsShownModal();
+            // Then Abort again and Yes: the program ends with a normal exit.
+            Answerer yes(f->ctx.form<frm_Quit>(), "cmd_YesQuit");
+            QTest::mouseClick(ButtonOf(title(), "cmd_Abort"), Qt::LeftButton);
+        });
+        Main(f->ctx, options());
+        QVERIFY(focusOnNo);
+        QVERIFY(titleStillThere);
+        QCOMPARE(f->programEnded, 1);
+        QVERIFY(!title().isVisible());
+        QFile record(documents->filePath("VANTREL/Run_Check.txt"));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(record.readLine(), QByteArray("\"Normal Exit\"\r\n"));
+    }
+
+    void closingTheTitleAsksToQuit() {
+        test::Later([&] {
+            test::Later([&] { QTest::mouseClick(ButtonOf(f->ctx.form<frm_Quit>(), "cmd_NoQuit"), Qt::LeftButton); });
+            title().close();
+            QVERIFY(title().isVisible());
+            title().Hide();
+        });
+        Main(f->ctx, options());
+        QVERIFY(f->ctx.isLoaded<frm_Quit>());
+    }
+
+    void aSecondInstanceShowsNoScreen() {
+        test::ProgramFixture first;
+        test::Later([&] { first.ctx.form<frm_Title>().Hide(); });
+        Main(first.ctx, options());
+
+        Main(f->ctx, options({"vantrel", "/home/j/model.vtr"}));
+        QVERIFY(!f->ctx.isLoaded<frm_Title>());
+        QCOMPARE(f->ui.messages.size(), size_t(1));
+        QVERIFY(f->ui.messages[0].text.starts_with("   You double-clicked on a VANTREL data file"));
+    }
+
+    void aMissingCommandLineFileIsReportedAndTheDefaultModelStays() {
+        test::Later([&] { title().Hide(); });
+        Main(f->ctx, options({"vantrel", "/nowhere/Model", "1.vtr"}));
+        QCOMPARE(f->ui.messages.size(), size_t(1));
+        QCOMPARE(f->ui.messages[0].text,
+                 "Error 53   (File not found)  has occurred in  in Open_Clicked_File\r\n\r\n"
+                 "There are no files with your chosen name in the selected directory");
+        QCOMPARE(f->m.File_Path, std::string("/nowhere/Model 1.vtr"));
+        QCOMPARE(f->m.N_Steps, 36);
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,111 @@
+// The help window: the help command, Enlarge and Shrink sizes, Close Form
+// keeping the size and the close box bringing back the first size.
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "app/platform/twips.h"
+#include "program_fixture.h"
+#include "screens/help_window.h"
+#include "screens/home_screen.h"
+
+namespace vantrel {
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ProgramFixture> f;
+
+    frm_Help& help() { return f->ctx.form<frm_Help>(); }
+    QSize browserTwips() {
+        return {ToTwips(help().WebBrowser1->width()), ToTwips(help().WebBrowser1->height())};
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::ProgramFixture>();
+        f->UseDisplay(1024, 768);  // 15360 by 11520 twips, 4:3
+    }
+    void cleanup() { f.reset(); }
+
+    void aHelpCommandShowsItsPageCentredAndModeless() {
+        auto& home = f->ctx.form<frm_HomeScreen>();
+        home.Show();
+        home.findChild<QAction*>("mnu_UnitsHelp")->trigger();
+        QVERIFY(help().isVisible());
+        QVERIFY(!help().IsShownModal());
+        QCOMPARE(help().WebBrowser1->source(), QUrl("qrc:/help/units.html"));
+        QVERIFY(help().WebBrowser1->toPlainText().contains("in-lb-s"));
+        QCOMPARE(help().Top(), f->ctx.screen.Form_Top);
+        QVERIFY(qAbs(help().Left() - (15360 - help().Width()) / 2) <= 8);
+        QVERIFY(help().windowTitle().startsWith("Help for VANTREL   Release 9.0"));
+        QVERIFY(help().windowTitle().endsWith("Help Screen"));
+
+        home.findChild<QAction*>("mnu_FFTHelp")->trigger();
+        QCOMPARE(help().WebBrowser1->source(), QUrl("qrc:/help/fft.html"));
+    }
+
+    void everyHomeHelpItemHasAPage() {
+        auto& home = f->ctx.form<frm_HomeScreen>();
+        for (QAction* item : home.mnu_HelpHeader->findChildren<QAction*>()) {
+            if (item->menu() || item->isSeparator() || item->objectName().isEmpty()) continue;
+            item->trigger();
+            QVERIFY2(help().WebBrowser1->toPlainText().size() > 200, qPrintable(item->objectName()));
+        }
+    }
+
+    void enlargeOnAFourByThreeDisplay() {
+        help().Show();
+        help().mnu_Full->trigger();
+        // 0.97 * 0.97 of 11520 and 0.97 of 15360
+        QVERIFY(qAbs(help().Height() - 10839) <= 8);
+        QVERIFY(qAbs(help().Width() - 14899) <= 8);
+        // 0.873 * 0.97 of the window's height; 0.873 * 0.75 of its width
+        QVERIFY(qAbs(browserTwips().height() - 9178) <= 15);
+        QVERIFY(qAbs(browserTwips().width() - 9755) <= 15);
+    }
+
+    void shrinkAlwaysGivesTheSameSizes() {
+        help().Show();
+        help().mnu_Full->trigger();
+        help().mnu_Shrink->trigger();
+        QCOMPARE(help().Height(), 9900);
+        QCOMPARE(help().Width(), 12015);
+        // to the nearest pixel of 15 twips
+        QVERIFY(qAbs(browserTwips().width() - 8335) <= 7);
+        QVERIFY(qAbs(browserTwips().height() - 8030) <= 7);
+    }
+
+    void closeFormKeepsTheSizeAndTheCloseBoxDoesNot() {
+        help().Show();
+        const int firstHeight = help().Height();
+        help().mnu_Full->trigger();
+        const int enlarged = help().Height();
+        QVERIFY(enlarged != firstHeight);
+
+        help().mnu_Close->trigger();
+        QVERIFY(!help().isVisible());
+        Show_Help(f->ctx, "manual.html", "test");
+        QCOMPARE(help().Height(), enlarged);
+
+        help().close();
+        QVERIFY(!f->ctx.isLoaded<frm_Help>());
+        Show_Help(f->ctx, "manual.html", "test");
+        QCOMPARE(help().Height(), firstHeight);
+        QCOMPARE(firstHeight, 9210 + 675);
+    }
+
+    void videoTutorialLeavesTheHomeScreenInFront() {
+        auto& home = f->ctx.form<frm_HomeScreen>();
+        home.Show();
+        home.findChild<QAction*>("mnu_Video1")->trigger();
+        QVERIFY(help().isVisible());
+        QVERIFY(home.isVisible());
+        QCOMPARE(f->ctx.forms.active(), &home);
+        QCOMPARE(help().WebBrowser1->source(), QUrl("qrc:/help/tutorial.html"));
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::HelpWindowTest)
+#include "help_window_test.moc"

@@ -1,0 +1,89 @@
+// The title, notice and about screens: version lines, the notice's texts,
+// and what a click on the notice or the about box does.
+#include <QLabel>
+#include <QtTest>
+
+#include "program_fixture.h"
+#include "screens/about.h"
+#include "screens/disclaimer.h"
+#include "screens/home_screen.h"
+#include "screens/title.h"
+
+namespace vantrel {
+
+class InformationScreensTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ProgramFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<test::ProgramFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void versionLines() {
+        auto& title = f->ctx.form<frm_Title>();
+        title.Show();
+        QCOMPARE(title.findChild<QLabel*>("lbl_Version")->text(), QString("Release 9.0 Rev 2.2   11/30/08"));
+        auto& about = f->ctx.form<frm_About>();
+        QCOMPARE(about.findChild<QLabel*>("lbl_Version")->text(), QString("Release 9.0 - Rev 2.2   11/30/08"));
+        QCOMPARE(about.findChild<QLabel*>("lblHeader")->text(),
+                 QString("A Program for the Kinematic Analysis and Synthesis of Vantrel Linkages"));
+    }
+
+    void titleOnAShortDisplayFitsItsHeight() {
+        f->UseDisplay(800, 600);  // 9000 twips high, less than 8950 + 400
+        auto& title = f->ctx.form<frm_Title>();
+        title.Show();
+        QVERIFY(qAbs(title.Height() - 8600) <= 8);
+        QCOMPARE(title.Top(), 0);
+    }
+
+    void noticeTexts() {
+        auto& notice = f->ctx.form<frm_Disclaimer>();
+        notice.Show();
+        QCOMPARE(notice.Label1[0]->text(), QString("A Program for the Design and Analysis of Vantrel Linkages."));
+        QVERIFY(notice.lbl_Disclaimer->text().contains("without warranty of any kind, express or implied"));
+        QCOMPARE(notice.SSFrame3->title(), QString("Disclaimer"));
+        QCOMPARE(notice.cmd_Done->text(), QString("&Next >"));
+    }
+
+    void aClickOnTheNoticeAtStartUpLeadsToTheHomeScreen() {
+        f->m.Startup_Flag = true;
+        auto& notice = f->ctx.form<frm_Disclaimer>();
+        notice.Show();
+        QTest::mouseClick(notice.lbl_Disclaimer, Qt::LeftButton);
+        QVERIFY(!notice.isVisible());
+        QVERIFY(f->ctx.form<frm_HomeScreen>().isVisible());
+        QVERIFY(!f->m.Startup_Flag);
+    }
+
+    void opennedFromTheMenuTheNoticeOnlyCloses() {
+        auto& home = f->ctx.form<frm_HomeScreen>();
+        home.Show();
+        home.mnu_Disclaimer->trigger();
+        auto& notice = f->ctx.form<frm_Disclaimer>();
+        QVERIFY(notice.isVisible());
+        QTest::mouseClick(notice.cmd_Done, Qt::LeftButton);
+        QVERIFY(!notice.isVisible());
+        QVERIFY(home.isVisible());
+    }
+
+    void anyClickClosesTheAboutBox() {
+        auto& home = f->ctx.form<frm_HomeScreen>();
+        home.Show();
+        bool shownModal = false;
+        test::Later([&] {
+            auto& about = f->ctx.form<frm_About>();
+            shownModal = about.IsShownModal();
+            QTest::mouseClick(about.findChild<QLabel*>("Label1"), Qt::LeftButton);
+        });
+        home.mnu_About->trigger();
+        QVERIFY(shownModal);
+        QVERIFY(!f->ctx.form<frm_About>().isVisible());
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::InformationScreensTest)
+#include "information_screens_test.moc"

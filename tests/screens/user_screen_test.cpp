@@ -1,0 +1,147 @@
+// The user screen: filling from the model, the design number as typed, the
+// file name stored on leaving its box, and texts a model file or a file
+// name cannot hold refused with a message.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "program_fixture.h"
+#include "screens/home_screen.h"
+#include "screens/user.h"
+
+namespace vantrel {
+
+class UserScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ProgramFixture> f;
+    frm_User* user = nullptr;
+
+    QLineEdit* box(const char* name) { return user->findChild<QLineEdit*>(name); }
+    QPushButton* done() { return user->findChild<QPushButton*>("cmd_Done"); }
+
+    void type(const char* boxName, const QString& text) {
+        box(boxName)->setFocus(Qt::TabFocusReason);
+        box(boxName)->selectAll();
+        QTest::keyClicks(box(boxName), text);
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::ProgramFixture>();
+        f->m.User_Name = "J. Smith";
+        f->m.Design_No = 4;
+        f->m.Model_Name = "Model_1";
+        user = &f->ctx.form<frm_User>();
+        user->Show();
+        QVERIFY(QTest::qWaitForWindowActive(user));
+    }
+    void cleanup() { f.reset(); }
+
+    void boxesAreFilledFromTheModel() {
+        QCOMPARE(box("txt_UserName")->text(), QString("J. Smith"));
+        QCOMPARE(box("txt_DesignNo")->text(), QString("4"));
+        QCOMPARE(box("txt_Filename")->text(), QString("Model_1"));
+    }
+
+    void designNumberIsReadAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("trailing letters") << "12abc" << 12;
+        QTest::newRow("half to even, down") << "2.5" << 2;
+        QTest::newRow("half to even, up") << "3.5" << 4;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("negative") << "-7" << -7;
+        QTest::newRow("largest") << "32767" << 32767;
+    }
+
+    void designNumberIsReadAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        box("txt_DesignNo")->setText(typed);
+        QTest::mouseClick(done(), Qt::LeftButton);
+        QCOMPARE(f->m.Design_No, stored);
+        QVERIFY(!user->isVisible());
+        QVERIFY(f->ctx.form<frm_HomeScreen>().isVisible());
+    }
+
+    void aDesignNumberBeyondSixteenBitsIsRefused() {
+        box("txt_DesignNo")->setText("40000");
+        QTest::mouseClick(done(), Qt::LeftButton);
+        QCOMPARE(f->m.Design_No, 4);
+        QVERIFY(user->isVisible());
+        QCOMPARE(f->ui.lastText(), std::string("The design number must be a whole number from -32768 to 32767."));
+        QTRY_COMPARE(user->focusWidget(), box("txt_DesignNo"));
+    }
+
+    void anEmptyNameKeepsTheDialogAndChangesNothing() {
+        box("txt_UserName")->clear();
+        box("txt_DesignNo")->setText("9");
+        QTest::mouseClick(done(), Qt::LeftButton);
+        QVERIFY(user->isVisible());
+        QCOMPARE(user->focusWidget(), box("txt_UserName"));
+        QCOMPARE(f->m.User_Name, std::string("J. Smith"));
+        QCOMPARE(f->m.Design_No, 4);
+        QVERIFY(f->ui.messages.empty());
+    }
+
+    void theFileNameIsStoredOnLeavingItsBox() {
+        type("txt_Filename", "Crusher12345");
+        QTest::mouseClick(done(), Qt::LeftButton);
+        QCOMPARE(f->m.Model_Name, std::string("Crusher12345"));
+        QVERIFY(!user->isVisible());
+    }
+
+    void enterInTheFileNameStoresItAndKeepsTheFocus() {
+        type("txt_Filename", "Press");
+        QTest::keyClick(box("txt_Filename"), Qt::Key_Return);
+        QCOMPARE(f->m.Model_Name, std::string("Press"));
+        QCOMPARE(user->focusWidget(), box("txt_Filename"));
+    }
+
+    void enterInTheNameMovesToNext() {
+        type("txt_UserName", "Lab 3");
+        QTest::keyClick(box("txt_UserName"), Qt::Key_Return);
+        QCOMPARE(user->focusWidget(), done());
+        QTest::keyClick(done(), Qt::Key_Return);
+        QCOMPARE(f->m.User_Name, std::string("Lab 3"));
+        QVERIFY(!user->isVisible());
+    }
+
+    void gettingTheFocusSelectsTheWholeText() {
+        box("txt_DesignNo")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(box("txt_DesignNo")->selectedText(), QString("4"));
+    }
+
+    void fileNamesThatCannotBeFilesAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder") << "../Pump";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("quote") << "say \"x\"";
+    }
+
+    void fileNamesThatCannotBeFilesAreRefused() {
+        QFETCH(QString, name);
+        box("txt_Filename")->setText(name);
+        box("txt_Filename")->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(done(), Qt::LeftButton);
+        QCOMPARE(f->m.Model_Name, std::string("Model_1"));
+        QVERIFY(user->isVisible());
+        QCOMPARE(f->ui.messages.size(), size_t(1));
+        QVERIFY(f->ui.lastText().starts_with("A file name cannot contain"));
+        QTRY_COMPARE(user->focusWidget(), box("txt_Filename"));
+    }
+
+    void namesThatBreakAModelFileAreRefused() {
+        box("txt_UserName")->setText("The \"best\" lab");
+        QTest::mouseClick(done(), Qt::LeftButton);
+        QCOMPARE(f->m.User_Name, std::string("J. Smith"));
+        QVERIFY(user->isVisible());
+        QCOMPARE(f->ui.lastText(), std::string("The name or project ID cannot contain double quotes or line breaks."));
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::UserScreenTest)
+#include "user_screen_test.moc"
