@@ -8,6 +8,7 @@
 #include "screens/about.h"
 #include "screens/disclaimer.h"
 #include "screens/help_window.h"
+#include "screens/input/qt_data_screens.h"
 #include "screens/home_screen.h"
 #include "screens/quit.h"
 #include "screens/title.h"
@@ -23,6 +24,7 @@ void RegisterScreens(AppContext& ctx) {
     ctx.registerForm<frm_Quit>();
     ctx.registerForm<frm_HomeScreen>();
     ctx.registerForm<frm_Help>();
+    Register_Input_Screens(ctx);
 }
 
 int RunProgram(QApplication& app, const StartupOptions& options) {
