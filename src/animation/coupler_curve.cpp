@@ -25,7 +25,7 @@ void Animation::DrawCouplerCurve(DrawingScreen& screen) {
         pic.ForePoint(q0.x, Picture_Y(q0.y));
 
         // A run of positions that cannot be assembled breaks the curve; the
-        // next assembled position starts a new piece at a cyan point.
+        // next assembled position starts the curve again at a cyan point.
         bool pen_up = false;
         for (int k = Step_First; k <= Step_Last; k += Step_By) {
             if (!m_.Assembled[Check_Position(k)]) {

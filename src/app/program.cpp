@@ -24,6 +24,7 @@ void RegisterScreens(AppContext& ctx) {
     ctx.registerForm<frm_Quit>();
     ctx.registerForm<frm_HomeScreen>();
     ctx.registerForm<frm_Help>();
+    // The input screen and the animation screen, connected by the transfer.
     Register_Input_Screens(ctx);
 }
 

@@ -1,6 +1,7 @@
 // Writing and reading the items of the data files, one statement at a time.
 #include "files/item_codec.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -118,10 +119,10 @@ std::string ItemReader::field(const std::string& item, bool number, bool& quoted
     quoted = text_[pos_] == '"';
     std::string value;
     if (quoted) {
-        auto close = text_.find('"', pos_ + 1);
-        if (close == std::string_view::npos) fail(ErrorNumber::InputPastEndOfFile, item);
+        // A quote left open ends with its line, so one broken text cannot swallow the items after it.
+        auto close = std::min(text_.find_first_of("\"\r\n", pos_ + 1), text_.size());
         value = text_.substr(pos_ + 1, close - pos_ - 1);
-        pos_ = close + 1;
+        pos_ = close < text_.size() && text_[close] == '"' ? close + 1 : close;
     } else {
         std::size_t start = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_]) &&

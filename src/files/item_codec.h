@@ -44,7 +44,7 @@ private:
 
 // Reads items in order as "Input" does: blanks before a field are skipped, a
 // field ends at a comma or a line end (a number also at a blank), a quoted
-// text at its closing quote, and a blank line is one empty item. A failure is
+// text at its closing quote (or its line end), and a blank line is one empty item. A failure is
 // a RunError whose description names the item: past the end of the text (62),
 // text where a number belongs (13), a number beyond its type (6).
 class ItemReader {

@@ -34,8 +34,8 @@ void RecountSteps(Model& m) {
         return;
     const float steps = std::floor(count);
     if (!(steps >= 0 && steps <= MaxStep))
-        throw RefusedValue("The range gives N_Steps " + WrittenNumber(steps) + "; it must lie between 0 and " +
-                           std::to_string(MaxStep) + ".");
+        throw RefusedValue("The range gives N_Steps " + (std::isfinite(steps) ? WrittenNumber(steps) : "beyond counting") +
+                           "; it must lie between 0 and " + std::to_string(MaxStep) + ".");
     m.N_Steps = static_cast<int>(steps);
 }
 
@@ -128,7 +128,7 @@ MassPropBoxTexts MassPropBoxesOf(const Model& m) {
         boxes.Mass[k] = PlainNumberText(m.Mass[k]);
         boxes.Inertia[k] = PlainNumberText(m.Inertia[k]);
         boxes.DistCG[k] = PlainNumberText(m.CG[k][0]);
-        boxes.AngCG[k] = PlainNumberText(static_cast<float>(FNRound(m.CG[k][1] * Rad2Deg, 2)));
+        boxes.AngCG[k] = PlainNumberText(Single(FNRound(m.CG[k][1] * Rad2Deg, 2)));
     }
     const float scale = Length_Scale(m.Units);
     const float pointDistance[] = {0, 0, 0, m.Force_Dist3, m.Force_Dist4};

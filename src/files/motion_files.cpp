@@ -55,6 +55,8 @@ void ReadCamLinkage(ItemReader& in, Model& m, int linkCount) {
     Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
     Deg_To_Rad_Str(m.Delta3_Deg, m.Delta3, m.Delta3_Str);
 
+    // Only centre-of-gravity distances that come from the file are rescaled;
+    // kept ones are already in the model's unit.
     const float scale = Length_Scale(m.Units);
     const bool massData = in.integer("mass-data flag") == -1;
     for (int k = 2; k <= linkCount; ++k) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -121,7 +122,10 @@ long DecimalMagnitude(const std::string& number) {
     auto first = mantissa.find_first_of("123456789");
     if (first == std::string::npos) return -1;
     long position = first < point ? long(point - first) - 1 : -long(first - point);
-    return position + exponent;
+    // An exponent of many digits saturates strtol; the sum must not overflow too.
+    long magnitude = 0;
+    if (__builtin_add_overflow(position, exponent, &magnitude)) return exponent > 0 ? LONG_MAX : LONG_MIN;
+    return magnitude;
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <QtTest>
 
 #include "app/startup.h"
+#include "files/model_file.h"
+#include "model/initialize.h"
+#include "model/units.h"
 #include "program_fixture.h"
 #include "screens/disclaimer.h"
 #include "screens/home_screen.h"
@@ -158,6 +161,43 @@ private slots:
         QVERIFY(!f->ctx.isLoaded<frm_Title>());
         QCOMPARE(f->ui.messages.size(), size_t(1));
         QVERIFY(f->ui.messages[0].text.starts_with("   You double-clicked on a VANTREL data file"));
+    }
+
+    void aModelNamedOnTheCommandLineBringsItsUnitSystem() {
+        const QString path = documents->filePath("Press 5.vtr");
+        {
+            test::ProgramFixture writer;
+            Initialize(writer.m, writer.ctx.hooks(), writer.ui);
+            Select_Unit_System(writer.m, UnitSystem::MmKgS);
+            writer.m.L2 = 0.05f;
+            QVERIFY(Writefile(writer.m, path.toStdString(), writer.ui));
+        }
+        test::Later([&] { title().Hide(); });
+        Main(f->ctx, options({"vantrel", path}));
+        QCOMPARE(f->m.Units, 5);
+        QCOMPARE(f->m.Unit_Label[6], std::string("mm"));
+        QVERIFY(home().mnu_pick[5]->isChecked());
+        QVERIFY(!home().mnu_pick[1]->isChecked());
+        QVERIFY(f->m.From_DiskFile);
+        QCOMPARE(f->m.L2, 0.05f);
+        QCOMPARE(f->m.File_Path, path.toStdString());
+        QCOMPARE(f->m.Model_Name, std::string("Press 5"));
+        QCOMPARE(home().lbl_Status[10]->text(), QString("mm-kg-N-s"));
+    }
+
+    void aRefusedCommandLineFileLeavesTheDefaultModelAndItsName() {
+        const QString path = documents->filePath("Other.vtr");
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("\"CAMPROG\"\r\n\"1.0\"\r\n");
+        other.close();
+        test::Later([&] { title().Hide(); });
+        Main(f->ctx, options({"vantrel", path}));
+        QCOMPARE(f->ui.messages.size(), size_t(1));
+        QVERIFY(f->ui.messages[0].text.starts_with("This data file is not compatible with VANTREL"));
+        QCOMPARE(f->m.Model_Name, std::string("Model_1"));
+        QCOMPARE(f->m.N_Steps, 36);
+        QVERIFY(!f->m.From_DiskFile);
     }
 
     void aMissingCommandLineFileIsReportedAndTheDefaultModelStays() {

@@ -111,14 +111,24 @@ TEST(ItemReader, RefusesWhatIsNoNumber) {
         {"12abc", ErrorNumber::TypeMismatch},      {"1e", ErrorNumber::TypeMismatch},
         {".", ErrorNumber::TypeMismatch},          {"#TRUE#", ErrorNumber::TypeMismatch},
         {"1e39", ErrorNumber::Overflow},           {"1e999", ErrorNumber::Overflow},
+        {"1e99999999999999999999", ErrorNumber::Overflow},
     };
     for (auto [text, number] : cases) EXPECT_EQ(ErrorReading(text), number) << text;
     EXPECT_EQ(ErrorReading("40000", true), ErrorNumber::Overflow);
     EXPECT_EQ(ErrorReading("1e-999"), 0) << "too small to hold reads as 0";
+    EXPECT_EQ(ErrorReading("1e-99999999999999999999"), 0);
+}
+
+TEST(ItemReader, EndsAQuoteLeftOpenAtItsLine) {
+    ItemReader in("\"open\r\n\"next\"\r\n\"to the end");
+    EXPECT_EQ(in.text("a"), "open");
+    EXPECT_EQ(in.text("b"), "next");
+    EXPECT_EQ(in.text("c"), "to the end");
 }
 
 TEST(ItemReader, NamesTheItemInTheError) {
-    ItemReader in("\"unterminated");
+    ItemReader in("\"only one\"\r\n");
+    in.text("Model_Name");
     try {
         in.text("Description");
         FAIL();

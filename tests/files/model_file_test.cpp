@@ -220,6 +220,8 @@ TEST_F(ModelFileTest, RefusedOrCorruptFilesLeaveTheModelAsItWas) {
         {"zero crank step", WithLine(plain, 42, "\"0\"")},
         {"crank range of 3600 steps", WithLine(plain, 42, "\".1\"")},
         {"time range of 5000 steps", WithLine(WithLine(plain, 44, "2"), 36, ".001")},
+        {"time range beyond counting", WithLine(WithLine(WithLine(plain, 44, "2"), 35, "3E+38"), 36, ".0001")},
+        {"centre-of-gravity angle beyond any box", WithLine(plain, 61, "3E+38")},
         {"NaN text", WithLine(plain, 8, "NaN")},
         {"infinite length", WithLine(plain, 9, "1e39")},
         {"text where a number belongs", WithLine(plain, 11, "\"2.667\"")},

@@ -57,7 +57,17 @@ private slots:
         QVERIFY(!f->m.Startup_Flag);
     }
 
-    void opennedFromTheMenuTheNoticeOnlyCloses() {
+    void closingTheNoticeAtStartUpStillLeadsToTheHomeScreen() {
+        f->m.Startup_Flag = true;
+        auto& notice = f->ctx.form<frm_Disclaimer>();
+        notice.Show();
+        notice.close();
+        QVERIFY(!notice.isVisible());
+        QVERIFY(f->ctx.isLoaded<frm_Disclaimer>());
+        QVERIFY(f->ctx.form<frm_HomeScreen>().isVisible());
+    }
+
+    void openedFromTheMenuTheNoticeOnlyCloses() {
         auto& home = f->ctx.form<frm_HomeScreen>();
         home.Show();
         home.mnu_Disclaimer->trigger();

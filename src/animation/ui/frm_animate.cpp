@@ -19,6 +19,7 @@
 #include "animation/joint_drag.h"
 #include "animation/ui/animate_transfer.h"
 #include "app/error_report.h"
+#include "app/platform/form_timer.h"
 #include "app/platform/app_context.h"
 #include "app/platform/control_events.h"
 #include "app/platform/handler_guard.h"
@@ -26,17 +27,16 @@
 #include "app/platform/printing.h"
 #include "app/platform/qt_text.h"
 #include "app/platform/qt_ui.h"
+#include "app/screen_services.h"
 #include "kinematics/drives.h"
 #include "kinematics/grashof.h"
 #include "kinematics/math.h"
 #include "kinematics/number_text.h"
+#include "screens/help_window.h"
 
 namespace vantrel {
 
 namespace {
-
-constexpr int DesignWidth = 11850;
-constexpr int DesignHeight = 8950;
 
 const char* const RunWarning =
     "This linkage cannot connect at some positions\r"
@@ -61,6 +61,7 @@ public:
     explicit DrawingHooks(frm_Animate& screen) : s_(screen) {}
 
     void CheckAnimationParameters(Model&) override { s_.Check_Parameters(); }
+    void AnimationTitlebox(const Model&) override { Titlebox(s_.ctx, *s_.lbl_Header); }
     void PutAnimationSidePanels(const Model& m) override {
         if (!s_.transfer_) return;
         switch (m.Calc_Type) {
@@ -119,13 +120,19 @@ void frm_Animate::Wire_Events() {
     On(mnu_Plus).Click([this] { mnu_Plus_Click(); });
     On(mnu_Normal).Click([this] { mnu_Normal_Click(); });
     On(mnu_Minus).Click([this] { mnu_Minus_Click(); });
+    On(mnu_Help).Click([this] { mnu_Help_Click(); });
     On(chk_autoscale).Click([this] { chk_autoscale_Click(); });
     On(chk_Centrodes).Click([this] { chk_Centrodes_Click(); });
     On(chk_CouplerLines).Click([this] { chk_CouplerLines_Click(); });
     On(cmb_wait).Change([this] { cmb_wait_Change(); });
     for (auto [k, option] : opt_Shift_Drag) On(option).Click([this, k = k] { opt_Shift_Drag_Click(k); });
     for (auto [k, option] : opt_Polar) On(option).Click([this, k = k] { opt_Polar_Click(k); });
-    for (auto [k, option] : opt_OpenCross) On(option).Click([this, k = k] { opt_OpenCross_Click(k); });
+    // The circuit that the transfer sets from the model is the model's own:
+    // only the user's choice recalculates.
+    for (auto [k, option] : opt_OpenCross)
+        connect(option, &QRadioButton::clicked, this, [this, k = k] {
+            RunGuarded(ctx.ui, "frm_Animate.opt_OpenCross_Click", [this, k] { opt_OpenCross_Click(k); });
+        });
     for (auto [k, box] : txt_Linkout)
         On(box).SelectAllOnFocus().Change([this] { Changed = true; }).Commit([this] { txt_Linkout_Commit(); });
     for (auto [k, box] : txt_initial)
@@ -145,16 +152,14 @@ void frm_Animate::Wire_Events() {
 void frm_Animate::Form_Load() {
     for (const char* wait : {"10", "20", "40", "100", "500"}) cmb_wait->addItem(wait);
     cmb_wait->setEditText("10");
-    SetHeight(DesignHeight);
-    SetWidth(DesignWidth);
+    SetHeight(DesignSize::Height);
+    SetWidth(DesignSize::Width);
 }
 
 void frm_Animate::Form_Activate() {
     try {
-        SetHeight(DesignHeight);
-        SetWidth(DesignWidth);
-        timerClock_.start();
-        Timer1->start(ctx.screen.Timer_Interval_Ms);
+        Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
+        Start_Timer(ctx, *Timer1, 0);
         Screen_Active = true;
         Changed = false;
         cmd_Recalc->setEnabled(false);
@@ -353,14 +358,14 @@ void frm_Animate::Leave_Screen() {
 
 void frm_Animate::cmd_Back_Click() {
     Leave_Screen();
-    if (ctx.forms.has("frm_Inputnew")) ctx.forms.get("frm_Inputnew").Show(ShowMode::Modal);
+    if (ctx.forms.has("frm_Inputnew")) Show_Centred(ctx, ctx.forms.get("frm_Inputnew"), ShowMode::Modal);
 }
 
 void frm_Animate::cmd_Done_Click() { Leave_Screen(); }
 
 void frm_Animate::cmd_PlotPrint_Click() {
     try {
-        PrintForm(ctx, *this);
+        if (Print_Image_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
     } catch (const RunError& e) {
         Report_Trapped(ctx.ui, e, "frm_Animate.Print");
     }
@@ -400,6 +405,13 @@ void frm_Animate::mnu_Normal_Click() {
 void frm_Animate::mnu_Minus_Click() {
     m.Zoom = m.Zoom * 1.1f;
     cmd_Reset_Click();
+}
+
+// The help window beside this screen, which stays open without waiting.
+void frm_Animate::mnu_Help_Click() {
+    Hide();
+    Show_Help(ctx, "animate.html", "frm_input.mnu_help_Click");
+    Show(ShowMode::Modeless);
 }
 
 void frm_Animate::chk_autoscale_Click() { mnu_Zoomcontrol->setEnabled(chk_autoscale->isChecked()); }
@@ -455,7 +467,7 @@ void frm_Animate::txt_initial_Commit() {
 void frm_Animate::txt_Figure_LostFocus() { m.Description = FromQt(txt_Figure->text()); }
 
 void frm_Animate::Timer1_Timer() {
-    if (Animating() || timerClock_.elapsed() / 1000 < ctx.screen.Replot_Delay) return;
+    if (Animating() || Timer1->SecondsSinceTag() < ctx.screen.Replot_Delay) return;
     Timer1->stop();
     mnu_Redraw_Click();
 }

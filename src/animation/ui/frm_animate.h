@@ -3,7 +3,6 @@
 // joints. It owns the drawing module that the input screen draws with too.
 #pragma once
 
-#include <QElapsedTimer>
 #include <memory>
 
 #include "animation/animation.h"
@@ -29,6 +28,7 @@ class QTimer;
 namespace vantrel {
 
 class AnimateTransfer;
+class FormTimer;
 class PictureArea;
 
 class frm_Animate : public Form {
@@ -79,7 +79,7 @@ public:
     QMenu* mnu_Zoomcontrol;
     QAction *mnu_Plus, *mnu_Normal, *mnu_Minus;
     QAction* mnu_Redraw;
-    QTimer* Timer1;
+    FormTimer* Timer1;
 
 protected:
     void Form_Load() override;
@@ -113,6 +113,7 @@ private:
     void mnu_Plus_Click();
     void mnu_Normal_Click();
     void mnu_Minus_Click();
+    void mnu_Help_Click();
     void chk_autoscale_Click();
     void chk_Centrodes_Click();
     void chk_CouplerLines_Click();
@@ -140,7 +141,6 @@ private:
     std::unique_ptr<PictureScreen> pictureScreen_;
     QTimer* frameTimer_;
     QShortcut* escape_;
-    QElapsedTimer timerClock_;
     AnimateTransfer* transfer_ = nullptr;
 
     bool Changed = false;

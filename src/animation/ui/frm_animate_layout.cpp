@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "animation/ui/frm_animate.h"
+#include "app/platform/form_timer.h"
 #include "app/platform/picture_area.h"
 #include "app/platform/twips.h"
 
@@ -121,6 +121,7 @@ void frm_Animate::Build_Controls() {
     auto* circuit = Frame(c, "fra_Circuit", "Circuit", 9490, 3010, 2120, 450);
     opt_OpenCross.add(0, Option(circuit, "opt_OpenCross(0)", "Open", 60, 180, 900));
     opt_OpenCross.add(1, Option(circuit, "opt_OpenCross(1)", "Crossed", 1000, 180, 1050));
+    opt_OpenCross[0]->setChecked(true);
 
     auto* grashof = Frame(c, "fra_Grashof", "Grashof Condition", 7300, 3500, 2120, 500);
     lbl_Grashof = Label(grashof, "lbl_Grashof", "", 100, 220, 1950);
@@ -182,15 +183,13 @@ void frm_Animate::Build_Controls() {
     cmd_Done = Button(c, "cmd_Done", "Next >", 10480, 7900, 1130);
 
     mnu_Help = Named(menuBar()->addAction("Help"), "mnu_Help");
-    // Disabled until the help window is part of the program.
-    mnu_Help->setEnabled(false);
     mnu_Zoomcontrol = Named(menuBar()->addMenu("Zoom"), "mnu_Zoomcontrol");
     mnu_Plus = Named(mnu_Zoomcontrol->addAction("Zoom In"), "mnu_Plus");
     mnu_Normal = Named(mnu_Zoomcontrol->addAction("Normal"), "mnu_Normal");
     mnu_Minus = Named(mnu_Zoomcontrol->addAction("Zoom Out"), "mnu_Minus");
     mnu_Redraw = Named(menuBar()->addAction("Redraw"), "mnu_Redraw");
 
-    Timer1 = Named(new QTimer(this), "Timer1");
+    Timer1 = Named(new FormTimer(this), "Timer1");
 }
 
 }  // namespace vantrel

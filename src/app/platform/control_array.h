@@ -27,8 +27,6 @@ public:
         return it->second;
     }
 
-    bool contains(int index) const { return items_.count(index) != 0; }
-
     // Iterates (index, control) pairs in index order.
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }

@@ -1,9 +1,10 @@
 // A stand-in for the screen-to-model transfer in the animation screen's tests:
-// the link-data boxes read into the model and written back, lengths in the
-// screen's units, without the checks and messages of the real one.
+// the link-data boxes and the circuit read into the model and written back,
+// lengths in the screen's units, without the checks and messages of the real one.
 #pragma once
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <cmath>
 
 #include "animation/ui/animate_transfer.h"
@@ -41,6 +42,8 @@ public:
         m_.O4y = static_cast<float>(m_.L1 * std::sin(m_.Theta1_Rad));
         Rotate(m_.O4x, m_.O4y, m_.Theta1_Deg, -1, m_.O4x_Rot, m_.O4y_Rot);
         LoadLinkArray(m_);
+        m_.Assembly_Mode = s.opt_OpenCross[0]->isChecked() ? 1 : 2;
+        Set_Assembly(m_.Assembly_Mode, m_.Branch_Sign, m_.Assembly_Str);
     }
     void Put_Linkage_Geometry(frm_Animate& s) override {
         const float f = Length_Scale(m_.Units);
@@ -53,6 +56,7 @@ public:
         Write(s, 6, m_.Theta1_Deg);
         Write(s, 15, m_.O4x * f);
         Write(s, 16, m_.O4y * f);
+        s.opt_OpenCross[m_.Branch_Sign == -1 ? 0 : 1]->setChecked(true);
     }
     void Get_Initial_Conditions(frm_Animate&) override { ++initialConditionsRead; }
     void Put_Angle_Initial_Conditions(frm_Animate&) override {}

@@ -14,11 +14,13 @@
 #include <cmath>
 
 #include "animation/ui/frm_animate.h"
+#include "app/platform/form_timer.h"
 #include "app/platform/picture_area.h"
 #include "box_transfer.h"
 #include "kinematics/drives.h"
 #include "model/initialize.h"
 #include "screen_fixture.h"
+#include "screens/help_window.h"
 
 namespace vantrel::test {
 
@@ -27,6 +29,7 @@ struct AnimateBench : ScreenFixture {
     BoxTransfer transfer{m};
 
     explicit AnimateBench(int units = 1, float groundDeg = 0) {
+        ctx.screen.Timer_Interval_Ms = 10;
         Initialize(m, ctx.hooks(), ui);
         if (units != 1) Change_Unit_System(m, units, ui);
         m.Theta1_Deg = groundDeg;
@@ -186,6 +189,23 @@ private slots:
         QVERIFY(s.cmd_Done->isEnabled());
     }
 
+    // Showing the model's own circuit is no change; the user's choice is.
+    void onlyTheUsersCircuitChoiceRecalculates() {
+        AnimateBench f;
+        f.m.Assembly_Mode = 2;
+        Set_Assembly(2, f.m.Branch_Sign, f.m.Assembly_Str);
+        int answer = MsgAnswer::Retry;
+        QVERIFY(Calc_Setup(f.m, f.ui, f.ctx.hooks(), 3, answer) == RunResult::Completed);
+        f.m.Saved = true;
+        auto& s = f.Shown();
+        QVERIFY(s.opt_OpenCross[1]->isChecked());
+        QVERIFY(f.m.Saved);
+        QTest::mouseClick(s.opt_OpenCross[0], Qt::LeftButton);
+        QCOMPARE(f.m.Branch_Sign, -1);
+        QVERIFY(!f.m.Saved);
+        QVERIFY(f.m.Calc_Done);
+    }
+
     void runPlaysToTheEndWithTheControlsDisabled() {
         AnimateBench f;
         auto& s = f.Shown();
@@ -238,6 +258,29 @@ private slots:
         QCOMPARE(f.m.Zoom, 1.0f);
         QCOMPARE(s.Drawing().Shown_Index, 0);
         QVERIFY(f.ui.messages.empty());
+        QVERIFY(s.lbl_Header->text().contains(" Design No. 1"));
+    }
+
+    void printAsksFirstAndACancelledPrinterIsSilent() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        f.ui.answers = {MsgAnswer::No, MsgAnswer::Yes};
+        QTest::mouseClick(s.cmd_PlotPrint, Qt::LeftButton);
+        QCOMPARE(f.ui.printerDialogs, 0);
+        QTest::mouseClick(s.cmd_PlotPrint, Qt::LeftButton);
+        QCOMPARE(f.ui.printerDialogs, 1);
+        QCOMPARE(f.ui.messages.size(), std::size_t{2});
+        QCOMPARE(f.ui.messages[0].style, 68);
+    }
+
+    void helpOpensBesideTheScreen() {
+        AnimateBench f;
+        f.ctx.registerForm<frm_Help>();
+        auto& s = f.Shown();
+        s.mnu_Help->trigger();
+        QVERIFY(f.ctx.form<frm_Help>().isVisible());
+        QVERIFY(s.isVisible());
+        QVERIFY(!s.IsShownModal());
     }
 
     void waitFactorIsTheLeadingNumberOfTheCombo() {
