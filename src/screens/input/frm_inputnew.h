@@ -3,7 +3,6 @@
 // and stepped through in its picture area.
 #pragma once
 
-#include <QElapsedTimer>
 #include <memory>
 #include <string>
 
@@ -152,7 +151,6 @@ private:
 
     std::unique_ptr<PictureScreen> pictureScreen_;
     std::unique_ptr<DataScreens> screens_;
-    QElapsedTimer timerStart_;
 
     bool Stepping = false;
     bool AutoCalc = false;

@@ -29,6 +29,7 @@ private slots:
     void refusesTooManyAngleSteps();
     void refusesAZeroAngleStep();
     void refusesTooManyTimeSteps();
+    void refusesAStoredRangeThatRunsBackwards();
     void makesANegativeLengthPositive();
     void refusesALinkageThatCannotClose();
     void enterAndLeavingCommitOnce();
@@ -204,6 +205,22 @@ void InputScreenTest::refusesTooManyTimeSteps() {
     s.calculate();
     QCOMPARE(s.f.ui.lastText(),
              std::string("Your time steps are too small - Have > 2880 Points - Increase Delta Time or Reduce Finish Time"));
+    QVERIFY(!s.m.Calc_Done);
+    QVERIFY(!s.input->cmd_Done->isEnabled());
+}
+
+void InputScreenTest::refusesAStoredRangeThatRunsBackwards() {
+    InputScreen s;
+    // A range stored the wrong way round (as a model file may hold it) comes
+    // back into the boxes when the typed one is refused; its step count is negative.
+    s.m.Min_Theta_Deg = 360;
+    s.m.Max_Theta_Deg = 0;
+    s.m.Min_Theta_Str = "360";
+    s.m.Max_Theta_Str = "0";
+    QVERIFY(s.show());
+    s.calculate();
+    QCOMPARE(s.f.ui.lastText(), std::string("Your angle steps are too small - Have > 2880 Points - Increase Delta Theta"));
+    QCOMPARE(s.m.N_Steps, 36);
     QVERIFY(!s.m.Calc_Done);
     QVERIFY(!s.input->cmd_Done->isEnabled());
 }
