@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "animation/ui/frm_animate.h"
 #include "app/platform/app_context.h"
@@ -37,7 +38,10 @@ void AnimateScreenForm::Set_Units_Caption(int k, const std::string& c) { s_.lbl_
 void AnimateScreenForm::Set_Initial_Caption(int k, const std::string& c) { s_.lbl_Initial[k]->setText(ToQt(c)); }
 void AnimateScreenForm::Set_Unit_Caption(int k, const std::string& c) { s_.lbl_Unit[k]->setText(ToQt(c)); }
 bool AnimateScreenForm::Open_Selected() const { return s_.opt_OpenCross[0]->isChecked(); }
-void AnimateScreenForm::Select_Circuit(bool open) { s_.opt_OpenCross[open ? 0 : 1]->setChecked(true); }
+void AnimateScreenForm::Select_Circuit(bool open) {
+    const QSignalBlocker quiet0(s_.opt_OpenCross[0]), quiet1(s_.opt_OpenCross[1]);
+    s_.opt_OpenCross[open ? 0 : 1]->setChecked(true);
+}
 void AnimateScreenForm::Disable_Animate_And_Next() {
     s_.cmd_Animate->setEnabled(false);
     s_.cmd_Done->setEnabled(false);

@@ -34,6 +34,7 @@ private slots:
     void refusesALinkageThatCannotClose();
     void enterAndLeavingCommitOnce();
     void changingTheCircuitRecalculates();
+    void theModelsCircuitShownStartsNoCalculation();
     void centimetresAndMillimetres();
     void startAnglePicksTheNearestPosition();
     void numbersWrittenIntoBoxesReadBack();
@@ -272,6 +273,16 @@ void InputScreenTest::changingTheCircuitRecalculates() {
     QVERIFY(s.m.Calc_Done);
     QCOMPARE(s.m.Assembly_Str, std::string("Crossed"));
     QCOMPARE(s.m.Branch_Sign, 1);
+}
+
+void InputScreenTest::theModelsCircuitShownStartsNoCalculation() {
+    InputScreen s;
+    QVERIFY(s.show());
+    s.m.Branch_Sign = 1;
+    s.hooks.PutCircuit(s.m);  // as a model file read does
+    QVERIFY(s.input->opt_OpenCross[1]->isChecked());
+    QVERIFY(!s.m.Calc_Done);
+    QVERIFY(s.f.ui.messages.empty());
 }
 
 void InputScreenTest::centimetresAndMillimetres() {
