@@ -2,26 +2,17 @@
 // each a 9 x 9 system, with masses and loads on every link.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+#include "bench_linkage.h"
 #include "dynamics/dynacalc.h"
-#include "kinematics/drives.h"
 #include "model/crank_range.h"
 #include "model/initialize.h"
 
 namespace vantrel {
 namespace {
 
-class SilentUi : public Ui {
-public:
-    int MsgBox(const std::string&, int, const std::string&) override { return MsgAnswer::Ignore; }
-    std::optional<std::string> OpenFileDialog(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> SaveFileDialog(const FileDialogRequest&) override { return std::nullopt; }
-};
-
 void BM_Dynacalc2881(benchmark::State& state) {
     auto m = std::make_unique<Model>();
-    SilentUi ui;
+    bench::SilentUi ui;
     Hooks hooks;
     Initialize(*m, hooks, ui);  // the default crank-rocker, with mass properties
     Read_Crank_Inputs(*m, {"0", "360", "0.125", "10"});

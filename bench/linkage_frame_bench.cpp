@@ -7,46 +7,27 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QScrollBar>
-#include <memory>
 
 #include "animation/animation.h"
 #include "animation/ui/picture_canvas.h"
 #include "app/platform/picture_area.h"
 #include "app/platform/twips.h"
-#include "kinematics/drives.h"
-#include "model/linkage.h"
+#include "bench_linkage.h"
 
 namespace vantrel {
 namespace {
 
-class SilentUi : public Ui {
-public:
-    int MsgBox(const std::string&, int, const std::string&) override { return MsgAnswer::Ignore; }
-    std::optional<std::string> OpenFileDialog(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> SaveFileDialog(const FileDialogRequest&) override { return std::nullopt; }
-};
-
 // A crank-rocker solved at 2881 crank angles over one turn.
 std::unique_ptr<Model> FullRun(Ui& ui) {
-    auto m = std::make_unique<Model>();
-    m->L1 = 4, m->L2 = 1.5f, m->L3 = 4.5f, m->L4 = 3, m->Rpa = 2;
-    m->Delta3 = 0.5f;
-    m->O4x = m->O4x_Rot = m->L1;
-    m->Calc_Type = 3;
-    m->Omega2_Input = 10;
-    m->Min_Theta = 0;
-    m->Max_Theta = 6.283185307f;
-    m->Delta_Theta = m->Max_Theta / MaxStep;
-    m->N_Steps = MaxStep;
+    auto m = bench::CrankRockerOverOneTurn();
     m->Centrode_Opt = "Y";
-    LoadLinkArray(*m);
     int answer = 0;
     Crankangle(*m, ui, answer);
     return m;
 }
 
 void BM_DrawOneFrame(benchmark::State& state) {
-    SilentUi ui;
+    bench::SilentUi ui;
     Hooks hooks;
     auto m = FullRun(ui);
     PictureArea picture;

@@ -27,8 +27,16 @@ ReadResult ReadFileThen(const std::string& path, Ui& ui, const std::string& labe
     return read(text);
 }
 
-void ConfirmWritten(Ui& ui, const std::string& path) {
+bool WriteConfirmed(const std::string& path, Ui& ui, const std::string& label,
+                    const std::function<std::string()>& compose) {
+    try {
+        WriteTextFile(path, compose());
+    } catch (const RunError& error) {
+        Error_Report(ui, error, label);
+        return false;
+    }
     ui.MsgBox("File was successfully written to \r" + path, MsgStyle::Information);
+    return true;
 }
 
 }  // namespace vantrel

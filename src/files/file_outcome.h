@@ -1,5 +1,5 @@
 // How a file command ends: the status a reader returns and the messages that
-// go with a refused or failed read and a successful write.
+// go with a refused or failed read and with a write.
 #pragma once
 
 #include <functional>
@@ -28,7 +28,11 @@ ReadResult Fail(Ui& ui, const RunError& error, const std::string& label);
 ReadResult ReadFileThen(const std::string& path, Ui& ui, const std::string& label,
                         const std::function<ReadResult(const std::string& text)>& read);
 
-// "File was successfully written to " and the path on the next line.
-void ConfirmWritten(Ui& ui, const std::string& path);
+// Writes the text that `compose` builds and confirms it ("File was
+// successfully written to " and the path on the next line), or reports a
+// failure of either step under the writer's label; returns whether the file
+// was written.
+bool WriteConfirmed(const std::string& path, Ui& ui, const std::string& label,
+                    const std::function<std::string()>& compose);
 
 }  // namespace vantrel

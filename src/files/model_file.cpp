@@ -5,8 +5,6 @@
 #include <cmath>
 #include <memory>
 
-#include "app/error_report.h"
-#include "files/file_io.h"
 #include "files/model_file_items.h"
 #include "files/value_checks.h"
 #include "kinematics/angle_constants.h"
@@ -55,14 +53,7 @@ void DeriveModelValues(Model& m) {
 }  // namespace
 
 bool Writefile(const Model& m, const std::string& path, Ui& ui) {
-    try {
-        WriteTextFile(path, ModelFileText(m));
-    } catch (const RunError& error) {
-        Error_Report(ui, error, "Writefile");
-        return false;
-    }
-    ConfirmWritten(ui, path);
-    return true;
+    return WriteConfirmed(path, ui, "Writefile", [&] { return ModelFileText(m); });
 }
 
 ReadResult Readfile(Model& m, const std::string& path, Ui& ui, Hooks& hooks) {

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "app/error_report.h"
-#include "files/file_io.h"
 #include "files/file_outcome.h"
 #include "files/item_codec.h"
 #include "kinematics/angle_constants.h"
@@ -75,14 +73,7 @@ std::string PellionText(const Model& m) {
 }
 
 bool Write_Pellion(const Model& m, const std::string& path, Ui& ui) {
-    try {
-        WriteTextFile(path, PellionText(m));
-    } catch (const RunError& error) {
-        Error_Report(ui, error, "Write_Pellion");
-        return false;
-    }
-    ConfirmWritten(ui, path);
-    return true;
+    return WriteConfirmed(path, ui, "Write_Pellion", [&] { return PellionText(m); });
 }
 
 }  // namespace vantrel

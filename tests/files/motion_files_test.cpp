@@ -140,7 +140,9 @@ TEST_F(MotionFilesTest, RefusalsLeaveTheModelAsItWas) {
         ui.messages.clear();
         EXPECT_FALSE(ReadCam(*m, c.text).read) << c.name;
         ASSERT_EQ(ui.messages.size(), 1u) << c.name;
-        if (c.message) EXPECT_EQ(ui.lastText(), c.message);
+        if (c.message) {
+            EXPECT_EQ(ui.lastText(), c.message);
+        }
         EXPECT_EQ(ModelFileText(*m), ModelFileText(*was)) << c.name;
         EXPECT_EQ(m->Drive_Pos[0], 99) << c.name;
         EXPECT_EQ(m->Units, 1) << c.name;

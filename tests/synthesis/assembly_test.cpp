@@ -8,24 +8,13 @@
 #include <memory>
 
 #include "four_bar_pose.h"
-#include "recording_hooks.h"
-#include "scripted_ui.h"
 #include "synthesis/synthesis_run.h"
+#include "synthesis_fixture.h"
 
 namespace vantrel::test {
 namespace {
 
-struct AssemblyTest : ::testing::Test {
-    ScriptedUi ui;
-    RecordingHooks hooks;
-    std::unique_ptr<Model> m = std::make_unique<Model>();
-
-    AssemblyTest() {
-        m->Unit_Label[6] = "in";
-        m->Len_Decimals = 3;
-        m->Omega2_Input = m->Omega2 = 10;
-    }
-
+struct AssemblyTest : SynthesisFixture {
     // Dyads of a two-position design: crank at thetaW degrees.
     void TwoPositionDyads(double thetaW, float beta2) {
         const Vec W = std::polar(2.0, RadiansOf(thetaW)), Z(0.5, 4), U(-1.3, 6.8), S(-5.8, -1.6);

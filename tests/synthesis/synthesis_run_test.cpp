@@ -11,24 +11,13 @@
 #include "kinematics/drives.h"
 #include "kinematics/number_text.h"
 #include "precision_positions.h"
-#include "recording_hooks.h"
-#include "scripted_ui.h"
 #include "solve_position.h"
+#include "synthesis_fixture.h"
 
 namespace vantrel::test {
 namespace {
 
-struct SynthesisRunTest : ::testing::Test {
-    ScriptedUi ui;
-    RecordingHooks hooks;
-    std::unique_ptr<Model> m = std::make_unique<Model>();
-
-    SynthesisRunTest() {
-        m->Unit_Label[6] = "in";
-        m->Len_Decimals = 3;
-        m->Omega2_Input = m->Omega2 = 10;
-    }
-
+struct SynthesisRunTest : SynthesisFixture {
     void Give(const Design& d) {
         m->P1x = float(d.P[1].real());
         m->P1y = float(d.P[1].imag());
