@@ -4,11 +4,11 @@
 #include <QPrinter>
 
 #include "app/platform/qt_ui.h"
-#include "animation/ui/frm_animate.h"
 #include "app/qt_hooks.h"
 #include "screens/about.h"
 #include "screens/disclaimer.h"
 #include "screens/help_window.h"
+#include "screens/input/qt_data_screens.h"
 #include "screens/home_screen.h"
 #include "screens/quit.h"
 #include "screens/title.h"
@@ -24,7 +24,8 @@ void RegisterScreens(AppContext& ctx) {
     ctx.registerForm<frm_Quit>();
     ctx.registerForm<frm_HomeScreen>();
     ctx.registerForm<frm_Help>();
-    ctx.registerForm<frm_Animate>();
+    // The input screen and the animation screen, connected by the transfer.
+    Register_Input_Screens(ctx);
 }
 
 int RunProgram(QApplication& app, const StartupOptions& options) {

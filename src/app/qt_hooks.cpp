@@ -20,8 +20,4 @@ void QtHooks::CheckCognateMenu(int currentCognate) {
     for (int index = 1; index <= 3; ++index) mnu_Cog[index]->setChecked(index == currentCognate);
 }
 
-void QtHooks::ShowInputScreen() {
-    if (ctx_.forms.has("frm_Inputnew")) Show_Centred(ctx_, ctx_.forms.get("frm_Inputnew"), ShowMode::Modal);
-}
-
 }  // namespace vantrel

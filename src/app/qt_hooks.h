@@ -3,23 +3,20 @@
 #pragma once
 
 #include "app/platform/app_context.h"
-#include "model/hooks.h"
+#include "screens/input/input_hooks.h"
 
 namespace vantrel {
 
-class QtHooks : public Hooks {
+// The input screen's hooks come with it; these are the rest.
+class QtHooks : public InputScreenHooks {
 public:
-    explicit QtHooks(AppContext& ctx) : ctx_(ctx) {}
+    explicit QtHooks(AppContext& ctx) : InputScreenHooks(ctx) {}
 
     void SeedCognate(Model& m) override;
     void SetHomeButtons(const Model&) override;
     void UpdateStatus(const Model&) override;
     void CheckUnitsMenu(int units) override;
     void CheckCognateMenu(int currentCognate) override;
-    void ShowInputScreen() override;
-
-private:
-    AppContext& ctx_;
 };
 
 }  // namespace vantrel

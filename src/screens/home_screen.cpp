@@ -23,6 +23,8 @@ frm_HomeScreen::frm_HomeScreen(AppContext& ctx) : Form(ctx, FormName) {
     buildMenus();
     buildHelpMenu();
     wireEvents();
+    wireFileMenu();
+    wireModelMenus();
 }
 
 void frm_HomeScreen::buildButtons() {
@@ -148,13 +150,6 @@ void frm_HomeScreen::buildMenus() {
         opens_.insert({example, "frm_Inputnew"});
     for (int index = 1; index <= 5; ++index) opens_.insert({mnu_pick[index], "frm_Inputnew"});
     for (int index = 1; index <= 3; ++index) opens_.insert({mnu_Cog[index], "frm_Inputnew"});
-
-    notYetAvailable_ = {mnu_New,      mnu_Open,     mnu_Save,     mnu_Saveas,  mnu_Kestrum, mnu_Link_Data_Import,
-                        mnu_Link_Data_Export,       mnu_Export_Torque,         mnu_plx,     mnu_Grashof,
-                        mnu_Hoekens,  mnu_Roberts,  mnu_Watts,    mnu_Cheby,   mnu_Syntest, mnu_Cayley,
-                        mnu_Twopos1,  mnu_Twopos2,  mnu_Unspec,   mnu_Spec,    mnu_CalcFFT};
-    for (int index = 1; index <= 5; ++index) notYetAvailable_.insert(mnu_pick[index]);
-    for (int index = 1; index <= 3; ++index) notYetAvailable_.insert(mnu_Cog[index]);
 
     for (QAction* item : findChildren<QAction*>())
         if (!item->menu()) Enable(item, true);

@@ -1,14 +1,15 @@
 // The home screen frm_HomeScreen, the program's main window: the buttons to
 // every other screen, the status panel of valid results, and the menus.
 // Its events are in home_commands.cpp, the status panel and the enabling of
-// commands in home_status.cpp, the Help menu in home_help_menu.cpp.
+// commands in home_status.cpp, the Help menu in home_help_menu.cpp, the File
+// menu in home_file_menu.cpp and the Units, Examples, Cognates, Synthesis and
+// FFT menus in home_model_menus.cpp.
 #pragma once
 
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <map>
-#include <set>
 
 #include "app/platform/app_context.h"
 #include "app/platform/control_array.h"
@@ -80,20 +81,36 @@ private:
     void mnu_FilePath_Click();
     void mnu_AppPath_Click();
     void mnu_ChangeUser_Click();
+    void mnu_New_Click();
+    void mnu_Open_Click();
+    void mnu_Save_Click();
+    void mnu_Saveas_Click();
+    void mnu_Kestrum_Click();
+    void mnu_Link_Data_Import_Click();
+    void mnu_Link_Data_Export_Click();
+    void mnu_Export_Torque_Click();
+    void mnu_plx_Click();
+    void mnu_pick_Click(int index);
+    void mnu_Examples_Click();
+    void mnu_Example_Click(void (*loader)(Model&, Hooks&, Ui&));
+    void mnu_Syntest_Click();
+    void mnu_Cog_Click(int index);
+    void mnu_Cayley_Click();
+    void mnu_Synthesis_Click(int synthType, bool specifiedPivots, const char* formName);
+    void mnu_CalcFFT_Click();
 
     void buildButtons();
     void buildStatusPanel();
     void buildMenus();
     void buildHelpMenu();
     void wireEvents();
+    void wireFileMenu();
+    void wireModelMenus();
     // Centres the screen of another part of the program and shows it.
     void Open(const char* formName, ShowMode mode);
 
     // Commands that open another screen, with that screen's name.
     std::map<const QObject*, std::string> opens_;
-    // Commands whose handlers come with the File and model menus; shown
-    // disabled until they are written.
-    std::set<const QObject*> notYetAvailable_;
 };
 
 // Refreshes the home screen's status panel from the result flags.

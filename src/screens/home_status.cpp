@@ -8,7 +8,6 @@
 namespace vantrel {
 
 bool frm_HomeScreen::Available(const QObject* command) const {
-    if (notYetAvailable_.count(command)) return false;
     auto screen = opens_.find(command);
     return screen == opens_.end() || ctx.forms.has(screen->second);
 }

@@ -1,6 +1,6 @@
 // The controls the screen-to-model transfer reaches by name: the link-data and
-// initial-condition boxes of the input and animation screens, the animation
-// screen's options, and the fixed screens some writes always go to.
+// initial-condition boxes of the input and animation screens, and the fixed
+// screens some writes always go to.
 #pragma once
 
 #include <string>
@@ -40,19 +40,6 @@ public:
     virtual void Disable_Animate_And_Next() = 0;
 };
 
-// What the animation screen's option controls hold.
-struct AnimationControls {
-    int Speed = 0;             // hsc_speed, 0..32767
-    std::string Cycles;        // txt_Cycles
-    std::string Line_Angle;    // txt_LineAngle
-    bool Show_Links = true;    // chk_Showlinks
-    bool Coupler = true;       // chk_Coupler
-    bool Coupler_Lines = false;  // chk_CouplerLines
-    bool Centrodes = false;    // chk_Centrodes
-    bool Trace = false;        // chk_Trace
-    int Shift_Drag = 0;        // index of the selected opt_Shift_Drag, -1 for none
-};
-
 // The animation screen: the transfer's boxes and what only it carries.
 class AnimateForm : public DataForm {
 public:
@@ -60,7 +47,6 @@ public:
     virtual void Set_Omega_Caption(const std::string& caption) = 0;  // lbl_Omega
     virtual void Set_Step_Label(const std::string& caption) = 0;     // lbl_StepLabel
     virtual void Set_Step_Unit(const std::string& caption) = 0;      // lbl_StepUnit
-    virtual AnimationControls Animation_Controls() const = 0;
 };
 
 // The screens that some writes go to whatever screen was passed.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "animation/ui/frm_animate.h"
 #include "animation/ui/picture_canvas.h"
@@ -152,7 +153,12 @@ void frm_Inputnew::Set_Units_Caption(int k, const std::string& c) { lbl_Units[k]
 void frm_Inputnew::Set_Initial_Caption(int k, const std::string& c) { lbl_Initial[k]->setText(ToQt(c)); }
 void frm_Inputnew::Set_Unit_Caption(int k, const std::string& c) { lbl_Unit[k]->setText(ToQt(c)); }
 bool frm_Inputnew::Open_Selected() const { return opt_OpenCross[0]->isChecked(); }
-void frm_Inputnew::Select_Circuit(bool open) { opt_OpenCross[open ? 0 : 1]->setChecked(true); }
+// The model's own circuit shown in the options is no user's choice: it starts
+// no calculation (a cognate or a model file waits for Calculate).
+void frm_Inputnew::Select_Circuit(bool open) {
+    const QSignalBlocker quiet0(opt_OpenCross[0]), quiet1(opt_OpenCross[1]);
+    opt_OpenCross[open ? 0 : 1]->setChecked(true);
+}
 
 void frm_Inputnew::Disable_Animate_And_Next() {
     cmd_Animate->setEnabled(false);
@@ -171,6 +177,13 @@ void frm_Inputnew::Show_Time_Inputs() {
 }
 
 void frm_Inputnew::Put_Theta_Zero(const std::string& text) { txt_Thetazero->setText(BoxText(text)); }
+
+void frm_Inputnew::Put_Input_Boxes(const InputBoxTexts& boxes) {
+    for (int k = 0; k <= 6; ++k) Set_Linkout_Text(k, boxes.Linkout[k]);
+    for (int k = 0; k <= 4; ++k) Set_Initial_Text(k, boxes.Initial[k]);
+    Put_Theta_Zero(boxes.Thetazero);
+    if (boxes.CalcTypeOption >= 1 && boxes.CalcTypeOption <= 3) opt_Calctype[boxes.CalcTypeOption]->setChecked(true);
+}
 void frm_Inputnew::Set_Grashof(const std::string& shortText) { lbl_Grashof->setText(ToQt(shortText)); }
 void frm_Inputnew::Set_Toggle(const std::string& caption) { lbl_Toggle[0]->setText(ToQt(caption)); }
 void frm_Inputnew::Show_Toggle_Frame(bool visible) { fra_toggle->setVisible(visible); }

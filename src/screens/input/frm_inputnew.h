@@ -3,13 +3,13 @@
 // and stepped through in its picture area.
 #pragma once
 
-#include <QElapsedTimer>
 #include <memory>
 #include <string>
 
 #include "app/platform/control_array.h"
 #include "app/platform/form.h"
 #include "kinematics/drives.h"
+#include "model/hooks.h"
 #include "screens/data/data_form.h"
 
 class QAction;
@@ -54,6 +54,7 @@ public:
     void Put_Crank_Inputs();
     void Show_Time_Inputs();
     void Put_Theta_Zero(const std::string& text);
+    void Put_Input_Boxes(const InputBoxTexts& boxes);
     void Set_Grashof(const std::string& shortText);
     void Set_Toggle(const std::string& caption);
     void Show_Toggle_Frame(bool visible);
@@ -139,6 +140,7 @@ private:
     void mnu_Cayley_Click();
     void mnu_Linkage_Click();
     void mnu_Calculations_Click();
+    void Show_Help_Beside(const char* page, const char* label);
     void Timer1_Timer();
     void Refresh_Inputs();
 
@@ -149,7 +151,6 @@ private:
 
     std::unique_ptr<PictureScreen> pictureScreen_;
     std::unique_ptr<DataScreens> screens_;
-    QElapsedTimer timerStart_;
 
     bool Stepping = false;
     bool AutoCalc = false;

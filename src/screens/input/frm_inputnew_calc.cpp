@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "app/platform/app_context.h"
-#include "app/platform/picture_area.h"
+#include "app/platform/qt_text.h"
 #include "app/platform/qt_ui.h"
 #include "kinematics/angle_constants.h"
 #include "kinematics/math.h"

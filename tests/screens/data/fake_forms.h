@@ -21,7 +21,6 @@ public:
     bool animateAndNextEnabled = true;
     // Animation screen only.
     std::string lineAngle, omegaCaption, stepLabel, stepUnit;
-    AnimationControls controls;
 
     std::string Linkout_Text(int k) const override { return read(linkout, k); }
     void Set_Linkout_Text(int k, const std::string& text) override { linkout[k] = text; }
@@ -39,7 +38,6 @@ public:
     void Set_Omega_Caption(const std::string& c) override { omegaCaption = c; }
     void Set_Step_Label(const std::string& c) override { stepLabel = c; }
     void Set_Step_Unit(const std::string& c) override { stepUnit = c; }
-    AnimationControls Animation_Controls() const override { return controls; }
 
     // The link boxes 0..6 (and 15, 16 unless left out) filled as typed.
     void typeLinks(const std::vector<std::string>& boxes0to6, const std::string& o4x = "0",

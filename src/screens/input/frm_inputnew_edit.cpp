@@ -1,0 +1,213 @@
+// The input screen's editing and navigation: boxes that commit their value,
+// the circuit and drag options, stepping, zoom, leaving the screen, printing,
+// the cognate and help menus, and the deferred clearing of the picture.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "animation/animation.h"
+#include "animation/ui/frm_animate.h"
+#include "app/error_report.h"
+#include "app/platform/app_context.h"
+#include "app/platform/form_timer.h"
+#include "app/platform/printing.h"
+#include "app/platform/qt_text.h"
+#include "app/screen_services.h"
+#include "screens/commands/cognate_commands.h"
+#include "screens/data/drag_target.h"
+#include "screens/data/crank_position.h"
+#include "screens/data/initial_conditions.h"
+#include "screens/data/linkage_transfer.h"
+#include "screens/data/typed_numbers.h"
+#include "screens/help_window.h"
+#include "screens/input/frm_inputnew.h"
+
+namespace vantrel {
+
+namespace {
+
+// Runs a handler's steps; a run-time error ends it and is reported under its label.
+template <class Steps>
+void Trapped(Ui& ui, const char* label, Steps steps) {
+    try {
+        steps();
+    } catch (const RunError& error) {
+        Error_Report(ui, error, label);
+    }
+}
+
+}  // namespace
+
+void frm_Inputnew::txt_Linkout_Change() {
+    if (!AutoCalc) Data_Changed();
+}
+
+void frm_Inputnew::txt_Linkout_Commit() {
+    if (!Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
+    m.Design_Changed = true;
+    // An edited linkage is cognate 1 again.
+    m.Is_Cognate = false;
+    m.Current_Cognate = 1;
+    if (AutoCalc) cmd_Calc_Click();
+}
+
+void frm_Inputnew::txt_initial_Commit() {
+    Get_Initial_Conditions(m, ctx.ui, Screens(), *this);
+    if (AutoCalc) cmd_Calc_Click();
+    else Clear_Picture();
+}
+
+void frm_Inputnew::txt_Thetazero_Commit() {
+    switch (m.Calc_Type) {
+    case 1:
+    case 2:
+        // The angle is read by the next calculation.
+        if (AutoCalc) cmd_Calc_Click();
+        else Clear_Picture();
+        break;
+    case 3:
+        // In crank-angle mode the box picks the calculated position nearest to it.
+        if (!m.Calc_Done) break;
+        m.Step_Index = Nearest_Crank_Position(m, Typed_Single(FromQt(txt_Thetazero->text())));
+        Step_Here(m.Step_Index);
+        hsc_step->setMaximum(m.N_Steps);
+        hsc_step->setValue(m.Step_Index);
+        m.Step_Index = m.Step_Index + 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void frm_Inputnew::txt_Figure_LostFocus() { m.Description = FromQt(txt_Figure->text()); }
+
+void frm_Inputnew::chk_autocalc_Click() { AutoCalc = chk_autocalc->isChecked(); }
+
+void frm_Inputnew::opt_OpenCross_Click(int) {
+    if (m.Calc_Type >= 4) return;
+    if (!m.From_DiskFile && !Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
+    // The circuit recalculates whether or not Autocalc is on.
+    if (!Activating) cmd_Calc_Click();
+}
+
+void frm_Inputnew::hsc_step_Change() {
+    if (Stepping || !m.Calc_Done) return;
+    m.Step_Index = hsc_step->value();
+    Step_Here(m.Step_Index);
+}
+
+void frm_Inputnew::hsc_step_Scroll() {
+    if (!m.Calc_Done) return;
+    m.Step_Index = hsc_step->sliderPosition();
+    Step_Here(m.Step_Index);
+}
+
+void frm_Inputnew::cmd_Step_Click() {
+    m.Cplr_Lines_Opt = "N";
+    Drawing().Step_Setup(*pictureScreen_, Stepping);
+}
+
+void frm_Inputnew::cmd_Reset_Click() { Drawing().Step_Reset(*pictureScreen_); }
+
+void frm_Inputnew::mnu_Redraw_Click() {
+    m.Step_Index = 0;
+    cmd_Step_Click();
+}
+
+void frm_Inputnew::mnu_Plus_Click() {
+    m.Zoom = m.Zoom / 1.1f;
+    cmd_Calc_Click();
+}
+
+void frm_Inputnew::mnu_Normal_Click() {
+    m.Zoom = 1.0f;
+    cmd_Calc_Click();
+}
+
+void frm_Inputnew::mnu_Minus_Click() {
+    m.Zoom = m.Zoom * 1.1f;
+    cmd_Calc_Click();
+}
+
+void frm_Inputnew::opt_Shift_Drag_Click(int) {
+    for (auto [k, option] : opt_Shift_Drag) {
+        if (option->isChecked()) {
+            Set_Drag_Target(m, k);
+            break;
+        }
+    }
+}
+
+void frm_Inputnew::cmd_Cancel_Click() {
+    m.Input_Active = false;
+    Hide();
+}
+
+void frm_Inputnew::cmd_Done_Click() {
+    Trapped(ctx.ui, "cmd_Done_Click", [this] {
+        if (m.Design_Changed) m.Design_No = m.Design_No + 1;
+        const std::string figure = FromQt(txt_Figure->text());
+        if (!figure.empty() && figure != "Figure") m.Description = figure;
+        Hide();
+        m.Synth_Done = false;
+        m.Step_Index = 0;
+        m.Input_Active = false;
+        if (m.Calc_Type == 2 || m.Calc_Type == 3) Show_Centred(ctx, ctx.form<frm_Animate>(), ShowMode::Modal);
+    });
+}
+
+void frm_Inputnew::cmd_Animate_Click() {
+    Trapped(ctx.ui, "frm_Input.cmd_Animate_Click", [this] {
+        m.Input_Active = false;
+        Hide();
+        m.Step_Index = 0;
+        Show_Centred(ctx, ctx.form<frm_Animate>(), ShowMode::Modal);
+    });
+}
+
+void frm_Inputnew::cmd_PlotPrint_Click() {
+    Trapped(ctx.ui, "frm_Input.Print", [this] {
+        if (Print_Image_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+    });
+}
+
+void frm_Inputnew::mnu_Cog_Click(int index) {
+    if (!Switch_To_Cognate(m, ctx.ui, ctx.hooks(), index)) return;
+    for (auto [k, item] : mnu_Cog) item->setChecked(k == index);
+    Put_Linkage_Geometry(m, ctx.ui, Screens(), *this);
+}
+
+void frm_Inputnew::mnu_Cayley_Click() {
+    if (m.Is_Parallelogram) Parallelogram_Message(ctx.ui);
+    else if (ctx.forms.has("frm_Cayley")) Show_Centred(ctx, ctx.forms.get("frm_Cayley"), ShowMode::Modal);
+}
+
+void frm_Inputnew::mnu_Linkage_Click() { Show_Help_Beside("linkage_data.html", "frm_input.mnu_Linkage_Click"); }
+
+void frm_Inputnew::mnu_Calculations_Click() {
+    Show_Help_Beside("calculation.html", "frm_input.mnu_Calculations_Click");
+}
+
+// The help window comes up beside this screen, which then stays modeless.
+void frm_Inputnew::Show_Help_Beside(const char* page, const char* label) {
+    Hide();
+    Show_Help(ctx, page, label);
+    Show(ShowMode::Modeless);
+}
+
+void frm_Inputnew::Timer1_Timer() {
+    if (Timer1->SecondsSinceTag() < ctx.screen.Replot_Delay) return;
+    Timer1->stop();
+    Clear_Picture();
+}
+
+void frm_Inputnew::Refresh_Inputs() {
+    Put_Linkage_Geometry(m, ctx.ui, Screens(), *this);
+    if (m.Calc_Type == 1 || m.Calc_Type == 3) Put_Angle_Initial_Conditions(m, ctx.ui, Screens(), *this);
+    if (m.Calc_Type == 2) Put_Time_Initial_Conditions(m, ctx.ui, Screens(), *this);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,108 @@
+// The transfer's screens in the program and the animation screen's transfer.
+#include "screens/input/qt_data_screens.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "animation/ui/frm_animate.h"
+#include "app/platform/app_context.h"
+#include "app/platform/qt_text.h"
+#include "screens/data/initial_conditions.h"
+#include "screens/data/linkage_transfer.h"
+#include "screens/data/typed_numbers.h"
+#include "screens/input/frm_inputnew.h"
+#include "screens/panels/result_side_panel.h"
+
+namespace vantrel {
+
+namespace {
+
+// The result screens whose side panels show a range as soon as it is accepted.
+constexpr const char* RangeScreens[] = {"frm_PrintData", "frm_Plot1", "frm_Plot2", "frm_Plot3", "frm_Plot4"};
+
+}  // namespace
+
+std::string AnimateScreenForm::Linkout_Text(int k) const { return FromQt(s_.txt_Linkout[k]->text()); }
+void AnimateScreenForm::Set_Linkout_Text(int k, const std::string& text) {
+    s_.txt_Linkout[k]->setText(ToQt(Without_Grouping(text)));
+}
+std::string AnimateScreenForm::Initial_Text(int k) const { return FromQt(s_.txt_initial[k]->text()); }
+void AnimateScreenForm::Set_Initial_Text(int k, const std::string& text) {
+    s_.txt_initial[k]->setText(ToQt(Without_Grouping(text)));
+}
+void AnimateScreenForm::Focus_Initial(int k) { s_.txt_initial[k]->setFocus(); }
+void AnimateScreenForm::Set_Units_Caption(int k, const std::string& c) { s_.lbl_Units[k]->setText(ToQt(c)); }
+void AnimateScreenForm::Set_Initial_Caption(int k, const std::string& c) { s_.lbl_Initial[k]->setText(ToQt(c)); }
+void AnimateScreenForm::Set_Unit_Caption(int k, const std::string& c) { s_.lbl_Unit[k]->setText(ToQt(c)); }
+bool AnimateScreenForm::Open_Selected() const { return s_.opt_OpenCross[0]->isChecked(); }
+void AnimateScreenForm::Select_Circuit(bool open) {
+    const QSignalBlocker quiet0(s_.opt_OpenCross[0]), quiet1(s_.opt_OpenCross[1]);
+    s_.opt_OpenCross[open ? 0 : 1]->setChecked(true);
+}
+void AnimateScreenForm::Disable_Animate_And_Next() {
+    s_.cmd_Animate->setEnabled(false);
+    s_.cmd_Done->setEnabled(false);
+}
+void AnimateScreenForm::Set_Line_Angle_Text(const std::string& text) { s_.txt_LineAngle->setText(ToQt(text)); }
+void AnimateScreenForm::Set_Omega_Caption(const std::string& c) { s_.lbl_Omega->setText(ToQt(c)); }
+void AnimateScreenForm::Set_Step_Label(const std::string& c) { s_.lbl_StepLabel->setText(ToQt(c)); }
+void AnimateScreenForm::Set_Step_Unit(const std::string& c) { s_.lbl_StepUnit->setText(ToQt(c)); }
+
+DataForm& QtDataScreens::Inputnew() { return ctx_.form<frm_Inputnew>(); }
+
+AnimateForm* QtDataScreens::Animate() {
+    // Writing to the animation screen loads it; a screen reloaded after its
+    // close box gets a new view.
+    frm_Animate& screen = ctx_.form<frm_Animate>();
+    if (!animate_ || &animate_->Screen() != &screen) animate_ = std::make_unique<AnimateScreenForm>(screen);
+    return animate_.get();
+}
+
+std::vector<ResultPanel*> QtDataScreens::Result_Panels() {
+    std::vector<ResultPanel*> panels;
+    for (const char* name : RangeScreens) {
+        if (!ctx_.forms.has(name)) continue;
+        if (auto* screen = dynamic_cast<ResultScreen*>(&ctx_.forms.get(name))) panels.push_back(&screen->Side_Panel());
+    }
+    return panels;
+}
+
+void AnimateScreenTransfer::Get_Linkage_Geometry(frm_Animate& screen) {
+    AnimateScreenForm form(screen);
+    vantrel::Get_Linkage_Geometry(ctx_.m, ctx_.ui, screens_, form);
+}
+
+void AnimateScreenTransfer::Put_Linkage_Geometry(frm_Animate& screen) {
+    AnimateScreenForm form(screen);
+    vantrel::Put_Linkage_Geometry(ctx_.m, ctx_.ui, screens_, form);
+}
+
+void AnimateScreenTransfer::Get_Initial_Conditions(frm_Animate& screen) {
+    AnimateScreenForm form(screen);
+    vantrel::Get_Initial_Conditions(ctx_.m, ctx_.ui, screens_, form);
+}
+
+void AnimateScreenTransfer::Put_Angle_Initial_Conditions(frm_Animate& screen) {
+    AnimateScreenForm form(screen);
+    vantrel::Put_Angle_Initial_Conditions(ctx_.m, ctx_.ui, screens_, form);
+}
+
+void AnimateScreenTransfer::Put_Time_Initial_Conditions(frm_Animate& screen) {
+    AnimateScreenForm form(screen);
+    vantrel::Put_Time_Initial_Conditions(ctx_.m, ctx_.ui, screens_, form);
+}
+
+void Register_Input_Screens(AppContext& ctx) {
+    auto transfer = std::make_shared<AnimateScreenTransfer>(ctx);
+    ctx.forms.add(frm_Animate::FormName, [&ctx, transfer] {
+        auto screen = std::make_unique<frm_Animate>(ctx);
+        screen->Set_Transfer(transfer.get());
+        return screen;
+    });
+    ctx.registerForm<frm_Inputnew>();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,186 @@
+// The home screen's File and model menus in the program: the real menu items
+// through the dialogs' seam, the input screen they open, and the ticks and
+// status they leave.
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/platform/qt_text.h"
+#include "app/program.h"
+#include "model/initialize.h"
+#include "program_fixture.h"
+#include "screens/home_screen.h"
+#include "screens/input/frm_inputnew.h"
+
+namespace vantrel {
+
+class HomeMenusTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ProgramFixture> f;
+    frm_HomeScreen* home = nullptr;
+    QTemporaryDir folder;
+
+    std::string path(const char* name) const { return FromQt(folder.filePath(name)); }
+    frm_Inputnew& input() { return f->ctx.form<frm_Inputnew>(); }
+
+    // The input screen a command opens modally: `check` runs while it is
+    // shown, then Back leaves it.
+    void whileInputShown(std::function<void()> check = [] {}) {
+        // Activations the window system still owes the home screen come first.
+        QCoreApplication::processEvents();
+        test::Later([this, check] {
+            QVERIFY(input().isVisible() && input().IsShownModal());
+            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            check();
+            QTest::mouseClick(input().cmd_Cancel, Qt::LeftButton);
+        });
+    }
+
+    QStringList visibleStatus() {
+        QStringList shown;
+        for (int index = 0; index <= 8; ++index)
+            if (home->lbl_Status[index]->isVisibleTo(home->pnl_Status)) shown << home->lbl_Status[index]->text();
+        return shown;
+    }
+
+    // Calculates the model on the input screen and comes back.
+    void calculateOnInput() {
+        whileInputShown([this] { QTest::mouseClick(input().cmd_Calc, Qt::LeftButton); });
+        home->cmd_Input_Click();
+        QVERIFY(f->m.Calc_Done);
+        QTRY_VERIFY(home->mnu_Saveas->isEnabled());
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::ProgramFixture>();
+        RegisterScreens(f->ctx);
+        f->m.Unit_Label_Count = 18;
+        Initialize(f->m, f->hooks, f->ui);
+        home = &f->ctx.form<frm_HomeScreen>();
+        home->Show();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+        f->ui.messages.clear();
+    }
+    void cleanup() {
+        f->ctx.forms.hideAll();
+        f.reset();
+    }
+
+    void newWithUnsavedResultsAsksFirst() {
+        calculateOnInput();
+        f->ui.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
+        f->ui.chosenFiles = {path("before_new.vtr")};
+        home->mnu_New->trigger();
+        QCOMPARE(f->ui.messages[0].text,
+                 std::string("The current data has not been saved.  Do you want to save it before resetting?"));
+        QVERIFY(QFile::exists(folder.filePath("before_new.vtr")));
+        QCOMPARE(f->ui.lastText(), std::string("Please confirm your order to reset all variables to their default values"));
+        QVERIFY(!f->m.Calc_Done);
+        QVERIFY(!home->mnu_Save->isEnabled());
+        QVERIFY(visibleStatus().isEmpty());
+    }
+
+    void saveAsOpenAndSave() {
+        calculateOnInput();
+        f->ui.chosenFiles = {path("four_bar.vtr")};
+        home->mnu_Save->trigger();
+        QVERIFY(f->m.Saved);
+        QVERIFY(visibleStatus().contains("Saved"));
+        QCOMPARE(f->m.Model_Name, std::string("four_bar"));
+
+        f->m.L2 = 1.3f;
+        f->ui.chosenFiles = {path("four_bar.vtr")};
+        whileInputShown([this] { QCOMPARE(input().txt_Linkout[1]->text(), QString("1.115")); });
+        home->mnu_Open->trigger();
+        QCOMPARE(f->m.L2, 1.115f);
+        QVERIFY(!f->m.Saved);
+        QVERIFY(f->ui.lastText().ends_with("four_bar.vtr successfully read."));
+    }
+
+    void aFailedSaveLeavesTheModelUnsaved() {
+        calculateOnInput();
+        f->ui.chosenFiles = {path("missing folder/model.vtr")};
+        home->mnu_Saveas->trigger();
+        QVERIFY(!f->m.Saved);
+        QVERIFY(!visibleStatus().contains("Saved"));
+        QCOMPARE(f->m.Model_Name, std::string("Model_1"));
+    }
+
+    void exportsWriteButDoNotSave() {
+        calculateOnInput();
+        f->ui.chosenFiles = {path("link4.out"), path("model.plx")};
+        home->mnu_Link_Data_Export->trigger();
+        home->mnu_plx->trigger();
+        QVERIFY(QFile::exists(folder.filePath("link4.out")));
+        QVERIFY(QFile::exists(folder.filePath("model.plx")));
+        QVERIFY(!f->m.Saved);
+        QCOMPARE(f->m.Model_Name, std::string("Model_1"));
+        QVERIFY(!home->mnu_Export_Torque->isEnabled());  // until dynamics are solved
+    }
+
+    void importedDriveIsCalculatedOnTheInputScreen() {
+        f->ui.chosenFiles = {std::string(VANTREL_GOLDEN_DIR) + "/link4.out"};
+        whileInputShown([this] {
+            QVERIFY(input().lbl_camdriven->isVisible());
+            QTest::mouseClick(input().cmd_Calc, Qt::LeftButton);
+            QVERIFY(f->m.Calc_Done);
+        });
+        home->mnu_Link_Data_Import->trigger();
+        QCOMPARE(f->m.Calc_Type, 5);
+        QVERIFY(visibleStatus().contains("Imported"));
+        QVERIFY(visibleStatus().contains("Link Driven"));
+    }
+
+    void unitsConvertAndOpenTheInputScreen() {
+        home->mnu_pick[5]->trigger();
+        QVERIFY(home->mnu_pick[5]->isChecked());
+        QVERIFY(!home->mnu_pick[1]->isChecked());
+        QCOMPARE(f->m.Units, 5);
+        QVERIFY(input().isVisible());
+        QVERIFY(!input().IsShownModal());
+        QCOMPARE(input().txt_Linkout[1]->text(), QString("28.32"));  // 1.115 in in mm
+        QCOMPARE(home->lbl_Status[10]->text(), QString("mm-kg-N-s"));
+    }
+
+    void examplesCalculateAndTickTheirUnitsAfterTheInputScreen() {
+        home->mnu_pick[4]->trigger();
+        input().Hide();
+        whileInputShown([this] {
+            // Still the old tick while the input screen is open.
+            QVERIFY(home->mnu_pick[4]->isChecked());
+            QCOMPARE(input().lbl_Units[1]->text(), QString("in"));
+            QTest::mouseClick(input().cmd_Calc, Qt::LeftButton);
+        });
+        home->mnu_Roberts->trigger();
+        QVERIFY(f->m.Calc_Done);
+        QCOMPARE(f->m.N_Steps, 10);
+        QVERIFY(home->mnu_pick[1]->isChecked());
+        QVERIFY(!home->mnu_pick[4]->isChecked());
+        QVERIFY(home->mnu_Cog[1]->isChecked());
+        QCOMPARE(home->lbl_Status[10]->text(), QString("in-lb-bl-s"));
+
+        whileInputShown([this] { QCOMPARE(input().txt_Linkout[1]->text().toFloat(), f->m.Cognate[2][2]); });
+        home->mnu_Cog[2]->trigger();
+        QVERIFY(home->mnu_Cog[2]->isChecked());
+        QVERIFY(!home->mnu_Cog[1]->isChecked());
+        QVERIFY(!f->m.Calc_Done);
+    }
+
+    void commandsOfScreensStillToComeAreOff() {
+        for (QAction* item : {home->mnu_Twopos1, home->mnu_Twopos2, home->mnu_Unspec, home->mnu_Spec,
+                              home->mnu_Syntest})
+            QVERIFY(!item->isEnabled());
+        QVERIFY(home->mnu_Grashof->isEnabled());
+        QVERIFY(home->mnu_pick[3]->isEnabled());
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::HomeMenusTest)
+#include "home_menus_test.moc"

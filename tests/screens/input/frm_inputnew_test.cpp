@@ -1,0 +1,421 @@
+// The input screen worked as a user works it: the layout of each calculation
+// mode, calculating, every refusal with its message, commits, the circuit,
+// the cm and mm systems, the start-angle box, and anything at all typed anywhere.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QtTest>
+#include <cmath>
+
+#include "input_screen_fixture.h"
+#include "animation/ui/frm_animate.h"
+#include "model/units.h"
+#include "screens/input/box_colors.h"
+
+namespace vantrel {
+
+using test::InputScreen;
+
+class InputScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void modeLayout_data();
+    void modeLayout();
+    void importedLinkageRowsAreRestoredInAComputedMode();
+    void calculatesTheDefaultLinkage();
+    void onePositionIgnoresTheStoredTimeRange();
+    void refusesTooManyAngleSteps();
+    void refusesAZeroAngleStep();
+    void refusesTooManyTimeSteps();
+    void refusesAStoredRangeThatRunsBackwards();
+    void makesANegativeLengthPositive();
+    void refusesALinkageThatCannotClose();
+    void enterAndLeavingCommitOnce();
+    void changingTheCircuitRecalculates();
+    void theModelsCircuitShownStartsNoCalculation();
+    void centimetresAndMillimetres();
+    void startAnglePicksTheNearestPosition();
+    void numbersWrittenIntoBoxesReadBack();
+    void anythingTypedAnywhereIsSafe();
+    void zoomRecalculates();
+    void nextInOnePositionOnlyHides();
+    void cognateMenuFillsTheBoxes();
+};
+
+void InputScreenTest::modeLayout_data() {
+    QTest::addColumn<int>("calcType");
+    QTest::addColumn<bool>("range");
+    QTest::addColumn<bool>("omega");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<bool>("thetazero");
+    QTest::addColumn<bool>("thetazeroDerived");
+    QTest::addColumn<QString>("row0Caption");
+    QTest::addColumn<QString>("row4Caption");
+    QTest::addColumn<QString>("row5Caption");
+    QTest::addColumn<bool>("timePanel");
+    QTest::addColumn<bool>("importNote");
+    QTest::newRow("one position") << 1 << false << true << true << true << false << "Min Theta" << "Alpha2" << "Theta2"
+                                  << false << false;
+    QTest::newRow("time steps") << 2 << true << true << true << true << false << "Start Time" << "Alpha2" << "ThetaZero"
+                                << true << false;
+    QTest::newRow("angle steps") << 3 << true << true << false << true << true << "Min Theta" << "Alpha2" << "Theta2"
+                                 << false << false;
+    QTest::newRow("cam driven") << 4 << false << false << false << false << true << "Min Theta" << "Alpha2"
+                                << "Thetazero" << false << true;
+    QTest::newRow("linkage driven") << 5 << false << false << true << true << true << "Min Theta" << "Delta 2"
+                                    << "Thetazero" << false << true;
+}
+
+void InputScreenTest::modeLayout() {
+    QFETCH(int, calcType);
+    QFETCH(bool, range);
+    QFETCH(bool, omega);
+    QFETCH(bool, alpha);
+    QFETCH(bool, thetazero);
+    QFETCH(bool, thetazeroDerived);
+    QFETCH(QString, row0Caption);
+    QFETCH(QString, row4Caption);
+    QFETCH(QString, row5Caption);
+    QFETCH(bool, timePanel);
+    QFETCH(bool, importNote);
+    InputScreen s;
+    s.m.Calc_Type = calcType;
+    s.m.SVA_File_Name = "drive.sva";
+    s.m.Arm_Angle = 12.5f;
+    QVERIFY(s.show());
+    frm_Inputnew& in = *s.input;
+    QCOMPARE(in.txt_initial[0]->isVisible(), range);
+    QCOMPARE(in.txt_initial[2]->isVisible(), range);
+    QCOMPARE(in.lbl_Unit[2]->isVisible(), range);
+    QCOMPARE(in.txt_initial[3]->isVisible(), omega);
+    QCOMPARE(in.txt_initial[4]->isVisible(), alpha);
+    QCOMPARE(in.txt_Thetazero->isVisible(), thetazero);
+    QCOMPARE(Back_Color(in.txt_Thetazero), thetazeroDerived ? DerivedColor : EnteredColor);
+    QCOMPARE(in.lbl_Initial[0]->text(), row0Caption);
+    QCOMPARE(in.lbl_Initial[4]->text(), row4Caption);
+    QCOMPARE(in.lbl_Initial[5]->text(), row5Caption);
+    QCOMPARE(in.pnl_time->isVisible(), timePanel);
+    QCOMPARE(in.lbl_camdriven->isVisible(), importNote);
+    QCOMPARE(in.fra_calcmode->isVisible(), !importNote);
+    if (importNote) QVERIFY(in.lbl_camdriven->text().endsWith("\n\ndrive.sva"));
+    if (calcType == 5) {
+        QCOMPARE(in.txt_initial[4]->text(), QString("12.5"));
+        QCOMPARE(in.lbl_Unit[4]->text(), QString("deg"));
+        QCOMPARE(in.lbl_Units[4]->text(), QString("in"));
+    }
+    if (calcType == 2) QCOMPARE(in.lbl_Unit[0]->text(), QString("sec"));
+    if (calcType <= 3) QVERIFY(in.opt_Calctype[calcType]->isChecked());
+    // The entered form of the ground link is yellow, the derived one cyan.
+    QCOMPARE(Back_Color(in.txt_Linkout[0]), EnteredColor);
+    QCOMPARE(Back_Color(in.txt_Linkout[15]), DerivedColor);
+    InputScreen::click(in.opt_Polar[0]);
+    QCOMPARE(Back_Color(in.txt_Linkout[0]), DerivedColor);
+    QCOMPARE(Back_Color(in.txt_Linkout[16]), EnteredColor);
+    QVERIFY(!s.m.Polar_Ground);
+}
+
+void InputScreenTest::importedLinkageRowsAreRestoredInAComputedMode() {
+    InputScreen s;
+    s.m.Calc_Type = 5;
+    s.m.Arm_Angle = 12.5f;
+    s.m.Alpha2 = -5;
+    QVERIFY(s.show());
+    s.input->Hide();
+    s.m.Calc_Type = 1;
+    QVERIFY(s.show());
+    QCOMPARE(s.input->lbl_Initial[4]->text(), QString("Alpha2"));
+    QCOMPARE(s.input->lbl_Unit[4]->text(), QString("rad/s^2"));
+    QCOMPARE(s.input->txt_initial[4]->text(), QString("-5"));
+}
+
+void InputScreenTest::calculatesTheDefaultLinkage() {
+    InputScreen s;
+    QVERIFY(s.show());
+    QVERIFY(!s.input->cmd_Done->isEnabled());
+    s.calculate();
+    QVERIFY(s.f.ui.messages.empty());
+    QVERIFY(s.m.Calc_Done);
+    QCOMPARE(s.m.N_Steps, 36);  // 45 to 405 by 10
+    // Crank-angle runs are left showing position 1.
+    QCOMPARE(s.input->hsc_step->value(), 1);
+    QCOMPARE(s.input->hsc_step->maximum(), 36);
+    QCOMPARE(s.m.Step_Index, 2);
+    QVERIFY(s.input->cmd_Done->isEnabled());
+    QVERIFY(s.input->cmd_Animate->isEnabled());
+    QVERIFY(s.input->cmd_Step->isEnabled());
+    QCOMPARE(s.m.Cognate[1][1], s.m.L1);
+    QCOMPARE(s.input->lbl_Grashof->text(), QString("Grashof"));
+    // Position 1 at 55 degrees is drawn and shown in the start-angle box.
+    QCOMPARE(s.input->txt_Thetazero->text(), QString("55.0"));
+}
+
+void InputScreenTest::onePositionIgnoresTheStoredTimeRange() {
+    InputScreen s;
+    s.m.Delta_Time = 0;
+    QVERIFY(s.show());
+    InputScreen::click(s.input->opt_Calctype[1]);
+    s.calculate();
+    QVERIFY(s.f.ui.messages.empty());
+    QVERIFY(s.m.Calc_Done);
+    QCOMPARE(s.m.N_Steps, 0);
+    QVERIFY(s.input->cmd_Done->isEnabled());
+    QVERIFY(!s.input->cmd_Step->isEnabled());
+}
+
+void InputScreenTest::refusesTooManyAngleSteps() {
+    InputScreen s;
+    QVERIFY(s.show());
+    InputScreen::type(s.input->txt_initial[2], "0.1");
+    const std::string tooMany = "Your angle steps are too small - Have > 2880 Points - Increase Delta Theta";
+    QCOMPARE(s.texts(), std::vector<std::string>{tooMany});
+    s.calculate();
+    // Calculate checks the range twice: once reading the boxes, once for the run.
+    QCOMPARE(s.texts(), (std::vector<std::string>{tooMany, tooMany, tooMany}));
+    QCOMPARE(s.m.N_Steps, 36);
+    QVERIFY(!s.m.Calc_Done);
+    QVERIFY(!s.input->cmd_Done->isEnabled());
+    QVERIFY(!s.input->cmd_Step->isEnabled());
+    QVERIFY(!s.input->cmd_Animate->isEnabled());
+}
+
+void InputScreenTest::refusesAZeroAngleStep() {
+    InputScreen s;
+    s.m.Min_Theta_Deg = 0;
+    s.m.Max_Theta_Deg = 360;
+    s.m.Delta_Theta_Deg = 0;
+    s.m.Min_Theta_Str = "0";
+    s.m.Max_Theta_Str = "360";
+    s.m.Delta_Theta_Str = "0";
+    QVERIFY(s.show());
+    s.calculate();
+    QCOMPARE(s.texts(), (std::vector<std::string>{
+                            "Cannot have a zero or negative step size\rTo rotate CW from max to min, use a negative Omega2.",
+                            "Cannot have a zero step size - Please check your data."}));
+    QCOMPARE(s.f.ui.messages[1].style, MsgStyle::Exclamation);
+    QVERIFY(!s.m.Calc_Done);
+    QVERIFY(!s.input->cmd_Done->isEnabled());
+}
+
+void InputScreenTest::refusesTooManyTimeSteps() {
+    InputScreen s;
+    QVERIFY(s.show());
+    InputScreen::click(s.input->opt_Calctype[2]);
+    InputScreen::type(s.input->txt_initial[2], "0.0001");
+    s.calculate();
+    QCOMPARE(s.f.ui.lastText(),
+             std::string("Your time steps are too small - Have > 2880 Points - Increase Delta Time or Reduce Finish Time"));
+    QVERIFY(!s.m.Calc_Done);
+    QVERIFY(!s.input->cmd_Done->isEnabled());
+}
+
+void InputScreenTest::refusesAStoredRangeThatRunsBackwards() {
+    InputScreen s;
+    // A range stored the wrong way round (as a model file may hold it) comes
+    // back into the boxes when the typed one is refused; its step count is negative.
+    s.m.Min_Theta_Deg = 360;
+    s.m.Max_Theta_Deg = 0;
+    s.m.Min_Theta_Str = "360";
+    s.m.Max_Theta_Str = "0";
+    QVERIFY(s.show());
+    s.calculate();
+    QCOMPARE(s.f.ui.lastText(), std::string("Your angle steps are too small - Have > 2880 Points - Increase Delta Theta"));
+    QCOMPARE(s.m.N_Steps, 36);
+    QVERIFY(!s.m.Calc_Done);
+    QVERIFY(!s.input->cmd_Done->isEnabled());
+}
+
+void InputScreenTest::makesANegativeLengthPositive() {
+    InputScreen s;
+    QVERIFY(s.show());
+    InputScreen::type(s.input->txt_Linkout[2], "-2.5");
+    QCOMPARE(s.texts(), std::vector<std::string>{
+                            "Link lengths must be positive - Have changed to positive value - Please check your data"});
+    QCOMPARE(s.f.ui.messages[0].style, MsgStyle::Exclamation);
+    QCOMPARE(s.m.L3, 2.5f);
+    QCOMPARE(s.input->txt_Linkout[2]->text(), QString("-2.5"));
+}
+
+void InputScreenTest::refusesALinkageThatCannotClose() {
+    InputScreen s;
+    QVERIFY(s.show());
+    InputScreen::type(s.input->txt_Linkout[0], "20");
+    s.calculate();
+    QCOMPARE(s.f.ui.messages.size(), size_t(1));
+    QVERIFY(s.f.ui.lastText().starts_with("Your link lengths are incompatible\r"));
+    QCOMPARE(s.m.Grashof_Code, std::string("NL"));
+    QVERIFY(!s.m.Calc_Done);
+    QVERIFY(!s.input->cmd_Done->isEnabled());
+    QVERIFY(!s.input->cmd_Step->isEnabled());
+    QVERIFY(!s.input->cmd_Animate->isEnabled());
+}
+
+void InputScreenTest::enterAndLeavingCommitOnce() {
+    InputScreen s;
+    QVERIFY(s.show());
+    QLineEdit* box = s.input->txt_Linkout[1];
+    InputScreen::type(box, "-1.5");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(s.f.ui.messages.size(), size_t(1));
+    QCOMPARE(s.m.L2, 1.5f);
+    InputScreen::type(s.input->txt_Linkout[3], "3", Qt::Key_Tab);
+    QCOMPARE(s.m.L4, 3.0f);
+    QVERIFY(s.m.Design_Changed);
+}
+
+void InputScreenTest::changingTheCircuitRecalculates() {
+    InputScreen s;
+    QVERIFY(s.show());
+    QVERIFY(!s.input->chk_autocalc->isChecked());
+    InputScreen::click(s.input->opt_OpenCross[1]);
+    QVERIFY(s.m.Calc_Done);
+    QCOMPARE(s.m.Assembly_Str, std::string("Crossed"));
+    QCOMPARE(s.m.Branch_Sign, 1);
+}
+
+void InputScreenTest::theModelsCircuitShownStartsNoCalculation() {
+    InputScreen s;
+    QVERIFY(s.show());
+    s.m.Branch_Sign = 1;
+    s.hooks.PutCircuit(s.m);  // as a model file read does
+    QVERIFY(s.input->opt_OpenCross[1]->isChecked());
+    QVERIFY(!s.m.Calc_Done);
+    QVERIFY(s.f.ui.messages.empty());
+}
+
+void InputScreenTest::centimetresAndMillimetres() {
+    InputScreen s;
+    QVERIFY(Change_Unit_System(s.m, UnitSystem::CmKgS, s.f.ui));
+    QVERIFY(s.show());
+    // 1.115 in is 2.8321 cm.
+    QCOMPARE(s.input->txt_Linkout[1]->text(), QString("2.832"));
+    QCOMPARE(s.input->lbl_Units[1]->text(), QString("cm"));
+    InputScreen::type(s.input->txt_Linkout[1], "250");
+    QCOMPARE(s.m.L2, 2.5f);
+    s.input->Hide();
+    QVERIFY(Change_Unit_System(s.m, UnitSystem::MmKgS, s.f.ui));
+    QVERIFY(s.show());
+    QCOMPARE(s.input->txt_Linkout[1]->text(), QString("2500"));
+    InputScreen::type(s.input->txt_Linkout[1], "50");
+    QCOMPARE(s.m.L2, 0.05f);
+}
+
+void InputScreenTest::startAnglePicksTheNearestPosition() {
+    InputScreen s;
+    QVERIFY(s.show());
+    InputScreen::type(s.input->txt_Thetazero, "90");
+    QCOMPARE(s.input->hsc_step->value(), 0);  // nothing before a calculation
+    InputScreen::type(s.input->txt_initial[0], "0");
+    InputScreen::type(s.input->txt_initial[1], "360");
+    s.calculate();
+    QCOMPARE(s.m.N_Steps, 36);
+    InputScreen::type(s.input->txt_Thetazero, "90");
+    QCOMPARE(s.input->hsc_step->value(), 9);
+    QCOMPARE(s.m.Step_Index, 10);
+    InputScreen::type(s.input->txt_Thetazero, "400");  // 40 within the turn
+    QCOMPARE(s.input->hsc_step->value(), 4);
+    InputScreen::type(s.input->txt_Thetazero, "-1e30");
+    QVERIFY(s.input->hsc_step->value() >= 0 && s.input->hsc_step->value() <= 36);
+}
+
+void InputScreenTest::numbersWrittenIntoBoxesReadBack() {
+    InputScreen s;
+    s.hooks.PutThetaZero("1,080.0");
+    QCOMPARE(s.input->txt_Thetazero->text(), QString("1080.0"));
+    InputBoxTexts boxes;
+    boxes.Linkout[0] = "1,234.500";
+    s.hooks.PutInputBoxes(boxes);
+    QCOMPARE(s.input->txt_Linkout[0]->text(), QString("1234.500"));
+}
+
+void InputScreenTest::anythingTypedAnywhereIsSafe() {
+    InputScreen s;
+    QVERIFY(s.show());
+    const QStringList bad = {"", "letters", "1e400", "-0", QString(300, '9')};
+    for (int mode : {3, 2, 1}) {
+        InputScreen::click(s.input->opt_Calctype[mode]);
+        std::vector<QLineEdit*> boxes{s.input->txt_Thetazero};
+        for (auto [k, box] : s.input->txt_Linkout) boxes.push_back(box);
+        for (auto [k, box] : s.input->txt_initial) boxes.push_back(box);
+        for (QLineEdit* box : boxes) {
+            if (!box->isVisible()) continue;
+            const QString was = box->text();
+            for (const QString& text : bad) {
+                InputScreen::type(box, text);
+                s.calculate();
+            }
+            InputScreen::type(box, was);
+        }
+    }
+    const Model& m = s.m;
+    for (float value : {m.L1, m.L2, m.L3, m.L4, m.Rpa, m.Delta3, m.Theta1_Deg, m.O4x, m.O4y, m.Theta0,
+                        m.Omega2_Input, m.Alpha2, m.Min_Theta, m.Max_Theta, m.Delta_Theta, m.Start_Time,
+                        m.End_Time, m.Delta_Time, m.Arm_Angle})
+        QVERIFY(std::isfinite(value));
+    QVERIFY(m.N_Steps >= 0 && m.N_Steps <= 2880);
+    // Put back as it was, the linkage still calculates.
+    InputScreen::click(s.input->opt_Calctype[3]);
+    s.calculate();
+    QVERIFY(m.Calc_Done);
+}
+
+void InputScreenTest::zoomRecalculates() {
+    InputScreen s;
+    QVERIFY(s.show());
+    s.input->mnu_Plus->trigger();
+    s.input->mnu_Plus->trigger();
+    QCOMPARE(s.m.Zoom, 1.0f / 1.1f / 1.1f);
+    QVERIFY(s.m.Calc_Done);
+    s.m.Calc_Done = false;
+    s.input->mnu_Normal->trigger();
+    QCOMPARE(s.m.Zoom, 1.0f);
+    QVERIFY(s.m.Calc_Done);
+}
+
+void InputScreenTest::nextInOnePositionOnlyHides() {
+    InputScreen s;
+    QVERIFY(s.show());
+    InputScreen::click(s.input->opt_Calctype[1]);
+    InputScreen::type(s.input->txt_Linkout[1], "1.2");
+    s.calculate();
+    InputScreen::type(s.input->txt_Figure, "", Qt::Key_Tab);
+    QCOMPARE(s.m.Description, std::string());
+    s.m.Description = "Kept";
+    InputScreen::click(s.input->cmd_Done);
+    QVERIFY(!s.input->isVisible());
+    QVERIFY(!s.f.ctx.form<frm_Animate>().isVisible());
+    QCOMPARE(s.m.Design_No, 2);
+    QCOMPARE(s.m.Description, std::string("Kept"));  // an empty title does not replace it
+    QVERIFY(!s.m.Input_Active);
+}
+
+void InputScreenTest::cognateMenuFillsTheBoxes() {
+    InputScreen s;
+    QVERIFY(s.show());
+    s.calculate();
+    s.input->mnu_Cog[2]->trigger();
+    QCOMPARE(s.m.Current_Cognate, 2);
+    QVERIFY(s.m.Is_Cognate);
+    QVERIFY(!s.m.Calc_Done);
+    QVERIFY(s.input->mnu_Cog[2]->isChecked());
+    QVERIFY(!s.input->mnu_Cog[1]->isChecked());
+    QCOMPARE(s.input->txt_Linkout[1]->text().toFloat(), s.m.Cognate[2][2]);
+    // This cognate is a double rocker: it cannot turn a whole turn.
+    s.f.ui.answers = {MsgAnswer::Ignore};
+    s.calculate();
+    QCOMPARE(s.m.Current_Cognate, 2);  // a cognate's run keeps the cognate table
+    QVERIFY(s.m.Calc_Done);
+
+    s.f.ui.messages.clear();
+    s.m.Is_Parallelogram = true;
+    s.input->mnu_Cog[1]->trigger();
+    QCOMPARE(s.f.ui.messages.size(), size_t(1));
+    QCOMPARE(s.m.Current_Cognate, 2);
+}
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::InputScreenTest)
+#include "frm_inputnew_test.moc"
