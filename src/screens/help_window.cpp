@@ -11,7 +11,7 @@
 #include "app/platform/twips.h"
 #include "app/screen_services.h"
 
-// The help pages are compiled into the screens library.
+// The help pages are compiled into the help library.
 static void LoadHelpPages() { Q_INIT_RESOURCE(help); }
 
 namespace vantrel {

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "file_fixtures.h"
+#include "file_size_limit.h"
 #include "files/model_file_items.h"
 #include "model/units.h"
 #include "scripted_ui.h"
@@ -344,16 +342,11 @@ TEST_F(ModelFileTest, TextsThatWouldBreakTheFormatAreStoredSoTheyReadBack) {
 
 TEST_F(ModelFileTest, FailedWriteKeepsTheOldFileAndReportsIt) {
     const auto path = folder.write("kept.vtr", "old contents");
-    // A file-size limit makes the write fail part-way, as a full disk would.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = Writefile(*CrankRockerModel(), path, ui);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    bool written = true;
+    {
+        test::FileSizeLimit fullDisk;
+        written = Writefile(*CrankRockerModel(), path, ui);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(folder.read("kept.vtr"), "old contents");

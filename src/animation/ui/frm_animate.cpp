@@ -32,6 +32,7 @@
 #include "kinematics/grashof.h"
 #include "kinematics/math.h"
 #include "kinematics/number_text.h"
+#include "screens/data/typed_numbers.h"
 #include "screens/help_window.h"
 
 namespace vantrel {
@@ -224,7 +225,7 @@ void frm_Animate::Check_Parameters() {
         m.Anim_Delay = 32767 - hsc_speed->value();
         m.Step_Inc = 1;
         m.Anim_Cycles = RoundToInt16(LeadingNumber(FromQt(txt_Cycles->text())));
-        m.Line_Angle = static_cast<float>(LeadingNumber(FromQt(txt_LineAngle->text())));
+        m.Line_Angle = Typed_Single(FromQt(txt_LineAngle->text()));
         m.Hide_Links = chk_Showlinks->isChecked() ? "N" : "Y";
         m.Cplr_Curve_Opt = chk_Coupler->isChecked() ? "Y" : "N";
         m.Cplr_Lines_Opt = chk_CouplerLines->isChecked() ? "Y" : "N";

@@ -261,6 +261,17 @@ private slots:
         QVERIFY(s.lbl_Header->text().contains(" Design No. 1"));
     }
 
+    void aLineAngleBeyondTheSingleRangeIsReportedAndNotStored() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        const float before = f.m.Line_Angle;
+        s.txt_LineAngle->setText("1e39");
+        s.Check_Parameters();
+        QCOMPARE(f.m.Line_Angle, before);
+        QVERIFY(!f.ui.messages.empty());
+        QVERIFY(QString::fromStdString(f.ui.messages.back().text).contains("Check_Parameters"));
+    }
+
     void printAsksFirstAndACancelledPrinterIsSilent() {
         AnimateBench f;
         auto& s = f.Shown();

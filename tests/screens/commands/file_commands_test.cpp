@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "command_fixture.h"
+#include "file_size_limit.h"
 #include "kinematics/drives.h"
 #include "screens/commands/file_commands.h"
 
@@ -127,16 +128,17 @@ TEST_F(FileCommandTest, FailedSaveLeavesSavedFalseAndTheFileNameAsItWas) {
     EXPECT_NE(ui.lastText().find("has occurred in Writefile"), std::string::npos);
 }
 
-TEST_F(FileCommandTest, SaveOverAReadOnlyFileKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+TEST_F(FileCommandTest, SaveOnAFullDiskKeepsTheOldFile) {
     calculate();
     std::ofstream(path("old.vtr")) << "old";
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     ui.chosenFiles = {path("old.vtr")};
-    EXPECT_FALSE(File_Save_As(m, ui, hooks));
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    {
+        test::FileSizeLimit fullDisk;
+        EXPECT_FALSE(File_Save_As(m, ui, hooks));
+    }
     EXPECT_EQ(read(path("old.vtr")), "old");
     EXPECT_FALSE(m.Saved);
+    EXPECT_EQ(m.Model_Name, "Model_1");
 }
 
 TEST_F(FileCommandTest, ExportsWriteTheirFilesAndLeaveTheModelUnsaved) {
