@@ -201,4 +201,9 @@ int StepCount(double quotient) {
     return static_cast<int>(count);
 }
 
+float Typed_Single(const std::string& text) {
+    // Adding zero turns a typed -0 into 0.
+    return Single(LeadingNumber(text)) + 0.0f;
+}
+
 }  // namespace vantrel

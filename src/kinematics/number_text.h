@@ -27,6 +27,10 @@ std::string FNRoundStr(double x, int n);
 // A number beyond the double range raises Overflow.
 double LeadingNumber(const std::string& text);
 
+// The leading-number reading of a typed text as a single. A value beyond the
+// single range raises Overflow; a typed "-0" reads as 0.
+float Typed_Single(const std::string& text);
+
 // Conversion to a 16-bit integer: nearest, a half to the even neighbour;
 // Overflow outside -32768..32767.
 int RoundToInt16(double value);

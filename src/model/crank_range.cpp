@@ -15,13 +15,6 @@ namespace {
 
 float ToRadians(float degrees) { return static_cast<float>(degrees * Deg2Rad); }
 
-// A typed number as a single; beyond the single range it is an overflow.
-float TypedSingle(const std::string& text) {
-    double value = LeadingNumber(text);
-    if (std::abs(value) > std::numeric_limits<float>::max()) throw RunError(ErrorNumber::Overflow);
-    return static_cast<float>(value);
-}
-
 }  // namespace
 
 void Deg_To_Rad_Str(float degrees, float& radians, std::string& text) {
@@ -34,22 +27,22 @@ void Set_Crank_Range(Model& m, const std::string& minText, const std::string& ma
     m.Min_Theta_Str = minText;
     m.Max_Theta_Str = maxText;
     m.Delta_Theta_Str = stepText;
-    m.Min_Theta_Deg = TypedSingle(minText);
-    m.Max_Theta_Deg = TypedSingle(maxText);
-    m.Delta_Theta_Deg = TypedSingle(stepText);
+    m.Min_Theta_Deg = Typed_Single(minText);
+    m.Max_Theta_Deg = Typed_Single(maxText);
+    m.Delta_Theta_Deg = Typed_Single(stepText);
     m.Min_Theta = ToRadians(m.Min_Theta_Deg);
     m.Max_Theta = ToRadians(m.Max_Theta_Deg);
     m.Delta_Theta = ToRadians(m.Delta_Theta_Deg);
 }
 
 std::array<std::string, 4> Crank_Input_Texts(const Model& m) {
-    return {PlainNumberText(TypedSingle(m.Min_Theta_Str)), PlainNumberText(TypedSingle(m.Max_Theta_Str)),
-            PlainNumberText(TypedSingle(m.Delta_Theta_Str)), PlainNumberText(m.Omega2_Input)};
+    return {PlainNumberText(Typed_Single(m.Min_Theta_Str)), PlainNumberText(Typed_Single(m.Max_Theta_Str)),
+            PlainNumberText(Typed_Single(m.Delta_Theta_Str)), PlainNumberText(m.Omega2_Input)};
 }
 
 void Read_Crank_Inputs(Model& m, const std::array<std::string, 4>& boxes) {
-    const float minDeg = TypedSingle(boxes[0]), maxDeg = TypedSingle(boxes[1]), stepDeg = TypedSingle(boxes[2]);
-    const float omega = TypedSingle(boxes[3]);
+    const float minDeg = Typed_Single(boxes[0]), maxDeg = Typed_Single(boxes[1]), stepDeg = Typed_Single(boxes[2]);
+    const float omega = Typed_Single(boxes[3]);
     const float minRad = ToRadians(minDeg), maxRad = ToRadians(maxDeg), stepRad = ToRadians(stepDeg);
     if (stepRad == 0) throw RunError(ErrorNumber::DivisionByZero);
     const int steps = StepCount((maxRad - minRad) / stepRad);

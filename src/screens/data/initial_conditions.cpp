@@ -54,14 +54,14 @@ bool Get_Angle_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
     m.Max_Theta = static_cast<float>(m.Max_Theta_Deg * Deg2Rad);
     m.Delta_Theta = static_cast<float>(m.Delta_Theta_Deg * Deg2Rad);
 
-    const float range = Checked_Single(std::abs(m.Max_Theta - m.Min_Theta));
+    const float range = Single(std::abs(m.Max_Theta - m.Min_Theta));
     const float nearlyStep = m.Delta_Theta * 0.98f;
     if (nearlyStep >= range) {
         ui.MsgBox("Something is wrong. \rStart and end theta are too close together\r or delta theta is too large.",
                   MsgStyle::Exclamation);
         return false;
     }
-    const int n = StepCount(Checked_Single((m.Max_Theta - m.Min_Theta) / m.Delta_Theta));
+    const int n = StepCount(Single((m.Max_Theta - m.Min_Theta) / m.Delta_Theta));
     m.Alpha2 = 0;
     if (n > MaxStep) {
         Refuse_Too_Many(ui, screen, "Your angle steps are too small - Have > 2880 Points - Increase Delta Theta");
@@ -100,7 +100,7 @@ bool Get_Time_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
     }
     m.Delta_Theta_Str = SignedNumberText(m.Delta_Time);
     if (m.Delta_Time == 0) throw RunError(ErrorNumber::DivisionByZero);
-    const int n = StepCount(Checked_Single((m.End_Time - m.Start_Time) / m.Delta_Time));
+    const int n = StepCount(Single((m.End_Time - m.Start_Time) / m.Delta_Time));
     if (!(m.Delta_Time > 0) || n > MaxStep) {
         Refuse_Too_Many(ui, screen, "Your time steps are too small - Have > 2880 Points - Increase Delta Time");
         return false;

@@ -83,8 +83,8 @@ void Update_AngleSteps(const Model& m, ResultPanel& panel) {
 void Update_Oneposition(const Model& m, Ui& ui, ResultPanel& panel) {
     try {
         const float f = Length_Scale(m.Units);
-        for (int k = 0; k <= 3; ++k) panel.Set_Link_Value(k, SignedNumberText(Checked_Single(m.Link[k + 1] * f)));
-        panel.Set_Link_Value(4, SignedNumberText(Checked_Single(m.Rpa * f)));
+        for (int k = 0; k <= 3; ++k) panel.Set_Link_Value(k, SignedNumberText(Single(m.Link[k + 1] * f)));
+        panel.Set_Link_Value(4, SignedNumberText(Single(m.Rpa * f)));
         panel.Set_Link_Value(5, m.Delta3_Str);
         LengthUnits(m, panel);
         for (int k = 1; k <= 3; ++k) ShowRow(panel, k, false);

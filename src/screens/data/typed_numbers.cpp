@@ -40,17 +40,6 @@ bool IsOneNumber(const std::string& text, std::size_t from, std::size_t to) {
 
 }  // namespace
 
-float Checked_Single(double value) {
-    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max())
-        throw RunError(ErrorNumber::Overflow);
-    return static_cast<float>(value);
-}
-
-float Typed_Single(const std::string& text) {
-    // Adding zero turns a typed -0 into 0.
-    return Checked_Single(LeadingNumber(text)) + 0.0f;
-}
-
 float Whole_Single(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     const std::size_t last = text.find_last_not_of(' ');
@@ -59,7 +48,7 @@ float Whole_Single(const std::string& text) {
 }
 
 std::string Rounded_Text(double value, int decimals) {
-    return PlainNumberText(Checked_Single(FNRound(value, decimals)));
+    return PlainNumberText(Single(FNRound(value, decimals)));
 }
 
 std::string Without_Grouping(const std::string& text) {

@@ -5,19 +5,14 @@
 
 #include <string>
 
-namespace vantrel {
+#include "kinematics/math.h"
+#include "kinematics/number_text.h"
 
-// The leading-number reading of a typed text as a single. A value beyond the
-// single range raises Overflow; a typed "-0" reads as 0.
-float Typed_Single(const std::string& text);
+namespace vantrel {
 
 // A text converted as a whole: blanks around it allowed, anything else that
 // is not part of one number (an empty text included) raises TypeMismatch.
 float Whole_Single(const std::string& text);
-
-// A computed value kept as a single: beyond the single range, infinite or not
-// a number raises Overflow.
-float Checked_Single(double value);
 
 // FNRound(value, decimals) written as plain number text.
 std::string Rounded_Text(double value, int decimals);

@@ -100,7 +100,7 @@ RunResult frm_Inputnew::AngleStepDone(int& answer) {
             ctx.ui.MsgBox("Cannot have a zero step size - Please check your data.", MsgStyle::Exclamation);
             return RunResult::Refused;
         }
-        const int n = StepCount(Checked_Single((m.Max_Theta - m.Min_Theta) / m.Delta_Theta));
+        const int n = StepCount(Single((m.Max_Theta - m.Min_Theta) / m.Delta_Theta));
         m.Alpha2 = 0;
         // A negative count (a step against the range) is no run either.
         if (n < 0 || n > MaxStep) {
