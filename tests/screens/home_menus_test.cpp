@@ -30,8 +30,6 @@ class HomeMenusTest : public QObject {
     // The input screen a command opens modally: `check` runs while it is
     // shown, then Back leaves it.
     void whileInputShown(std::function<void()> check = [] {}) {
-        // Activations the window system still owes the home screen come first.
-        QCoreApplication::processEvents();
         test::Later([this, check] {
             QVERIFY(input().isVisible() && input().IsShownModal());
             QVERIFY(QTest::qWaitForWindowActive(&input()));
@@ -52,7 +50,7 @@ class HomeMenusTest : public QObject {
         whileInputShown([this] { QTest::mouseClick(input().cmd_Calc, Qt::LeftButton); });
         home->cmd_Input_Click();
         QVERIFY(f->m.Calc_Done);
-        QTRY_VERIFY(home->mnu_Saveas->isEnabled());
+        QVERIFY(home->mnu_Saveas->isEnabled());
     }
 
 private slots:

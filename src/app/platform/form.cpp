@@ -35,7 +35,7 @@ void Form::Show(ShowMode mode) {
         present();
         return;
     }
-    Form* returnTo = ctx.forms.active();
+    Form* returnTo = ctx.forms.returnTarget();
     if (isVisible()) hide();
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;

@@ -53,13 +53,24 @@ void Forms::activated(Form& form) {
     RunGuarded(form.Context().ui, form.Name() + ".activate", [&form] { form.Form_Activate(); });
 }
 
+Form* Forms::returnTarget() const {
+    if (active_) return active_;
+    auto* form = qobject_cast<Form*>(QApplication::activeWindow());
+    return form && form->isVisible() && &form->Context().forms == this ? form : nullptr;
+}
+
 void Forms::windowActivated() {
     if (settlePending_) return;
     settlePending_ = true;
     QTimer::singleShot(0, &settleContext_, [this] {
         settlePending_ = false;
         auto* form = qobject_cast<Form*>(QApplication::activeWindow());
-        if (form && form->isVisible() && &form->Context().forms == this) activated(*form);
+        if (!form || !form->isVisible() || &form->Context().forms != this) return;
+        // An activation still on its way when a modal screen opened is stale:
+        // the screen below gets its Form_Activate when the modal one hides.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != form) return;
+        activated(*form);
     });
 }
 

@@ -42,12 +42,16 @@ public:
 
     // The screen that is active as far as Form_Activate is concerned.
     Form* active() const { return active_; }
+    // The screen a modal screen opened now returns to: the active one or,
+    // when that was just hidden, the one the window system still has active.
+    Form* returnTarget() const;
     // A screen shown or returned to by the program: its Form_Activate runs now
     // unless it already is the active screen.
     void activated(Form& form);
     // The window system moved the activation. Its events can arrive late and
     // in bursts, so the decision waits until they are all in: then the active
-    // window, if it is one of our screens, is activated.
+    // window, if it is one of our screens and no modal window blocks it, is
+    // activated.
     void windowActivated();
     void hidden(Form& form);
 

@@ -100,6 +100,50 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    // The return to the home screen leaves its window activation still on its
+    // way when the next modal screen opens: it must not count as the return
+    // from that screen.
+    void everyModalScreenReactivatesTheCallerOnceWhenItHides() {
+        test::ScreenFixture f;
+        auto& home = f.ctx.form<CountingForm>();
+        auto& dialog = f.ctx.form<OtherForm>();
+        home.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+        for (int shown = 1; shown <= 3; ++shown) {
+            int homeWhileShown = -1;
+            test::Later([&] {
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
+                homeWhileShown = home.activations;
+                dialog.Hide();
+            });
+            dialog.Show(ShowMode::Modal);
+            QCOMPARE(homeWhileShown, shown);
+            QCOMPARE(home.activations, shown + 1);
+        }
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+        QCoreApplication::processEvents();
+        QCOMPARE(home.activations, 4);
+        QCOMPARE(dialog.activations, 3);
+    }
+
+    // The home screen hides the screen on top of it and opens a modal one
+    // before the window system has moved the activation back.
+    void aModalScreenOpenedRightAfterTheActiveOneHidReturnsToTheOneBelow() {
+        test::ScreenFixture f;
+        auto& home = f.ctx.form<CountingForm>();
+        auto& input = f.ctx.form<OtherForm>();
+        auto& dialog = f.ctx.form<ThirdForm>();
+        home.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+        input.Show();
+        input.Hide();
+        test::Later([&] { dialog.Hide(); });
+        dialog.Show(ShowMode::Modal);
+        QCOMPARE(home.activations, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(home.activations, 2);
+    }
+
     void modalScreensNestAndUnwindInOrder() {
         test::ScreenFixture f;
         auto& first = f.ctx.form<CountingForm>();
