@@ -69,7 +69,7 @@ void Animation::Step_Setup(DrawingScreen& screen, bool& Stepping) {
         ~Reset_Stepping() { flag = false; }
     } reset{Stepping};
     try {
-        m_.Clear_Opt.assign(1, 'Y');  // not = "Y": GCC 12 warns falsely (-Wrestrict) there
+        m_.Clear_Opt = "Y";
         Stepping = true;
         screen.Set_Step_Bar_Max(m_.N_Steps);
         if (m_.Calc_Type == 1) {
