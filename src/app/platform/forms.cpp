@@ -53,19 +53,20 @@ void Forms::activated(Form& form) {
     RunGuarded(form.Context().ui, form.Name() + ".activate", [&form] { form.Form_Activate(); });
 }
 
-Form* Forms::returnTarget() const {
-    if (active_) return active_;
+Form* Forms::activeWindowScreen() const {
     auto* form = qobject_cast<Form*>(QApplication::activeWindow());
     return form && form->isVisible() && &form->Context().forms == this ? form : nullptr;
 }
+
+Form* Forms::returnTarget() const { return active_ ? active_ : activeWindowScreen(); }
 
 void Forms::windowActivated() {
     if (settlePending_) return;
     settlePending_ = true;
     QTimer::singleShot(0, &settleContext_, [this] {
         settlePending_ = false;
-        auto* form = qobject_cast<Form*>(QApplication::activeWindow());
-        if (!form || !form->isVisible() || &form->Context().forms != this) return;
+        Form* form = activeWindowScreen();
+        if (!form) return;
         // An activation still on its way when a modal screen opened is stale:
         // the screen below gets its Form_Activate when the modal one hides.
         QWidget* modal = QApplication::activeModalWidget();

@@ -58,6 +58,9 @@ public:
     void hideAll();
 
 private:
+    // The window system's active window if it is one of our visible screens.
+    Form* activeWindowScreen() const;
+
     std::map<std::string, Factory> factories_;
     std::map<std::string, std::unique_ptr<Form>> loaded_;
     std::vector<std::unique_ptr<Form>> retired_;
