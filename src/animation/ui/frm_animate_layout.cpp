@@ -15,34 +15,17 @@
 #include "animation/ui/frm_animate.h"
 #include "app/platform/form_timer.h"
 #include "app/platform/picture_area.h"
+#include "app/platform/placed_controls.h"
 #include "app/platform/twips.h"
 
 namespace vantrel {
 
 namespace {
 
-template <class W>
-W* Named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h = 255) {
-    auto* label = Named(new QLabel(text, parent), name);
-    PlaceTwips(label, x, y, w, h);
-    return label;
-}
-
 QLineEdit* Box(QWidget* parent, const QString& name, int x, int y, int w, int h = 285) {
     auto* box = Named(new QLineEdit(parent), name);
     PlaceTwips(box, x, y, w, h);
     return box;
-}
-
-QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
-    auto* frame = Named(new QGroupBox(caption, parent), name);
-    PlaceTwips(frame, x, y, w, h);
-    return frame;
 }
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w = 1000) {
@@ -58,14 +41,6 @@ QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption, i
     return box;
 }
 
-QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w) {
-    auto* option = Named(new QRadioButton(caption, parent), name);
-    PlaceTwips(option, x, y, w, 255);
-    return option;
-}
-
-QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
-
 }  // namespace
 
 void frm_Animate::Build_Controls() {
@@ -77,10 +52,7 @@ void frm_Animate::Build_Controls() {
 
     pnl_cw = Label(c, "pnl_cw", "<-- Start", 120, 7480, 900);
     pnl_time = Label(c, "pnl_time", "Time ---->", 120, 7480, 900);
-    hsc_step = Named(new QScrollBar(Qt::Horizontal, c), "hsc_step");
-    PlaceTwips(hsc_step, 1050, 7480, 5100, 255);
-    // The step bar's change follows the end of a thumb drag; the drag itself is its scroll.
-    hsc_step->setTracking(false);
+    hsc_step = StepBar(c, "hsc_step", 1050, 7480, 5100);
     pnl_ccw = Label(c, "pnl_ccw", "End -->", 6200, 7480, 920);
     lbl_StepLabel = Label(c, "lbl_StepLabel", "Theta2", 120, 7780, 800, 285);
     lbl_StepNumber = Label(c, "lbl_StepNumber", "", 950, 7780, 1100, 285);

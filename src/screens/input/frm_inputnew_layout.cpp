@@ -14,6 +14,7 @@
 
 #include "app/platform/form_timer.h"
 #include "app/platform/picture_area.h"
+#include "app/platform/placed_controls.h"
 #include "app/platform/twips.h"
 #include "screens/input/box_colors.h"
 #include "screens/input/frm_inputnew.h"
@@ -22,32 +23,12 @@ namespace vantrel {
 
 namespace {
 
-template <class W>
-W* Named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
-
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h = 255) {
-    auto* label = Named(new QLabel(text, parent), name);
-    PlaceTwips(label, x, y, w, h);
-    return label;
-}
-
 // An editable box, yellow as every box that holds an entered value.
 QLineEdit* Box(QWidget* parent, const QString& name, int x, int y, int w = 1100) {
     auto* box = Named(new QLineEdit(parent), name);
     PlaceTwips(box, x, y, w, 255);
     Set_Back_Color(box, EnteredColor);
     return box;
-}
-
-QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
-    auto* frame = Named(new QGroupBox(caption, parent), name);
-    PlaceTwips(frame, x, y, w, h);
-    return frame;
 }
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int x) {
@@ -61,12 +42,6 @@ QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption, i
     box->setChecked(checked);
     PlaceTwips(box, x, y, 1100, 255);
     return box;
-}
-
-QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w) {
-    auto* option = Named(new QRadioButton(caption, parent), name);
-    PlaceTwips(option, x, y, w, 255);
-    return option;
 }
 
 }  // namespace
@@ -154,10 +129,7 @@ void frm_Inputnew::Build_Controls() {
     PlaceTwips(Picture1, 4800, 400, 7000, 7000);
     pnl_cw = Label(c, "pnl_cw", "<-- Start", 4800, 7450, 900);
     pnl_time = Label(c, "pnl_time", "Time ---->", 4800, 7450, 900);
-    hsc_step = Named(new QScrollBar(Qt::Horizontal, c), "hsc_step");
-    PlaceTwips(hsc_step, 5750, 7450, 5100, 255);
-    // The step bar's change follows the end of a thumb drag; the drag itself is its scroll.
-    hsc_step->setTracking(false);
+    hsc_step = StepBar(c, "hsc_step", 5750, 7450, 5100);
     pnl_ccw = Label(c, "pnl_ccw", "End -->", 10900, 7450, 900);
 
     cmd_Calc = Button(c, "cmd_Calc", "&Calculate", 120);

@@ -5,23 +5,11 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "app/platform/placed_controls.h"
 #include "app/platform/qt_text.h"
 #include "app/platform/twips.h"
 
 namespace vantrel {
-
-namespace {
-
-QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
-
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    PlaceTwips(label, x, y, w, 240);
-    return label;
-}
-
-}  // namespace
 
 ResultSidePanel::ResultSidePanel(QWidget* parent) : QWidget(parent) {
     setObjectName("pnl_Results");
@@ -32,24 +20,24 @@ ResultSidePanel::ResultSidePanel(QWidget* parent) : QWidget(parent) {
                             "Dist. from I 2,3 to Coupler Pt", "Angle from Link 3 to Coupler Pt"};
     for (int k = 0; k <= 5; ++k) {
         const int y = 240 + k * 270;
-        Label(links, Indexed("lbl_LinkTitle", k), titles[k], 100, y, 2200);
-        lbl_Links.add(k, Label(links, Indexed("lbl_Links", k), "", 2350, y, 700));
-        if (k <= 4) lbl_Units.add(k, Label(links, Indexed("lbl_Units", k), "len", 3080, y, 480));
+        Label(links, Indexed("lbl_LinkTitle", k), titles[k], 100, y, 2200, 240);
+        lbl_Links.add(k, Label(links, Indexed("lbl_Links", k), "", 2350, y, 700, 240));
+        if (k <= 4) lbl_Units.add(k, Label(links, Indexed("lbl_Units", k), "len", 3080, y, 480, 240));
     }
-    Label(links, "lbl_DegLink", "deg", 3080, 240 + 5 * 270, 480);
+    Label(links, "lbl_DegLink", "deg", 3080, 240 + 5 * 270, 480, 240);
 
     auto* initial = new QGroupBox("Initial Conditions", this);
     initial->setObjectName("fra_Initial");
     PlaceTwips(initial, 0, 2000, 3600, 2150);
-    lbl_Circuit.add(1, Label(initial, "lbl_Circuit(1)", "Circuit", 100, 240, 1500));
-    lbl_Linkout2.add(0, Label(initial, "lbl_Linkout2(0)", "", 1650, 240, 1300));
+    lbl_Circuit.add(1, Label(initial, "lbl_Circuit(1)", "Circuit", 100, 240, 1500, 240));
+    lbl_Linkout2.add(0, Label(initial, "lbl_Linkout2(0)", "", 1650, 240, 1300, 240));
     const char* captions[] = {"Start Theta", "End Theta", "Delta Theta", "Theta0", "Omega0", "Alpha0"};
     const char* units[] = {"deg", "deg", "deg", "deg", " rad/s", " rad/s/s"};
     for (int k = 1; k <= 6; ++k) {
         const int y = 240 + k * 270;
-        lbl_Initial.add(k, Label(initial, Indexed("lbl_Initial", k), captions[k - 1], 100, y, 1500));
-        lbl_Linkout2.add(k, Label(initial, Indexed("lbl_Linkout2", k), "", 1650, y, 1000));
-        lbl_Unit.add(k, Label(initial, Indexed("lbl_Unit", k), units[k - 1], 2700, y, 850));
+        lbl_Initial.add(k, Label(initial, Indexed("lbl_Initial", k), captions[k - 1], 100, y, 1500, 240));
+        lbl_Linkout2.add(k, Label(initial, Indexed("lbl_Linkout2", k), "", 1650, y, 1000, 240));
+        lbl_Unit.add(k, Label(initial, Indexed("lbl_Unit", k), units[k - 1], 2700, y, 850, 240));
     }
     PlaceTwips(this, 0, 0, 3600, 4150);
 }
