@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 
 #include "animation/ui/frm_animate.h"
 #include "animation/ui/picture_canvas.h"
@@ -40,7 +39,7 @@ QString BoxText(const std::string& text) { return ToQt(Without_Grouping(text)); 
 
 }  // namespace
 
-frm_Inputnew::frm_Inputnew(AppContext& context) : Form(context, FormName) {
+frm_Inputnew::frm_Inputnew(AppContext& context) : Form(context, FormName), ScreenDataForm(*this) {
     Build_Controls();
     pictureScreen_ = std::make_unique<PictureScreen>(*Picture1, *chk_autoscale, *hsc_step, std::vector<QWidget*>{});
     screens_ = std::make_unique<QtDataScreens>(ctx);
@@ -142,27 +141,6 @@ void frm_Inputnew::Form_Activate() {
     m.Design_Changed = false;
     Activating = false;
     m.Calc_Done = false;
-}
-
-std::string frm_Inputnew::Linkout_Text(int k) const { return FromQt(txt_Linkout[k]->text()); }
-void frm_Inputnew::Set_Linkout_Text(int k, const std::string& text) { txt_Linkout[k]->setText(BoxText(text)); }
-std::string frm_Inputnew::Initial_Text(int k) const { return FromQt(txt_initial[k]->text()); }
-void frm_Inputnew::Set_Initial_Text(int k, const std::string& text) { txt_initial[k]->setText(BoxText(text)); }
-void frm_Inputnew::Focus_Initial(int k) { txt_initial[k]->setFocus(); }
-void frm_Inputnew::Set_Units_Caption(int k, const std::string& c) { lbl_Units[k]->setText(ToQt(c)); }
-void frm_Inputnew::Set_Initial_Caption(int k, const std::string& c) { lbl_Initial[k]->setText(ToQt(c)); }
-void frm_Inputnew::Set_Unit_Caption(int k, const std::string& c) { lbl_Unit[k]->setText(ToQt(c)); }
-bool frm_Inputnew::Open_Selected() const { return opt_OpenCross[0]->isChecked(); }
-// The model's own circuit shown in the options is no user's choice: it starts
-// no calculation (a cognate or a model file waits for Calculate).
-void frm_Inputnew::Select_Circuit(bool open) {
-    const QSignalBlocker quiet0(opt_OpenCross[0]), quiet1(opt_OpenCross[1]);
-    opt_OpenCross[open ? 0 : 1]->setChecked(true);
-}
-
-void frm_Inputnew::Disable_Animate_And_Next() {
-    cmd_Animate->setEnabled(false);
-    cmd_Done->setEnabled(false);
 }
 
 void frm_Inputnew::Put_Crank_Inputs() {

@@ -11,6 +11,7 @@
 #include "kinematics/drives.h"
 #include "model/hooks.h"
 #include "screens/data/data_form.h"
+#include "screens/input/screen_data_form.h"
 
 class QAction;
 class QCheckBox;
@@ -29,26 +30,13 @@ class PictureArea;
 class PictureScreen;
 class Animation;
 
-class frm_Inputnew : public Form, public DataForm {
+class frm_Inputnew : public Form, public ScreenDataForm<DataForm, frm_Inputnew> {
     Q_OBJECT
 
 public:
     static constexpr const char* FormName = "frm_Inputnew";
     explicit frm_Inputnew(AppContext& ctx);
     ~frm_Inputnew() override;
-
-    // The transfer's boxes (DataForm).
-    std::string Linkout_Text(int k) const override;
-    void Set_Linkout_Text(int k, const std::string& text) override;
-    std::string Initial_Text(int k) const override;
-    void Set_Initial_Text(int k, const std::string& text) override;
-    void Focus_Initial(int k) override;
-    void Set_Units_Caption(int k, const std::string& caption) override;
-    void Set_Initial_Caption(int k, const std::string& caption) override;
-    void Set_Unit_Caption(int k, const std::string& caption) override;
-    bool Open_Selected() const override;
-    void Select_Circuit(bool open) override;
-    void Disable_Animate_And_Next() override;
 
     // What other parts of the program write here.
     void Put_Crank_Inputs();

@@ -3,16 +3,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
 
 #include "animation/ui/frm_animate.h"
 #include "app/platform/app_context.h"
 #include "app/platform/qt_text.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/linkage_transfer.h"
-#include "screens/data/typed_numbers.h"
 #include "screens/input/frm_inputnew.h"
 #include "screens/panels/result_side_panel.h"
 
@@ -25,27 +21,6 @@ constexpr const char* RangeScreens[] = {"frm_PrintData", "frm_Plot1", "frm_Plot2
 
 }  // namespace
 
-std::string AnimateScreenForm::Linkout_Text(int k) const { return FromQt(s_.txt_Linkout[k]->text()); }
-void AnimateScreenForm::Set_Linkout_Text(int k, const std::string& text) {
-    s_.txt_Linkout[k]->setText(ToQt(Without_Grouping(text)));
-}
-std::string AnimateScreenForm::Initial_Text(int k) const { return FromQt(s_.txt_initial[k]->text()); }
-void AnimateScreenForm::Set_Initial_Text(int k, const std::string& text) {
-    s_.txt_initial[k]->setText(ToQt(Without_Grouping(text)));
-}
-void AnimateScreenForm::Focus_Initial(int k) { s_.txt_initial[k]->setFocus(); }
-void AnimateScreenForm::Set_Units_Caption(int k, const std::string& c) { s_.lbl_Units[k]->setText(ToQt(c)); }
-void AnimateScreenForm::Set_Initial_Caption(int k, const std::string& c) { s_.lbl_Initial[k]->setText(ToQt(c)); }
-void AnimateScreenForm::Set_Unit_Caption(int k, const std::string& c) { s_.lbl_Unit[k]->setText(ToQt(c)); }
-bool AnimateScreenForm::Open_Selected() const { return s_.opt_OpenCross[0]->isChecked(); }
-void AnimateScreenForm::Select_Circuit(bool open) {
-    const QSignalBlocker quiet0(s_.opt_OpenCross[0]), quiet1(s_.opt_OpenCross[1]);
-    s_.opt_OpenCross[open ? 0 : 1]->setChecked(true);
-}
-void AnimateScreenForm::Disable_Animate_And_Next() {
-    s_.cmd_Animate->setEnabled(false);
-    s_.cmd_Done->setEnabled(false);
-}
 void AnimateScreenForm::Set_Line_Angle_Text(const std::string& text) { s_.txt_LineAngle->setText(ToQt(text)); }
 void AnimateScreenForm::Set_Omega_Caption(const std::string& c) { s_.lbl_Omega->setText(ToQt(c)); }
 void AnimateScreenForm::Set_Step_Label(const std::string& c) { s_.lbl_StepLabel->setText(ToQt(c)); }
@@ -70,29 +45,22 @@ std::vector<ResultPanel*> QtDataScreens::Result_Panels() {
     return panels;
 }
 
-void AnimateScreenTransfer::Get_Linkage_Geometry(frm_Animate& screen) {
+template <class Transfer>
+void AnimateScreenTransfer::Run(frm_Animate& screen, Transfer transfer) {
     AnimateScreenForm form(screen);
-    vantrel::Get_Linkage_Geometry(ctx_.m, ctx_.ui, screens_, form);
+    transfer(ctx_.m, ctx_.ui, screens_, form);
 }
 
-void AnimateScreenTransfer::Put_Linkage_Geometry(frm_Animate& screen) {
-    AnimateScreenForm form(screen);
-    vantrel::Put_Linkage_Geometry(ctx_.m, ctx_.ui, screens_, form);
-}
-
+void AnimateScreenTransfer::Get_Linkage_Geometry(frm_Animate& screen) { Run(screen, vantrel::Get_Linkage_Geometry); }
+void AnimateScreenTransfer::Put_Linkage_Geometry(frm_Animate& screen) { Run(screen, vantrel::Put_Linkage_Geometry); }
 void AnimateScreenTransfer::Get_Initial_Conditions(frm_Animate& screen) {
-    AnimateScreenForm form(screen);
-    vantrel::Get_Initial_Conditions(ctx_.m, ctx_.ui, screens_, form);
+    Run(screen, vantrel::Get_Initial_Conditions);
 }
-
 void AnimateScreenTransfer::Put_Angle_Initial_Conditions(frm_Animate& screen) {
-    AnimateScreenForm form(screen);
-    vantrel::Put_Angle_Initial_Conditions(ctx_.m, ctx_.ui, screens_, form);
+    Run(screen, vantrel::Put_Angle_Initial_Conditions);
 }
-
 void AnimateScreenTransfer::Put_Time_Initial_Conditions(frm_Animate& screen) {
-    AnimateScreenForm form(screen);
-    vantrel::Put_Time_Initial_Conditions(ctx_.m, ctx_.ui, screens_, form);
+    Run(screen, vantrel::Put_Time_Initial_Conditions);
 }
 
 void Register_Input_Screens(AppContext& ctx) {

@@ -7,6 +7,7 @@
 
 #include "animation/ui/animate_transfer.h"
 #include "screens/data/data_form.h"
+#include "screens/input/screen_data_form.h"
 
 namespace vantrel {
 
@@ -14,29 +15,15 @@ class AppContext;
 class frm_Animate;
 
 // The animation screen's controls as the transfer reaches them.
-class AnimateScreenForm : public AnimateForm {
+class AnimateScreenForm : public ScreenDataForm<AnimateForm, frm_Animate> {
 public:
-    explicit AnimateScreenForm(frm_Animate& screen) : s_(screen) {}
+    explicit AnimateScreenForm(frm_Animate& screen) : ScreenDataForm(screen) {}
     frm_Animate& Screen() const { return s_; }
 
-    std::string Linkout_Text(int k) const override;
-    void Set_Linkout_Text(int k, const std::string& text) override;
-    std::string Initial_Text(int k) const override;
-    void Set_Initial_Text(int k, const std::string& text) override;
-    void Focus_Initial(int k) override;
-    void Set_Units_Caption(int k, const std::string& caption) override;
-    void Set_Initial_Caption(int k, const std::string& caption) override;
-    void Set_Unit_Caption(int k, const std::string& caption) override;
-    bool Open_Selected() const override;
-    void Select_Circuit(bool open) override;
-    void Disable_Animate_And_Next() override;
     void Set_Line_Angle_Text(const std::string& text) override;
     void Set_Omega_Caption(const std::string& caption) override;
     void Set_Step_Label(const std::string& caption) override;
     void Set_Step_Unit(const std::string& caption) override;
-
-private:
-    frm_Animate& s_;
 };
 
 class QtDataScreens : public DataScreens {
@@ -64,6 +51,10 @@ public:
     void Put_Time_Initial_Conditions(frm_Animate& screen) override;
 
 private:
+    // Runs one transfer routine on the screen's boxes.
+    template <class Transfer>
+    void Run(frm_Animate& screen, Transfer transfer);
+
     AppContext& ctx_;
     QtDataScreens screens_;
 };
