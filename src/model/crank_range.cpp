@@ -35,6 +35,19 @@ void Set_Crank_Range(Model& m, const std::string& minText, const std::string& ma
     m.Delta_Theta = ToRadians(m.Delta_Theta_Deg);
 }
 
+void Store_Crank_Range(Model& m, float minDeg, float maxDeg, float stepDeg, float omega) {
+    m.Min_Theta_Deg = minDeg;
+    m.Max_Theta_Deg = maxDeg;
+    m.Delta_Theta_Deg = stepDeg;
+    m.Omega2_Input = omega;
+    m.Min_Theta_Str = SignedNumberText(minDeg);
+    m.Max_Theta_Str = SignedNumberText(maxDeg);
+    m.Delta_Theta_Str = SignedNumberText(stepDeg);
+    m.Min_Theta = ToRadians(minDeg);
+    m.Max_Theta = ToRadians(maxDeg);
+    m.Delta_Theta = ToRadians(stepDeg);
+}
+
 std::array<std::string, 4> Crank_Input_Texts(const Model& m) {
     return {PlainNumberText(Typed_Single(m.Min_Theta_Str)), PlainNumberText(Typed_Single(m.Max_Theta_Str)),
             PlainNumberText(Typed_Single(m.Delta_Theta_Str)), PlainNumberText(m.Omega2_Input)};
@@ -47,16 +60,7 @@ void Read_Crank_Inputs(Model& m, const std::array<std::string, 4>& boxes) {
     if (stepRad == 0) throw RunError(ErrorNumber::DivisionByZero);
     const int steps = StepCount((maxRad - minRad) / stepRad);
 
-    m.Min_Theta_Deg = minDeg;
-    m.Max_Theta_Deg = maxDeg;
-    m.Delta_Theta_Deg = stepDeg;
-    m.Omega2_Input = omega;
-    m.Min_Theta_Str = SignedNumberText(minDeg);
-    m.Max_Theta_Str = SignedNumberText(maxDeg);
-    m.Delta_Theta_Str = SignedNumberText(stepDeg);
-    m.Min_Theta = minRad;
-    m.Max_Theta = maxRad;
-    m.Delta_Theta = stepRad;
+    Store_Crank_Range(m, minDeg, maxDeg, stepDeg, omega);
     m.N_Steps = steps;
     m.Alpha2 = 0;
 }

@@ -17,6 +17,10 @@ void Deg_To_Rad_Str(float degrees, float& radians, std::string& text);
 void Set_Crank_Range(Model& m, const std::string& minText, const std::string& maxText,
                      const std::string& stepText);
 
+// Takes a crank range in degrees and the crank speed as they are: the
+// degrees, their signed texts and their radians, and Omega2_Input.
+void Store_Crank_Range(Model& m, float minDeg, float maxDeg, float stepDeg, float omega);
+
 // What the input screen's boxes txt_initial(0..3) show of the model: the range
 // texts read as numbers and written plainly ("45", not " 45"), then the crank speed.
 std::array<std::string, 4> Crank_Input_Texts(const Model& m);

@@ -9,9 +9,9 @@
 #include "app/platform/app_context.h"
 #include "app/platform/qt_text.h"
 #include "app/platform/qt_ui.h"
-#include "kinematics/angle_constants.h"
 #include "kinematics/math.h"
 #include "kinematics/number_text.h"
+#include "model/crank_range.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/label_sets.h"
 #include "screens/data/linkage_transfer.h"
@@ -86,16 +86,7 @@ RunResult frm_Inputnew::AngleStepDone(int& answer) {
     try {
         const float minDeg = Typed_Single(Initial_Text(0)), maxDeg = Typed_Single(Initial_Text(1));
         const float stepDeg = Typed_Single(Initial_Text(2)), omega = Typed_Single(Initial_Text(3));
-        m.Min_Theta_Deg = minDeg;
-        m.Max_Theta_Deg = maxDeg;
-        m.Delta_Theta_Deg = stepDeg;
-        m.Omega2_Input = omega;
-        m.Min_Theta_Str = SignedNumberText(minDeg);
-        m.Max_Theta_Str = SignedNumberText(maxDeg);
-        m.Delta_Theta_Str = SignedNumberText(stepDeg);
-        m.Min_Theta = static_cast<float>(minDeg * Deg2Rad);
-        m.Max_Theta = static_cast<float>(maxDeg * Deg2Rad);
-        m.Delta_Theta = static_cast<float>(stepDeg * Deg2Rad);
+        Store_Crank_Range(m, minDeg, maxDeg, stepDeg, omega);
         if (m.Delta_Theta == 0) {
             ctx.ui.MsgBox("Cannot have a zero step size - Please check your data.", MsgStyle::Exclamation);
             return RunResult::Refused;
