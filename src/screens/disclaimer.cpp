@@ -2,6 +2,7 @@
 #include "screens/disclaimer.h"
 
 #include "app/platform/control_events.h"
+#include "app/platform/placed_controls.h"
 #include "app/platform/twips.h"
 #include "app/screen_services.h"
 #include "screens/home_screen.h"
@@ -9,11 +10,7 @@
 namespace vantrel {
 
 frm_Disclaimer::frm_Disclaimer(AppContext& ctx) : Form(ctx, FormName) {
-    SSPanel1 = new QFrame(Client());
-    SSPanel1->setObjectName("SSPanel1");
-    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SSPanel1->setLineWidth(3);
-    PlaceTwips(SSPanel1, 0, 0, 11730, 8560);
+    SSPanel1 = ScreenPanel(Client(), "SSPanel1");
 
     auto* description = new QLabel(SSPanel1);
     description->setObjectName("Label1");

@@ -1,6 +1,7 @@
 // Layout of the shared title panel.
 #include "screens/title_panel.h"
 
+#include "app/platform/placed_controls.h"
 #include "app/platform/twips.h"
 #include "app/screen_services.h"
 
@@ -22,11 +23,7 @@ QLabel* CentredLabel(const QString& text, QWidget* parent, const char* name, int
 
 TitlePanel BuildTitlePanel(QWidget* client) {
     TitlePanel p;
-    p.pnl_Title = new QFrame(client);
-    p.pnl_Title->setObjectName("pnl_Title");
-    p.pnl_Title->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    p.pnl_Title->setLineWidth(3);
-    PlaceTwips(p.pnl_Title, 0, 0, 11730, 8560);
+    p.pnl_Title = ScreenPanel(client, "pnl_Title");
 
     p.Label1 = CentredLabel("VANTREL", p.pnl_Title, "Label1", 48, true);
     PlaceTwips(p.Label1, 600, 1200, 10530, 1500);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/platform/control_events.h"
+#include "app/platform/placed_controls.h"
 #include "app/platform/qt_text.h"
 #include "app/platform/twips.h"
 #include "app/screen_services.h"
@@ -38,11 +39,7 @@ QLineEdit* Box(const char* name, QWidget* parent, int y) {
 }  // namespace
 
 frm_User::frm_User(AppContext& ctx) : Form(ctx, FormName) {
-    SSPanel1 = new QFrame(Client());
-    SSPanel1->setObjectName("SSPanel1");
-    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SSPanel1->setLineWidth(3);
-    PlaceTwips(SSPanel1, 0, 0, 11730, 8560);
+    SSPanel1 = ScreenPanel(Client(), "SSPanel1");
     SSFrame1 = new QGroupBox(SSPanel1);
     SSFrame1->setObjectName("SSFrame1");
     PlaceTwips(SSFrame1, 1200, 2000, 9330, 3600);

@@ -1,6 +1,7 @@
 // Makers for the controls screens lay out by hand.
 #include "app/platform/placed_controls.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -28,6 +29,14 @@ QRadioButton* Option(QWidget* parent, const QString& name, const QString& captio
     auto* option = Named(new QRadioButton(caption, parent), name);
     PlaceTwips(option, x, y, w, 255);
     return option;
+}
+
+QFrame* ScreenPanel(QWidget* parent, const QString& name) {
+    auto* panel = Named(new QFrame(parent), name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(3);
+    PlaceTwips(panel, 0, 0, 11730, 8560);
+    return panel;
 }
 
 QScrollBar* StepBar(QWidget* parent, const QString& name, int x, int y, int w) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -25,6 +26,9 @@ QString Indexed(const char* name, int index);
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h = 255);
 QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
 QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w);
+
+// The raised panel that fills a full-screen screen's client area.
+QFrame* ScreenPanel(QWidget* parent, const QString& name);
 
 // A horizontal step bar: its change follows the end of a thumb drag, the drag
 // itself being its scroll.
