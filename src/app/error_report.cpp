@@ -1,3 +1,4 @@
+// The error reporter's messages: what each kind of run-time error says and advises.
 #include "app/error_report.h"
 
 namespace vantrel {

@@ -1,4 +1,4 @@
-// The vantrel program.
+// The vantrel program's entry point: starts Qt and runs the program.
 #include <QApplication>
 
 #include "app/program.h"

@@ -1,3 +1,4 @@
+// The descriptions of the classic run-time error numbers.
 #include "app/run_error.h"
 
 namespace vantrel {

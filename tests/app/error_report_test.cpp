@@ -1,3 +1,4 @@
+// Tests of the error reporter's messages for each kind of run-time error.
 #include <gtest/gtest.h>
 
 #include "app/error_report.h"
