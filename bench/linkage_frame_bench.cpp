@@ -9,7 +9,7 @@
 #include <QScrollBar>
 
 #include "animation/animation.h"
-#include "animation/ui/picture_canvas.h"
+#include "animation/ui/picture_screen.h"
 #include "app/platform/picture_area.h"
 #include "app/platform/twips.h"
 #include "bench_linkage.h"

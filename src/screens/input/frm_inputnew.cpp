@@ -11,7 +11,7 @@
 #include <QScrollBar>
 
 #include "animation/ui/frm_animate.h"
-#include "animation/ui/picture_canvas.h"
+#include "animation/ui/picture_screen.h"
 #include "app/platform/app_context.h"
 #include "app/platform/control_events.h"
 #include "app/platform/form_timer.h"
