@@ -53,6 +53,8 @@ void BM_FourChartScreen(benchmark::State& state) {
         for (int g = 0; g < 4; ++g) charts[g]->Show(data[g]);
         const QImage image = screen.grab().toImage();
         benchmark::DoNotOptimize(image.constBits());
+        // Back in the event loop, as after a screen's handler: the old series go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 BENCHMARK(BM_FourChartScreen)->Unit(benchmark::kMillisecond);

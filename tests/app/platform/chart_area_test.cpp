@@ -1,7 +1,6 @@
 // The chart area: series and points loaded from the chart data, x labels
 // at their spacing, titles, legend, patterns, grid styles and the colours of
 // the background palettes, with light text on blue.
-#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QValueAxis>
@@ -34,18 +33,11 @@ ChartData CrankAngleRun() {
     return data;
 }
 
-QString Visible(QString label) {
-    label.remove(QChar(0x200B));
-    label.remove(QChar(0x200C));
-    return label;
-}
-
-// The labels that show, each with the point it stands at.
-QList<QPair<QString, double>> XLabels(QChart& chart) {
-    auto* axis = qobject_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).value(0));
-    QList<QPair<QString, double>> shown;
-    for (const QString& label : axis->categoriesLabels())
-        if (!Visible(label).isEmpty()) shown.append({Visible(label), axis->endValue(label)});
+// The labelled marks, each with the point it stands at.
+QList<QPair<QString, int>> XLabels(const ChartArea& area) {
+    QList<QPair<QString, int>> shown;
+    for (const ChartArea::XMark& mark : area.XMarks())
+        if (!mark.label.isEmpty()) shown.append({mark.label, mark.point});
     return shown;
 }
 
@@ -90,10 +82,10 @@ private slots:
 
     void xLabelsStandAtEveryNthPointWithTicksBetween() {
         area->Show(CrankAngleRun());
-        const QList<QPair<QString, double>> expected = {{"0.", 0}, {"120.", 12}, {"240.", 24}, {"360.", 36}};
-        QCOMPARE(XLabels(*area->chart()), expected);
-        auto* x = qobject_cast<QCategoryAxis*>(area->chart()->axes(Qt::Horizontal).value(0));
-        QCOMPARE(x->count(), 7);  // a mark every 6th point
+        const QList<QPair<QString, int>> expected = {{"0.", 0}, {"120.", 12}, {"240.", 24}, {"360.", 36}};
+        QCOMPARE(XLabels(*area), expected);
+        QCOMPARE(area->XMarks().size(), std::size_t(7));  // a mark every 6th point
+        auto* x = qobject_cast<QValueAxis*>(area->chart()->axes(Qt::Horizontal).value(0));
         QCOMPARE(x->min(), 0.0);
         QCOMPARE(x->max(), 36.0);
     }
@@ -106,7 +98,7 @@ private slots:
         for (int i = 0; i < 19; ++i) data.LabelText.push_back(std::to_string(i));
         area->Show(data);
         QStringList labels;
-        for (const auto& [label, at] : XLabels(*area->chart())) {
+        for (const auto& [label, at] : XLabels(*area)) {
             QCOMPARE(label, QString::number(at));
             labels.append(label);
         }
@@ -167,7 +159,15 @@ private slots:
             data.GridStyle = style;
             area->Show(data);
             QCOMPARE(area->chart()->axes(Qt::Vertical).value(0)->isGridLineVisible(), style == 1 || style == 3);
-            QCOMPARE(area->chart()->axes(Qt::Horizontal).value(0)->isGridLineVisible(), style == 2 || style == 3);
+            // Vertical lines stand at the labelled points, painted under the series.
+            const QImage image = area->grab().toImage();
+            const QRectF plot = area->chart()->plotArea();
+            const int midMark = static_cast<int>(std::lround(plot.left() + plot.width() / 3));  // "120." at point 12 of 0..36
+            const int clearOfCurvesAndRows = static_cast<int>(plot.top() + plot.height() / 8);
+            bool drawn = false;
+            for (int x = midMark - 1; x <= midMark + 1; ++x)
+                drawn = drawn || image.pixelColor(x, clearOfCurvesAndRows) != QColor(255, 255, 255);
+            QCOMPARE(drawn, style == 2 || style == 3);
         }
     }
 
@@ -180,7 +180,7 @@ private slots:
         for (const auto& [index, colour] : backgrounds) {
             data.BackColor = index;
             area->Show(data);
-            QCOMPARE(area->chart()->backgroundBrush().color(), colour);
+            QCOMPARE(area->backgroundBrush().color(), colour);
             const QImage image = area->grab().toImage();
             QCOMPARE(image.pixelColor(3, 3), colour);
             QCOMPARE(image.pixelColor(image.width() - 4, image.height() / 2), colour);
@@ -199,10 +199,8 @@ private slots:
         auto light = [](const QColor& c) { return c.lightness() > 200; };
         QVERIFY(light(chart.titleBrush().color()));
         QVERIFY(light(chart.legend()->labelColor()));
-        for (QAbstractAxis* axis : chart.axes()) {
-            QVERIFY(light(axis->labelsColor()));
-            QVERIFY(light(axis->titleBrush().color()));
-        }
+        QVERIFY(light(chart.axes(Qt::Vertical).value(0)->labelsColor()));  // the x labels are painted in the title colour
+        for (QAbstractAxis* axis : chart.axes()) QVERIFY(light(axis->titleBrush().color()));
         // The title's strip of the picture holds light text on the navy.
         const QImage image = area->grab().toImage();
         int lightPixels = 0;
