@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "app/platform/chart_area.h"
+#include "platform/chart_area.h"
 
 namespace vantrel {
 namespace {

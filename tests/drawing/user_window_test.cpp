@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "drawing/user_window.h"
 
 namespace vantrel {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "animation/drawing_screen.h"
-#include "app/platform/picture_canvas.h"
+#include "platform/picture_canvas.h"
 
 class QCheckBox;
 class QScrollBar;
