@@ -39,7 +39,8 @@ public:
     // A point in the picture's foreground colour.
     virtual void ForePoint(float x, float y) = 0;
     // Text in a fixed-pitch font with its top-left corner at (x, y), so that
-    // columns of figures line up.
+    // columns of figures line up; the position then moves to the start of the
+    // next line.
     virtual void Text(float x, float y, const std::string& text, Color color) = 0;
 };
 

@@ -44,6 +44,7 @@ public:
     int DrawWidth() const { return drawWidth_; }
     // Text in a fixed-pitch font instead of the screen's font.
     void SetFixedPitch(bool fixed);
+    bool FixedPitch() const { return fixedPitch_; }
 
     // Clears to the background colour; the current position goes to the
     // top-left corner.

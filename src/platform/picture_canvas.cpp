@@ -37,9 +37,11 @@ void PictureCanvas::Point(float x, float y, Color color) { picture_.PSet(x, y, T
 void PictureCanvas::ForePoint(float x, float y) { picture_.PSet(x, y); }
 
 void PictureCanvas::Text(float x, float y, const std::string& text, Color color) {
+    const bool fixedPitch = picture_.FixedPitch();  // the area's own Print keeps its font
     picture_.SetFixedPitch(true);
     picture_.SetCurrent(x, y);
     picture_.Print(ToQt(text), ToQColor(color));
+    picture_.SetFixedPitch(fixedPitch);
 }
 
 }  // namespace vantrel

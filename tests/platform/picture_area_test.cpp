@@ -198,8 +198,10 @@ private slots:
         PictureCanvas canvas(*pict);
         canvas.Text(50, 25, "1500", Colors::Red);
         QVERIFY(CountPixels(pict->Image(), Qt::red) > 5);
-        QCOMPARE(pict->TextWidth("iiii"), pict->TextWidth("WWWW"));
         QVERIFY(pict->CurrentY() < 25);  // the next line
+        QVERIFY(!pict->FixedPitch());    // the area's own text keeps its font
+        pict->SetFixedPitch(true);
+        QCOMPARE(pict->TextWidth("iiii"), pict->TextWidth("WWWW"));
         for (int y = 0; y < 100; ++y)     // nothing above or left of the text's corner
             for (int x = 0; x < 200; ++x) QVERIFY(pict->Image().pixelColor(x, y) != QColor(Qt::red) || x >= 100);
     }
