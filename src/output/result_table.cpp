@@ -4,6 +4,7 @@
 #include "kinematics/math.h"
 #include "output/channel_value.h"
 #include "output/checked_index.h"
+#include "output/table_settings.h"
 
 namespace vantrel {
 
@@ -48,7 +49,8 @@ ResultTable Build_Result_Table(const Model& m, const TableRequest& request) {
     t.headers = Table_Headers(m, request.fftFunction);
     t.step = t.spectrum ? 1 : m.Print_Step;
     t.lastRow = t.spectrum ? request.harmonics : m.N_Steps;
-    if (t.step < 1 || m.Print_Columns < 1 || m.Print_Columns > 4 || t.lastRow < 0 || t.lastRow > MaxStep) {
+    if (t.step < MinPrintStep || t.step > MaxPrintStep || t.decimals < MinDecimals || t.decimals > MaxDecimals ||
+        m.Print_Columns < 1 || m.Print_Columns > 4 || t.lastRow < 0 || t.lastRow > MaxStep) {
         throw RunError(ErrorNumber::IllegalFunctionCall);
     }
     if (t.spectrum) {
@@ -83,6 +85,12 @@ std::optional<ResultTable> Make_Result_Table(const Model& m, Ui& ui, const Table
         Report_Trapped(ui, error, label);
         return std::nullopt;
     }
+}
+
+std::vector<std::string> Column_Texts(const ResultTable& table, std::string TableColumn::*field) {
+    std::vector<std::string> texts;
+    for (const TableColumn& column : table.columns) texts.push_back(column.*field);
+    return texts;
 }
 
 std::string Row_Label_Text(const ResultTable& table, const TableRow& row, NumberForm form) {

@@ -56,12 +56,16 @@ std::string Column_Unit(const Model& m, int ch, const std::string& component, co
 
 // Builds the table from the model's channels 1..Print_Columns, Print_Step
 // (1 for the spectrum) and Decimal_Places. Throws RunError when a channel
-// cannot be read, or for a step below 1 or a column count outside 1..4.
+// cannot be read, or for a step, decimals or column count outside the
+// table screen's ranges.
 ResultTable Build_Result_Table(const Model& m, const TableRequest& request);
 
 // The trapping form: reports an error under `label` and gives nothing.
 std::optional<ResultTable> Make_Result_Table(const Model& m, Ui& ui, const TableRequest& request,
                                              const std::string& label);
+
+// One field of every column, in column order: function, component or unit.
+std::vector<std::string> Column_Texts(const ResultTable& table, std::string TableColumn::*field);
 
 // The text of a row label or a value in a target's number form: FNRoundStr
 // for the grid and the printer, PlainFixedText for the file. A harmonic is

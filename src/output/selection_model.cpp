@@ -165,8 +165,6 @@ void SelectionModel::Preset_Typed(const std::string& text) {
     if (!Mix_And_Match()) Focus({Control::Preset});
 }
 
-void SelectionModel::Clear_Preset_Clicked() { Clear_Preset(); }
-
 void SelectionModel::Clear_Preset() {
     Clear_Function_Labels();
     Clear_Variables();

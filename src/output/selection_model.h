@@ -82,7 +82,6 @@ public:
     bool Preset_Double_Clicked(Model& m, Ui& ui, const std::string& caption);
     // Text typed into the preset box.
     void Preset_Typed(const std::string& text);
-    void Clear_Preset_Clicked();
     // The variable or component box of slot N now shows `text` (picked from
     // the list, or typed).
     void Variable_Clicked(Model& m, int N, const std::string& text);
@@ -109,6 +108,7 @@ public:
     bool Select_OK(Model& m, int N, Control next);
     void Setup_Method_Changed();
     void Preset_Picked(Model& m);
+    // The preset "&Clear": the preset and every slot emptied, Next off.
     void Clear_Preset();
     void Clear_Function_Labels();
     void Clear_Variables();

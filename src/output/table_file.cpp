@@ -21,13 +21,6 @@ std::string Tabbed_Line(const std::string& head, const Cells& cells) {
     return line;
 }
 
-template <class Field>
-std::vector<std::string> Column_Texts(const ResultTable& table, Field field) {
-    std::vector<std::string> texts;
-    for (const TableColumn& column : table.columns) texts.push_back(column.*field);
-    return texts;
-}
-
 }  // namespace
 
 std::string Table_File_Text(const ResultTable& table, const TableFacts& facts) {

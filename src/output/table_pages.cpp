@@ -20,13 +20,6 @@ std::string Head_Line(const std::string& head, const std::vector<std::string>& c
     return line.text();
 }
 
-template <class Field>
-std::vector<std::string> Column_Texts(const ResultTable& table, Field field) {
-    std::vector<std::string> texts;
-    for (const TableColumn& column : table.columns) texts.push_back(column.*field);
-    return texts;
-}
-
 std::string Row_Line(const ResultTable& table, const TableRow& row) {
     std::vector<std::string> cells;
     for (std::size_t k = 0; k < table.columns.size(); ++k) cells.push_back(FNRoundStr(row.values[k], table.decimals));

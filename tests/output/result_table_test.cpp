@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/run_error.h"
 #include "output/plot_catalogue.h"
 #include "output/print_zones.h"
 #include "output/selection_lists.h"
@@ -154,7 +155,12 @@ TEST_F(ResultTables, ShorterSecondTableLeavesNoOldCell) {
     for (int c = 0; c < second.cols(); ++c) EXPECT_TRUE(second.cell(14, c).empty()) << c;
     m->Print_Step = 1;
     m->N_Steps = 2;
-    EXPECT_EQ(Grid_Contents(Table()).rows(), 9);
+    TableGrid third = Grid_Contents(Table());
+    EXPECT_EQ(third.rows(), 9);
+    // Once the results are gone the output screen shows an empty grid.
+    third.clear();
+    EXPECT_EQ(third.rows(), 0);
+    EXPECT_THROW(third.cell(0, 0), RunError);
 }
 
 TEST_F(ResultTables, StatisticsCoverEveryPositionNotOnlyTheListedOnes) {
@@ -347,6 +353,22 @@ TEST_F(TableSave, FailedWriteIsReportedAndLeavesWhatWasThere) {
     EXPECT_NE(ui.messages[0].text.find("Print_to_File"), std::string::npos);
     EXPECT_EQ(Read(target / "kept"), "earlier");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+// A step of 0 would never leave the first row; -1 decimals would turn the
+// numbers into exponent form.
+TEST_F(ResultTables, StepOrDecimalsOutsideTheBoxesRangesMakeNoTable) {
+    CrankRun(0);
+    EXPECT_THROW(Table(), RunError);
+    m->Print_Step = 11;
+    EXPECT_THROW(Table(), RunError);
+    m->Print_Step = 1;
+    m->Decimal_Places = -1;
+    EXPECT_THROW(Table(), RunError);
+    m->Decimal_Places = 7;
+    EXPECT_THROW(Table(), RunError);
+    m->Decimal_Places = 6;
+    EXPECT_EQ(Table().rows.size(), 37u);
 }
 
 TEST_F(ResultTables, UnreadableChannelIsReportedUnderTheCallersLabel) {

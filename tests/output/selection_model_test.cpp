@@ -219,7 +219,7 @@ TEST(PresetBox, ClearEmptiesPresetSlotsAndNext) {
     s.Activate(*m);
     s.Preset_Clicked(*m, ui, std::string(Preset4_Caption[3]));
     ASSERT_TRUE(s.nextEnabled());
-    s.Clear_Preset_Clicked();
+    s.Clear_Preset();
     EXPECT_TRUE(s.preset().text.empty());
     EXPECT_TRUE(s.slot(3).variable.text.empty());
     EXPECT_FALSE(s.slot(3).confirmed());
