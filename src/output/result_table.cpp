@@ -1,7 +1,7 @@
 // Evaluating the chosen channels at the listed positions and over the run.
 #include "output/result_table.h"
 
-#include "kinematics/math.h"
+#include "base/math.h"
 #include "output/channel_value.h"
 #include "output/checked_index.h"
 #include "output/table_settings.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "output/plot_catalogue.h"
 #include "output/preset_choice.h"
 #include "output/selection_lists.h"

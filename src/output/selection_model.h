@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/model.h"
 #include "output/selection_screens.h"
 

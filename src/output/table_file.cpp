@@ -1,9 +1,9 @@
 // Writing a result table as a tab-separated text file.
 #include "output/table_file.h"
 
-#include "app/error_report.h"
+#include "base/error_report.h"
 #include "files/file_io.h"
-#include "kinematics/number_text.h"
+#include "base/number_text.h"
 #include "output/print_zones.h"
 
 namespace vantrel {

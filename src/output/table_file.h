@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "output/result_table.h"
 #include "output/table_pages.h"
 

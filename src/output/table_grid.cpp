@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "app/run_error.h"
-#include "kinematics/number_text.h"
+#include "base/run_error.h"
+#include "base/number_text.h"
 
 namespace vantrel {
 

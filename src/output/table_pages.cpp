@@ -1,7 +1,7 @@
 // Paginating a result table for the printer.
 #include "output/table_pages.h"
 
-#include "kinematics/number_text.h"
+#include "base/number_text.h"
 #include "output/print_zones.h"
 
 namespace vantrel {

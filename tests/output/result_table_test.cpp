@@ -10,7 +10,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "output/plot_catalogue.h"
 #include "output/print_zones.h"
 #include "output/selection_lists.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/run_error.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/run_error.h"
+#include "base/math.h"
+#include "base/number_text.h"
 
 namespace vantrel {
 
@@ -49,6 +49,12 @@ float Whole_Single(const std::string& text) {
 
 std::string Rounded_Text(double value, int decimals) {
     return PlainNumberText(Single(FNRound(value, decimals)));
+}
+
+std::string Fixed_Text(double value, int decimals) {
+    std::string text = Without_Grouping(FNRoundStr(value, decimals));
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
 }
 
 std::string Without_Grouping(const std::string& text) {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/math.h"
+#include "base/number_text.h"
 
 namespace vantrel {
 
@@ -16,6 +16,11 @@ float Whole_Single(const std::string& text);
 
 // FNRound(value, decimals) written as plain number text.
 std::string Rounded_Text(double value, int decimals);
+
+// FNRoundStr(value, decimals) as a box can read it back: its fixed decimals
+// without the thousands separators and the blank among many decimals
+// (1234.5 with 3 -> "1234.500").
+std::string Fixed_Text(double value, int decimals);
 
 // A number text without the thousands separators some formats put in, so
 // that a box reads back the value it was given (the decimal point is always ".").
