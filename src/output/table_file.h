@@ -4,6 +4,7 @@
 // them as numbers.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/ui.h"
