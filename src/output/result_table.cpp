@@ -8,6 +8,15 @@
 
 namespace vantrel {
 
+TableRequest Table_Request(const SelectionModel& screen) {
+    TableRequest request;
+    for (int N = 1; N <= screen.slotCount() && N <= 4; ++N) {
+        request.functions[static_cast<std::size_t>(N - 1)] = screen.slot(N).functionCaption;
+        request.components[static_cast<std::size_t>(N - 1)] = screen.slot(N).componentCaption;
+    }
+    return request;
+}
+
 std::string Column_Unit(const Model& m, int ch, const std::string& component, const std::string& fftUnit) {
     if (component == "Ang") return "deg";
     if (m.FFT_Selected) return fftUnit;

@@ -11,6 +11,7 @@
 
 #include "base/ui.h"
 #include "model/model.h"
+#include "output/selection_model.h"
 #include "output/table_headers.h"
 
 namespace vantrel {
@@ -23,6 +24,10 @@ struct TableRequest {
     std::string fftUnit;      // the unit of the transformed function
     std::string fftFunction;  // its name, for the subtitle
 };
+
+// The captions of the table screen's confirmed columns; the spectrum's
+// details stay for the caller to add.
+TableRequest Table_Request(const SelectionModel& screen);
 
 struct TableColumn {
     std::string function, component, unit;

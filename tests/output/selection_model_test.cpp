@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "output/preset_captions.h"
+#include "output/result_table.h"
 #include "output/selection_lists.h"
 #include "output/selection_model.h"
 #include "scripted_ui.h"
@@ -119,6 +120,10 @@ TEST_F(MixAndMatch, FourColumnsConfirmedEnableNext) {
     EXPECT_EQ(m->Var_Code[4], 5);
     EXPECT_EQ(m->Var_Component[4], 1);
     EXPECT_EQ(m->Print_Columns, 4);
+    const TableRequest request = Table_Request(s);
+    EXPECT_EQ(request.functions[1], "Veloc CP");
+    EXPECT_EQ(request.components[1], "Ang");
+    EXPECT_EQ(request.functions[3], "Accel I 2,3");
 }
 
 TEST_F(MixAndMatch, ClearAfterAMagnitudeOnlyPickEmptiesBothBoxesAndFreesTheComponent) {
