@@ -10,9 +10,9 @@
 #include <QtTest>
 #include <cmath>
 
-#include "app/platform/form_timer.h"
-#include "app/platform/picture_area.h"
-#include "app/platform/qt_text.h"
+#include "platform/form_timer.h"
+#include "platform/picture_area.h"
+#include "platform/qt_text.h"
 #include "app/program.h"
 #include "model/initialize.h"
 #include "program_fixture.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/model.h"
 #include "screens/data/data_form.h"
 

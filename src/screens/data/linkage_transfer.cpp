@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "kinematics/angle_constants.h"
-#include "kinematics/math.h"
+#include "base/angle_constants.h"
+#include "base/math.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/ui.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/ui.h"
+#include "base/math.h"
+#include "base/number_text.h"
 
 namespace vantrel {
 

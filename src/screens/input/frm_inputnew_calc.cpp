@@ -7,10 +7,10 @@
 #include <QScrollBar>
 #include <optional>
 
-#include "app/platform/app_context.h"
-#include "app/platform/qt_text.h"
-#include "app/platform/qt_ui.h"
-#include "kinematics/number_text.h"
+#include "platform/app_context.h"
+#include "platform/qt_text.h"
+#include "platform/qt_ui.h"
+#include "base/number_text.h"
 #include "model/crank_range.h"
 #include "model/result_withdrawal.h"
 #include "screens/data/initial_conditions.h"

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/platform/picture_area.h"
+#include "platform/picture_area.h"
 #include "model/initialize.h"
 #include "screen_fixture.h"
 #include "screens/input/frm_inputnew.h"
