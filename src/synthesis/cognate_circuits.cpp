@@ -21,7 +21,7 @@
 #include <optional>
 #include <vector>
 
-#include "kinematics/angle_constants.h"
+#include "base/angle_constants.h"
 
 namespace vantrel {
 namespace {

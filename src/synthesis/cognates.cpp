@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "synthesis/cognate_circuits.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "output/plot_catalogue.h"
 #include "output/preset_captions.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kinematics/drives.h"
-#include "kinematics/number_text.h"
+#include "base/number_text.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "recording_hooks.h"
