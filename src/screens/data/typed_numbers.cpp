@@ -51,6 +51,12 @@ std::string Rounded_Text(double value, int decimals) {
     return PlainNumberText(Single(FNRound(value, decimals)));
 }
 
+std::string Fixed_Text(double value, int decimals) {
+    std::string text = Without_Grouping(FNRoundStr(value, decimals));
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
 std::string Without_Grouping(const std::string& text) {
     std::string plain = text;
     plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());

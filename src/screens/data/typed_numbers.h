@@ -17,6 +17,11 @@ float Whole_Single(const std::string& text);
 // FNRound(value, decimals) written as plain number text.
 std::string Rounded_Text(double value, int decimals);
 
+// FNRoundStr(value, decimals) as a box can read it back: its fixed decimals
+// without the thousands separators and the blank among many decimals
+// (1234.5 with 3 -> "1234.500").
+std::string Fixed_Text(double value, int decimals);
+
 // A number text without the thousands separators some formats put in, so
 // that a box reads back the value it was given (the decimal point is always ".").
 std::string Without_Grouping(const std::string& text);
