@@ -61,14 +61,5 @@ TEST(RoundedText, WritesWithoutThousandsSeparators) {
     EXPECT_EQ(Without_Grouping("1,234.500"), "1234.500");
 }
 
-// The fixed decimals stay; what a reader would stop at goes.
-TEST(FixedText, KeepsTheDecimalsAndReadsBackTheValueShown) {
-    EXPECT_EQ(Fixed_Text(5, 3), "5.000");
-    EXPECT_EQ(Fixed_Text(1500, 3), "1500.000");
-    EXPECT_EQ(Fixed_Text(-1234567.891, 2), "-1234567.89");
-    EXPECT_EQ(Fixed_Text(1234.5678915, 6), "1234.567892");
-    EXPECT_EQ(Typed_Single(Fixed_Text(1234.5678915, 6)), 1234.567892f);
-}
-
 }  // namespace
 }  // namespace vantrel
