@@ -88,6 +88,8 @@ ReadResult ReadModelText(Model& m, const std::string& text, const std::string& p
 
     m = *file;
     Discard_FFT(m);
+    // The cognates of the model that was open no longer apply.
+    hooks.SeedCognate(m);
     hooks.PutInputBoxes(inputBoxes);
     hooks.PutMassPropBoxes(massPropBoxes);
     hooks.PutCircuit(m);
