@@ -11,8 +11,8 @@
 #include <deque>
 #include <functional>
 
-#include "app/platform/form.h"
-#include "app/platform/forms.h"
+#include "platform/form.h"
+#include "platform/forms.h"
 #include "screen_fixture.h"
 
 namespace vantrel::test {

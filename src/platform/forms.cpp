@@ -1,0 +1,116 @@
+// The screen registry: lazy creation, unloading, captions and activation.
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <stdexcept>
+
+#include "platform/app_context.h"
+#include "platform/handler_guard.h"
+
+namespace vantrel {
+
+namespace {
+// Whether a modal screen shown above `window` keeps the user from it: a
+// window owned by the modal one (the help window) stays usable.
+bool BlockedByModal(const QWidget& window) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    for (const QWidget* w = &window; w; w = w->parentWidget())
+        if (w == modal) return false;
+    return true;
+}
+}  // namespace
+
+Forms::Forms() = default;
+
+Forms::~Forms() {
+    active_ = nullptr;
+    requested_ = nullptr;
+    // An owned screen is deleted here, not with its owner.
+    for (auto& [name, form] : loaded_) form->SetOwner(nullptr);
+    for (auto& form : retired_) form->SetOwner(nullptr);
+    loaded_.clear();
+    retired_.clear();
+}
+
+void Forms::add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+
+bool Forms::has(const std::string& name) const { return factories_.count(name) != 0; }
+
+bool Forms::isLoaded(const std::string& name) const { return loaded_.count(name) != 0; }
+
+Form& Forms::get(const std::string& name) {
+    if (auto it = loaded_.find(name); it != loaded_.end()) return *it->second;
+    auto factory = factories_.find(name);
+    if (factory == factories_.end()) throw std::logic_error("no screen named " + name);
+    Form& form = *loaded_.emplace(name, factory->second()).first->second;
+    if (auto caption = captions_.find(name); caption != captions_.end()) form.setWindowTitle(caption->second);
+    RunGuarded(form.Context().ui, name + ".Load", [&form] { form.Form_Load(); });
+    return form;
+}
+
+void Forms::unload(Form& form) {
+    if (active_ == &form) active_ = nullptr;
+    auto it = loaded_.find(form.Name());
+    if (it == loaded_.end() || it->second.get() != &form) return;
+    retired_.push_back(std::move(it->second));
+    loaded_.erase(it);
+}
+
+void Forms::setCaption(const std::string& name, const QString& caption) {
+    captions_[name] = caption;
+    if (auto it = loaded_.find(name); it != loaded_.end()) it->second->setWindowTitle(caption);
+}
+
+void Forms::presented(Form& form) {
+    requested_ = QApplication::activeWindow() == &form ? nullptr : &form;
+    activated(form);
+}
+
+void Forms::activated(Form& form) {
+    if (active_ == &form) return;
+    active_ = &form;
+    RunGuarded(form.Context().ui, form.Name() + ".activate", [&form] { form.Form_Activate(); });
+}
+
+Form* Forms::activeWindowScreen() const {
+    auto* form = qobject_cast<Form*>(QApplication::activeWindow());
+    return form && form->isVisible() && &form->Context().forms == this ? form : nullptr;
+}
+
+Form* Forms::returnTarget() const { return active_ ? active_ : activeWindowScreen(); }
+
+Form* Forms::returnAfterModal(Form* returnTo, const Form& ended) const {
+    if (returnTo && returnTo != &ended && returnTo->isVisible() && !BlockedByModal(*returnTo)) return returnTo;
+    auto* modal = qobject_cast<Form*>(QApplication::activeModalWidget());
+    return modal && modal != &ended && &modal->Context().forms == this ? modal : nullptr;
+}
+
+void Forms::windowActivated(Form& form) {
+    if (requested_ == &form) requested_ = nullptr;
+    if (settlePending_) return;
+    settlePending_ = true;
+    QTimer::singleShot(0, &settleContext_, [this] {
+        settlePending_ = false;
+        Form* form = activeWindowScreen();
+        if (!form) return;
+        // Until the window system has activated the screen the program last
+        // brought forward, an activation it reports is one from before: stale.
+        if (requested_) return;
+        // So is one still on its way when a modal screen opened: the screen
+        // below gets its Form_Activate when the modal one hides.
+        if (!BlockedByModal(*form)) activated(*form);
+    });
+}
+
+void Forms::hidden(Form& form) {
+    if (active_ == &form) active_ = nullptr;
+    if (requested_ == &form) requested_ = nullptr;
+}
+
+void Forms::hideAll() {
+    for (auto& [name, form] : loaded_) form->hide();
+}
+
+}  // namespace vantrel
