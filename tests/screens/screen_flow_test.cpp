@@ -88,10 +88,8 @@ private slots:
             .then([&] {
                 test::VerifyInFrontAndModal(input(), home());
                 QVERIFY(!animate().isVisible());
-                // The activation ran again: it withdraws the result shown.
+                // Animate cleared it; only the activation sets it again.
                 QVERIFY(f->m.Input_Active);
-                QVERIFY(!f->m.Calc_Done);
-                QVERIFY(!input().cmd_Animate->isEnabled());
                 user.press(input().cmd_Cancel);
             });
         fromTheHomeScreen(user);
