@@ -14,6 +14,7 @@
 
 #include "app/program.h"
 #include "base/angle_constants.h"
+#include "dynamics/balancing.h"
 #include "dynamics/ui/frm_massprop.h"
 #include "dynamics/ui/frm_matrix.h"
 #include "files/torque_files.h"
@@ -270,6 +271,12 @@ private slots:
         QVERIFY(matrix.lbl_A[1][9]->styleSheet().contains("rgb(128, 128, 128)"));
         // Metres with the decimals of metres: a 3 mm arm is not 0.00.
         QCOMPARE(matrix.lbl_A[1][1]->text(), QString("1.00000"));
+        // A balancing pass solves the counterweights alone and leaves the screen as it was.
+        const QString c1 = matrix.lbl_B[1]->text();
+        f->m.Calc_Type = 3;
+        QVERIFY(Berkof_Setup(f->m, f->ui) && Default_Counterweights(f->m, f->ui));
+        QVERIFY(Berkof_Calc(f->m, f->ui, f->hooks, f->m.Bal_Mass, f->m.Bal_Radius));
+        QCOMPARE(matrix.lbl_B[1]->text(), c1);
     }
 
     void printAndCopy() {
