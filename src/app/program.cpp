@@ -5,6 +5,7 @@
 
 #include "platform/qt_ui.h"
 #include "app/qt_hooks.h"
+#include "dynamics/ui/register_dynamics_screens.h"
 #include "screens/about.h"
 #include "screens/disclaimer.h"
 #include "screens/help_window.h"
@@ -26,6 +27,7 @@ void RegisterScreens(AppContext& ctx) {
     ctx.registerForm<frm_Help>();
     // The input screen and the animation screen, connected by the transfer.
     Register_Input_Screens(ctx);
+    Register_Dynamics_Screens(ctx);
 }
 
 int RunProgram(QApplication& app, const StartupOptions& options) {

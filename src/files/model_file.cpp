@@ -88,6 +88,7 @@ ReadResult ReadModelText(Model& m, const std::string& text, const std::string& p
 
     m = *file;
     Discard_FFT(m);
+    hooks.ResultsDiscarded();
     // The cognates of the model that was open no longer apply.
     hooks.SeedCognate(m);
     hooks.PutInputBoxes(inputBoxes);

@@ -120,6 +120,7 @@ bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks) {
         Discard_FFT(m);
         m.Synth_Done = false;
         m.Saved = false;
+        hooks.ResultsDiscarded();
         LoadLinkArray(m);
         // A new linkage: the cognates of the old one no longer apply.
         SeedCognate(m, ui, hooks);

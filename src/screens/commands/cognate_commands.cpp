@@ -24,6 +24,7 @@ bool Switch_To_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {
     }
     if (!GetCognates(m, ui, index)) return false;
     m.Calc_Done = m.Dynamics_Done = m.Balance_Done = m.Synth_Done = false;
+    hooks.ResultsDiscarded();
     hooks.PutCrankInputs(m);
     hooks.SetHomeButtons(m);
     hooks.UpdateStatus(m);

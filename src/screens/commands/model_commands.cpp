@@ -20,6 +20,7 @@ void Choose_Unit_System(Model& m, Ui& ui, Hooks& hooks, int index) {
         hooks.CheckUnitsMenu(m.Units);
         return;
     }
+    hooks.ResultsDiscarded();
     hooks.UpdateStatus(m);
     hooks.ShowInputScreenModeless();
 }
@@ -38,6 +39,7 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
     // Classified as a calculation classifies it, so the screens show its own class.
     Grashof(m, hooks);
     int answer = 0;
+    hooks.ResultsDiscarded();
     m.Calc_Done = Crankangle(m, ui, answer) == RunResult::Completed;
     m.Dynamics_Done = m.Balance_Done = false;
     Discard_FFT(m);

@@ -1,0 +1,203 @@
+// The dynamics screen's events: activation fills the boxes from the model,
+// Solve reads them all back and solves the run, and any edit makes the
+// results on show stale.
+#include "dynamics/ui/frm_massprop.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "base/error_report.h"
+#include "base/number_text.h"
+#include "dynamics/dynamics_solve.h"
+#include "dynamics/ui/frm_matrix.h"
+#include "files/torque_files.h"
+#include "platform/app_context.h"
+#include "platform/control_events.h"
+#include "platform/printing.h"
+#include "platform/qt_text.h"
+#include "platform/qt_ui.h"
+#include "platform/screen_copy.h"
+#include "platform/screen_services.h"
+#include "screens/data/mass_property_transfer.h"
+#include "screens/help_window.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int LinkWithTorqueFile = 4;
+
+}  // namespace
+
+frm_MassProp::frm_MassProp(AppContext& ctx) : Form(ctx, FormName) {
+    Build_Controls();
+    Wire_Events();
+}
+
+void frm_MassProp::Wire_Events() {
+    for (auto* boxes : {&txt_Mass, &txt_Inertia, &txt_DistCG, &txt_AngCG, &txt_MagForce, &txt_AngForce, &txt_DistP,
+                        &txt_AngP, &txt_Torque, &txt_Frict})
+        for (auto [k, box] : *boxes) On(box).SelectAllOnFocus().Change([this] { Box_Change(); });
+    On(cmd_Solve).Click([this] { cmd_Solve_Click(); });
+    On(chk_Torque).Click([this] { chk_Torque_Click(); });
+    On(cmd_Matrix).Click([this] { cmd_Matrix_Click(); });
+    On(cmd_Print).Click([this] { cmd_Print_Click(); });
+    On(cmd_Copy).Click([this] { cmd_Copy_Click(); });
+    On(cmd_Done).Click([this] { cmd_Done_Click(); });
+    On(cmd_Cancel).Click([this] { cmd_Cancel_Click(); });
+    On(mnu_Help).Click([this] { mnu_Help_Click(); });
+
+    // A model read from a file fills the boxes; a torque import that ends
+    // gives back the torque box and Solve, or takes back the tick.
+    ctx.answers.PutMassPropBoxes.Register(this, [this](const MassPropBoxTexts& texts) { Put_Boxes(texts); });
+    ctx.answers.EnableTorqueBox.Register(this, [this](int k) { txt_Torque[k]->setEnabled(true); });
+    ctx.answers.EnableSolve.Register(this, [this] { cmd_Solve->setEnabled(true); });
+    ctx.answers.ClearTorqueCheck.Register(this, [this] { Set_Torque_Check(false); });
+    ctx.answers.ResultsDiscarded.Register(this, [this] { Disable_Results(); });
+    // The first position's equations reach the matrix screen, shown or not.
+    ctx.answers.PrintAmatrix.Register(this, [this](const Table2<double, 10, 10>& A, const std::array<double, 10>& B) {
+        ctx.form<frm_Matrix>().Show_Matrix(A, B);
+    });
+}
+
+void frm_MassProp::Form_Load() {
+    SetHeight(DesignSize::Height);
+    SetWidth(DesignSize::Width);
+}
+
+void frm_MassProp::Form_Activate() {
+    try {
+        Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
+        cmd_Solve->setEnabled(true);
+        Titlebox(ctx, *lbl_Header);
+        Put_Boxes(Mass_Property_Texts(m));
+        lbl_MassUnit->setText(ToQt(m.Unit_Label[14]));
+        lbl_InertiaUnit->setText(ToQt(m.Unit_Label[15]));
+        lbl_TorqueUnit->setText(ToQt(m.Unit_Label[9]));
+        for (int k : {1, 2}) Lbl_DistUnit[k]->setText(ToQt(m.Unit_Label[6]));
+        for (int k : {1, 2}) lbl_ForceUnit[k]->setText(ToQt(m.Unit_Label[10]));
+        for (int k : {1, 2, 3}) lbl_AngUnit[k]->setText(ToQt(m.Unit_Label[1]));
+        // The boxes now show what was solved: the results follow the flags.
+        Show_Results(m.Calc_Done && m.Dynamics_Done);
+        Set_Torque_Check(m.Torque_Imported);
+    } catch (const RunError& error) {
+        ctx.ui.MsgBox("An error has occurred in the frm_massprop.activate routine", MsgStyle::Information);
+        Error_Report(ctx.ui, error, "frm_massprop.activate");
+    }
+}
+
+void frm_MassProp::Disable_Results() { Show_Results(false); }
+
+void frm_MassProp::Show_Results(bool on) {
+    for (QPushButton* button : {cmd_Done, cmd_Matrix, cmd_Copy, cmd_Print}) button->setEnabled(on);
+}
+
+void frm_MassProp::Put_Boxes(const MassPropBoxTexts& t) {
+    Filling = true;
+    for (int k = 2; k <= 4; ++k) {
+        txt_Mass[k]->setText(ToQt(t.Mass[k]));
+        txt_Inertia[k]->setText(ToQt(t.Inertia[k]));
+        txt_DistCG[k]->setText(ToQt(t.DistCG[k]));
+        txt_AngCG[k]->setText(ToQt(t.AngCG[k]));
+    }
+    for (int k = 3; k <= 4; ++k) {
+        txt_MagForce[k]->setText(ToQt(t.MagForce[k]));
+        txt_AngForce[k]->setText(ToQt(t.AngForce[k]));
+        txt_DistP[k]->setText(ToQt(t.DistP[k]));
+        txt_AngP[k]->setText(ToQt(t.AngP[k]));
+        txt_Torque[k]->setText(ToQt(t.Torque[k]));
+    }
+    txt_Frict[3]->setText(ToQt(t.Frict3));
+    Filling = false;
+}
+
+MassPropBoxTexts frm_MassProp::Box_Texts() const {
+    MassPropBoxTexts t;
+    for (int k = 2; k <= 4; ++k) {
+        t.Mass[k] = FromQt(txt_Mass[k]->text());
+        t.Inertia[k] = FromQt(txt_Inertia[k]->text());
+        t.DistCG[k] = FromQt(txt_DistCG[k]->text());
+        t.AngCG[k] = FromQt(txt_AngCG[k]->text());
+    }
+    for (int k = 3; k <= 4; ++k) {
+        t.MagForce[k] = FromQt(txt_MagForce[k]->text());
+        t.AngForce[k] = FromQt(txt_AngForce[k]->text());
+        t.DistP[k] = FromQt(txt_DistP[k]->text());
+        t.AngP[k] = FromQt(txt_AngP[k]->text());
+        t.Torque[k] = FromQt(txt_Torque[k]->text());
+    }
+    t.Frict3 = FromQt(txt_Frict[3]->text());
+    return t;
+}
+
+// Writes the tick as the model has it, without running the import.
+void frm_MassProp::Set_Torque_Check(bool ticked) {
+    Filling = true;
+    chk_Torque->setChecked(ticked);
+    Filling = false;
+}
+
+void frm_MassProp::Box_Change() {
+    if (!Filling) Disable_Results();
+}
+
+// Solves only the run that is on show: a screen left open across File > New
+// or a new drive has nothing to solve.
+void frm_MassProp::cmd_Solve_Click() {
+    if (!m.Calc_Done) {
+        ctx.ui.MsgBox("You must calculate the linkage before solving its dynamics.", MsgStyle::Information);
+        return;
+    }
+    ShowHourglass();
+    if (Store_Mass_Properties(m, ctx.ui, Box_Texts(), "cmd_solve_Click")) {
+        const bool solved = Solve_Dynamics(m, ctx.ui, ctx.hooks());
+        Show_Results(solved);
+        if (solved) cmd_Done->setFocus();
+    }
+    RestoreMousePointer();
+}
+
+// Every tick by the user imports, whether the model came from a file or not.
+void frm_MassProp::chk_Torque_Click() {
+    if (Filling) return;
+    QLineEdit* torque = txt_Torque[LinkWithTorqueFile];
+    if (chk_Torque->isChecked()) {
+        torque->setText("0");
+        torque->setEnabled(false);
+        cmd_Solve->setEnabled(false);
+        Import_Torque(m, ctx.ui, ctx.hooks(), LinkWithTorqueFile);
+    } else {
+        torque->setText(ToQt(PlainNumberText(m.Ext_Torque[LinkWithTorqueFile])));
+        torque->setEnabled(true);
+        cmd_Solve->setEnabled(true);
+        m.Torque_Imported = false;
+    }
+}
+
+void frm_MassProp::cmd_Matrix_Click() { Show_Centred(ctx, ctx.forms.get("frm_Matrix"), ShowMode::Modeless); }
+
+void frm_MassProp::cmd_Print_Click() {
+    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+}
+
+void frm_MassProp::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }
+
+// The results stay valid only as Solve left them: Next marks the lists to
+// reload and goes.
+void frm_MassProp::cmd_Done_Click() {
+    m.Reload_Lists = true;
+    Hide();
+}
+
+void frm_MassProp::cmd_Cancel_Click() { Hide(); }
+
+void frm_MassProp::mnu_Help_Click() {
+    Hide();
+    Show_Help(ctx, "dynamics.html", "frm_massprop.mnu_Help_Click");
+    Show(ShowMode::Modeless);
+}
+
+}  // namespace vantrel

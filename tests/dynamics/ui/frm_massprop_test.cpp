@@ -1,0 +1,313 @@
+// The dynamics and matrix screens driven from the home screen as a user
+// drives them: typed values reaching the model, the result buttons following
+// the results, a singular run, the torque import and a run that was discarded.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+#include "app/program.h"
+#include "base/angle_constants.h"
+#include "dynamics/balancing.h"
+#include "dynamics/ui/frm_massprop.h"
+#include "dynamics/ui/frm_matrix.h"
+#include "files/torque_files.h"
+#include "kinematics/drives.h"
+#include "model/initialize.h"
+#include "model/units.h"
+#include "platform/qt_text.h"
+#include "program_fixture.h"
+#include "screens/home_screen.h"
+
+namespace vantrel {
+
+class DynamicsScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ProgramFixture> f;
+    frm_HomeScreen* home = nullptr;
+
+    // The default crank-rocker in a unit system, calculated over a crank turn.
+    void calculate(int units) {
+        Initialize(f->m, f->hooks, f->ui);
+        if (units != UnitSystem::InLbS) Change_Unit_System(f->m, units, f->ui);
+        int answer = MsgAnswer::Retry;
+        Calc_Setup(f->m, f->ui, f->hooks, 3, answer);
+        QVERIFY(f->m.Calc_Done);
+        f->ui.messages.clear();
+    }
+
+    // Home -> Dynamics.
+    frm_MassProp& open() {
+        home->Form_Activate();
+        QTest::mouseClick(home->cmd_Dynamics, Qt::LeftButton);
+        auto& s = f->ctx.form<frm_MassProp>();
+        if (!s.isVisible()) QTest::qFail("the dynamics screen is not shown", __FILE__, __LINE__);
+        return s;
+    }
+
+    // Back on the screen: an activation.
+    static void reshow(frm_MassProp& s) {
+        s.Hide();
+        s.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+    }
+
+    static void type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    static bool resultsEnabled(const frm_MassProp& s) {
+        return s.cmd_Done->isEnabled() && s.cmd_Matrix->isEnabled() && s.cmd_Print->isEnabled() &&
+               s.cmd_Copy->isEnabled();
+    }
+    static bool resultsDisabled(const frm_MassProp& s) {
+        return !s.cmd_Done->isEnabled() && !s.cmd_Matrix->isEnabled() && !s.cmd_Print->isEnabled() &&
+               !s.cmd_Copy->isEnabled();
+    }
+
+    // The number a matrix label shows.
+    static double shown(const QLabel* label) { return label->text().toDouble(); }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::ProgramFixture>();
+        RegisterScreens(f->ctx);
+        f->m.Unit_Label_Count = 18;
+        Initialize(f->m, f->hooks, f->ui);
+        home = &f->ctx.form<frm_HomeScreen>();
+        home->Show();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+    }
+    void cleanup() {
+        f->ctx.forms.hideAll();
+        f.reset();
+    }
+
+    void homeOffersDynamicsOnceCalculated() {
+        home->Form_Activate();
+        QVERIFY(!home->cmd_Dynamics->isEnabled());
+        calculate(UnitSystem::InLbS);
+        auto& s = open();
+        QVERIFY(resultsDisabled(s));
+        QVERIFY(s.cmd_Solve->isEnabled());
+        QCOMPARE(s.lbl_MassUnit->text(), ToQt(f->m.Unit_Label[14]));
+    }
+
+    // Typed in the cm system: lengths reach the model in metres, angles to
+    // the centres of gravity in radians.
+    void typedValuesReachTheModel_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("link");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("mass") << "txt_Mass" << 3 << "12abc" << 12.0;
+        QTest::newRow("inertia") << "txt_Inertia" << 2 << "0.25" << 0.25;
+        QTest::newRow("cg distance") << "txt_DistCG" << 2 << "5" << 0.05;
+        QTest::newRow("cg angle") << "txt_AngCG" << 4 << "90" << 1.5707963;
+        QTest::newRow("force") << "txt_MagForce" << 3 << "40" << 40.0;
+        QTest::newRow("force point") << "txt_DistP" << 4 << "120" << 1.2;
+        QTest::newRow("torque") << "txt_Torque" << 3 << "" << 0.0;
+    }
+    void typedValuesReachTheModel() {
+        QFETCH(QString, box);
+        QFETCH(int, link);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        calculate(UnitSystem::CmKgS);
+        auto& s = open();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QVERIFY(resultsEnabled(s));
+
+        type(s.findChild<QLineEdit*>(QString("%1(%2)").arg(box).arg(link)), typed);
+        QVERIFY(resultsDisabled(s));
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QVERIFY(f->m.Dynamics_Done);
+        QVERIFY(resultsEnabled(s));
+
+        const Model& m = f->m;
+        const std::map<QString, double> model = {
+            {"txt_Mass", m.Mass[link]},          {"txt_Inertia", m.Inertia[link]},
+            {"txt_DistCG", m.CG[link][0]},       {"txt_AngCG", m.CG[link][1]},
+            {"txt_MagForce", m.Force_Mag[link]}, {"txt_DistP", link == 3 ? m.Force_Dist3 : m.Force_Dist4},
+            {"txt_Torque", m.Ext_Torque[link]}};
+        QVERIFY(std::abs(model.at(box) - stored) < 1e-6 * (1 + std::abs(stored)));
+    }
+
+    void aSolveWithoutEditsKeepsTheModel() {
+        calculate(UnitSystem::MKgS);
+        f->m.Ext_Torque[3] = 1500;
+        f->m.Force_Dist3 = 1.2f;
+        f->m.Force_Mag[3] = 10;
+        auto& s = open();
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QCOMPARE(f->m.Ext_Torque[3], 1500.0f);
+        QCOMPARE(f->m.Force_Dist3, 1.2f);
+        QVERIFY(f->m.Dynamics_Done);
+    }
+
+    // A run with a singular position: the messages, no results, and none
+    // after the matrix screen and back either.
+    void aSingularRunGivesNoResults() {
+        calculate(UnitSystem::InLbS);
+        auto& s = open();
+        f->m.Theta[9][0] = f->m.Theta[9][1] = f->m.Theta[9][2] = 0;
+        for (int k = 2; k <= 4; ++k) type(s.txt_AngCG[k], "0");
+        f->ui.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QCOMPARE(f->ui.lastText(), std::string("Error in Computing Simultaneous Equations at step    9"));
+        QVERIFY(!f->m.Dynamics_Done);
+        QVERIFY(resultsDisabled(s));
+        reshow(s);
+        QVERIFY(resultsDisabled(s));
+    }
+
+    void nextAfterShowMatrixFollowsTheResults() {
+        calculate(UnitSystem::InLbS);
+        auto& s = open();
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QTest::mouseClick(s.cmd_Matrix, Qt::LeftButton);
+        auto& matrix = f->ctx.form<frm_Matrix>();
+        QVERIFY(matrix.isVisible());
+        QTest::mouseClick(matrix.cmd_Back, Qt::LeftButton);
+        reshow(s);
+        QVERIFY(resultsEnabled(s));
+        // Another calculation meanwhile: the old results are gone.
+        int answer = MsgAnswer::Retry;
+        Calc_Setup(f->m, f->ui, f->hooks, 3, answer);
+        reshow(s);
+        QVERIFY(!f->m.Dynamics_Done);
+        QVERIFY(!s.cmd_Done->isEnabled());
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        f->m.Reload_Lists = false;
+        QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+        QVERIFY(f->m.Reload_Lists);
+        QVERIFY(!s.isVisible());
+    }
+
+    // Read as every other box: an empty friction box is 0, and Solve solves.
+    void anEmptyFrictionBoxIsZero() {
+        calculate(UnitSystem::InLbS);
+        auto& s = open();
+        type(s.txt_Mass[2], "3");
+        type(s.txt_Frict[3], "");
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QCOMPARE(f->m.Friction3, 0.0f);
+        QCOMPARE(f->m.Mass[2], 3.0f);
+        QVERIFY(f->m.Dynamics_Done);
+    }
+
+    // A model read from a file imports a torque like any other.
+    void aTickImportsTheTorqueForAModelFromAFile() {
+        calculate(UnitSystem::InLbS);
+        auto& s = open();
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QTemporaryDir dir;
+        const std::string path = FromQt(dir.filePath("drive.trq"));
+        QVERIFY(Export_Torque_Data(f->m, path, f->ui));
+        const Model solved = f->m;
+        f->m.From_DiskFile = true;
+        f->ui.chosenFiles = {path};
+        f->ui.messages.clear();
+        QTest::mouseClick(s.chk_Torque, Qt::LeftButton);
+        QVERIFY(f->m.Torque_Imported);
+        QVERIFY(s.cmd_Solve->isEnabled());
+        QVERIFY(!s.txt_Torque[4]->isEnabled());
+        for (int i = 0; i <= f->m.N_Steps; ++i)
+            QVERIFY(std::abs(f->m.Torque_Data[i] - solved.Torque[i][0]) <= 1e-3f * (1 + std::abs(solved.Torque[i][0])));
+        // Activation writes the tick from the model without asking again.
+        f->ui.chosenFiles.clear();
+        reshow(s);
+        QVERIFY(s.chk_Torque->isChecked());
+        QTest::mouseClick(s.chk_Torque, Qt::LeftButton);
+        QVERIFY(!f->m.Torque_Imported);
+        QVERIFY(s.txt_Torque[4]->isEnabled());
+    }
+
+    void solveIsRefusedAfterFileNew() {
+        calculate(UnitSystem::InLbS);
+        auto& s = open();
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QVERIFY(resultsEnabled(s));
+        f->ui.answers = {MsgAnswer::No};
+        home->mnu_New->trigger();
+        QVERIFY(!f->m.Calc_Done);
+        QVERIFY(resultsDisabled(s));
+        f->ui.messages.clear();
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QCOMPARE(f->ui.lastText(), std::string("You must calculate the linkage before solving its dynamics."));
+        QVERIFY(!f->m.Dynamics_Done);
+    }
+
+    // The first position's system against the motion of that position: the
+    // crank's x balance F12x + F32x = Mass(2) aG2x, colours by value.
+    void theMatrixShowsTheFirstPosition() {
+        calculate(UnitSystem::CmKgS);
+        f->m.Mass[2] = 2;
+        f->m.CG[2][0] = 0.02f;
+        auto& s = open();
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        auto& matrix = f->ctx.form<frm_Matrix>();
+        const Model& m = f->m;
+        // Centre of gravity of the crank at constant speed: centripetal only.
+        const double theta2 = m.Theta[0][0] * Deg2Rad, omega2 = m.Omega[0][0];
+        const double aG2x = -m.CG[2][0] * omega2 * omega2 * std::cos(theta2 + m.CG[2][1]);
+        const double decimals = std::pow(10.0, -(m.Len_Decimals + 2));
+
+        QVERIFY(std::abs(shown(matrix.lbl_B[1]) - m.Mass[2] * aG2x) <= decimals);
+        QCOMPARE(shown(matrix.lbl_A[1][1]), 1.0);
+        QVERIFY(matrix.lbl_A[1][1]->styleSheet().contains("rgb(255, 0, 0)"));
+        QCOMPARE(shown(matrix.lbl_A[1][9]), 0.0);
+        QVERIFY(matrix.lbl_A[1][9]->styleSheet().contains("rgb(128, 128, 128)"));
+        // Metres with the decimals of metres: a 3 mm arm is not 0.00.
+        QCOMPARE(matrix.lbl_A[1][1]->text(), QString("1.00000"));
+        // A balancing pass solves the counterweights alone and leaves the screen as it was.
+        const QString c1 = matrix.lbl_B[1]->text();
+        f->m.Calc_Type = 3;
+        QVERIFY(Berkof_Setup(f->m, f->ui) && Default_Counterweights(f->m, f->ui));
+        QVERIFY(Berkof_Calc(f->m, f->ui, f->hooks, f->m.Bal_Mass, f->m.Bal_Radius));
+        QCOMPARE(matrix.lbl_B[1]->text(), c1);
+    }
+
+    void printAndCopy() {
+        calculate(UnitSystem::InLbS);
+        auto& s = open();
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QTemporaryDir dir;
+        f->ctx.printer().setOutputFormat(QPrinter::PdfFormat);
+        f->ctx.printer().setOutputFileName(dir.filePath("dynamics.pdf"));
+        f->ui.answers = {MsgAnswer::Yes};
+        f->ui.printerAnswers = {true};
+        QTest::mouseClick(s.cmd_Print, Qt::LeftButton);
+        QVERIFY(QFileInfo(dir.filePath("dynamics.pdf")).size() > 0);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+
+        QTest::mouseClick(s.cmd_Matrix, Qt::LeftButton);
+        auto& matrix = f->ctx.form<frm_Matrix>();
+        f->ctx.printer().setOutputFileName(dir.filePath("matrix.pdf"));
+        f->ui.answers = {MsgAnswer::Yes};
+        f->ui.printerAnswers = {true};
+        QTest::mouseClick(matrix.cmd_Print, Qt::LeftButton);
+        QVERIFY(QFileInfo(dir.filePath("matrix.pdf")).size() > 0);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(matrix.cmd_Copy, Qt::LeftButton);
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::DynamicsScreenTest)
+#include "frm_massprop_test.moc"
