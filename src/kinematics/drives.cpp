@@ -91,6 +91,7 @@ bool Check_Solvable_Lengths(const Model& m, Ui& ui) {
 
 RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer) {
     Discard_FFT(m);
+    hooks.ResultsDiscarded();
     Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
     if (!Check_Solvable_Lengths(m, ui)) {
         hooks.DisableStepAnimateNext();
@@ -184,9 +185,10 @@ RunResult Crankangle(Model& m, Ui& ui, int& Answer) {
     }
 }
 
-RunResult Calc_Imported_Drive(Model& m, Ui& ui, int& Answer) {
+RunResult Calc_Imported_Drive(Model& m, Ui& ui, Hooks& hooks, int& Answer) {
     try {
         Discard_FFT(m);
+        hooks.ResultsDiscarded();
         if (!Check_Solvable_Lengths(m, ui)) return RunResult::Refused;
         if (m.N_Steps > MaxStep) throw RunError(ErrorNumber::SubscriptOutOfRange);
         Clear_Imported_Results(m);

@@ -38,6 +38,6 @@ float Omega2_At_Time(const Model& m, float t);
 // crank follows Drive_Pos with the speed and acceleration in column 0 of
 // Omega and Alpha. Every other result of positions 0..N_Steps is cleared
 // first. The caller sets Answer and Problem_Flag.
-RunResult Calc_Imported_Drive(Model& m, Ui& ui, int& Answer);
+RunResult Calc_Imported_Drive(Model& m, Ui& ui, Hooks& hooks, int& Answer);
 
 }  // namespace vantrel

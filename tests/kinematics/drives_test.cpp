@@ -255,7 +255,8 @@ TEST(CalcImportedDrive, FollowsTheImportedRowsAndKeepsAlpha2) {
     m->Alpha2 = -5;
     int answer = MsgAnswer::Retry;
     test::ScriptedUi ui;
-    EXPECT_EQ(Calc_Imported_Drive(*m, ui, answer), RunResult::Completed);
+    Hooks hooks;
+    EXPECT_EQ(Calc_Imported_Drive(*m, ui, hooks, answer), RunResult::Completed);
     for (int i = 0; i <= 8; ++i) {
         EXPECT_NEAR(m->Theta[i][0], 10 * i - 5 + 2 + 5, 1e-3);  // Drive_Pos - Theta1 + Arm, then + Theta1
         EXPECT_EQ(m->Omega[i][0], 3);
@@ -267,7 +268,7 @@ TEST(CalcImportedDrive, FollowsTheImportedRowsAndKeepsAlpha2) {
     m->Drive_Factor = 2;
     m->Drive_Offset = 1;
     m->Theta0 = 3;
-    EXPECT_EQ(Calc_Imported_Drive(*m, ui, answer), RunResult::Completed);
+    EXPECT_EQ(Calc_Imported_Drive(*m, ui, hooks, answer), RunResult::Completed);
     EXPECT_NEAR(m->Theta[4][0], 2 * 40 + 1 + 3 - 2 + 5, 1e-3);
 }
 
@@ -282,9 +283,10 @@ TEST(CalcImportedDrive, NoResultOfAnEarlierRunSurvivesAndNothingIsScaledTwice) {
         m->Theta[i][3] = 9;
     }
     test::ScriptedUi ui;
+    Hooks hooks;
     for (int run = 0; run < 2; ++run) {
         int answer = MsgAnswer::Retry;
-        ASSERT_EQ(Calc_Imported_Drive(*m, ui, answer), RunResult::Completed);
+        ASSERT_EQ(Calc_Imported_Drive(*m, ui, hooks, answer), RunResult::Completed);
         for (int i = 0; i <= 8; ++i) {
             EXPECT_EQ(m->Fixed_Centrode[i][0], 0) << i;
             EXPECT_EQ(m->Moving_Centrode[i][1], 0) << i;
@@ -298,7 +300,7 @@ TEST(CalcImportedDrive, NoResultOfAnEarlierRunSurvivesAndNothingIsScaledTwice) {
     ImportMotion(*n, 5, 12);
     n->Acc[10][4] = {5, 5};
     int answer = MsgAnswer::Retry;
-    ASSERT_EQ(Calc_Imported_Drive(*n, ui, answer), RunResult::Completed);
+    ASSERT_EQ(Calc_Imported_Drive(*n, ui, hooks, answer), RunResult::Completed);
     ASSERT_FALSE(n->Assembled[10]);
     EXPECT_EQ(n->Acc[10][4][0], 0);
 }
@@ -308,8 +310,9 @@ TEST(CalcImportedDrive, UnusableLengthsAreRefusedOnce) {
     ImportMotion(*m, 4, 50);
     m->Cam_Driven = true;
     test::ScriptedUi ui;
+    Hooks hooks;
     int answer = MsgAnswer::Retry;
-    EXPECT_EQ(Calc_Imported_Drive(*m, ui, answer), RunResult::Refused);
+    EXPECT_EQ(Calc_Imported_Drive(*m, ui, hooks, answer), RunResult::Refused);
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_FALSE(m->Calc_Done);
     EXPECT_FALSE(m->Assembled[0]);
@@ -320,9 +323,10 @@ TEST(CalcImportedDrive, AbortEndsTheRun) {
     ImportMotion(*m, 5, 12);  // 80 deg, position 8, is beyond the toggle
     m->Link_Driven = true;
     test::ScriptedUi ui;
+    Hooks hooks;
     ui.answers = {MsgAnswer::Abort};
     int answer = MsgAnswer::Retry;
-    EXPECT_EQ(Calc_Imported_Drive(*m, ui, answer), RunResult::Aborted);
+    EXPECT_EQ(Calc_Imported_Drive(*m, ui, hooks, answer), RunResult::Aborted);
     EXPECT_FALSE(m->Calc_Done);
     EXPECT_FALSE(m->Assembled[9]);
     EXPECT_EQ(m->Theta[9][0], 0);

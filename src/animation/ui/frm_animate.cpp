@@ -275,7 +275,7 @@ void frm_Animate::Recalculate() {
     RunResult result;
     if (m.Calc_Type >= 4) {
         m.Problem_Flag = false;
-        result = Calc_Imported_Drive(m, ctx.ui, answer);
+        result = Calc_Imported_Drive(m, ctx.ui, ctx.hooks(), answer);
     } else {
         result = Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
     }

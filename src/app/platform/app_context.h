@@ -9,6 +9,7 @@
 
 #include "app/platform/form.h"
 #include "app/platform/forms.h"
+#include "app/platform/screen_answers.h"
 #include "app/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
@@ -49,6 +50,8 @@ public:
 
     Hooks& hooks() { return hooks_ ? *hooks_ : noHooks_; }
     void setHooks(Hooks* hooks) { hooks_ = hooks; }
+    // Where screens register their answers to the engine's hooks.
+    ScreenAnswers answers;
 
     // The single instance of screen T (T::FormName), created and loaded on
     // first use. Registers T if nobody has.

@@ -19,6 +19,7 @@ void Choose_Unit_System(Model& m, Ui& ui, Hooks& hooks, int index) {
         hooks.CheckUnitsMenu(m.Units);
         return;
     }
+    hooks.ResultsDiscarded();
     hooks.UpdateStatus(m);
     hooks.ShowInputScreenModeless();
 }
@@ -35,6 +36,7 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
     Read_Crank_Inputs(m, Crank_Input_Texts(m));
     m.Calc_Type = 3;
     int answer = 0;
+    hooks.ResultsDiscarded();
     m.Calc_Done = Crankangle(m, ui, answer) == RunResult::Completed;
     m.Dynamics_Done = m.Balance_Done = false;
     Discard_FFT(m);

@@ -41,7 +41,7 @@ void frm_Inputnew::cmd_Calc_Click() {
         Put_Theta_Zero(PlainNumberText(m.Theta0));
         if (m.From_DiskFile || Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) {
             m.Problem_Flag = false;
-            result = Calc_Imported_Drive(m, ctx.ui, answer);
+            result = Calc_Imported_Drive(m, ctx.ui, ctx.hooks(), answer);
         }
         break;
     default:

@@ -25,6 +25,7 @@ public:
     std::vector<std::string> calls;
     int unitsTicked = 0;
     int cognateTicked = 0;
+    int resultsDiscarded = 0;
 
     void SetHomeButtons(const Model&) override { calls.push_back("SetHomeButtons"); }
     void UpdateStatus(const Model&) override { calls.push_back("UpdateStatus"); }
@@ -39,6 +40,7 @@ public:
     void ShowInputScreen() override { calls.push_back("ShowInputScreen"); }
     void ShowInputScreenModeless() override { calls.push_back("ShowInputScreenModeless"); }
     void ClearInputPicture() override { calls.push_back("ClearInputPicture"); }
+    void ResultsDiscarded() override { ++resultsDiscarded; }
 
     bool called(const std::string& name) const { return std::count(calls.begin(), calls.end(), name) > 0; }
 };

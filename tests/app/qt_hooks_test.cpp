@@ -1,0 +1,80 @@
+// The program's hooks hand each call that a later screen answers to the
+// answers registered in the context, with the values the engine gave.
+#include <QLabel>
+#include <QtTest>
+
+#include "app/platform/qt_text.h"
+#include "program_fixture.h"
+#include "screens/input/frm_inputnew.h"
+
+namespace vantrel {
+
+class QtHooksTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ProgramFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<test::ProgramFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void everyForwardedHookReachesItsAnswerWithItsValues() {
+        QObject screen;
+        ScreenAnswers& answers = f->ctx.answers;
+        QStringList heard;
+        answers.ResultsDiscarded.Register(&screen, [&] { heard << "discarded"; });
+        answers.PrintAmatrix.Register(&screen, [&](const auto& A, const auto& B) {
+            heard << QString("matrix %1 %2").arg(A[1][9]).arg(B[9]);
+        });
+        answers.PutMassPropBoxes.Register(&screen, [&](const MassPropBoxTexts& boxes) {
+            heard << QString("mass boxes %1").arg(ToQt(boxes.Mass[3]));
+        });
+        answers.EnableTorqueBox.Register(&screen, [&](int index) { heard << QString("torque box %1").arg(index); });
+        answers.EnableSolve.Register(&screen, [&] { heard << "solve"; });
+        answers.ClearTorqueCheck.Register(&screen, [&] { heard << "torque check"; });
+        answers.PutSynthesisLinkage.Register(&screen, [&](const Model& m) {
+            heard << QString("linkage %1").arg(&m == &f->m ? "of the model" : "of another model");
+        });
+        answers.GrashofClass.Register(&screen, [&](const std::string& text) { heard << ToQt(text); });
+
+        Hooks& hooks = f->ctx.hooks();
+        Table2<double, 10, 10> A{};
+        A[1][9] = 2.5;
+        std::array<double, 10> B{};
+        B[9] = -4;
+        MassPropBoxTexts boxes;
+        boxes.Mass[3] = "0.01";
+        hooks.ResultsDiscarded();
+        hooks.PrintAmatrix(A, B);
+        hooks.PutMassPropBoxes(boxes);
+        hooks.EnableTorqueBox(4);
+        hooks.EnableSolve();
+        hooks.ClearTorqueCheck();
+        hooks.PutSynthesisLinkage(f->m);
+        hooks.ShowGrashofClass("Grashof Double-Rocker", "Grashof");
+
+        QCOMPARE(heard, QStringList({"discarded", "matrix 2.5 -4", "mass boxes 0.01", "torque box 4", "solve",
+                                     "torque check", "linkage of the model", "Grashof Double-Rocker"}));
+        // The input screen keeps its short class text.
+        QCOMPARE(f->ctx.form<frm_Inputnew>().findChild<QLabel*>("lbl_Grashof")->text(), QString("Grashof"));
+    }
+
+    void answersRunInOrderAndEndWithTheirScreen() {
+        QStringList heard;
+        auto first = std::make_unique<QObject>();
+        QObject second;
+        f->ctx.answers.ResultsDiscarded.Register(first.get(), [&] { heard << "first"; });
+        f->ctx.answers.ResultsDiscarded.Register(&second, [&] { heard << "second"; });
+        f->ctx.hooks().ResultsDiscarded();
+        QCOMPARE(heard, QStringList({"first", "second"}));
+
+        first.reset();
+        f->ctx.hooks().ResultsDiscarded();
+        QCOMPARE(heard, QStringList({"first", "second", "second"}));
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::QtHooksTest)
+#include "qt_hooks_test.moc"
