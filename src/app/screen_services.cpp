@@ -151,17 +151,19 @@ void Check_mnu_Units(AppContext& ctx, ControlArray<QAction>& mnu_pick, int& unit
 int Print_Form_Warning(Ui& ui) {
     return ui.MsgBox(std::string("You can print this form directly to a printer from here.") + Cr + Cr +
                          "But a better quality print can be obtained by copying the" + Cr +
-                         "screen to the clipboard with the key combo Alt-PrintScrn," + Cr +
+                         "screen to the clipboard with its Copy button," + Cr +
                          "and pasting it into a word processing or graphics program," + Cr +
                          "then printing it from that program." + Cr + Cr +
                          "Do you want to proceed with a direct print?",
                      MsgStyle::YesNo + MsgStyle::Information);
 }
 
+// The input and animation screens have no Copy button: the desktop takes the picture.
 int Print_Image_Warning(Ui& ui) {
     return ui.MsgBox(std::string("Note: The image on this screen may not print correctly on some printers.") + Cr +
                          Cr + "If this occurs, you can still get a printout of the screen by copying it to the clipboard" +
-                         CrLf + "with the key combo Alt-PrintScrn and pasting the image into a word processor," + CrLf +
+                         CrLf + "with your desktop's screenshot tool (choose the window and copy to clipboard)" + CrLf +
+                         "and pasting the image into a word processor," + CrLf +
                          "a drawing program, or a graphics package, then printing it from that program." + CrLf +
                          CrLf + "Do you want to send it to the printer now anyway?",
                      MsgStyle::YesNo + MsgStyle::Information);
