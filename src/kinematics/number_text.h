@@ -31,6 +31,24 @@ double LeadingNumber(const std::string& text);
 // single range raises Overflow; a typed "-0" reads as 0.
 float Typed_Single(const std::string& text);
 
+// Number boxes. What a box shows for a value: FNRound(value, decimals) as
+// plain number text, never with thousands separators, so that reading the box
+// back gives the value shown.
+std::string Rounded_Text(double value, int decimals);
+
+// A number text without the thousands separators some formats put in (the
+// decimal point is always ".").
+std::string Without_Grouping(const std::string& text);
+
+// A box's text read back: separators dropped, then the leading number; an
+// empty text, or one that starts with no number, reads 0.
+float Box_Number(const std::string& text);
+
+// A box read as a whole: separators dropped and blanks around it allowed;
+// anything else that is not part of one number (an empty text included)
+// raises TypeMismatch.
+float Whole_Single(const std::string& text);
+
 // Conversion to a 16-bit integer: nearest, a half to the even neighbour;
 // Overflow outside -32768..32767.
 int RoundToInt16(double value);

@@ -19,10 +19,11 @@
 #include "animation/joint_drag.h"
 #include "animation/ui/animate_transfer.h"
 #include "app/error_report.h"
-#include "app/platform/form_timer.h"
 #include "app/platform/app_context.h"
 #include "app/platform/control_events.h"
+#include "app/platform/form_timer.h"
 #include "app/platform/handler_guard.h"
+#include "app/platform/number_box.h"
 #include "app/platform/picture_area.h"
 #include "app/platform/printing.h"
 #include "app/platform/qt_text.h"
@@ -32,7 +33,6 @@
 #include "kinematics/grashof.h"
 #include "kinematics/math.h"
 #include "kinematics/number_text.h"
-#include "screens/data/typed_numbers.h"
 #include "screens/help_window.h"
 
 namespace vantrel {
@@ -225,7 +225,7 @@ void frm_Animate::Check_Parameters() {
         m.Anim_Delay = 32767 - hsc_speed->value();
         m.Step_Inc = 1;
         m.Anim_Cycles = RoundToInt16(LeadingNumber(FromQt(txt_Cycles->text())));
-        m.Line_Angle = Typed_Single(FromQt(txt_LineAngle->text()));
+        m.Line_Angle = Read_Number(txt_LineAngle);
         m.Hide_Links = chk_Showlinks->isChecked() ? "N" : "Y";
         m.Cplr_Curve_Opt = chk_Coupler->isChecked() ? "Y" : "N";
         m.Cplr_Lines_Opt = chk_CouplerLines->isChecked() ? "Y" : "N";
@@ -436,9 +436,10 @@ void frm_Animate::opt_Shift_Drag_Click(int index) {
 
 void frm_Animate::opt_Polar_Click(int index) {
     m.Polar_Ground = index == 1;
-    const QString entered = "background-color: yellow", derived = "background-color: cyan";
-    for (int k : {0, 6}) txt_Linkout[k]->setStyleSheet(m.Polar_Ground ? entered : derived);
-    for (int k : {15, 16}) txt_Linkout[k]->setStyleSheet(m.Polar_Ground ? derived : entered);
+    const QColor polar = m.Polar_Ground ? EnteredColor : DerivedColor;
+    const QColor cartesian = m.Polar_Ground ? DerivedColor : EnteredColor;
+    for (int k : {0, 6}) Set_Back_Color(txt_Linkout[k], polar);
+    for (int k : {15, 16}) Set_Back_Color(txt_Linkout[k], cartesian);
 }
 
 void frm_Animate::opt_OpenCross_Click(int) {

@@ -11,7 +11,6 @@
 #include "model/table.h"
 #include "screens/data/label_sets.h"
 #include "screens/data/linkage_transfer.h"
-#include "screens/data/typed_numbers.h"
 
 namespace vantrel {
 
@@ -30,8 +29,8 @@ void Update_Result_Panels(const Model& m, DataScreens& screens, void (*update)(c
 }
 
 bool Get_Angle_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
-    const float a = Typed_Single(screen.Initial_Text(0));
-    const float b = Typed_Single(screen.Initial_Text(1));
+    const float a = Box_Number(screen.Initial_Text(0));
+    const float b = Box_Number(screen.Initial_Text(1));
     if (!(a < b)) {
         ui.MsgBox(std::string("Minimum angle must be smaller than maximum angle.\r") + CwHint, MsgStyle::Exclamation);
         screen.Set_Initial_Text(0, PlainNumberText(m.Min_Theta_Deg));
@@ -40,7 +39,7 @@ bool Get_Angle_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
     }
     m.Min_Theta_Deg = a;
     m.Max_Theta_Deg = b;
-    const float d = Typed_Single(screen.Initial_Text(2));
+    const float d = Box_Number(screen.Initial_Text(2));
     if (d <= 0) {
         ui.MsgBox(std::string("Cannot have a zero or negative step size\r") + CwHint, MsgStyle::Exclamation);
         screen.Set_Initial_Text(2, SignedNumberText(m.Delta_Theta_Deg));
@@ -78,8 +77,8 @@ bool Get_Angle_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
 }
 
 bool Get_Time_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
-    const float a = Typed_Single(screen.Initial_Text(0));
-    const float b = Typed_Single(screen.Initial_Text(1));
+    const float a = Box_Number(screen.Initial_Text(0));
+    const float b = Box_Number(screen.Initial_Text(1));
     if (!(a < b)) {
         ui.MsgBox("Start time must be smaller than end time - will reset.", MsgStyle::Exclamation);
         screen.Set_Initial_Text(0, PlainNumberText(m.Start_Time));
@@ -90,7 +89,7 @@ bool Get_Time_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
     m.End_Time = b;
     m.Min_Theta_Str = SignedNumberText(m.Start_Time);
     m.Max_Theta_Str = SignedNumberText(m.End_Time);
-    const float d = Typed_Single(screen.Initial_Text(2));
+    const float d = Box_Number(screen.Initial_Text(2));
     if (d <= 0) {
         ui.MsgBox("Time steps must be positive - will reset", MsgStyle::OkOnly);
         if (d < 0) m.Delta_Time = -d;
@@ -122,7 +121,7 @@ bool Get_Initial_Conditions(Model& m, Ui& ui, DataScreens& screens, DataForm& sc
         switch (m.Calc_Type) {
         case 1: {
             const std::string crankAngle = screen.Initial_Text(0);
-            m.Theta0 = Typed_Single(crankAngle);
+            m.Theta0 = Box_Number(crankAngle);
             screen.Set_Initial_Text(1, crankAngle);
             break;
         }

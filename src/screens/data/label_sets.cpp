@@ -5,7 +5,6 @@
 #include "kinematics/math.h"
 #include "kinematics/number_text.h"
 #include "model/units.h"
-#include "screens/data/typed_numbers.h"
 
 namespace vantrel {
 

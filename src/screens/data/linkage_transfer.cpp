@@ -6,10 +6,10 @@
 
 #include "kinematics/angle_constants.h"
 #include "kinematics/math.h"
+#include "kinematics/number_text.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"
-#include "screens/data/typed_numbers.h"
 
 namespace vantrel {
 
@@ -31,7 +31,7 @@ struct TypedGeometry {
 };
 
 float TypedLength(Ui& ui, const DataForm& screen, int box, float scale) {
-    float x = Typed_Single(screen.Linkout_Text(box));
+    float x = Box_Number(screen.Linkout_Text(box));
     Check_Link_Positive(ui, x);
     return x / scale;
 }
@@ -43,10 +43,10 @@ TypedGeometry ReadGeometry(const Model& m, Ui& ui, DataScreens& screens, const D
     g.L3 = TypedLength(ui, screen, 2, f);
     g.L4 = TypedLength(ui, screen, 3, f);
     g.Rpa = TypedLength(ui, screen, 4, f);
-    g.Delta3_Deg = Typed_Single(screen.Linkout_Text(5));
+    g.Delta3_Deg = Box_Number(screen.Linkout_Text(5));
     if (m.Polar_Ground) {
         g.L1 = TypedLength(ui, screen, 0, f);
-        g.Theta1_Deg = Typed_Single(screen.Linkout_Text(6));
+        g.Theta1_Deg = Box_Number(screen.Linkout_Text(6));
         g.Theta1_Rad = static_cast<float>(g.Theta1_Deg * Deg2Rad);
         g.O4x = g.L1 * std::cos(g.Theta1_Rad);
         g.O4y = g.L1 * std::sin(g.Theta1_Rad);
@@ -56,8 +56,8 @@ TypedGeometry ReadGeometry(const Model& m, Ui& ui, DataScreens& screens, const D
         g.derivedTexts[1] = Rounded_Text(g.O4y * f, m.Len_Decimals);
     } else {
         // Coordinates may be negative: no sign check.
-        g.O4x = Typed_Single(screen.Linkout_Text(O4xBox)) / f;
-        g.O4y = Typed_Single(screen.Linkout_Text(O4yBox)) / f;
+        g.O4x = Box_Number(screen.Linkout_Text(O4xBox)) / f;
+        g.O4y = Box_Number(screen.Linkout_Text(O4yBox)) / f;
         Cart_to_Polar(g.O4x, g.O4y, g.L1, g.Theta1_Deg);
         g.Theta1_Rad = static_cast<float>(g.Theta1_Deg * Deg2Rad);
         g.derivedBoxes[0] = 0;

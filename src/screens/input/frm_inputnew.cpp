@@ -16,6 +16,7 @@
 #include "app/platform/control_events.h"
 #include "app/platform/form_timer.h"
 #include "app/platform/handler_guard.h"
+#include "app/platform/number_box.h"
 #include "app/platform/picture_area.h"
 #include "app/platform/qt_text.h"
 #include "app/screen_services.h"
@@ -23,8 +24,6 @@
 #include "model/crank_range.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/linkage_transfer.h"
-#include "screens/data/typed_numbers.h"
-#include "screens/input/box_colors.h"
 #include "screens/input/qt_data_screens.h"
 
 namespace vantrel {
@@ -33,9 +32,6 @@ namespace {
 
 // Str form of a whole number: a blank before a number that is not negative.
 QString StrForm(int value) { return value < 0 ? QString::number(value) : " " + QString::number(value); }
-
-// A number text as an editable box takes it: without thousands separators.
-QString BoxText(const std::string& text) { return ToQt(Without_Grouping(text)); }
 
 }  // namespace
 
@@ -154,7 +150,7 @@ void frm_Inputnew::Show_Time_Inputs() {
     Put_Theta_Zero(texts[5]);
 }
 
-void frm_Inputnew::Put_Theta_Zero(const std::string& text) { txt_Thetazero->setText(BoxText(text)); }
+void frm_Inputnew::Put_Theta_Zero(const std::string& text) { Put_Number_Text(txt_Thetazero, text); }
 
 void frm_Inputnew::Put_Input_Boxes(const InputBoxTexts& boxes) {
     for (int k = 0; k <= 6; ++k) Set_Linkout_Text(k, boxes.Linkout[k]);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/platform/app_context.h"
+#include "app/platform/number_box.h"
 #include "app/platform/qt_text.h"
 #include "app/platform/qt_ui.h"
 #include "kinematics/math.h"
@@ -15,7 +16,6 @@
 #include "screens/data/initial_conditions.h"
 #include "screens/data/label_sets.h"
 #include "screens/data/linkage_transfer.h"
-#include "screens/data/typed_numbers.h"
 #include "screens/input/frm_inputnew.h"
 #include "synthesis/cognates.h"
 
@@ -84,8 +84,8 @@ void frm_Inputnew::cmd_Calc_Click() {
 
 RunResult frm_Inputnew::AngleStepDone(int& answer) {
     try {
-        const float minDeg = Typed_Single(Initial_Text(0)), maxDeg = Typed_Single(Initial_Text(1));
-        const float stepDeg = Typed_Single(Initial_Text(2)), omega = Typed_Single(Initial_Text(3));
+        const float minDeg = Box_Number(Initial_Text(0)), maxDeg = Box_Number(Initial_Text(1));
+        const float stepDeg = Box_Number(Initial_Text(2)), omega = Box_Number(Initial_Text(3));
         Store_Crank_Range(m, minDeg, maxDeg, stepDeg, omega);
         if (m.Delta_Theta == 0) {
             ctx.ui.MsgBox("Cannot have a zero step size - Please check your data.", MsgStyle::Exclamation);
@@ -110,13 +110,13 @@ RunResult frm_Inputnew::AngleStepDone(int& answer) {
 }
 
 RunResult frm_Inputnew::TimeStepDone(int& answer) {
-    const float theta0 = Typed_Single(FromQt(txt_Thetazero->text()));
-    const float omega = Typed_Single(Initial_Text(3)), alpha = Typed_Single(Initial_Text(4));
+    const float theta0 = Read_Number(txt_Thetazero);
+    const float omega = Box_Number(Initial_Text(3)), alpha = Box_Number(Initial_Text(4));
     float start = m.Start_Time, end = m.End_Time, step = m.Delta_Time;
     if (m.Calc_Type == 2) {
-        start = Typed_Single(Initial_Text(0));
-        end = Typed_Single(Initial_Text(1));
-        step = Typed_Single(Initial_Text(2));
+        start = Box_Number(Initial_Text(0));
+        end = Box_Number(Initial_Text(1));
+        step = Box_Number(Initial_Text(2));
     }
     m.Theta0 = theta0;
     m.Omega2_Input = omega;

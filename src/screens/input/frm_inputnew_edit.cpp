@@ -13,15 +13,16 @@
 #include "app/error_report.h"
 #include "app/platform/app_context.h"
 #include "app/platform/form_timer.h"
+#include "app/platform/number_box.h"
 #include "app/platform/printing.h"
 #include "app/platform/qt_text.h"
 #include "app/screen_services.h"
+#include "kinematics/number_text.h"
 #include "screens/commands/cognate_commands.h"
-#include "screens/data/drag_target.h"
 #include "screens/data/crank_position.h"
+#include "screens/data/drag_target.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/linkage_transfer.h"
-#include "screens/data/typed_numbers.h"
 #include "screens/help_window.h"
 #include "screens/input/frm_inputnew.h"
 
@@ -71,7 +72,7 @@ void frm_Inputnew::txt_Thetazero_Commit() {
     case 3:
         // In crank-angle mode the box picks the calculated position nearest to it.
         if (!m.Calc_Done) break;
-        m.Step_Index = Nearest_Crank_Position(m, Typed_Single(FromQt(txt_Thetazero->text())));
+        m.Step_Index = Nearest_Crank_Position(m, Read_Number(txt_Thetazero));
         Step_Here(m.Step_Index);
         hsc_step->setMaximum(m.N_Steps);
         hsc_step->setValue(m.Step_Index);

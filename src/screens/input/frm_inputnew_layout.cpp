@@ -13,10 +13,10 @@
 #include <QTimer>
 
 #include "app/platform/form_timer.h"
+#include "app/platform/number_box.h"
 #include "app/platform/picture_area.h"
 #include "app/platform/placed_controls.h"
 #include "app/platform/twips.h"
-#include "screens/input/box_colors.h"
 #include "screens/input/frm_inputnew.h"
 
 namespace vantrel {

@@ -8,11 +8,10 @@
 #include <QSignalBlocker>
 
 #include "app/platform/app_context.h"
+#include "app/platform/number_box.h"
 #include "app/platform/qt_text.h"
 #include "kinematics/grashof.h"
 #include "kinematics/number_text.h"
-#include "screens/data/typed_numbers.h"
-#include "screens/input/box_colors.h"
 #include "screens/input/frm_inputnew.h"
 
 namespace vantrel {
@@ -140,7 +139,7 @@ void frm_Inputnew::opt_Calctype_Click(int) {
         }
     }
     // A crank speed entered as negative becomes positive when a mode is chosen.
-    const float speed = Typed_Single(Initial_Text(3));
+    const float speed = Box_Number(Initial_Text(3));
     if (speed < 0) Set_Initial_Text(3, SignedNumberText(-speed));
     Set_Calc_Mode();
     Refresh_Inputs();
