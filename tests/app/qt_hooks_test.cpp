@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/platform/qt_text.h"
+#include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "screens/input/frm_inputnew.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/platform/app_context.h"
+#include "platform/app_context.h"
 #include "model/model.h"
 #include "scripted_ui.h"
 

@@ -7,11 +7,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "app/platform/app_context.h"
-#include "app/platform/number_box.h"
-#include "app/platform/qt_text.h"
+#include "base/number_text.h"
 #include "kinematics/grashof.h"
-#include "kinematics/number_text.h"
+#include "platform/app_context.h"
+#include "platform/number_box.h"
+#include "platform/qt_text.h"
 #include "screens/input/frm_inputnew.h"
 
 namespace vantrel {

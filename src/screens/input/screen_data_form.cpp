@@ -8,9 +8,9 @@
 #include <QSignalBlocker>
 
 #include "animation/ui/frm_animate.h"
-#include "app/platform/number_box.h"
-#include "app/platform/qt_text.h"
-#include "kinematics/number_text.h"
+#include "base/number_text.h"
+#include "platform/number_box.h"
+#include "platform/qt_text.h"
 #include "screens/input/frm_inputnew.h"
 
 namespace vantrel {

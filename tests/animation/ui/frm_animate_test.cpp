@@ -14,9 +14,9 @@
 #include <cmath>
 
 #include "animation/ui/frm_animate.h"
-#include "app/platform/form_timer.h"
-#include "app/platform/number_box.h"
-#include "app/platform/picture_area.h"
+#include "platform/form_timer.h"
+#include "platform/number_box.h"
+#include "platform/picture_area.h"
 #include "box_transfer.h"
 #include "kinematics/drives.h"
 #include "model/initialize.h"

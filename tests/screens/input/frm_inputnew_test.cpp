@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "animation/ui/frm_animate.h"
-#include "app/platform/number_box.h"
+#include "platform/number_box.h"
 #include "input_screen_fixture.h"
 #include "model/units.h"
 

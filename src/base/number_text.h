@@ -1,0 +1,64 @@
+// Numbers as the program writes and reads them: plain and signed number text,
+// the picture formats of FNRoundStr, the leading-number reading of typed text,
+// and the two ways a number becomes a 16-bit integer. Always the C locale.
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+// Shortest text of the single value with up to 7 significant digits, a 0
+// before a leading point, exponent form for very large or small values:
+// 0.5 -> "0.5", 1e7 -> "1E+07", -2.25 -> "-2.25".
+std::string PlainNumberText(float value);
+
+// The same digits after a blank (not negative) or "-", without a 0 before
+// a leading point: 0.5 -> " .5", -0.5 -> "-.5", 45 -> " 45".
+std::string SignedNumberText(float value);
+
+// x with grouped thousands and n decimals: 0 -> "1,235.", 2 -> "-1,234,567.89",
+// 5 or more -> six decimals with a blank after the third ("1,234.567 891"),
+// negative n -> "1.23E+4". Halves are rounded away from zero. A value that
+// is not finite raises MathError("FNRoundStr").
+std::string FNRoundStr(double x, int n);
+
+// The longest leading decimal number of the text after leading blanks
+// (sign, digits with at most one point, exponent); 0 when there is none.
+// A number beyond the double range raises Overflow.
+double LeadingNumber(const std::string& text);
+
+// The leading-number reading of a typed text as a single. A value beyond the
+// single range raises Overflow; a typed "-0" reads as 0.
+float Typed_Single(const std::string& text);
+
+// Number boxes. What a box shows for a value: FNRound(value, decimals) as
+// plain number text, never with thousands separators, so that reading the box
+// back gives the value shown.
+std::string Rounded_Text(double value, int decimals);
+
+// FNRoundStr(value, decimals) as a box can read it back: its fixed decimals
+// without the thousands separators and the blank among many decimals
+// (1234.5 with 3 -> "1234.500").
+std::string Fixed_Text(double value, int decimals);
+
+// A number text without the thousands separators some formats put in (the
+// decimal point is always ".").
+std::string Without_Grouping(const std::string& text);
+
+// A box's text read back: separators dropped, then the leading number; an
+// empty text, or one that starts with no number, reads 0.
+float Box_Number(const std::string& text);
+
+// A box read as a whole: separators dropped and blanks around it allowed;
+// anything else that is not part of one number (an empty text included)
+// raises TypeMismatch.
+float Whole_Single(const std::string& text);
+
+// Conversion to a 16-bit integer: nearest, a half to the even neighbour;
+// Overflow outside -32768..32767.
+int RoundToInt16(double value);
+
+// A step count: the quotient plus 0.5, rounded down; Overflow beyond 16 bits.
+int StepCount(double quotient);
+
+}  // namespace vantrel
