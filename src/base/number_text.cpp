@@ -128,6 +128,22 @@ long DecimalMagnitude(const std::string& number) {
     return magnitude;
 }
 
+// x rounded to `decimals` places, as sign, whole digits and fraction digits.
+struct FixedParts {
+    std::string sign, whole, fraction;
+};
+
+FixedParts Fixed(double x, int decimals) {
+    Decimal d = ShortestDecimal(x);
+    RoundDigits(d, d.pointPos + decimals);
+    FixedParts parts;
+    parts.sign = d.negative && !d.digits.empty() ? "-" : "";
+    for (int i = 0; i < d.pointPos; ++i) parts.whole += DigitAt(d, i);
+    if (parts.whole.empty()) parts.whole = "0";
+    for (int i = 0; i < decimals; ++i) parts.fraction += DigitAt(d, d.pointPos + i);
+    return parts;
+}
+
 }  // namespace
 
 std::string PlainNumberText(float value) {
@@ -141,18 +157,15 @@ std::string SignedNumberText(float value) {
 std::string FNRoundStr(double x, int n) {
     if (!std::isfinite(x)) throw MathError(ErrorNumber::Overflow, "FNRoundStr");
     if (n < 0) return ScientificPicture(x);
-    int decimals = n >= 5 ? 6 : n;
-    Decimal d = ShortestDecimal(x);
-    RoundDigits(d, d.pointPos + decimals);
-    std::string whole;
-    for (int i = 0; i < d.pointPos; ++i) whole += DigitAt(d, i);
-    if (whole.empty()) whole = "0";
-    std::string fraction;
-    for (int i = 0; i < decimals; ++i) {
-        if (n >= 5 && i == 3) fraction += ' ';
-        fraction += DigitAt(d, d.pointPos + i);
-    }
-    return (d.negative && !d.digits.empty() ? "-" : "") + Grouped(whole) + "." + fraction;
+    FixedParts parts = Fixed(x, n >= 5 ? 6 : n);
+    if (n >= 5) parts.fraction.insert(3, " ");
+    return parts.sign + Grouped(parts.whole) + "." + parts.fraction;
+}
+
+std::string PlainFixedText(double x, int n) {
+    if (!std::isfinite(x)) throw MathError(ErrorNumber::Overflow, "FNRoundStr");
+    const FixedParts parts = Fixed(x, std::max(n, 0));
+    return parts.sign + parts.whole + (parts.fraction.empty() ? "" : "." + parts.fraction);
 }
 
 namespace {
@@ -227,7 +240,35 @@ std::string Without_Grouping(const std::string& text) {
     return plain;
 }
 
-float Box_Number(const std::string& text) { return Typed_Single(Without_Grouping(text)); }
+namespace {
+
+// Whether the text, after leading blanks, starts with a number.
+bool StartsWithNumber(const std::string& text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    return start != std::string::npos && NumberEnd(text, start) != start;
+}
+
+}  // namespace
+
+std::optional<float> Leading_Single(const std::string& text) {
+    const std::string plain = Without_Grouping(text);
+    if (!StartsWithNumber(plain)) return std::nullopt;
+    try {
+        return Typed_Single(plain);
+    } catch (const RunError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box) {
+    const std::optional<float> value = Leading_Single(text);
+    if (!value) {
+        const std::string fault =
+            StartsWithNumber(Without_Grouping(text)) ? "holds a number too large to use" : "holds no number";
+        ui.MsgBox("The box \"" + box + "\" " + fault + ".\rPlease type a number there.", MsgStyle::Exclamation);
+    }
+    return value;
+}
 
 float Whole_Single(const std::string& text) {
     const std::string plain = Without_Grouping(text);
@@ -238,11 +279,5 @@ float Whole_Single(const std::string& text) {
 }
 
 std::string Rounded_Text(double value, int decimals) { return PlainNumberText(Single(FNRound(value, decimals))); }
-
-std::string Fixed_Text(double value, int decimals) {
-    std::string text = Without_Grouping(FNRoundStr(value, decimals));
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    return text;
-}
 
 }  // namespace vantrel

@@ -3,7 +3,10 @@
 // and the two ways a number becomes a 16-bit integer. Always the C locale.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "base/ui.h"
 
 namespace vantrel {
 
@@ -22,6 +25,13 @@ std::string SignedNumberText(float value);
 // is not finite raises MathError("FNRoundStr").
 std::string FNRoundStr(double x, int n);
 
+// x with exactly n decimals (n >= 0), no grouping and no point for n = 0,
+// for files other programs read and boxes that must read back the value they
+// show: (1234.5, 5) -> "1234.50000", (2.5, 0) -> "3".
+// Halves are rounded away from zero, as FNRoundStr does. A value that is not
+// finite raises MathError("FNRoundStr").
+std::string PlainFixedText(double x, int n);
+
 // The longest leading decimal number of the text after leading blanks
 // (sign, digits with at most one point, exponent); 0 when there is none.
 // A number beyond the double range raises Overflow.
@@ -36,18 +46,19 @@ float Typed_Single(const std::string& text);
 // back gives the value shown.
 std::string Rounded_Text(double value, int decimals);
 
-// FNRoundStr(value, decimals) as a box can read it back: its fixed decimals
-// without the thousands separators and the blank among many decimals
-// (1234.5 with 3 -> "1234.500").
-std::string Fixed_Text(double value, int decimals);
-
 // A number text without the thousands separators some formats put in (the
 // decimal point is always ".").
 std::string Without_Grouping(const std::string& text);
 
-// A box's text read back: separators dropped, then the leading number; an
-// empty text, or one that starts with no number, reads 0.
-float Box_Number(const std::string& text);
+// The leading-number reading of a box that must hold a number, separators
+// dropped: text that starts with one keeps it ("12abc" reads 12, "1,500.000"
+// 1500); text without one (an empty box included) or with one beyond the
+// single range gives nothing.
+std::optional<float> Leading_Single(const std::string& text);
+
+// The same for a box the user typed into: a refused text is explained in a
+// message that names the box, as `box` gives it.
+std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box);
 
 // A box read as a whole: separators dropped and blanks around it allowed;
 // anything else that is not part of one number (an empty text included)

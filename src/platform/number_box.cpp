@@ -29,6 +29,8 @@ void Put_Number(QLineEdit* box, float value) { box->setText(ToQt(PlainNumberText
 
 void Put_Number_Text(QLineEdit* box, const std::string& text) { box->setText(ToQt(Without_Grouping(text))); }
 
-float Read_Number(const QLineEdit* box) { return Box_Number(FromQt(box->text())); }
+std::optional<float> Read_Number(Ui& ui, const QLineEdit* box, const std::string& name) {
+    return Box_Number(ui, FromQt(box->text()), name);
+}
 
 }  // namespace vantrel

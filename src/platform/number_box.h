@@ -1,16 +1,19 @@
 // Number boxes: writing a value into an editable box and reading it back, and
 // the background colours that tell entered, derived and result boxes apart.
-// The texts follow the number-box rules of kinematics/number_text.h: never
+// The texts follow the number-box rules of base/number_text.h: never
 // grouped, read back as the leading number with separators dropped.
 #pragma once
 
 #include <QColor>
+#include <optional>
 #include <string>
 
 class QLineEdit;
 class QWidget;
 
 namespace vantrel {
+
+class Ui;
 
 // Yellow: a value the user enters. Cyan: one the program derives from the
 // others. White: a result shown read-only.
@@ -31,7 +34,9 @@ void Put_Number(QLineEdit* box, float value);
 // thousands separators.
 void Put_Number_Text(QLineEdit* box, const std::string& text);
 
-// The box's text read back (Box_Number): empty text reads 0.
-float Read_Number(const QLineEdit* box);
+// The box's text read back (Box_Number): the leading number, separators
+// dropped; a box without one is explained in a message naming it, as `name`
+// gives it, and reads nothing.
+std::optional<float> Read_Number(Ui& ui, const QLineEdit* box, const std::string& name);
 
 }  // namespace vantrel

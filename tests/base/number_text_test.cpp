@@ -7,6 +7,7 @@
 
 #include "base/number_text.h"
 #include "base/run_error.h"
+#include "scripted_ui.h"
 
 namespace vantrel {
 namespace {
@@ -44,6 +45,16 @@ TEST(NumberText, FNRoundStrPictures) {
                    PictureCase{999.96, 1, "1,000.0"}, PictureCase{0.25, 4, "0.2500"},
                    PictureCase{-2.5, 0, "-3."}, PictureCase{123456789012.0, 0, "123,456,789,012."}}) {
         EXPECT_EQ(FNRoundStr(c.x, c.n), c.text) << c.x << " with " << c.n;
+    }
+}
+
+// The same rounding as the pictures, with exactly n decimals and nothing else.
+TEST(NumberText, PlainFixedTextForOtherPrograms) {
+    for (auto c : {PictureCase{1234.5, 0, "1235"}, PictureCase{1234.5, 5, "1234.50000"},
+                   PictureCase{1234.5678912, 6, "1234.567891"}, PictureCase{-1234567.891, 2, "-1234567.89"},
+                   PictureCase{1.005, 2, "1.01"}, PictureCase{-0.004, 2, "0.00"}, PictureCase{-2.5, 0, "-3"},
+                   PictureCase{999.96, 1, "1000.0"}, PictureCase{0, 3, "0.000"}}) {
+        EXPECT_EQ(PlainFixedText(c.x, c.n), c.text) << c.x << " with " << c.n;
     }
 }
 
@@ -124,21 +135,21 @@ TEST(RoundedText, WritesWithoutThousandsSeparators) {
     EXPECT_EQ(Without_Grouping("1,234.500"), "1234.500");
 }
 
-// The fixed decimals stay; what a reader would stop at goes.
-TEST(FixedText, KeepsTheDecimalsAndReadsBackTheValueShown) {
-    EXPECT_EQ(Fixed_Text(5, 3), "5.000");
-    EXPECT_EQ(Fixed_Text(1500, 3), "1500.000");
-    EXPECT_EQ(Fixed_Text(-1234567.891, 2), "-1234567.89");
-    EXPECT_EQ(Fixed_Text(1234.5678915, 6), "1234.567892");
-    EXPECT_EQ(Typed_Single(Fixed_Text(1234.5678915, 6)), 1234.567892f);
-}
-
 TEST(BoxNumber, DropsSeparatorsThenReadsTheLeadingNumber) {
-    EXPECT_EQ(Box_Number(FNRoundStr(1500, 3)), 1500);  // "1,500.000", which Val reads as 1
-    EXPECT_EQ(Box_Number("-1,234,567.5 in"), -1234567.5f);
-    EXPECT_EQ(Box_Number(""), 0);
-    EXPECT_EQ(Box_Number("abc"), 0);
+    EXPECT_EQ(Leading_Single(FNRoundStr(1500, 3)), 1500.0f);  // "1,500.000", which Val reads as 1
+    EXPECT_EQ(Leading_Single("-1,234,567.5 in"), -1234567.5f);
+    EXPECT_EQ(Leading_Single(" .5"), 0.5f);
     EXPECT_EQ(Whole_Single(" 1,500 "), 1500);
+    test::ScriptedUi ui;
+    EXPECT_EQ(Box_Number(ui, "", "Link 2 (Crank)"), std::nullopt);
+    EXPECT_EQ(Box_Number(ui, "abc", "Link 2 (Crank)"), std::nullopt);
+    EXPECT_EQ(Box_Number(ui, "1e39", "Link 2 (Crank)"), std::nullopt);
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[0].text, "The box \"Link 2 (Crank)\" holds no number.\rPlease type a number there.");
+    EXPECT_EQ(ui.messages[2].text,
+              "The box \"Link 2 (Crank)\" holds a number too large to use.\rPlease type a number there.");
+    EXPECT_EQ(Box_Number(ui, "1,500", "Link 2 (Crank)"), 1500.0f);
+    EXPECT_EQ(ui.messages.size(), 3u);
 }
 
 }  // namespace

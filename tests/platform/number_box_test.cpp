@@ -1,10 +1,11 @@
 // Number boxes: a value written into an editable box reads back as the value
 // shown, in every unit system (the cm and mm systems show lengths times 100
-// and 1000), and the boxes' colours.
+// and 1000); a box without a number is explained; the boxes' colours.
 #include <QLineEdit>
 #include <QtTest>
 
 #include "base/number_text.h"
+#include "scripted_ui.h"
 #include "platform/number_box.h"
 
 namespace vantrel {
@@ -56,7 +57,8 @@ private slots:
         const float stored = static_cast<float>(length);
         Put_Number(&box, double(stored) * factor, decimals);
         QCOMPARE(box.text(), shown);
-        const float read = Read_Number(&box) / factor;
+        test::ScriptedUi ui;
+        const float read = *Read_Number(ui, &box, "Link 1 mag") / factor;
         // Within one step of a single (the division by 1000 rounds once more).
         QVERIFY2(std::abs(read - readBack) <= 1.2e-7 * std::abs(readBack), qPrintable(QString::number(read)));
         // A second write of what was read shows the same text: a Calculate
@@ -68,9 +70,10 @@ private slots:
     // Values shown as stored (no rounding) keep even the smallest of them.
     void storedValuesRoundTripUnrounded() {
         QLineEdit box;
+        test::ScriptedUi ui;
         for (const float value : {0.0f, 1500.0f, -0.5f, 1e-7f}) {
             Put_Number(&box, value);
-            QCOMPARE(Read_Number(&box), value);
+            QCOMPARE(Read_Number(ui, &box, "Mass"), value);
         }
         Put_Number(&box, 1e-7f);
         QCOMPARE(box.text(), QString("1E-07"));
@@ -80,15 +83,27 @@ private slots:
     // read back whole instead of stopping at the first comma.
     void separatorsNeverCutANumber() {
         QLineEdit box;
+        test::ScriptedUi ui;
         Put_Number_Text(&box, FNRoundStr(1500, 3));
         QCOMPARE(box.text(), QString("1500.000"));
-        QCOMPARE(Read_Number(&box), 1500.0f);
+        QCOMPARE(Read_Number(ui, &box, "Mass"), 1500.0f);
         box.setText("1,234,567.5");
-        QCOMPARE(Read_Number(&box), 1234567.5f);
-        box.setText("");
-        QCOMPARE(Read_Number(&box), 0.0f);
+        QCOMPARE(Read_Number(ui, &box, "Mass"), 1234567.5f);
         box.setText("12abc");
-        QCOMPARE(Read_Number(&box), 12.0f);
+        QCOMPARE(Read_Number(ui, &box, "Mass"), 12.0f);
+        QVERIFY(ui.messages.empty());
+    }
+
+    // An empty box, or one without a number, is explained and reads nothing.
+    void aBoxWithoutANumberIsExplained() {
+        QLineEdit box;
+        test::ScriptedUi ui;
+        for (const char* text : {"", "abc"}) {
+            box.setText(text);
+            QCOMPARE(Read_Number(ui, &box, "Mass"), std::nullopt);
+        }
+        QCOMPARE(ui.messages.size(), std::size_t(2));
+        QCOMPARE(ui.messages[0].text, std::string("The box \"Mass\" holds no number.\rPlease type a number there."));
     }
 
     void resultBoxesAreWhiteAndReadOnly() {

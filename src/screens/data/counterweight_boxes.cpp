@@ -24,15 +24,15 @@ CounterweightTexts Counterweight_Texts(const Model& m) {
     const double f = Length_Scale(m.Units);
     CounterweightTexts t;
     for (int k : {2, 4}) {
-        t.Mass[k] = Fixed_Text(m.Bal_Mass[k], 3);
-        t.Radius[k] = Fixed_Text(m.Bal_Radius[k] * f, 3);
-        t.Product[k] = Fixed_Text(double(m.Bal_Mass[k]) * m.Bal_Radius[k] * f, 3);
+        t.Mass[k] = PlainFixedText(m.Bal_Mass[k], 3);
+        t.Radius[k] = PlainFixedText(m.Bal_Radius[k] * f, 3);
+        t.Product[k] = PlainFixedText(double(m.Bal_Mass[k]) * m.Bal_Radius[k] * f, 3);
     }
     return t;
 }
 
 std::string Needed_Product_Text(const Model& m, int k) {
-    return Fixed_Text(m.Counterweight[k] * Length_Scale(m.Units), 3);
+    return PlainFixedText(m.Counterweight[k] * Length_Scale(m.Units), 3);
 }
 
 std::string Product_Unit(const Model& m) { return m.Unit_Label[MassLabel] + "-" + m.Unit_Label[LengthLabel]; }

@@ -12,21 +12,21 @@ MassPropBoxTexts Mass_Property_Texts(const Model& m) {
     const double f = Length_Scale(m.Units);
     MassPropBoxTexts t;
     for (int k = 2; k <= 4; ++k) {
-        t.Mass[k] = Fixed_Text(m.Mass[k], m.Digits_Mass);
-        t.Inertia[k] = Fixed_Text(m.Inertia[k], m.Digits_Inertia);
-        t.DistCG[k] = Fixed_Text(m.CG[k][0] * f, m.Len_Decimals);
-        t.AngCG[k] = Fixed_Text(m.CG[k][1] * Rad2Deg, 2);
+        t.Mass[k] = PlainFixedText(m.Mass[k], m.Digits_Mass);
+        t.Inertia[k] = PlainFixedText(m.Inertia[k], m.Digits_Inertia);
+        t.DistCG[k] = PlainFixedText(m.CG[k][0] * f, m.Len_Decimals);
+        t.AngCG[k] = PlainFixedText(m.CG[k][1] * Rad2Deg, 2);
     }
     for (int k = 3; k <= 4; ++k) {
-        t.MagForce[k] = Fixed_Text(m.Force_Mag[k], m.Digits_Force);
+        t.MagForce[k] = PlainFixedText(m.Force_Mag[k], m.Digits_Force);
         t.AngForce[k] = PlainNumberText(m.Force_Ang[k]);
-        t.Torque[k] = Fixed_Text(m.Ext_Torque[k], m.Digits_Torque);
+        t.Torque[k] = PlainFixedText(m.Ext_Torque[k], m.Digits_Torque);
     }
-    t.DistP[3] = Fixed_Text(m.Force_Dist3 * f, m.Len_Decimals);
-    t.DistP[4] = Fixed_Text(m.Force_Dist4 * f, m.Len_Decimals);
+    t.DistP[3] = PlainFixedText(m.Force_Dist3 * f, m.Len_Decimals);
+    t.DistP[4] = PlainFixedText(m.Force_Dist4 * f, m.Len_Decimals);
     t.AngP[3] = PlainNumberText(m.ForceP_Ang3);
     t.AngP[4] = PlainNumberText(m.ForceP_Ang4);
-    t.Frict3 = Fixed_Text(m.Friction3, m.Digits_Force);
+    t.Frict3 = PlainFixedText(m.Friction3, m.Digits_Force);
     return t;
 }
 
