@@ -17,9 +17,7 @@ namespace {
 
 float Distance(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
 
-DragBoxText Box(int index, double value, int decimals) {
-    return {index, PlainNumberText(static_cast<float>(FNRound(value, decimals)))};
-}
+DragBoxText Box(int index, double value, int decimals) { return {index, Rounded_Text(value, decimals)}; }
 
 }  // namespace
 

@@ -168,28 +168,43 @@ std::string PlainFixedText(double x, int n) {
     return parts.sign + parts.whole + (parts.fraction.empty() ? "" : "." + parts.fraction);
 }
 
-double LeadingNumber(const std::string& text) {
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos) return 0;
-    std::size_t start = i;
-    if (text[i] == '+' || text[i] == '-') ++i;
+namespace {
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The end of the decimal number that starts at `start` (sign, digits with at
+// most one point, an exponent only when it has digits); `start` when no
+// number starts there.
+std::size_t NumberEnd(const std::string& text, std::size_t start) {
+    std::size_t i = start;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(text[i]))) ++digits;
+        if (IsDigit(text[i])) ++digits;
         else if (text[i] == '.' && !point) point = true;
         else break;
     }
-    if (digits == 0) return 0;
+    if (digits == 0) return start;
     std::size_t end = i;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j])) ++j;
             end = j;
         }
     }
+    return end;
+}
+
+}  // namespace
+
+double LeadingNumber(const std::string& text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos) return 0;
+    const std::size_t end = NumberEnd(text, start);
+    if (end == start) return 0;
     std::string number = text.substr(start, end - start);
     if (number[0] == '+') number.erase(0, 1);
     double value = 0;
@@ -218,5 +233,51 @@ float Typed_Single(const std::string& text) {
     // Adding zero turns a typed -0 into 0.
     return Single(LeadingNumber(text)) + 0.0f;
 }
+
+std::string Without_Grouping(const std::string& text) {
+    std::string plain = text;
+    plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
+    return plain;
+}
+
+namespace {
+
+// Whether the text, after leading blanks, starts with a number.
+bool StartsWithNumber(const std::string& text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    return start != std::string::npos && NumberEnd(text, start) != start;
+}
+
+}  // namespace
+
+std::optional<float> Leading_Single(const std::string& text) {
+    const std::string plain = Without_Grouping(text);
+    if (!StartsWithNumber(plain)) return std::nullopt;
+    try {
+        return Typed_Single(plain);
+    } catch (const RunError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box) {
+    const std::optional<float> value = Leading_Single(text);
+    if (!value) {
+        const std::string fault =
+            StartsWithNumber(Without_Grouping(text)) ? "holds a number too large to use" : "holds no number";
+        ui.MsgBox("The box \"" + box + "\" " + fault + ".\rPlease type a number there.", MsgStyle::Exclamation);
+    }
+    return value;
+}
+
+float Whole_Single(const std::string& text) {
+    const std::string plain = Without_Grouping(text);
+    const std::size_t first = plain.find_first_not_of(' ');
+    const std::size_t last = plain.find_last_not_of(' ');
+    if (first == std::string::npos || NumberEnd(plain, first) != last + 1) throw RunError(ErrorNumber::TypeMismatch);
+    return Typed_Single(plain);
+}
+
+std::string Rounded_Text(double value, int decimals) { return PlainNumberText(Single(FNRound(value, decimals))); }
 
 }  // namespace vantrel

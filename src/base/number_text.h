@@ -3,7 +3,10 @@
 // and the two ways a number becomes a 16-bit integer. Always the C locale.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "base/ui.h"
 
 namespace vantrel {
 
@@ -37,6 +40,30 @@ double LeadingNumber(const std::string& text);
 // The leading-number reading of a typed text as a single. A value beyond the
 // single range raises Overflow; a typed "-0" reads as 0.
 float Typed_Single(const std::string& text);
+
+// Number boxes. What a box shows for a value: FNRound(value, decimals) as
+// plain number text, never with thousands separators, so that reading the box
+// back gives the value shown.
+std::string Rounded_Text(double value, int decimals);
+
+// A number text without the thousands separators some formats put in (the
+// decimal point is always ".").
+std::string Without_Grouping(const std::string& text);
+
+// The leading-number reading of a box that must hold a number, separators
+// dropped: text that starts with one keeps it ("12abc" reads 12, "1,500.000"
+// 1500); text without one (an empty box included) or with one beyond the
+// single range gives nothing.
+std::optional<float> Leading_Single(const std::string& text);
+
+// The same for a box the user typed into: a refused text is explained in a
+// message that names the box, as `box` gives it.
+std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box);
+
+// A box read as a whole: separators dropped and blanks around it allowed;
+// anything else that is not part of one number (an empty text included)
+// raises TypeMismatch.
+float Whole_Single(const std::string& text);
 
 // Conversion to a 16-bit integer: nearest, a half to the even neighbour;
 // Overflow outside -32768..32767.

@@ -10,6 +10,7 @@ void Withdraw_Results(Model& m, Hooks& hooks) {
     m.Dynamics_Done = false;
     m.Balance_Done = false;
     Discard_FFT(m);
+    hooks.ResultsDiscarded();
     hooks.SetHomeButtons(m);
     hooks.UpdateStatus(m);
 }

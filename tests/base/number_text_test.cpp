@@ -1,8 +1,13 @@
-// Number text: plain and signed forms, FNRoundStr pictures, reading typed numbers, 16-bit conversions.
+// Number text: plain and signed forms, FNRoundStr pictures, reading typed numbers and number boxes, 16-bit conversions.
 #include <gtest/gtest.h>
 
-#include "base/run_error.h"
+#include <cmath>
+#include <ostream>
+#include <string>
+
 #include "base/number_text.h"
+#include "base/run_error.h"
+#include "scripted_ui.h"
 
 namespace vantrel {
 namespace {
@@ -78,6 +83,73 @@ TEST(NumberText, SixteenBitConversionsRoundHalvesToEvenButStepCountsUp) {
     EXPECT_EQ(StepCount(36.0), 36);
     EXPECT_EQ(StepCount(32.72727), 33);
     EXPECT_THROW(StepCount(1e9), RunError);
+}
+
+struct Typed {
+    const char* text;
+    float value;
+};
+
+void PrintTo(const Typed& t, std::ostream* os) { *os << '"' << t.text << '"'; }
+
+class TypedSingleTest : public ::testing::TestWithParam<Typed> {};
+
+TEST_P(TypedSingleTest, ReadsTheLeadingNumber) {
+    const float value = Typed_Single(GetParam().text);
+    EXPECT_EQ(value, GetParam().value);
+    EXPECT_FALSE(std::signbit(value)) << "no negative zero is stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedSingleTest,
+                         ::testing::Values(Typed{"", 0}, Typed{"abc", 0}, Typed{"  12.5xyz", 12.5f}, Typed{"-0", 0},
+                                           Typed{"-0.0e5", 0}, Typed{"1e-400", 0}, Typed{"3.4e38", 3.4e38f}));
+
+TEST(TypedSingle, NumbersBeyondTheSingleRangeOverflow) {
+    for (const std::string& text : {std::string("1e400"), std::string("1e39"), std::string("-4e38"), std::string(300, '9')}) {
+        try {
+            Typed_Single(text);
+            ADD_FAILURE() << text << " was read";
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::Overflow) << text;
+        }
+    }
+}
+
+TEST(WholeSingle, TakesOnlyATextThatIsOneNumber) {
+    EXPECT_EQ(Whole_Single(" 12.5 "), 12.5f);
+    EXPECT_EQ(Whole_Single("-1e2"), -100);
+    for (const char* text : {"", "   ", "12a", "1e", "--1", ".", "1 2"}) {
+        try {
+            Whole_Single(text);
+            ADD_FAILURE() << '"' << text << "\" was read";
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::TypeMismatch) << text;
+        }
+    }
+}
+
+TEST(RoundedText, WritesWithoutThousandsSeparators) {
+    EXPECT_EQ(Rounded_Text(1234567.891, 2), "1234568");  // seven significant digits
+    EXPECT_EQ(Rounded_Text(1234.5678, 2), "1234.57");
+    EXPECT_EQ(Rounded_Text(-0.0004, 3), "0");
+    EXPECT_EQ(Without_Grouping("1,234.500"), "1234.500");
+}
+
+TEST(BoxNumber, DropsSeparatorsThenReadsTheLeadingNumber) {
+    EXPECT_EQ(Leading_Single(FNRoundStr(1500, 3)), 1500.0f);  // "1,500.000", which Val reads as 1
+    EXPECT_EQ(Leading_Single("-1,234,567.5 in"), -1234567.5f);
+    EXPECT_EQ(Leading_Single(" .5"), 0.5f);
+    EXPECT_EQ(Whole_Single(" 1,500 "), 1500);
+    test::ScriptedUi ui;
+    EXPECT_EQ(Box_Number(ui, "", "Link 2 (Crank)"), std::nullopt);
+    EXPECT_EQ(Box_Number(ui, "abc", "Link 2 (Crank)"), std::nullopt);
+    EXPECT_EQ(Box_Number(ui, "1e39", "Link 2 (Crank)"), std::nullopt);
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[0].text, "The box \"Link 2 (Crank)\" holds no number.\rPlease type a number there.");
+    EXPECT_EQ(ui.messages[2].text,
+              "The box \"Link 2 (Crank)\" holds a number too large to use.\rPlease type a number there.");
+    EXPECT_EQ(Box_Number(ui, "1,500", "Link 2 (Crank)"), 1500.0f);
+    EXPECT_EQ(ui.messages.size(), 3u);
 }
 
 }  // namespace

@@ -134,6 +134,17 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
+    void doubleClickOnALabelIsOneClickThenDblClick() {
+        int clicks = 0, doubleClicks = 0;
+        On(form->lbl_Note).Click([&] { ++clicks; }).DblClick([&] { ++doubleClicks; });
+        form->Show();
+        QTest::mouseClick(form->lbl_Note, Qt::LeftButton);
+        QTest::mouseDClick(form->lbl_Note, Qt::LeftButton);
+        QTest::mouseRelease(form->lbl_Note, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(doubleClicks, 1);
+    }
+
     void anUntrappedErrorIsReportedUnderTheHandlersName() {
         On(form->txt_Name).Change([] { throw RunError(ErrorNumber::DivisionByZero); });
         form->txt_Name->setText("0");

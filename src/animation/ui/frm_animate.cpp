@@ -21,21 +21,25 @@
 #include "animation/joint_drag.h"
 #include "animation/ui/animate_transfer.h"
 #include "base/error_report.h"
-#include "platform/form_timer.h"
+#include "base/math.h"
+#include "base/number_text.h"
+#include "kinematics/drives.h"
+#include "kinematics/grashof.h"
 #include "platform/app_context.h"
 #include "platform/control_events.h"
+#include "platform/form_timer.h"
 #include "platform/handler_guard.h"
+#include "platform/number_box.h"
 #include "platform/picture_area.h"
 #include "platform/printing.h"
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "platform/screen_services.h"
-#include "kinematics/drives.h"
-#include "kinematics/grashof.h"
 #include "base/math.h"
 #include "base/number_text.h"
+#include "kinematics/drives.h"
+#include "kinematics/grashof.h"
 #include "model/result_withdrawal.h"
-#include "screens/data/typed_numbers.h"
 #include "screens/help_window.h"
 
 namespace vantrel {
@@ -449,9 +453,10 @@ void frm_Animate::opt_Shift_Drag_Click(int index) {
 
 void frm_Animate::opt_Polar_Click(int index) {
     m.Polar_Ground = index == 1;
-    const QString entered = "background-color: yellow", derived = "background-color: cyan";
-    for (int k : {0, 6}) txt_Linkout[k]->setStyleSheet(m.Polar_Ground ? entered : derived);
-    for (int k : {15, 16}) txt_Linkout[k]->setStyleSheet(m.Polar_Ground ? derived : entered);
+    const QColor polar = m.Polar_Ground ? EnteredColor : DerivedColor;
+    const QColor cartesian = m.Polar_Ground ? DerivedColor : EnteredColor;
+    for (int k : {0, 6}) Set_Back_Color(txt_Linkout[k], polar);
+    for (int k : {15, 16}) Set_Back_Color(txt_Linkout[k], cartesian);
 }
 
 void frm_Animate::opt_OpenCross_Click(int) {

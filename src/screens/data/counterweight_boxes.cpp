@@ -5,7 +5,6 @@
 #include "base/number_text.h"
 #include "dynamics/balancing.h"
 #include "model/units.h"
-#include "screens/data/typed_numbers.h"
 
 namespace vantrel {
 

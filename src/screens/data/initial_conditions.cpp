@@ -12,7 +12,6 @@
 #include "model/table.h"
 #include "screens/data/label_sets.h"
 #include "screens/data/linkage_transfer.h"
-#include "screens/data/typed_numbers.h"
 
 namespace vantrel {
 

@@ -8,10 +8,10 @@
 
 #include "base/angle_constants.h"
 #include "base/math.h"
+#include "base/number_text.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"
-#include "screens/data/typed_numbers.h"
 
 namespace vantrel {
 

@@ -5,7 +5,6 @@
 #include "base/math.h"
 #include "base/number_text.h"
 #include "model/units.h"
-#include "screens/data/typed_numbers.h"
 
 namespace vantrel {
 

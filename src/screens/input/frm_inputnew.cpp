@@ -12,19 +12,18 @@
 
 #include "animation/ui/frm_animate.h"
 #include "animation/ui/picture_screen.h"
+#include "base/number_text.h"
 #include "platform/app_context.h"
 #include "platform/control_events.h"
 #include "platform/form_timer.h"
 #include "platform/handler_guard.h"
+#include "platform/number_box.h"
 #include "platform/picture_area.h"
 #include "platform/qt_text.h"
 #include "platform/screen_services.h"
-#include "base/number_text.h"
 #include "model/crank_range.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/linkage_transfer.h"
-#include "screens/data/typed_numbers.h"
-#include "screens/input/box_colors.h"
 #include "screens/input/qt_data_screens.h"
 
 namespace vantrel {
@@ -33,9 +32,6 @@ namespace {
 
 // Str form of a whole number: a blank before a number that is not negative.
 QString StrForm(int value) { return value < 0 ? QString::number(value) : " " + QString::number(value); }
-
-// A number text as an editable box takes it: without thousands separators.
-QString BoxText(const std::string& text) { return ToQt(Without_Grouping(text)); }
 
 }  // namespace
 
@@ -157,7 +153,7 @@ void frm_Inputnew::Show_Time_Inputs() {
     Put_Theta_Zero(texts[5]);
 }
 
-void frm_Inputnew::Put_Theta_Zero(const std::string& text) { txt_Thetazero->setText(BoxText(text)); }
+void frm_Inputnew::Put_Theta_Zero(const std::string& text) { Put_Number_Text(txt_Thetazero, text); }
 
 std::optional<float> frm_Inputnew::Theta_Zero_Number() {
     return Box_Number(ctx.ui, FromQt(txt_Thetazero->text()), FromQt(lbl_Initial[5]->text()));

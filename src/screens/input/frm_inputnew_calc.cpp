@@ -7,16 +7,20 @@
 #include <QScrollBar>
 #include <optional>
 
+#include "base/math.h"
 #include "platform/app_context.h"
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "base/number_text.h"
+#include "platform/app_context.h"
+#include "platform/number_box.h"
+#include "platform/qt_text.h"
+#include "platform/qt_ui.h"
 #include "model/crank_range.h"
 #include "model/result_withdrawal.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/label_sets.h"
 #include "screens/data/linkage_transfer.h"
-#include "screens/data/typed_numbers.h"
 #include "screens/input/frm_inputnew.h"
 #include "synthesis/cognates.h"
 

@@ -13,10 +13,10 @@
 #include <QTimer>
 
 #include "platform/form_timer.h"
+#include "platform/number_box.h"
 #include "platform/picture_area.h"
 #include "platform/placed_controls.h"
 #include "platform/twips.h"
-#include "screens/input/box_colors.h"
 #include "screens/input/frm_inputnew.h"
 
 namespace vantrel {

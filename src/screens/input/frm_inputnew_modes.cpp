@@ -7,12 +7,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "platform/app_context.h"
-#include "platform/qt_text.h"
-#include "kinematics/grashof.h"
 #include "base/number_text.h"
-#include "screens/data/typed_numbers.h"
-#include "screens/input/box_colors.h"
+#include "kinematics/grashof.h"
+#include "platform/app_context.h"
+#include "platform/number_box.h"
+#include "platform/qt_text.h"
 #include "screens/input/frm_inputnew.h"
 
 namespace vantrel {

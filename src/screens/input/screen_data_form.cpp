@@ -8,18 +8,12 @@
 #include <QSignalBlocker>
 
 #include "animation/ui/frm_animate.h"
+#include "base/number_text.h"
+#include "platform/number_box.h"
 #include "platform/qt_text.h"
-#include "screens/data/typed_numbers.h"
 #include "screens/input/frm_inputnew.h"
 
 namespace vantrel {
-
-namespace {
-
-// A number text as an editable box takes it: without thousands separators.
-QString BoxText(const std::string& text) { return ToQt(Without_Grouping(text)); }
-
-}  // namespace
 
 template <class I, class S>
 std::string ScreenDataForm<I, S>::Linkout_Text(int k) const {
@@ -27,7 +21,7 @@ std::string ScreenDataForm<I, S>::Linkout_Text(int k) const {
 }
 template <class I, class S>
 void ScreenDataForm<I, S>::Set_Linkout_Text(int k, const std::string& text) {
-    s_.txt_Linkout[k]->setText(BoxText(text));
+    Put_Number_Text(s_.txt_Linkout[k], text);
 }
 template <class I, class S>
 std::string ScreenDataForm<I, S>::Initial_Text(int k) const {
@@ -35,7 +29,7 @@ std::string ScreenDataForm<I, S>::Initial_Text(int k) const {
 }
 template <class I, class S>
 void ScreenDataForm<I, S>::Set_Initial_Text(int k, const std::string& text) {
-    s_.txt_initial[k]->setText(BoxText(text));
+    Put_Number_Text(s_.txt_initial[k], text);
 }
 template <class I, class S>
 void ScreenDataForm<I, S>::Focus_Initial(int k) {

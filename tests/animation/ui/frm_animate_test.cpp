@@ -15,6 +15,7 @@
 
 #include "animation/ui/frm_animate.h"
 #include "platform/form_timer.h"
+#include "platform/number_box.h"
 #include "platform/picture_area.h"
 #include "box_transfer.h"
 #include "kinematics/drives.h"
@@ -130,8 +131,10 @@ private slots:
             QVERIFY(f.m.Calc_Done);
         }
 
-        // Cartesian ground entry: O4 itself.
+        // Cartesian ground entry: O4 itself, its boxes coloured as on the input screen.
         s.opt_Polar[0]->click();
+        QCOMPARE(Back_Color(s.txt_Linkout[15]), EnteredColor);
+        QCOMPARE(Back_Color(s.txt_Linkout[0]), DerivedColor);
         s.opt_Shift_Drag[3]->click();
         const Geometry before(f.m);
         AnimateBench::ShiftDrag(s, AnimateBench::PixelOf(s, f.m.L1 * cm, 0));

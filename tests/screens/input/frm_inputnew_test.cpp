@@ -8,10 +8,10 @@
 #include <QtTest>
 #include <cmath>
 
-#include "input_screen_fixture.h"
 #include "animation/ui/frm_animate.h"
+#include "platform/number_box.h"
+#include "input_screen_fixture.h"
 #include "model/units.h"
-#include "screens/input/box_colors.h"
 
 namespace vantrel {
 

@@ -1,0 +1,36 @@
+// Number box texts and colours through the palette's base role.
+#include "platform/number_box.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+#include "base/number_text.h"
+#include "platform/qt_text.h"
+
+namespace vantrel {
+
+void Set_Back_Color(QWidget* box, const QColor& color) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, color);
+    box->setPalette(palette);
+}
+
+QColor Back_Color(const QWidget* box) { return box->palette().color(QPalette::Base); }
+
+void Make_Result_Box(QLineEdit* box) {
+    box->setReadOnly(true);
+    Set_Back_Color(box, ResultColor);
+}
+
+void Put_Number(QLineEdit* box, double value, int decimals) { box->setText(ToQt(Rounded_Text(value, decimals))); }
+
+void Put_Number(QLineEdit* box, float value) { box->setText(ToQt(PlainNumberText(value))); }
+
+void Put_Number_Text(QLineEdit* box, const std::string& text) { box->setText(ToQt(Without_Grouping(text))); }
+
+std::optional<float> Read_Number(Ui& ui, const QLineEdit* box, const std::string& name) {
+    return Box_Number(ui, FromQt(box->text()), name);
+}
+
+}  // namespace vantrel
