@@ -21,6 +21,9 @@ class HelpWindowTest : public QObject {
     }
 
 private slots:
+    // Sizes here are worked out by hand at 15 twips a pixel.
+    void initTestCase() { QVERIFY(test::UseDesignSizedFont()); }
+
     void init() {
         f = std::make_unique<test::ProgramFixture>();
         f->UseDisplay(1024, 768);  // 15360 by 11520 twips, 4:3

@@ -17,6 +17,9 @@ class InformationScreensTest : public QObject {
     std::unique_ptr<test::ProgramFixture> f;
 
 private slots:
+    // Sizes here are worked out by hand at 15 twips a pixel.
+    void initTestCase() { QVERIFY(test::UseDesignSizedFont()); }
+
     void init() { f = std::make_unique<test::ProgramFixture>(); }
     void cleanup() { f.reset(); }
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "app/platform/client_area.h"
@@ -44,7 +45,11 @@ double TwipsPerPixel() {
     const QFont font = QGuiApplication::font();
     const double dpi = DotsPerInch();
     if (cache.twipsPerPixel == 0 || cache.dotsPerInch != dpi || cache.font != font) {
-        cache = {font, dpi, TwipsPerInch / dpi / FontScale(font, dpi)};
+        // A whole number of twips to the pixel, as on the classic systems
+        // (15 for small fonts, 12 for large ones): a display's size in
+        // twips then has the display's exact aspect ratio.
+        const double twipsPerPixel = std::max(1.0, std::round(TwipsPerInch / dpi / FontScale(font, dpi)));
+        cache = {font, dpi, twipsPerPixel};
     }
     return cache.twipsPerPixel;
 }

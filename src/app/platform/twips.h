@@ -19,8 +19,8 @@ namespace vantrel {
 // the larger of the ratios of average character width and of height.
 double FontScale(const QFont& font, double dotsPerInch);
 
-// Twips per pixel on the primary screen with the application's font (15 at
-// 96 dpi with the design font).
+// Twips per pixel on the primary screen with the application's font, a
+// whole number (15 at 96 dpi with the design font).
 double TwipsPerPixel();
 
 int ToPixels(int twips);
