@@ -2,6 +2,7 @@
 #include "screens/about.h"
 
 #include "app/platform/control_events.h"
+#include "app/platform/keyboard_habits.h"
 #include "app/platform/qt_text.h"
 #include "app/screen_services.h"
 
@@ -14,6 +15,7 @@ frm_About::frm_About(AppContext& ctx) : Form(ctx, FormName), panel_(BuildTitlePa
         control->setToolTip("Click here to close window");
         On(control).Click([this] { Any_Click(); });
     }
+    SetEscapeAction(*this, [this] { Any_Click(); });
 }
 
 std::string frm_About::VersionLine(const Model& m) {
