@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "kinematics/drives.h"
 #include "model/linkage.h"
 

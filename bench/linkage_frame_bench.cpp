@@ -10,8 +10,8 @@
 
 #include "animation/animation.h"
 #include "animation/ui/picture_canvas.h"
-#include "app/platform/picture_area.h"
-#include "app/platform/twips.h"
+#include "platform/picture_area.h"
+#include "platform/twips.h"
 #include "bench_linkage.h"
 
 namespace vantrel {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "app/run_error.h"
-#include "kinematics/math.h"
+#include "base/run_error.h"
+#include "base/math.h"
 #include "model/model.h"
 
 namespace vantrel {

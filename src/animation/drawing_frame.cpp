@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "animation/animation.h"
-#include "app/run_error.h"
-#include "kinematics/math.h"
+#include "base/run_error.h"
+#include "base/math.h"
 #include "model/hooks.h"
 #include "model/model.h"
 #include "model/units.h"

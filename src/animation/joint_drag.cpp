@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "animation/animation.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "model/model.h"
 #include "model/units.h"
 

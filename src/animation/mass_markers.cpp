@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "animation/animation.h"
-#include "kinematics/math.h"
+#include "base/math.h"
 #include "model/model.h"
 #include "model/units.h"
 

@@ -1,9 +1,9 @@
 // Single stepping: one position drawn at rest with its step display, the
 // advance to the next position, and the return to the first.
 #include "animation/animation.h"
-#include "app/run_error.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/run_error.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "model/hooks.h"
 #include "model/model.h"
 

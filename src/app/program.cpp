@@ -3,7 +3,7 @@
 
 #include <QPrinter>
 
-#include "app/platform/qt_ui.h"
+#include "platform/qt_ui.h"
 #include "app/qt_hooks.h"
 #include "screens/about.h"
 #include "screens/disclaimer.h"

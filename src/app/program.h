@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "app/platform/app_context.h"
+#include "platform/app_context.h"
 #include "app/startup.h"
 
 namespace vantrel {

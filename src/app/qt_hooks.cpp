@@ -1,7 +1,7 @@
 // Forwarding of the engine's hooks to the screens.
 #include "app/qt_hooks.h"
 
-#include "app/screen_services.h"
+#include "platform/screen_services.h"
 #include "screens/home_screen.h"
 #include "synthesis/cognates.h"
 

@@ -2,7 +2,7 @@
 // shows it, or to the subsystem that does it.
 #pragma once
 
-#include "app/platform/app_context.h"
+#include "platform/app_context.h"
 #include "screens/input/input_hooks.h"
 
 namespace vantrel {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <string>
 
-#include "app/platform/app_context.h"
+#include "platform/app_context.h"
 
 namespace vantrel {
 

@@ -9,11 +9,11 @@
 
 #include <cmath>
 
-#include "app/error_report.h"
-#include "app/run_error.h"
+#include "base/error_report.h"
+#include "base/run_error.h"
 #include "dynamics/dynacalc.h"
-#include "kinematics/angle_constants.h"
-#include "kinematics/math.h"
+#include "base/angle_constants.h"
+#include "base/math.h"
 #include "model/linkage.h"
 
 namespace vantrel {

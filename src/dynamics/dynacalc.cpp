@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/run_error.h"
-#include "kinematics/math.h"
+#include "base/run_error.h"
+#include "base/math.h"
 #include "model/units.h"
 
 namespace vantrel {

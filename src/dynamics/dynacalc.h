@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "dynamics/dynamics_equations.h"
 #include "model/hooks.h"
 #include "model/model.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "kinematics/angle_constants.h"
-#include "kinematics/math.h"
+#include "base/angle_constants.h"
+#include "base/math.h"
 #include "model/units.h"
 
 namespace vantrel {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "dynamics/dynacalc.h"
-#include "kinematics/angle_constants.h"
+#include "base/angle_constants.h"
 #include "model/linkage.h"
 
 namespace vantrel {

@@ -2,7 +2,7 @@
 // model: the force components, the solution of the run and the result flags.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
 

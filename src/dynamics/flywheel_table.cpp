@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "kinematics/flywheel.h"
-#include "kinematics/number_text.h"
+#include "base/number_text.h"
 #include "model/linkage.h"
 
 namespace vantrel {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
-#include "kinematics/math.h"
+#include "base/ui.h"
+#include "base/math.h"
 #include "model/model.h"
 
 namespace vantrel {

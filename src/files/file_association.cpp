@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "files/file_io.h"
 
 extern char** environ;

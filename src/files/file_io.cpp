@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 // Messages at the end of file commands.
 #include "files/file_outcome.h"
 
-#include "app/error_report.h"
+#include "base/error_report.h"
 #include "files/file_io.h"
 
 namespace vantrel {

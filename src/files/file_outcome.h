@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "app/run_error.h"
-#include "app/ui.h"
+#include "base/run_error.h"
+#include "base/ui.h"
 
 namespace vantrel {
 

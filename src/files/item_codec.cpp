@@ -6,8 +6,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/run_error.h"
-#include "kinematics/number_text.h"
+#include "base/run_error.h"
+#include "base/number_text.h"
 
 namespace vantrel {
 

@@ -7,9 +7,9 @@
 
 #include "files/model_file_items.h"
 #include "files/value_checks.h"
-#include "kinematics/angle_constants.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/angle_constants.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "files/value_checks.h"
-#include "kinematics/number_text.h"
+#include "base/number_text.h"
 
 namespace vantrel {
 

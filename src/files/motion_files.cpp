@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "app/error_report.h"
+#include "base/error_report.h"
 #include "files/file_io.h"
 #include "files/item_codec.h"
 #include "files/model_file_items.h"
 #include "files/value_checks.h"
-#include "kinematics/angle_constants.h"
+#include "base/angle_constants.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"

@@ -6,8 +6,8 @@
 
 #include "files/file_outcome.h"
 #include "files/item_codec.h"
-#include "kinematics/angle_constants.h"
-#include "kinematics/math.h"
+#include "base/angle_constants.h"
+#include "base/math.h"
 
 namespace vantrel {
 

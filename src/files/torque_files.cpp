@@ -4,10 +4,10 @@
 #include <array>
 #include <memory>
 
-#include "app/error_report.h"
+#include "base/error_report.h"
 #include "files/file_io.h"
 #include "files/item_codec.h"
-#include "kinematics/math.h"
+#include "base/math.h"
 
 namespace vantrel {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
 

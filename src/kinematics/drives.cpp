@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "kinematics/grashof.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "kinematics/position.h"
 #include "model/linkage.h"
 

@@ -3,7 +3,7 @@
 // position, time steps, crank-angle steps, imported motion) and solve it.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
 

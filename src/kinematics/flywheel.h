@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kinematics/math.h"
+#include "base/math.h"
 
 namespace vantrel {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/math.h"
+#include "base/number_text.h"
 
 namespace vantrel {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
 

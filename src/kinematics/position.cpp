@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "kinematics/centrodes.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "model/units.h"
 
 namespace vantrel {

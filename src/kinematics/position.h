@@ -3,7 +3,7 @@
 // angle, velocity and torque ratios, and the centrodes.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/model.h"
 
 namespace vantrel {

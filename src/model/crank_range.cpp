@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/run_error.h"
-#include "kinematics/angle_constants.h"
-#include "kinematics/number_text.h"
+#include "base/run_error.h"
+#include "base/angle_constants.h"
+#include "base/number_text.h"
 
 namespace vantrel {
 

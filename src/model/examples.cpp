@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/error_report.h"
-#include "kinematics/angle_constants.h"
+#include "base/error_report.h"
+#include "base/angle_constants.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"

@@ -2,7 +2,7 @@
 // from and the six of the Examples menu. Their values are in the in-lb-s system.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
 

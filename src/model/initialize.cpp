@@ -4,8 +4,8 @@
 
 #include <ctime>
 
-#include "app/error_report.h"
-#include "kinematics/number_text.h"
+#include "base/error_report.h"
+#include "base/number_text.h"
 #include "model/crank_range.h"
 #include "model/examples.h"
 #include "model/linkage.h"

@@ -1,7 +1,7 @@
 // The default model the program starts with and returns to on File > New.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
 

@@ -2,7 +2,7 @@
 // clearing the results of the positions about to be recalculated.
 #include "model/linkage.h"
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 
 namespace vantrel {
 

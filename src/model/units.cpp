@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/error_report.h"
-#include "app/run_error.h"
+#include "base/error_report.h"
+#include "base/run_error.h"
 #include "model/linkage.h"
 
 namespace vantrel {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/model.h"
 
 namespace vantrel {

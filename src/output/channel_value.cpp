@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "kinematics/math.h"
+#include "base/math.h"
 #include "output/checked_index.h"
 #include "output/plot_catalogue.h"
 

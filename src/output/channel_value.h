@@ -3,7 +3,7 @@
 // No other output code indexes the result arrays.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/model.h"
 
 namespace vantrel {

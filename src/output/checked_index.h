@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 
 namespace vantrel {
 

@@ -11,8 +11,8 @@
 #include <limits>
 #include <vector>
 
-#include "app/run_error.h"
-#include "kinematics/angle_constants.h"
+#include "base/run_error.h"
+#include "base/angle_constants.h"
 #include "output/channel_value.h"
 
 namespace vantrel {

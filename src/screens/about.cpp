@@ -1,10 +1,10 @@
 // The about box's events.
 #include "screens/about.h"
 
-#include "app/platform/control_events.h"
-#include "app/platform/keyboard_habits.h"
-#include "app/platform/qt_text.h"
-#include "app/screen_services.h"
+#include "platform/control_events.h"
+#include "platform/keyboard_habits.h"
+#include "platform/qt_text.h"
+#include "platform/screen_services.h"
 
 namespace vantrel {
 

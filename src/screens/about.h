@@ -1,7 +1,7 @@
 // The about box frm_About: product name and version; any click closes it.
 #pragma once
 
-#include "app/platform/app_context.h"
+#include "platform/app_context.h"
 #include "screens/title_panel.h"
 
 namespace vantrel {

@@ -1,10 +1,10 @@
 // The notice screen's events and texts.
 #include "screens/disclaimer.h"
 
-#include "app/platform/control_events.h"
-#include "app/platform/placed_controls.h"
-#include "app/platform/twips.h"
-#include "app/screen_services.h"
+#include "platform/control_events.h"
+#include "platform/placed_controls.h"
+#include "platform/twips.h"
+#include "platform/screen_services.h"
 #include "screens/home_screen.h"
 
 namespace vantrel {

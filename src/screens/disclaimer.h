@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/platform/app_context.h"
-#include "app/platform/control_array.h"
+#include "platform/app_context.h"
+#include "platform/control_array.h"
 
 namespace vantrel {
 

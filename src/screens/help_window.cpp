@@ -4,12 +4,12 @@
 #include <QMenuBar>
 #include <cmath>
 
-#include "app/error_report.h"
-#include "app/platform/control_events.h"
-#include "app/platform/menus.h"
-#include "app/platform/qt_text.h"
-#include "app/platform/twips.h"
-#include "app/screen_services.h"
+#include "base/error_report.h"
+#include "platform/control_events.h"
+#include "platform/menus.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "platform/screen_services.h"
 
 // The help pages are compiled into the help library.
 static void LoadHelpPages() { Q_INIT_RESOURCE(help); }

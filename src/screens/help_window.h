@@ -4,7 +4,7 @@
 
 #include <QTextBrowser>
 
-#include "app/platform/app_context.h"
+#include "platform/app_context.h"
 
 namespace vantrel {
 

@@ -2,13 +2,13 @@
 // the About, Screen Size and User menus.
 #include <QPushButton>
 
-#include "app/error_report.h"
-#include "app/platform/control_events.h"
-#include "app/platform/qt_ui.h"
-#include "app/platform/system_paths.h"
-#include "app/run_state.h"
-#include "app/screen_services.h"
-#include "kinematics/number_text.h"
+#include "base/error_report.h"
+#include "platform/control_events.h"
+#include "platform/qt_ui.h"
+#include "platform/system_paths.h"
+#include "platform/run_state.h"
+#include "platform/screen_services.h"
+#include "base/number_text.h"
 #include "screens/about.h"
 #include "screens/disclaimer.h"
 #include "screens/home_screen.h"

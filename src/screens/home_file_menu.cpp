@@ -1,6 +1,6 @@
 // The home screen's File menu: each item runs its command on the model and
 // the home screen follows what the command changed.
-#include "app/platform/control_events.h"
+#include "platform/control_events.h"
 #include "screens/commands/file_commands.h"
 #include "screens/home_screen.h"
 

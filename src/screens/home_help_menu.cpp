@@ -4,8 +4,8 @@
 #include "screens/help_window.h"
 #include "screens/home_screen.h"
 
-#include "app/platform/control_events.h"
-#include "app/platform/menus.h"
+#include "platform/control_events.h"
+#include "platform/menus.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
 // The home screen's Units, Examples, Cognates, Synthesis and FFT menus. The
 // synthesis, Cayley and Fourier items open screens of other parts of the
 // program and are offered once the program has them.
-#include "app/platform/control_events.h"
-#include "app/platform/handler_guard.h"
+#include "platform/control_events.h"
+#include "platform/handler_guard.h"
 #include "model/examples.h"
 #include "model/units.h"
 #include "screens/commands/cognate_commands.h"

@@ -3,8 +3,8 @@
 
 #include <QMenuBar>
 
-#include "app/platform/menus.h"
-#include "app/platform/twips.h"
+#include "platform/menus.h"
+#include "platform/twips.h"
 
 namespace vantrel {
 

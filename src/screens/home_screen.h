@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <map>
 
-#include "app/platform/app_context.h"
-#include "app/platform/control_array.h"
+#include "platform/app_context.h"
+#include "platform/control_array.h"
 
 namespace vantrel {
 

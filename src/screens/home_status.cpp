@@ -1,7 +1,7 @@
 // The home screen's status panel, its result buttons, and which commands
 // the program can offer at all.
-#include "app/platform/qt_text.h"
-#include "kinematics/number_text.h"
+#include "platform/qt_text.h"
+#include "base/number_text.h"
 #include "model/units.h"
 #include "screens/home_screen.h"
 

@@ -1,11 +1,11 @@
 // The quit screen's events.
 #include "screens/quit.h"
 
-#include "app/platform/control_events.h"
-#include "app/platform/placed_controls.h"
-#include "app/platform/twips.h"
-#include "app/run_state.h"
-#include "app/screen_services.h"
+#include "platform/control_events.h"
+#include "platform/placed_controls.h"
+#include "platform/twips.h"
+#include "platform/run_state.h"
+#include "platform/screen_services.h"
 
 namespace vantrel {
 

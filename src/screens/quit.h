@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "app/platform/app_context.h"
+#include "platform/app_context.h"
 
 namespace vantrel {
 

@@ -1,10 +1,10 @@
 // The title screen's events: sizing, the version line, Start and Abort.
 #include "screens/title.h"
 
-#include "app/platform/control_events.h"
-#include "app/platform/qt_text.h"
-#include "app/platform/twips.h"
-#include "app/screen_services.h"
+#include "platform/control_events.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "platform/screen_services.h"
 #include "screens/disclaimer.h"
 #include "screens/home_screen.h"
 #include "screens/quit.h"

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "app/platform/app_context.h"
+#include "platform/app_context.h"
 #include "screens/title_panel.h"
 
 namespace vantrel {

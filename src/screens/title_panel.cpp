@@ -1,9 +1,9 @@
 // Layout of the shared title panel.
 #include "screens/title_panel.h"
 
-#include "app/platform/placed_controls.h"
-#include "app/platform/twips.h"
-#include "app/screen_services.h"
+#include "platform/placed_controls.h"
+#include "platform/twips.h"
+#include "platform/screen_services.h"
 
 namespace vantrel {
 

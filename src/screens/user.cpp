@@ -4,12 +4,12 @@
 
 #include <QTimer>
 
-#include "app/platform/control_events.h"
-#include "app/platform/placed_controls.h"
-#include "app/platform/qt_text.h"
-#include "app/platform/twips.h"
-#include "app/screen_services.h"
-#include "kinematics/number_text.h"
+#include "platform/control_events.h"
+#include "platform/placed_controls.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "platform/screen_services.h"
+#include "base/number_text.h"
 #include "screens/home_screen.h"
 
 namespace vantrel {

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/platform/app_context.h"
+#include "platform/app_context.h"
 
 namespace vantrel {
 

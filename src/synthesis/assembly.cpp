@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kinematics/angle_constants.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/angle_constants.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"

@@ -2,7 +2,7 @@
 // crank range through the precision positions, from the dyads in position 1.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
 

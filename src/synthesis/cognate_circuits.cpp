@@ -14,7 +14,7 @@
 #include <complex>
 #include <optional>
 
-#include "kinematics/angle_constants.h"
+#include "base/angle_constants.h"
 
 namespace vantrel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "model/linkage.h"
 #include "synthesis/cognate_circuits.h"
 

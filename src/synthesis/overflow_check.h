@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 
 namespace vantrel {
 

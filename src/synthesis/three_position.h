@@ -3,7 +3,7 @@
 // turns about a specified fixed pivot.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/synthesis_state.h"
 
 namespace vantrel {

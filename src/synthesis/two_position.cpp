@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "kinematics/angle_constants.h"
-#include "kinematics/math.h"
+#include "base/angle_constants.h"
+#include "base/math.h"
 #include "synthesis/overflow_check.h"
 
 namespace vantrel {

@@ -2,7 +2,7 @@
 // W (e^(i beta) - 1) + Z (e^(i alpha2) - 1) = P21.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 
 namespace vantrel {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 
 namespace vantrel::test {
 

@@ -14,8 +14,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "app/platform/form_timer.h"
-#include "app/platform/twips.h"
+#include "platform/form_timer.h"
+#include "platform/twips.h"
 #include "app/program.h"
 #include "kinematics/drives.h"
 #include "model/initialize.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "kinematics/angle_constants.h"
+#include "base/angle_constants.h"
 #include "model/linkage.h"
 #include "model/units.h"
 

@@ -7,7 +7,7 @@
 
 #include "dynamics/dynamics_solve.h"
 #include "dynamics_fixture.h"
-#include "kinematics/angle_constants.h"
+#include "base/angle_constants.h"
 #include "kinematics/drives.h"
 #include "model/crank_range.h"
 #include "model/initialize.h"

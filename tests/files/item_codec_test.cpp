@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 
 namespace vantrel {
 namespace {

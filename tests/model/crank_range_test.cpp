@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "model/crank_range.h"
 
 namespace vantrel {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "model/linkage.h"
 
 namespace vantrel {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "model/units.h"
 #include "scripted_ui.h"
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "output/fourier.h"
 #include "output/plot_catalogue.h"
 #include "case_name.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "output/plot_catalogue.h"
 #include "output/preset_captions.h"
 #include "case_name.h"

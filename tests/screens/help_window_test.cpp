@@ -3,7 +3,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "app/platform/twips.h"
+#include "platform/twips.h"
 #include "program_fixture.h"
 #include "screens/help_window.h"
 #include "screens/home_screen.h"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/platform/qt_text.h"
+#include "platform/qt_text.h"
 #include "app/program.h"
 #include "model/initialize.h"
 #include "program_fixture.h"

@@ -3,8 +3,8 @@
 // 1024 pixels, and the program's end recorded instead of leaving the process.
 #pragma once
 
-#include "app/identity.h"
-#include "app/platform/twips.h"
+#include "platform/identity.h"
+#include "platform/twips.h"
 #include "app/qt_hooks.h"
 #include "screen_fixture.h"
 

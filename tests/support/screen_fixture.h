@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/platform/app_context.h"
-#include "app/platform/twips.h"
+#include "platform/app_context.h"
+#include "platform/twips.h"
 #include "model/model.h"
 #include "scripted_ui.h"
 

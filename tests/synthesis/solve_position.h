@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "four_bar_pose.h"
 #include "kinematics/position.h"
 #include "model/model.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "kinematics/drives.h"
-#include "kinematics/number_text.h"
+#include "base/number_text.h"
 #include "precision_positions.h"
 #include "solve_position.h"
 #include "synthesis_fixture.h"

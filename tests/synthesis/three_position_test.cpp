@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "precision_positions.h"
 #include "scripted_ui.h"
 

@@ -8,8 +8,8 @@
 #include "animation/animation.h"
 #include "animation/animation_run.h"
 #include "animation/ui/picture_canvas.h"
-#include "app/platform/control_array.h"
-#include "app/platform/form.h"
+#include "platform/control_array.h"
+#include "platform/form.h"
 #include "model/hooks.h"
 
 class QAction;

@@ -13,10 +13,10 @@
 #include <QScrollBar>
 
 #include "animation/ui/frm_animate.h"
-#include "app/platform/form_timer.h"
-#include "app/platform/picture_area.h"
-#include "app/platform/placed_controls.h"
-#include "app/platform/twips.h"
+#include "platform/form_timer.h"
+#include "platform/picture_area.h"
+#include "platform/placed_controls.h"
+#include "platform/twips.h"
 
 namespace vantrel {
 

@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QScrollBar>
 
-#include "app/platform/picture_area.h"
+#include "platform/picture_area.h"
 
 namespace vantrel {
 

@@ -2,7 +2,7 @@
 // home and input screens do, and the notice for a parallelogram.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
 

@@ -5,12 +5,12 @@
 #include <functional>
 #include <memory>
 
-#include "app/error_report.h"
+#include "base/error_report.h"
 #include "files/model_file.h"
 #include "files/motion_files.h"
 #include "files/pellion_export.h"
 #include "files/torque_files.h"
-#include "kinematics/math.h"
+#include "base/math.h"
 #include "model/initialize.h"
 #include "model/linkage.h"
 

@@ -4,7 +4,7 @@
 // writers of the files library, which own the formats.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
 

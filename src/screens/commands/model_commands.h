@@ -2,7 +2,7 @@
 // example linkages (loaded and calculated) and the cognates.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "kinematics/angle_constants.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/angle_constants.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "model/linkage.h"
 #include "model/table.h"
 #include "screens/data/label_sets.h"

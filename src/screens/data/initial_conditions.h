@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/model.h"
 #include "screens/data/data_form.h"
 

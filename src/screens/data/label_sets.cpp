@@ -2,8 +2,8 @@
 // crank-angle runs.
 #include "screens/data/label_sets.h"
 
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "model/units.h"
 #include "screens/data/typed_numbers.h"
 

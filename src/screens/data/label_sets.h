@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/model.h"
 
 namespace vantrel {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "kinematics/angle_constants.h"
-#include "kinematics/math.h"
+#include "base/angle_constants.h"
+#include "base/math.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"

@@ -2,7 +2,7 @@
 // typed (with its checks), writing the model back, and the circuit options.
 #pragma once
 
-#include "app/ui.h"
+#include "base/ui.h"
 #include "model/model.h"
 #include "screens/data/data_form.h"
 

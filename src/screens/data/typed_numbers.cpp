@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/run_error.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/run_error.h"
+#include "base/math.h"
+#include "base/number_text.h"
 
 namespace vantrel {
 

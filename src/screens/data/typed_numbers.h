@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "base/math.h"
+#include "base/number_text.h"
 
 namespace vantrel {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/platform/control_array.h"
-#include "app/platform/form.h"
+#include "platform/control_array.h"
+#include "platform/form.h"
 #include "kinematics/drives.h"
 #include "model/hooks.h"
 #include "screens/data/data_form.h"

@@ -6,11 +6,11 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "app/platform/app_context.h"
-#include "app/platform/qt_text.h"
-#include "app/platform/qt_ui.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "platform/app_context.h"
+#include "platform/qt_text.h"
+#include "platform/qt_ui.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "model/crank_range.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/label_sets.h"

@@ -12,10 +12,10 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "app/platform/form_timer.h"
-#include "app/platform/picture_area.h"
-#include "app/platform/placed_controls.h"
-#include "app/platform/twips.h"
+#include "platform/form_timer.h"
+#include "platform/picture_area.h"
+#include "platform/placed_controls.h"
+#include "platform/twips.h"
 #include "screens/input/box_colors.h"
 #include "screens/input/frm_inputnew.h"
 

@@ -7,10 +7,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "app/platform/app_context.h"
-#include "app/platform/qt_text.h"
+#include "platform/app_context.h"
+#include "platform/qt_text.h"
 #include "kinematics/grashof.h"
-#include "kinematics/number_text.h"
+#include "base/number_text.h"
 #include "screens/data/typed_numbers.h"
 #include "screens/input/box_colors.h"
 #include "screens/input/frm_inputnew.h"

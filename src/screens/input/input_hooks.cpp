@@ -8,10 +8,10 @@
 #include <QRadioButton>
 
 #include "animation/ui/frm_animate.h"
-#include "app/platform/app_context.h"
-#include "app/platform/qt_text.h"
-#include "app/screen_services.h"
-#include "kinematics/number_text.h"
+#include "platform/app_context.h"
+#include "platform/qt_text.h"
+#include "platform/screen_services.h"
+#include "base/number_text.h"
 #include "screens/data/linkage_transfer.h"
 #include "screens/input/frm_inputnew.h"
 #include "screens/input/qt_data_screens.h"

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "animation/ui/frm_animate.h"
-#include "app/platform/app_context.h"
-#include "app/platform/qt_text.h"
+#include "platform/app_context.h"
+#include "platform/qt_text.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/linkage_transfer.h"
 #include "screens/input/frm_inputnew.h"

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 #include "animation/ui/frm_animate.h"
-#include "app/platform/qt_text.h"
+#include "platform/qt_text.h"
 #include "screens/data/typed_numbers.h"
 #include "screens/input/frm_inputnew.h"
 

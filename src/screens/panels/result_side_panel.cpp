@@ -5,9 +5,9 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "app/platform/placed_controls.h"
-#include "app/platform/qt_text.h"
-#include "app/platform/twips.h"
+#include "platform/placed_controls.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
 
 namespace vantrel {
 

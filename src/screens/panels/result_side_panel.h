@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "app/platform/control_array.h"
+#include "platform/control_array.h"
 #include "screens/data/label_sets.h"
 
 class QLabel;

@@ -9,9 +9,9 @@
 
 #include "animation/ui/animate_transfer.h"
 #include "animation/ui/frm_animate.h"
-#include "app/platform/qt_text.h"
-#include "kinematics/math.h"
-#include "kinematics/number_text.h"
+#include "platform/qt_text.h"
+#include "base/math.h"
+#include "base/number_text.h"
 #include "model/linkage.h"
 #include "model/units.h"
 

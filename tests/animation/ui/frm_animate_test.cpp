@@ -14,8 +14,8 @@
 #include <cmath>
 
 #include "animation/ui/frm_animate.h"
-#include "app/platform/form_timer.h"
-#include "app/platform/picture_area.h"
+#include "platform/form_timer.h"
+#include "platform/picture_area.h"
 #include "box_transfer.h"
 #include "kinematics/drives.h"
 #include "model/initialize.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "screens/data/data_form.h"
 #include "screens/data/label_sets.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/run_error.h"
+#include "base/run_error.h"
 #include "screens/data/typed_numbers.h"
 
 namespace vantrel {

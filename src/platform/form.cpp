@@ -1,0 +1,128 @@
+// Showing, hiding, activation and twips geometry of the screens.
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "platform/app_context.h"
+#include "platform/client_area.h"
+#include "platform/keyboard_habits.h"
+#include "platform/twips.h"
+
+namespace vantrel {
+
+namespace {
+// The classic frame the design sizes include: 4-pixel borders, an 18-pixel
+// caption and a 19-pixel menu bar.
+constexpr int BorderTwips = 60;
+constexpr int CaptionTwips = 270;
+constexpr int MenuTwips = 285;
+}  // namespace
+
+Form::Form(AppContext& context, const char* formName)
+    : ctx(context), m(context.m), name_(formName), client_(new ClientArea(this)) {
+    setObjectName(formName);
+    client_->setObjectName("client");
+    setCentralWidget(client_);
+    UseKeyboardHabits(*this);
+}
+
+QWidget* Form::Client() const { return client_; }
+
+Form::~Form() = default;
+
+void Form::Show(ShowMode mode) {
+    if (mode == ShowMode::Modeless || modalLoop_) {
+        present();
+        return;
+    }
+    Form* returnTo = ctx.forms.returnTarget();
+    if (isVisible()) hide();
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    present();
+    if (isVisible()) loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    if (returnTo && returnTo != this && returnTo->isVisible()) returnTo->present();
+}
+
+void Form::present() {
+    show();
+    // The offscreen platform of the tests cannot raise windows.
+    static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (canRaise) raise();
+    activateWindow();
+    ctx.forms.activated(*this);
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) ctx.forms.windowActivated();
+    return QMainWindow::event(event);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (event->spontaneous()) return;
+    ctx.forms.hidden(*this);
+    if (modalLoop_) {
+        // Hidden now, so the modality may change: a later modeless showing
+        // must not block the other screens.
+        setWindowModality(Qt::NonModal);
+        modalLoop_->quit();
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+    hide();
+    ctx.forms.unload(*this);
+}
+
+int Form::menuBarPixels() const {
+    const QWidget* bar = menuWidget();
+    return bar ? bar->sizeHint().height() : 0;
+}
+
+int Form::frameHeightTwips() const {
+    return 2 * BorderTwips + CaptionTwips + (menuWidget() ? MenuTwips : 0);
+}
+
+int Form::Left() const { return ToTwips(x()); }
+int Form::Top() const { return ToTwips(y()); }
+int Form::Width() const { return ToTwips(width()) + 2 * BorderTwips; }
+int Form::Height() const { return ToTwips(height() - menuBarPixels()) + frameHeightTwips(); }
+
+void Form::SetWidth(int twips) {
+    const int pixels = std::max(0, ToPixels(twips - 2 * BorderTwips));
+    setMinimumWidth(std::min(designMinimum_.width(), pixels));
+    resize(pixels, height());
+}
+
+void Form::SetHeight(int twips) {
+    const int pixels = std::max(0, ToPixels(twips - frameHeightTwips())) + menuBarPixels();
+    setMinimumHeight(std::min(designMinimum_.height(), pixels));
+    resize(width(), pixels);
+}
+
+void Form::SetDesignSize(int width, int height) {
+    const QSize client(width - 2 * BorderTwips, height - frameHeightTwips());
+    designMinimum_ = {ToPixels(client.width()), ToPixels(client.height()) + menuBarPixels()};
+    setMinimumSize(designMinimum_.boundedTo(size()));
+    client_->SetDesignSize(client);
+}
+
+void Form::Move(int left, int top) { move(ToPixels(left), ToPixels(top)); }
+
+bool Form::IsNormalState() const { return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)); }
+
+}  // namespace vantrel

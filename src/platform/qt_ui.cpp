@@ -1,0 +1,141 @@
+// Qt message boxes, file dialogs and the printer dialog behind vantrel::Ui.
+#include "platform/qt_ui.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "platform/file_filter.h"
+#include "platform/qt_text.h"
+
+namespace vantrel {
+
+namespace {
+constexpr int ButtonsMask = 7;
+constexpr int IconMask = 0x70;
+constexpr int DefaultButtonShift = 8;
+
+struct BoxButton {
+    const char* caption;
+    int answer;
+};
+
+// The buttons of a style in the classic order, left to right.
+QList<BoxButton> ButtonsOf(int style) {
+    const BoxButton ok{"OK", MsgAnswer::Ok}, cancel{"Cancel", MsgAnswer::Cancel}, abort{"&Abort", MsgAnswer::Abort},
+        retry{"&Retry", MsgAnswer::Retry}, ignore{"&Ignore", MsgAnswer::Ignore}, yes{"&Yes", MsgAnswer::Yes},
+        no{"&No", MsgAnswer::No};
+    switch (style & ButtonsMask) {
+    case MsgStyle::OkCancel: return {ok, cancel};
+    case MsgStyle::AbortRetryIgnore: return {abort, retry, ignore};
+    case MsgStyle::YesNoCancel: return {yes, no, cancel};
+    case MsgStyle::YesNo: return {yes, no};
+    case MsgStyle::RetryCancel: return {retry, cancel};
+    default: return {ok};
+    }
+}
+
+const char* const AnswerProperty = "answer";
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & IconMask) {
+    case MsgStyle::Critical: return QMessageBox::Critical;
+    case MsgStyle::Question: return QMessageBox::Question;
+    case MsgStyle::Exclamation: return QMessageBox::Warning;
+    case MsgStyle::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QString StartPath(const FileDialogRequest& request) {
+    const QString folder = ToQt(request.initialDir);
+    const QString name = ToQt(request.fileName);
+    // A pattern such as "*.vtr" is offered through the filter, not as a name.
+    if (name.isEmpty() || name.contains(QChar('*')) || name.contains(QChar('?'))) return folder;
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+struct DialogSetup {
+    QString start;
+    QString filters;
+    QString selected;
+};
+
+DialogSetup SetupOf(const FileDialogRequest& request) {
+    const QStringList filters = ToQtFilters(request.filter);
+    const int index = request.filterIndex - 1;
+    return {StartPath(request), filters.join(QStringLiteral(";;")),
+            index >= 0 && index < filters.size() ? filters[index] : QString()};
+}
+
+std::optional<std::string> Chosen(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return FromQt(path);
+}
+}  // namespace
+
+void ConfigureMessageBox(QMessageBox& box, const std::string& text, int style, const std::string& title) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToDisplayLines(text));
+    box.setWindowTitle(title.empty() ? QCoreApplication::applicationName() : ToQt(title));
+    box.setIcon(IconOf(style));
+    // Buttons of one role keep the order they are added in, whatever order
+    // the desktop gives the standard roles.
+    QList<QPushButton*> buttons;
+    for (const BoxButton& spec : ButtonsOf(style)) {
+        QPushButton* button = box.addButton(QString::fromLatin1(spec.caption), QMessageBox::ActionRole);
+        button->setProperty(AnswerProperty, spec.answer);
+        if (spec.answer == MsgAnswer::Cancel) box.setEscapeButton(button);
+        buttons << button;
+    }
+    const int defaultIndex = (style >> DefaultButtonShift) & 3;
+    box.setDefaultButton(buttons.value(defaultIndex, buttons.first()));
+}
+
+int AnswerOf(const QAbstractButton* clicked) {
+    return clicked ? clicked->property(AnswerProperty).toInt() : MsgAnswer::Cancel;
+}
+
+QtUi::QtUi(std::function<QPrinter&()> printer, std::function<void()> showHome)
+    : printer_(std::move(printer)), showHome_(std::move(showHome)) {}
+
+int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
+    QMessageBox box(QApplication::activeWindow());
+    ConfigureMessageBox(box, text, style, title);
+    box.exec();
+    return AnswerOf(box.clickedButton());
+}
+
+std::optional<std::string> QtUi::OpenFileDialog(const FileDialogRequest& request) {
+    auto setup = SetupOf(request);
+    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQt(request.title), setup.start,
+                                               setup.filters, &setup.selected));
+}
+
+std::optional<std::string> QtUi::SaveFileDialog(const FileDialogRequest& request) {
+    auto setup = SetupOf(request);
+    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQt(request.title), setup.start,
+                                               setup.filters, &setup.selected));
+}
+
+bool QtUi::ShowPrinter() {
+    QPrintDialog dialog(&printer_(), QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUi::ShowHomeScreen() {
+    if (showHome_) showHome_();
+}
+
+void QtUi::RestoreMousePointer() { vantrel::RestoreMousePointer(); }
+
+void ShowHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void RestoreMousePointer() {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace vantrel

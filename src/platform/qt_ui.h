@@ -1,0 +1,44 @@
+// The program's user interface seam in Qt: message boxes with the classic
+// styles and answer codes, open and save dialogs, the printer dialog and the
+// mouse pointer.
+#pragma once
+
+#include <QMessageBox>
+#include <functional>
+
+#include "base/ui.h"
+
+class QPrinter;
+
+namespace vantrel {
+
+// Buttons, icon, default button and texts of a message box from the classic
+// style number; kept apart from showing it so tests can check it.
+void ConfigureMessageBox(QMessageBox& box, const std::string& text, int style, const std::string& title);
+// The MsgAnswer code of the button that closed a configured box (Cancel
+// when none did).
+int AnswerOf(const QAbstractButton* clicked);
+
+class QtUi : public Ui {
+public:
+    // printer: the printer the dialog sets up (created on first use);
+    // showHome: brings up the home screen after an out-of-memory report.
+    QtUi(std::function<QPrinter&()> printer, std::function<void()> showHome);
+
+    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+    bool ShowPrinter() override;
+    void ShowHomeScreen() override;
+    void RestoreMousePointer() override;
+
+private:
+    std::function<QPrinter&()> printer_;
+    std::function<void()> showHome_;
+};
+
+// The hourglass while a long operation runs; RestoreMousePointer undoes it.
+void ShowHourglass();
+void RestoreMousePointer();
+
+}  // namespace vantrel

@@ -1,0 +1,130 @@
+// Message boxes, file filters and printing: the classic styles on Qt's
+// boxes, the filter conversion, line breaks, and a screen image on a PDF page.
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/file_filter.h"
+#include "platform/printing.h"
+#include "platform/qt_text.h"
+#include "platform/qt_ui.h"
+#include "screen_fixture.h"
+
+namespace vantrel {
+
+using Answers = QList<int>;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageBoxStyles_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<QString>("defaultButton");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        using B = QMessageBox;
+        QTest::newRow("OK, information") << 64 << QStringList{"OK"} << Answers{1} << "OK" << B::Information;
+        QTest::newRow("OK, no icon") << 0 << QStringList{"OK"} << Answers{1} << "OK" << B::NoIcon;
+        QTest::newRow("OK/Cancel") << 1 << QStringList{"OK", "Cancel"} << Answers{1, 2} << "OK" << B::NoIcon;
+        QTest::newRow("Yes/No, information")
+            << 68 << QStringList{"&Yes", "&No"} << Answers{6, 7} << "&Yes" << B::Information;
+        QTest::newRow("Yes/No, question")
+            << 36 << QStringList{"&Yes", "&No"} << Answers{6, 7} << "&Yes" << B::Question;
+        QTest::newRow("Retry/Cancel, exclamation")
+            << 53 << QStringList{"&Retry", "Cancel"} << Answers{4, 2} << "&Retry" << B::Warning;
+        QTest::newRow("Abort/Retry/Ignore, third default")
+            << (2 + 48 + 512) << QStringList{"&Abort", "&Retry", "&Ignore"} << Answers{3, 4, 5} << "&Ignore"
+            << B::Warning;
+        QTest::newRow("Yes/No/Cancel, second default, critical")
+            << (3 + 16 + 256) << QStringList{"&Yes", "&No", "Cancel"} << Answers{6, 7, 2} << "&No" << B::Critical;
+    }
+
+    // The buttons stand left to right in the classic order, whatever the
+    // desktop's own order of button roles, and answer the classic codes.
+    void messageBoxStyles() {
+        QFETCH(int, style);
+        QFETCH(QStringList, buttons);
+        QFETCH(Answers, answers);
+        QFETCH(QString, defaultButton);
+        QFETCH(QMessageBox::Icon, icon);
+        QMessageBox box;
+        ConfigureMessageBox(box, "text", style, "");
+        box.show();
+        auto shown = box.buttons();
+        std::sort(shown.begin(), shown.end(), [&box](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();
+        });
+        QStringList captions;
+        Answers codes;
+        for (auto* button : shown) {
+            captions << button->text();
+            codes << AnswerOf(button);
+        }
+        QCOMPARE(captions, buttons);
+        QCOMPARE(codes, answers);
+        QCOMPARE(box.defaultButton()->text(), defaultButton);
+        QCOMPARE(box.icon(), icon);
+        QCOMPARE(box.escapeButton() ? AnswerOf(box.escapeButton()) : 0, buttons.contains("Cancel") ? 2 : 0);
+    }
+
+    void aBoxClosedWithoutAButtonAnswersCancel() { QCOMPARE(AnswerOf(nullptr), 2); }
+
+    void textKeepsItsBlanksAndShowsCarriageReturnsAsLineBreaks() {
+        QMessageBox box;
+        ConfigureMessageBox(box, "   first\rsecond\r\n\r\n  third  ", 64, "");
+        QCOMPARE(box.text(), QString("   first\nsecond\n\n  third  "));
+        QCOMPARE(box.textFormat(), Qt::PlainText);
+        QCOMPARE(box.windowTitle(), QCoreApplication::applicationName());
+        ConfigureMessageBox(box, "x", 0, "0");
+        QCOMPARE(box.windowTitle(), QString("0"));
+    }
+
+    void filtersBecomeQtFilters_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("open model") << "Vantrel (*.vtr)|*.vtr|All (*.*)|*.*|"
+                                    << QStringList{"Vantrel (*.vtr)", "All (*)"};
+        QTest::newRow("save model") << "(*.vtr)|*.vtr" << QStringList{"(*.vtr)"};
+        QTest::newRow("import") << "Kestrum Export (*.sva)|*.sva|(*.*)|*.*|"
+                                << QStringList{"Kestrum Export (*.sva)", "(*)"};
+        QTest::newRow("several patterns") << "Data|*.out;*.trq|" << QStringList{"Data (*.out *.trq)"};
+    }
+
+    void filtersBecomeQtFilters() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, expected);
+        QCOMPARE(ToQtFilters(filter.toStdString()), expected);
+    }
+
+    void printingPutsTheScreenImageOnAPdfPage() {
+        QTemporaryDir dir;
+        test::ScreenFixture f;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(dir.filePath("screen.pdf"));
+        f.ctx.setPrinter(std::move(printer));
+        QLabel screen("Linkage Balancing");
+        screen.resize(400, 300);
+
+        QVERIFY(!PrintForm(f.ctx, screen));  // Cancel in the printer dialog
+        QVERIFY(!QFile::exists(dir.filePath("screen.pdf")));
+
+        f.ui.printerAnswers = {true};
+        QVERIFY(PrintForm(f.ctx, screen));
+        QCOMPARE(f.ui.printerDialogs, 2);
+        QFile pdf(dir.filePath("screen.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray content = pdf.readAll();
+        QVERIFY(content.startsWith("%PDF"));
+        QVERIFY(content.contains("/Image"));
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::DialogsTest)
+#include "dialogs_test.moc"
