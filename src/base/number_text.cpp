@@ -128,6 +128,22 @@ long DecimalMagnitude(const std::string& number) {
     return magnitude;
 }
 
+// x rounded to `decimals` places, as sign, whole digits and fraction digits.
+struct FixedParts {
+    std::string sign, whole, fraction;
+};
+
+FixedParts Fixed(double x, int decimals) {
+    Decimal d = ShortestDecimal(x);
+    RoundDigits(d, d.pointPos + decimals);
+    FixedParts parts;
+    parts.sign = d.negative && !d.digits.empty() ? "-" : "";
+    for (int i = 0; i < d.pointPos; ++i) parts.whole += DigitAt(d, i);
+    if (parts.whole.empty()) parts.whole = "0";
+    for (int i = 0; i < decimals; ++i) parts.fraction += DigitAt(d, d.pointPos + i);
+    return parts;
+}
+
 }  // namespace
 
 std::string PlainNumberText(float value) {
@@ -141,18 +157,15 @@ std::string SignedNumberText(float value) {
 std::string FNRoundStr(double x, int n) {
     if (!std::isfinite(x)) throw MathError(ErrorNumber::Overflow, "FNRoundStr");
     if (n < 0) return ScientificPicture(x);
-    int decimals = n >= 5 ? 6 : n;
-    Decimal d = ShortestDecimal(x);
-    RoundDigits(d, d.pointPos + decimals);
-    std::string whole;
-    for (int i = 0; i < d.pointPos; ++i) whole += DigitAt(d, i);
-    if (whole.empty()) whole = "0";
-    std::string fraction;
-    for (int i = 0; i < decimals; ++i) {
-        if (n >= 5 && i == 3) fraction += ' ';
-        fraction += DigitAt(d, d.pointPos + i);
-    }
-    return (d.negative && !d.digits.empty() ? "-" : "") + Grouped(whole) + "." + fraction;
+    FixedParts parts = Fixed(x, n >= 5 ? 6 : n);
+    if (n >= 5) parts.fraction.insert(3, " ");
+    return parts.sign + Grouped(parts.whole) + "." + parts.fraction;
+}
+
+std::string PlainFixedText(double x, int n) {
+    if (!std::isfinite(x)) throw MathError(ErrorNumber::Overflow, "FNRoundStr");
+    const FixedParts parts = Fixed(x, std::max(n, 0));
+    return parts.sign + parts.whole + (parts.fraction.empty() ? "" : "." + parts.fraction);
 }
 
 double LeadingNumber(const std::string& text) {

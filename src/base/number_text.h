@@ -22,6 +22,13 @@ std::string SignedNumberText(float value);
 // is not finite raises MathError("FNRoundStr").
 std::string FNRoundStr(double x, int n);
 
+// x with exactly n decimals (n >= 0), no grouping and no point for n = 0,
+// for files other programs read and boxes that must read back the value they
+// show: (1234.5, 5) -> "1234.50000", (2.5, 0) -> "3".
+// Halves are rounded away from zero, as FNRoundStr does. A value that is not
+// finite raises MathError("FNRoundStr").
+std::string PlainFixedText(double x, int n);
+
 // The longest leading decimal number of the text after leading blanks
 // (sign, digits with at most one point, exponent); 0 when there is none.
 // A number beyond the double range raises Overflow.

@@ -80,9 +80,9 @@ const char* const CannotCloseText =
 bool Check_Solvable_Lengths(const Model& m, Ui& ui) {
     bool finite = std::isfinite(m.L1) && std::isfinite(m.L2) && std::isfinite(m.L3) && std::isfinite(m.L4) &&
                   std::isfinite(m.Rpa);
-    if (finite && m.L2 > 0 && m.L3 > 0 && m.L4 > 0) return true;
-    ui.MsgBox("Every link length must be a number, and the crank, coupler and rocker\r"
-              "lengths (L2, L3 and L4) must be greater than zero.\r\r"
+    if (finite && m.L1 > 0 && m.L2 > 0 && m.L3 > 0 && m.L4 > 0) return true;
+    ui.MsgBox("Every link length must be a number, and the ground, crank, coupler and\r"
+              "rocker lengths (L1, L2, L3 and L4) must be greater than zero.\r\r"
               "The computation will not be done.\r"
               "Please correct your link lengths.",
               MsgStyle::Exclamation);

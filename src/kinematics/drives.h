@@ -16,7 +16,7 @@ enum class RunResult {
     Failed,     // a run-time error was reported and ended the run
 };
 
-// Lengths the solution can use: L2, L3 and L4 positive, every length finite.
+// Lengths the solution can use: L1 to L4 positive, every length finite.
 // Otherwise says so once and returns false.
 bool Check_Solvable_Lengths(const Model& m, Ui& ui);
 

@@ -8,6 +8,7 @@
 #include "base/run_error.h"
 #include "base/angle_constants.h"
 #include "base/number_text.h"
+#include "model/table.h"
 
 namespace vantrel {
 
@@ -16,6 +17,12 @@ namespace {
 float ToRadians(float degrees) { return static_cast<float>(degrees * Deg2Rad); }
 
 }  // namespace
+
+std::optional<int> Run_Step_Count(double quotient) {
+    const double count = std::floor(quotient + 0.5);
+    if (!(count >= 0 && count <= MaxStep)) return std::nullopt;
+    return static_cast<int>(count);
+}
 
 void Deg_To_Rad_Str(float degrees, float& radians, std::string& text) {
     radians = ToRadians(degrees);

@@ -3,11 +3,16 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "model/model.h"
 
 namespace vantrel {
+
+// The step count of a range, Int(quotient + 0.5), when the result arrays hold
+// that many steps (0..MaxStep); nothing otherwise, however far beyond.
+std::optional<int> Run_Step_Count(double quotient);
 
 // radians = degrees in radians; text = the degrees as signed number text
 // (" 39.5", "-92.66").

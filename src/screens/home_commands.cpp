@@ -73,6 +73,8 @@ void frm_HomeScreen::Form_Activate() {
         Enable(mnu_CalcFFT, m.Calc_Done && m.Calc_Type == 3);
         Enable(cmd_Balance, m.Dynamics_Done);
         Enable(mnu_Export_Torque, m.Dynamics_Done);
+        // The result buttons follow the results whatever cleared them meanwhile.
+        Set_Home_Buttons(ctx);
         RestoreMousePointer();
         Update_Status(ctx);
     } catch (const RunError& error) {

@@ -43,6 +43,16 @@ TEST(NumberText, FNRoundStrPictures) {
     }
 }
 
+// The same rounding as the pictures, with exactly n decimals and nothing else.
+TEST(NumberText, PlainFixedTextForOtherPrograms) {
+    for (auto c : {PictureCase{1234.5, 0, "1235"}, PictureCase{1234.5, 5, "1234.50000"},
+                   PictureCase{1234.5678912, 6, "1234.567891"}, PictureCase{-1234567.891, 2, "-1234567.89"},
+                   PictureCase{1.005, 2, "1.01"}, PictureCase{-0.004, 2, "0.00"}, PictureCase{-2.5, 0, "-3"},
+                   PictureCase{999.96, 1, "1000.0"}, PictureCase{0, 3, "0.000"}}) {
+        EXPECT_EQ(PlainFixedText(c.x, c.n), c.text) << c.x << " with " << c.n;
+    }
+}
+
 struct ReadCase {
     const char* text;
     double value;

@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
+#include "platform/form_timer.h"
+#include "platform/picture_area.h"
 #include "platform/qt_text.h"
 #include "app/program.h"
 #include "model/initialize.h"
@@ -36,6 +40,15 @@ class HomeMenusTest : public QObject {
             check();
             QTest::mouseClick(input().cmd_Cancel, Qt::LeftButton);
         });
+    }
+
+    // Something besides the background is drawn in the picture.
+    static bool drawn(PictureArea& picture) {
+        const QImage& image = picture.Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != picture.BackColor().rgb()) return true;
+        return false;
     }
 
     QStringList visibleStatus() {
@@ -167,6 +180,56 @@ private slots:
         QVERIFY(home->mnu_Cog[2]->isChecked());
         QVERIFY(!home->mnu_Cog[1]->isChecked());
         QVERIFY(!f->m.Calc_Done);
+    }
+
+    // A calculated example opens with its own result: position 0 drawn at its
+    // own start angle, its own Grashof class, stepping on.
+    void anExampleOpensShowingItsOwnResult() {
+        calculateOnInput();  // the default crank-rocker, Grashof, left at 55 degrees
+        whileInputShown([this] {
+            QVERIFY(f->m.Calc_Done);
+            QTRY_VERIFY(!input().Timer1->isActive());
+            QVERIFY(drawn(*input().Picture1));
+            QCOMPARE(input().lbl_Grashof->text(), QString("Non-Grashof"));
+            // Watts' linkage runs from -40 to 20 degrees by 2.
+            const double shown = input().txt_Thetazero->text().toDouble();
+            QVERIFY2(std::abs(std::remainder(shown + 40, 360.0)) < 0.06, qPrintable(input().txt_Thetazero->text()));
+            QCOMPARE(input().hsc_step->maximum(), 30);
+            QCOMPARE(input().hsc_step->value(), 0);
+            QVERIFY(input().cmd_Step->isEnabled());
+            QVERIFY(input().cmd_Done->isEnabled());
+        });
+        home->mnu_Watts->trigger();
+        QVERIFY(f->m.Calc_Done);
+        QVERIFY(visibleStatus().contains("Calculated"));
+        QVERIFY(home->cmd_Animate->isEnabled());
+    }
+
+    // Results cleared by another command take the home screen's result
+    // buttons with them.
+    void homeButtonsFollowTheResults() {
+        calculateOnInput();
+        QVERIFY(home->cmd_Animate->isEnabled());
+        home->mnu_pick[2]->trigger();
+        QVERIFY(!f->m.Calc_Done);
+        input().Hide();
+        home->activateWindow();
+        QTRY_VERIFY(!home->cmd_Animate->isEnabled());
+        QVERIFY(!home->cmd_Print->isEnabled());
+    }
+
+    // A new model has no title of its own; the last one's is not kept.
+    void newLeavesTheTitleBoxEmpty() {
+        whileInputShown([this] {
+            QCOMPARE(input().txt_Figure->text(), QString("Watts Straight Line Linkage - Non-Grashof Triple Rocker"));
+        });
+        home->mnu_Watts->trigger();
+        f->ui.answers = {MsgAnswer::No, MsgAnswer::Ok};
+        home->mnu_New->trigger();
+        QCOMPARE(f->m.Description, std::string());
+        whileInputShown([this] { QCOMPARE(input().txt_Figure->text(), QString()); });
+        home->cmd_Input_Click();
+        QCOMPARE(f->m.Description, std::string());
     }
 
     void commandsOfScreensStillToComeAreOff() {

@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "animation/joint_drag.h"
 #include "animation/ui/animate_transfer.h"
@@ -32,6 +34,7 @@
 #include "kinematics/grashof.h"
 #include "base/math.h"
 #include "base/number_text.h"
+#include "model/result_withdrawal.h"
 #include "screens/data/typed_numbers.h"
 #include "screens/help_window.h"
 
@@ -50,6 +53,15 @@ const char* const RunWarning =
     "\r"
     "Reset Min and Max Theta values accordingly.  \r"
     " It will recalculate and then animate properly.\r";
+
+constexpr int MaxCycles = 32767;
+
+// The Cycles box as a number of cycles to run: 1 to MaxCycles, halves to even.
+std::optional<int> Cycles_Count(const std::string& text) {
+    const std::optional<float> cycles = Leading_Single(text);
+    if (!cycles || !(*cycles > 0.5f && *cycles < MaxCycles + 0.5f)) return std::nullopt;
+    return RoundToInt16(*cycles);
+}
 
 // Str form of a whole number: a blank before a number that is not negative.
 QString StrForm(int value) { return value < 0 ? QString::number(value) : " " + QString::number(value); }
@@ -195,7 +207,7 @@ void frm_Animate::Form_Activate() {
         if (!m.Calc_Done) Picture1->Cls();
         cmd_Reset_Click();
         if (m.Grashof_Code == "N") Toggle(m, ctx.ui, ctx.hooks());
-        if (!m.Description.empty()) txt_Figure->setText(ToQt(m.Description));
+        txt_Figure->setText(ToQt(m.Description));
 
         Set_Buttons();
         mnu_Zoomcontrol->setEnabled(chk_autoscale->isChecked());
@@ -224,7 +236,8 @@ void frm_Animate::Check_Parameters() {
     try {
         m.Anim_Delay = 32767 - hsc_speed->value();
         m.Step_Inc = 1;
-        m.Anim_Cycles = RoundToInt16(LeadingNumber(FromQt(txt_Cycles->text())));
+        // A count Run refuses keeps the previous one for the drawings.
+        if (const auto cycles = Cycles_Count(FromQt(txt_Cycles->text()))) m.Anim_Cycles = *cycles;
         m.Line_Angle = Typed_Single(FromQt(txt_LineAngle->text()));
         m.Hide_Links = chk_Showlinks->isChecked() ? "N" : "Y";
         m.Cplr_Curve_Opt = chk_Coupler->isChecked() ? "Y" : "N";
@@ -258,13 +271,11 @@ void frm_Animate::Set_Buttons() {
     cmd_Recalc->setEnabled(false);
 }
 
+// The results of the linkage before the edit are withdrawn until Recalc.
 void frm_Animate::Data_Changed() {
-    m.Dynamics_Done = false;
-    m.Balance_Done = false;
     m.Synth_Done = false;
     m.Saved = false;
-    m.FFT_Done = false;
-    ctx.hooks().UpdateStatus(m);
+    Withdraw_Results(m, ctx.hooks());
     Picture1->Cls();
     for (QPushButton* button : {cmd_Animate, cmd_Step, cmd_Reset, cmd_Done, cmd_PlotPrint}) button->setEnabled(false);
     cmd_Recalc->setEnabled(true);
@@ -300,6 +311,12 @@ void frm_Animate::Recalculate() {
 }
 
 void frm_Animate::cmd_Animate_Click() {
+    if (!Cycles_Count(FromQt(txt_Cycles->text()))) {
+        ctx.ui.MsgBox("The number of cycles must be from 1 to " + std::to_string(MaxCycles) + ".",
+                      MsgStyle::Exclamation);
+        txt_Cycles->setText(StrForm(m.Anim_Cycles));
+        return;
+    }
     hsc_step->setValue(0);
     if (m.Problem_Flag) {
         drawingHooks_->ShowStepDisplay();

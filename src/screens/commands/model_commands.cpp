@@ -2,6 +2,7 @@
 #include "screens/commands/model_commands.h"
 
 #include "kinematics/drives.h"
+#include "kinematics/grashof.h"
 #include "model/crank_range.h"
 #include "model/examples.h"
 #include "model/linkage.h"
@@ -34,6 +35,8 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
     // The range as the input screen's boxes now show it.
     Read_Crank_Inputs(m, Crank_Input_Texts(m));
     m.Calc_Type = 3;
+    // Classified as a calculation classifies it, so the screens show its own class.
+    Grashof(m, hooks);
     int answer = 0;
     m.Calc_Done = Crankangle(m, ui, answer) == RunResult::Completed;
     m.Dynamics_Done = m.Balance_Done = false;

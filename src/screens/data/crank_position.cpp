@@ -13,6 +13,9 @@ int Nearest_Crank_Position(const Model& m, float angleDeg) {
     const double fromStart = up ? double(angleDeg) - m.Min_Theta_Deg : double(m.Max_Theta_Deg) - angleDeg;
     double withinTurn = std::fmod(fromStart, 360.0);
     if (withinTurn < 0) withinTurn += 360.0;
+    // An angle outside the run's range takes the end it lies nearer to, round the turn.
+    const double span = double(m.N_Steps) * m.Delta_Theta_Deg;
+    if (withinTurn > span) return withinTurn - span < 360.0 - withinTurn ? m.N_Steps : 0;
     const double steps = std::round(withinTurn / m.Delta_Theta_Deg);
     return static_cast<int>(std::clamp(steps, 0.0, double(m.N_Steps)));
 }

@@ -30,6 +30,8 @@ public:
     // beside the initial-condition boxes.
     virtual void Set_Units_Caption(int k, const std::string& caption) = 0;
     virtual void Set_Initial_Caption(int k, const std::string& caption) = 0;
+    // The caption beside txt_initial(k), naming the box in messages.
+    virtual std::string Initial_Caption(int k) const = 0;
     virtual void Set_Unit_Caption(int k, const std::string& caption) = 0;
 
     // opt_OpenCross(0) "Open" and (1) the crossed circuit.

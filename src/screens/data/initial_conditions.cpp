@@ -7,6 +7,7 @@
 #include "base/angle_constants.h"
 #include "base/math.h"
 #include "base/number_text.h"
+#include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/table.h"
 #include "screens/data/label_sets.h"
@@ -30,23 +31,26 @@ void Update_Result_Panels(const Model& m, DataScreens& screens, void (*update)(c
 }
 
 bool Get_Angle_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
-    const float a = Typed_Single(screen.Initial_Text(0));
-    const float b = Typed_Single(screen.Initial_Text(1));
-    if (!(a < b)) {
+    const auto a = Initial_Number(ui, screen, 0, PlainNumberText(m.Min_Theta_Deg));
+    if (!a) return false;
+    const auto b = Initial_Number(ui, screen, 1, PlainNumberText(m.Max_Theta_Deg));
+    if (!b) return false;
+    if (!(*a < *b)) {
         ui.MsgBox(std::string("Minimum angle must be smaller than maximum angle.\r") + CwHint, MsgStyle::Exclamation);
         screen.Set_Initial_Text(0, PlainNumberText(m.Min_Theta_Deg));
         screen.Set_Initial_Text(1, PlainNumberText(m.Max_Theta_Deg));
         return false;
     }
-    m.Min_Theta_Deg = a;
-    m.Max_Theta_Deg = b;
-    const float d = Typed_Single(screen.Initial_Text(2));
-    if (d <= 0) {
+    const auto d = Initial_Number(ui, screen, 2, SignedNumberText(m.Delta_Theta_Deg));
+    if (!d) return false;
+    m.Min_Theta_Deg = *a;
+    m.Max_Theta_Deg = *b;
+    if (*d <= 0) {
         ui.MsgBox(std::string("Cannot have a zero or negative step size\r") + CwHint, MsgStyle::Exclamation);
         screen.Set_Initial_Text(2, SignedNumberText(m.Delta_Theta_Deg));
         return false;
     }
-    m.Delta_Theta_Deg = d;
+    m.Delta_Theta_Deg = *d;
     m.Min_Theta_Str = SignedNumberText(m.Min_Theta_Deg);
     m.Max_Theta_Str = SignedNumberText(m.Max_Theta_Deg);
     m.Delta_Theta_Str = SignedNumberText(m.Delta_Theta_Deg);
@@ -61,13 +65,14 @@ bool Get_Angle_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
                   MsgStyle::Exclamation);
         return false;
     }
-    const int n = StepCount(Single((m.Max_Theta - m.Min_Theta) / m.Delta_Theta));
+    // Counted wide, so that no step is too small to refuse.
+    const auto n = Run_Step_Count((m.Max_Theta - m.Min_Theta) / m.Delta_Theta);
     m.Alpha2 = 0;
-    if (n > MaxStep) {
+    if (!n) {
         Refuse_Too_Many(ui, screen, "Your angle steps are too small - Have > 2880 Points - Increase Delta Theta");
         return false;
     }
-    m.N_Steps = n;
+    m.N_Steps = *n;
 
     if (AnimateForm* animate = screens.Animate()) {
         Put_Linkage_Geometry(m, ui, screens, *animate);
@@ -78,34 +83,38 @@ bool Get_Angle_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
 }
 
 bool Get_Time_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
-    const float a = Typed_Single(screen.Initial_Text(0));
-    const float b = Typed_Single(screen.Initial_Text(1));
-    if (!(a < b)) {
+    const auto a = Initial_Number(ui, screen, 0, PlainNumberText(m.Start_Time));
+    if (!a) return false;
+    const auto b = Initial_Number(ui, screen, 1, PlainNumberText(m.End_Time));
+    if (!b) return false;
+    if (!(*a < *b)) {
         ui.MsgBox("Start time must be smaller than end time - will reset.", MsgStyle::Exclamation);
         screen.Set_Initial_Text(0, PlainNumberText(m.Start_Time));
         screen.Set_Initial_Text(1, PlainNumberText(m.End_Time));
         return false;
     }
-    m.Start_Time = a;
-    m.End_Time = b;
+    const auto d = Initial_Number(ui, screen, 2, SignedNumberText(m.Delta_Time));
+    if (!d) return false;
+    m.Start_Time = *a;
+    m.End_Time = *b;
     m.Min_Theta_Str = SignedNumberText(m.Start_Time);
     m.Max_Theta_Str = SignedNumberText(m.End_Time);
-    const float d = Typed_Single(screen.Initial_Text(2));
-    if (d <= 0) {
+    if (*d <= 0) {
         ui.MsgBox("Time steps must be positive - will reset", MsgStyle::OkOnly);
-        if (d < 0) m.Delta_Time = -d;
+        if (*d < 0) m.Delta_Time = -*d;
         screen.Set_Initial_Text(2, SignedNumberText(m.Delta_Time));
     } else {
-        m.Delta_Time = d;
+        m.Delta_Time = *d;
     }
     m.Delta_Theta_Str = SignedNumberText(m.Delta_Time);
     if (m.Delta_Time == 0) throw RunError(ErrorNumber::DivisionByZero);
-    const int n = StepCount(Single((m.End_Time - m.Start_Time) / m.Delta_Time));
-    if (!(m.Delta_Time > 0) || n > MaxStep) {
+    // Counted wide, so that no step is too small to refuse.
+    const auto n = Run_Step_Count((m.End_Time - m.Start_Time) / m.Delta_Time);
+    if (!(m.Delta_Time > 0) || !n) {
         Refuse_Too_Many(ui, screen, "Your time steps are too small - Have > 2880 Points - Increase Delta Time");
         return false;
     }
-    m.N_Steps = n;
+    m.N_Steps = *n;
 
     if (AnimateForm* animate = screens.Animate()) {
         Put_Linkage_Geometry(m, ui, screens, *animate);
@@ -117,13 +126,20 @@ bool Get_Time_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
 
 }  // namespace
 
+std::optional<float> Initial_Number(Ui& ui, DataForm& screen, int k, const std::string& previous) {
+    const std::optional<float> x = Box_Number(ui, screen.Initial_Text(k), screen.Initial_Caption(k));
+    if (!x) screen.Set_Initial_Text(k, previous);
+    return x;
+}
+
 bool Get_Initial_Conditions(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
     try {
         switch (m.Calc_Type) {
         case 1: {
-            const std::string crankAngle = screen.Initial_Text(0);
-            m.Theta0 = Typed_Single(crankAngle);
-            screen.Set_Initial_Text(1, crankAngle);
+            const auto crankAngle = Initial_Number(ui, screen, 0, PlainNumberText(m.Theta0));
+            if (!crankAngle) return false;
+            m.Theta0 = *crankAngle;
+            screen.Set_Initial_Text(1, screen.Initial_Text(0));
             break;
         }
         case 2:

@@ -3,6 +3,8 @@
 #include "screens/data/linkage_transfer.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "base/angle_constants.h"
 #include "base/math.h"
@@ -30,23 +32,65 @@ struct TypedGeometry {
     std::string derivedTexts[2];
 };
 
-float TypedLength(Ui& ui, const DataForm& screen, int box, float scale) {
-    float x = Typed_Single(screen.Linkout_Text(box));
+// The names the screens give the link-data boxes, for messages.
+std::string Linkout_Name(int box) {
+    switch (box) {
+    case 0: return "Link 1 mag";
+    case 1: return "Link 2 (Crank)";
+    case 2: return "Link 3 (Coupler)";
+    case 3: return "Link 4 (Rocker)";
+    case 4: return "Dist to Coupler Pt";
+    case 5: return "Angle to Coupler Pt";
+    case 6: return "Link 1 ang";
+    case O4xBox: return "Pivot O4 x";
+    default: return "Pivot O4 y";
+    }
+}
+
+// What Put_Linkage_Geometry writes into link-data box k.
+std::string Linkout_Model_Text(const Model& m, int box) {
+    const float f = Length_Scale(m.Units);
+    switch (box) {
+    case 4: return Rounded_Text(m.Link[0] * f, m.Len_Decimals);
+    case 5: return Rounded_Text(m.Delta3_Deg, 2);
+    case 6: return Rounded_Text(m.Theta1_Deg, 2);
+    case O4xBox: return Rounded_Text(m.O4x * f, m.Len_Decimals);
+    case O4yBox: return Rounded_Text(m.O4y * f, m.Len_Decimals);
+    default: return Rounded_Text(m.Link[box + 1] * f, m.Len_Decimals);
+    }
+}
+
+// A link-data box refused, already explained; the model stays as it was.
+struct RefusedBox {};
+
+// Box k as a number: a refused text is explained and the box gets the
+// model's value back.
+float TypedNumber(const Model& m, Ui& ui, DataForm& screen, int box) {
+    const std::optional<float> x = Box_Number(ui, screen.Linkout_Text(box), Linkout_Name(box));
+    if (!x) {
+        screen.Set_Linkout_Text(box, Linkout_Model_Text(m, box));
+        throw RefusedBox{};
+    }
+    return *x;
+}
+
+float TypedLength(const Model& m, Ui& ui, DataForm& screen, int box, float scale) {
+    float x = TypedNumber(m, ui, screen, box);
     Check_Link_Positive(ui, x);
     return x / scale;
 }
 
-TypedGeometry ReadGeometry(const Model& m, Ui& ui, DataScreens& screens, const DataForm& screen) {
+TypedGeometry ReadGeometry(const Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
     const float f = Length_Scale(m.Units);
     TypedGeometry g;
-    g.L2 = TypedLength(ui, screen, 1, f);
-    g.L3 = TypedLength(ui, screen, 2, f);
-    g.L4 = TypedLength(ui, screen, 3, f);
-    g.Rpa = TypedLength(ui, screen, 4, f);
-    g.Delta3_Deg = Typed_Single(screen.Linkout_Text(5));
+    g.L2 = TypedLength(m, ui, screen, 1, f);
+    g.L3 = TypedLength(m, ui, screen, 2, f);
+    g.L4 = TypedLength(m, ui, screen, 3, f);
+    g.Rpa = TypedLength(m, ui, screen, 4, f);
+    g.Delta3_Deg = TypedNumber(m, ui, screen, 5);
     if (m.Polar_Ground) {
-        g.L1 = TypedLength(ui, screen, 0, f);
-        g.Theta1_Deg = Typed_Single(screen.Linkout_Text(6));
+        g.L1 = TypedLength(m, ui, screen, 0, f);
+        g.Theta1_Deg = TypedNumber(m, ui, screen, 6);
         g.Theta1_Rad = static_cast<float>(g.Theta1_Deg * Deg2Rad);
         g.O4x = g.L1 * std::cos(g.Theta1_Rad);
         g.O4y = g.L1 * std::sin(g.Theta1_Rad);
@@ -56,8 +100,8 @@ TypedGeometry ReadGeometry(const Model& m, Ui& ui, DataScreens& screens, const D
         g.derivedTexts[1] = Rounded_Text(g.O4y * f, m.Len_Decimals);
     } else {
         // Coordinates may be negative: no sign check.
-        g.O4x = Typed_Single(screen.Linkout_Text(O4xBox)) / f;
-        g.O4y = Typed_Single(screen.Linkout_Text(O4yBox)) / f;
+        g.O4x = TypedNumber(m, ui, screen, O4xBox) / f;
+        g.O4y = TypedNumber(m, ui, screen, O4yBox) / f;
         Cart_to_Polar(g.O4x, g.O4y, g.L1, g.Theta1_Deg);
         g.Theta1_Rad = static_cast<float>(g.Theta1_Deg * Deg2Rad);
         g.derivedBoxes[0] = 0;
@@ -108,6 +152,8 @@ bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& scre
         for (int i = 0; i < 2; ++i) screen.Set_Linkout_Text(g.derivedBoxes[i], g.derivedTexts[i]);
         screen.Disable_Animate_And_Next();
         return true;
+    } catch (const RefusedBox&) {
+        return false;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "Get_Linkage_Geometry");
         return false;
@@ -116,15 +162,10 @@ bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& scre
 
 void Put_Linkage_Geometry(const Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
     try {
-        const float f = Length_Scale(m.Units);
-        for (int k = 0; k <= 3; ++k) screen.Set_Linkout_Text(k, Rounded_Text(m.Link[k + 1] * f, m.Len_Decimals));
-        screen.Set_Linkout_Text(4, Rounded_Text(m.Link[0] * f, m.Len_Decimals));
-        screen.Set_Linkout_Text(5, Rounded_Text(m.Delta3_Deg, 2));
-        screen.Set_Linkout_Text(6, Rounded_Text(m.Theta1_Deg, 2));
+        for (int k = 0; k <= 6; ++k) screen.Set_Linkout_Text(k, Linkout_Model_Text(m, k));
         // A synthesis screen passed while its result is held has neither.
         if (!m.Synth_Done) {
-            screen.Set_Linkout_Text(O4xBox, Rounded_Text(m.O4x * f, m.Len_Decimals));
-            screen.Set_Linkout_Text(O4yBox, Rounded_Text(m.O4y * f, m.Len_Decimals));
+            for (int k : {O4xBox, O4yBox}) screen.Set_Linkout_Text(k, Linkout_Model_Text(m, k));
             Put_Circuit(m, screen);
         }
         for (int k = 0; k <= 4; ++k) screen.Set_Units_Caption(k, m.Unit_Label[6]);

@@ -13,9 +13,10 @@ namespace vantrel {
 // writes it into its boxes, and takes the circuit from the options; in
 // linkage-imported mode also the drive offset of the input screen. A negative
 // length is made positive with a warning. Everything is read and checked
-// before anything is stored: after a reported error (a number beyond range, a
-// drive offset that is not a number) the model is as it was and false is
-// returned. Disables the screen's Animate and Next.
+// before anything is stored: a box without a number or with one beyond range
+// is named in a message and gets the model's value back, and after that or
+// another reported error (a drive offset that is not a number) the model is
+// as it was and false is returned. Disables the screen's Animate and Next.
 bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& screen);
 
 // Writes the model's link data into the boxes of `screen`, lengths shown in

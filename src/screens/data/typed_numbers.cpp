@@ -38,7 +38,35 @@ bool IsOneNumber(const std::string& text, std::size_t from, std::size_t to) {
     return i == to;
 }
 
+// Whether the text, after leading blanks, starts with a number: a sign, then
+// digits with at most one point, at least one digit.
+bool HasLeadingNumber(const std::string& text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos) return false;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && IsDigit(text[i]);
+}
+
 }  // namespace
+
+std::optional<float> Leading_Single(const std::string& text) {
+    if (!HasLeadingNumber(text)) return std::nullopt;
+    try {
+        return Typed_Single(text);
+    } catch (const RunError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box) {
+    const std::optional<float> value = Leading_Single(text);
+    if (!value) {
+        const std::string fault = HasLeadingNumber(text) ? "holds a number too large to use" : "holds no number";
+        ui.MsgBox("The box \"" + box + "\" " + fault + ".\rPlease type a number there.", MsgStyle::Exclamation);
+    }
+    return value;
+}
 
 float Whole_Single(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');

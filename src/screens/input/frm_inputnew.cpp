@@ -11,7 +11,7 @@
 #include <QScrollBar>
 
 #include "animation/ui/frm_animate.h"
-#include "animation/ui/picture_canvas.h"
+#include "animation/ui/picture_screen.h"
 #include "platform/app_context.h"
 #include "platform/control_events.h"
 #include "platform/form_timer.h"
@@ -96,10 +96,7 @@ void frm_Inputnew::Form_Activate() {
         ctx.form<frm_Animate>().txt_Cycles->setText(StrForm(m.Anim_Cycles));
 
     Clear_Picture();
-    m.Calc_Done = false;
     cmd_PlotPrint->setEnabled(true);
-    cmd_Animate->setEnabled(false);
-    cmd_Step->setEnabled(false);
     m.Cplr_Curve_Opt = "Y";
     m.Centrode_Opt = "N";
     hsc_step->setMaximum(m.N_Steps);
@@ -108,6 +105,8 @@ void frm_Inputnew::Form_Activate() {
     txt_initial[1]->setEnabled(true);
     txt_initial[2]->setEnabled(true);
     fra_calcmode->show();
+    // The cognate screen's command waits for the screen.
+    mnu_Cayley->setEnabled(ctx.forms.has("frm_Cayley"));
 
     if (m.Calc_Type >= 1 && m.Calc_Type <= 5) {
         Put_Linkage_Geometry(m, ctx.ui, Screens(), *this);
@@ -131,16 +130,20 @@ void frm_Inputnew::Form_Activate() {
             txt_initial[4]->setText(ToQt(PlainNumberText(m.Arm_Angle)));
         }
     }
-    if (m.Calc_Type < 4) Put_Crank_Inputs();
+    // The crank range belongs in the boxes only where they hold angles: time
+    // steps keep their own range.
+    if (m.Calc_Type == 1 || m.Calc_Type == 3) Put_Crank_Inputs();
     Show_Toggles(m.Grashof_Code != "Y");
-    if (AutoCalc) cmd_Calc_Click();
-    else Clear_Picture();
     Set_Calc_Mode();
-    if (!m.Description.empty()) txt_Figure->setText(ToQt(m.Description));
+    // A result the model still holds (an example's, or one calculated before)
+    // is shown again; otherwise there is none to step through.
+    if (AutoCalc) cmd_Calc_Click();
+    else if (m.Calc_Done) Show_Result();
+    else Data_Changed();
+    txt_Figure->setText(ToQt(m.Description));
     opt_Polar[m.Polar_Ground ? 1 : 0]->setChecked(true);
     m.Design_Changed = false;
     Activating = false;
-    m.Calc_Done = false;
 }
 
 void frm_Inputnew::Put_Crank_Inputs() {
@@ -155,6 +158,10 @@ void frm_Inputnew::Show_Time_Inputs() {
 }
 
 void frm_Inputnew::Put_Theta_Zero(const std::string& text) { txt_Thetazero->setText(BoxText(text)); }
+
+std::optional<float> frm_Inputnew::Theta_Zero_Number() {
+    return Box_Number(ctx.ui, FromQt(txt_Thetazero->text()), FromQt(lbl_Initial[5]->text()));
+}
 
 void frm_Inputnew::Put_Input_Boxes(const InputBoxTexts& boxes) {
     for (int k = 0; k <= 6; ++k) Set_Linkout_Text(k, boxes.Linkout[k]);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/control_array.h"
@@ -102,6 +103,9 @@ private:
     RunResult TimeStepDone(int& answer);
     void Show_Range_On_Result_Screens();
     void Data_Changed();
+    void Enable_Result_Commands();
+    void Show_Result();
+    std::optional<float> Theta_Zero_Number();
 
     // Editing, stepping, leaving.
     void txt_Linkout_Change();

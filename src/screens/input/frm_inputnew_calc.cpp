@@ -1,17 +1,18 @@
 // The input screen's Calculate: the boxes read into the model, the crank-angle
-// or time range checked, the run, and the result shown; and the withdrawal of
-// a shown result when the input changes.
+// or time range checked, the run, and the result shown; a result the model
+// holds shown again; and the withdrawal of a result when the input changes.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <cmath>
+#include <optional>
 
 #include "platform/app_context.h"
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
-#include "base/math.h"
 #include "base/number_text.h"
 #include "model/crank_range.h"
+#include "model/result_withdrawal.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/label_sets.h"
 #include "screens/data/linkage_transfer.h"
@@ -22,8 +23,10 @@
 namespace vantrel {
 
 void frm_Inputnew::cmd_Calc_Click() {
+    // The result shown so far goes first: whatever this run gives, nothing of
+    // the old one is drawn again.
+    Data_Changed();
     hsc_step->setValue(0);
-    m.Calc_Done = false;
     Read_Modulo();
     int answer = 0;
     RunResult result = RunResult::Refused;
@@ -59,21 +62,17 @@ void frm_Inputnew::cmd_Calc_Click() {
         return;
     }
 
+    m.Calc_Done = true;
     Show_Toggles(m.Grashof_Code == "N");
     m.Step_Index = 0;
     cmd_Step_Click();
-    cmd_Done->setEnabled(true);
-    if (m.Calc_Type != 1) {
-        cmd_Animate->setEnabled(true);
-        cmd_Step->setEnabled(true);
-    }
+    Enable_Result_Commands();
     // Single stepping draws the position in hand and moves on: crank-angle runs
     // are left showing position 1.
     if (m.Calc_Type == 3) cmd_Step_Click();
     // Single stepping draws nothing for one position; Reset draws it.
     if (m.Calc_Type == 1) cmd_Reset_Click();
     if (!m.Cam_Driven && !m.Is_Cognate) SeedCognate(m, ctx.ui, ctx.hooks());
-    m.Calc_Done = true;
     m.Dynamics_Done = m.Balance_Done = m.Synth_Done = m.Saved = false;
     m.Reload_Lists = true;
     hsc_step->setMaximum(m.N_Steps);
@@ -84,21 +83,28 @@ void frm_Inputnew::cmd_Calc_Click() {
 
 RunResult frm_Inputnew::AngleStepDone(int& answer) {
     try {
-        const float minDeg = Typed_Single(Initial_Text(0)), maxDeg = Typed_Single(Initial_Text(1));
-        const float stepDeg = Typed_Single(Initial_Text(2)), omega = Typed_Single(Initial_Text(3));
-        Store_Crank_Range(m, minDeg, maxDeg, stepDeg, omega);
+        const auto minDeg = Initial_Number(ctx.ui, *this, 0, PlainNumberText(m.Min_Theta_Deg));
+        if (!minDeg) return RunResult::Refused;
+        const auto maxDeg = Initial_Number(ctx.ui, *this, 1, PlainNumberText(m.Max_Theta_Deg));
+        if (!maxDeg) return RunResult::Refused;
+        const auto stepDeg = Initial_Number(ctx.ui, *this, 2, SignedNumberText(m.Delta_Theta_Deg));
+        if (!stepDeg) return RunResult::Refused;
+        const auto omega = Initial_Number(ctx.ui, *this, 3, PlainNumberText(m.Omega2_Input));
+        if (!omega) return RunResult::Refused;
+        Store_Crank_Range(m, *minDeg, *maxDeg, *stepDeg, *omega);
         if (m.Delta_Theta == 0) {
             ctx.ui.MsgBox("Cannot have a zero step size - Please check your data.", MsgStyle::Exclamation);
             return RunResult::Refused;
         }
-        const int n = StepCount(Single((m.Max_Theta - m.Min_Theta) / m.Delta_Theta));
+        // Counted wide, so that no step is too small to refuse; a negative
+        // count (a step against the range) is no run either.
+        const auto n = Run_Step_Count((m.Max_Theta - m.Min_Theta) / m.Delta_Theta);
         m.Alpha2 = 0;
-        // A negative count (a step against the range) is no run either.
-        if (n < 0 || n > MaxStep) {
+        if (!n) {
             ctx.ui.MsgBox("Your angle steps are too small - Have > 2880 Points - Increase Delta Theta");
             return RunResult::Refused;
         }
-        m.N_Steps = n;
+        m.N_Steps = *n;
         const RunResult result = Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
         Show_Range_On_Result_Screens();
         if (result == RunResult::Completed) m.Calc_Done = true;
@@ -110,17 +116,30 @@ RunResult frm_Inputnew::AngleStepDone(int& answer) {
 }
 
 RunResult frm_Inputnew::TimeStepDone(int& answer) {
-    const float theta0 = Typed_Single(FromQt(txt_Thetazero->text()));
-    const float omega = Typed_Single(Initial_Text(3)), alpha = Typed_Single(Initial_Text(4));
+    const auto theta0 = Theta_Zero_Number();
+    if (!theta0) {
+        Put_Theta_Zero(PlainNumberText(m.Theta0));
+        return RunResult::Refused;
+    }
+    const auto omega = Initial_Number(ctx.ui, *this, 3, PlainNumberText(m.Omega2_Input));
+    if (!omega) return RunResult::Refused;
+    const auto alpha = Initial_Number(ctx.ui, *this, 4, PlainNumberText(m.Alpha2));
+    if (!alpha) return RunResult::Refused;
     float start = m.Start_Time, end = m.End_Time, step = m.Delta_Time;
     if (m.Calc_Type == 2) {
-        start = Typed_Single(Initial_Text(0));
-        end = Typed_Single(Initial_Text(1));
-        step = Typed_Single(Initial_Text(2));
+        const auto typedStart = Initial_Number(ctx.ui, *this, 0, PlainNumberText(m.Start_Time));
+        if (!typedStart) return RunResult::Refused;
+        const auto typedEnd = Initial_Number(ctx.ui, *this, 1, PlainNumberText(m.End_Time));
+        if (!typedEnd) return RunResult::Refused;
+        const auto typedStep = Initial_Number(ctx.ui, *this, 2, SignedNumberText(m.Delta_Time));
+        if (!typedStep) return RunResult::Refused;
+        start = *typedStart;
+        end = *typedEnd;
+        step = *typedStep;
     }
-    m.Theta0 = theta0;
-    m.Omega2_Input = omega;
-    m.Alpha2 = alpha;
+    m.Theta0 = *theta0;
+    m.Omega2_Input = *omega;
+    m.Alpha2 = *alpha;
     // One position runs no time range, so it has none to check.
     if (m.Calc_Type == 2) {
         m.Start_Time = start;
@@ -129,14 +148,13 @@ RunResult frm_Inputnew::TimeStepDone(int& answer) {
         m.Min_Theta_Str = SignedNumberText(start);
         m.Max_Theta_Str = SignedNumberText(end);
         m.Delta_Theta_Str = SignedNumberText(step);
-        // Counted wide, so that no step is too small to refuse.
-        const double n = m.Delta_Time > 0 ? std::floor((double(end) - start) / step + 0.5) : -1;
-        if (!(n >= 0 && n <= MaxStep)) {
+        const auto n = m.Delta_Time > 0 ? Run_Step_Count((double(end) - start) / step) : std::nullopt;
+        if (!n) {
             ctx.ui.MsgBox(
                 "Your time steps are too small - Have > 2880 Points - Increase Delta Time or Reduce Finish Time");
             return RunResult::Refused;
         }
-        m.N_Steps = static_cast<int>(n);
+        m.N_Steps = *n;
     }
     const RunResult result = Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
     Show_Range_On_Result_Screens();
@@ -159,12 +177,24 @@ void frm_Inputnew::Show_Range_On_Result_Screens() {
 }
 
 void frm_Inputnew::Data_Changed() {
-    m.Dynamics_Done = false;
-    m.Balance_Done = false;
+    Withdraw_Results(m, ctx.hooks());
     cmd_Animate->setEnabled(false);
     cmd_Step->setEnabled(false);
     cmd_Done->setEnabled(false);
     Clear_Picture();
+}
+
+void frm_Inputnew::Enable_Result_Commands() {
+    cmd_Done->setEnabled(true);
+    cmd_Animate->setEnabled(m.Calc_Type != 1);
+    cmd_Step->setEnabled(m.Calc_Type != 1);
+}
+
+void frm_Inputnew::Show_Result() {
+    Show_Toggles(m.Grashof_Code == "N");
+    hsc_step->setMaximum(m.N_Steps);
+    cmd_Reset_Click();
+    Enable_Result_Commands();
 }
 
 }  // namespace vantrel

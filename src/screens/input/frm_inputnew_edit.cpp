@@ -41,8 +41,10 @@ void Trapped(Ui& ui, const char* label, Steps steps) {
 
 }  // namespace
 
+// Typing withdraws the result at once; the screen's own writes while it
+// opens do not.
 void frm_Inputnew::txt_Linkout_Change() {
-    if (!AutoCalc) Data_Changed();
+    if (!AutoCalc && !Activating) Data_Changed();
 }
 
 void frm_Inputnew::txt_Linkout_Commit() {
@@ -57,7 +59,7 @@ void frm_Inputnew::txt_Linkout_Commit() {
 void frm_Inputnew::txt_initial_Commit() {
     Get_Initial_Conditions(m, ctx.ui, Screens(), *this);
     if (AutoCalc) cmd_Calc_Click();
-    else Clear_Picture();
+    else Data_Changed();
 }
 
 void frm_Inputnew::txt_Thetazero_Commit() {
@@ -66,17 +68,20 @@ void frm_Inputnew::txt_Thetazero_Commit() {
     case 2:
         // The angle is read by the next calculation.
         if (AutoCalc) cmd_Calc_Click();
-        else Clear_Picture();
+        else Data_Changed();
         break;
-    case 3:
+    case 3: {
         // In crank-angle mode the box picks the calculated position nearest to it.
         if (!m.Calc_Done) break;
-        m.Step_Index = Nearest_Crank_Position(m, Typed_Single(FromQt(txt_Thetazero->text())));
+        const auto angle = Theta_Zero_Number();
+        if (!angle) break;
+        m.Step_Index = Nearest_Crank_Position(m, *angle);
         Step_Here(m.Step_Index);
         hsc_step->setMaximum(m.N_Steps);
         hsc_step->setValue(m.Step_Index);
         m.Step_Index = m.Step_Index + 1;
         break;
+    }
     default:
         break;
     }
@@ -105,12 +110,16 @@ void frm_Inputnew::hsc_step_Scroll() {
     Step_Here(m.Step_Index);
 }
 
+// Step, Reset and Redraw show the results of the current model only.
 void frm_Inputnew::cmd_Step_Click() {
+    if (!m.Calc_Done) return;
     m.Cplr_Lines_Opt = "N";
     Drawing().Step_Setup(*pictureScreen_, Stepping);
 }
 
-void frm_Inputnew::cmd_Reset_Click() { Drawing().Step_Reset(*pictureScreen_); }
+void frm_Inputnew::cmd_Reset_Click() {
+    if (m.Calc_Done) Drawing().Step_Reset(*pictureScreen_);
+}
 
 void frm_Inputnew::mnu_Redraw_Click() {
     m.Step_Index = 0;
@@ -198,10 +207,11 @@ void frm_Inputnew::Show_Help_Beside(const char* page, const char* label) {
     Show(ShowMode::Modeless);
 }
 
+// The deferred clearing leaves a shown result on the screen.
 void frm_Inputnew::Timer1_Timer() {
     if (Timer1->SecondsSinceTag() < ctx.screen.Replot_Delay) return;
     Timer1->stop();
-    Clear_Picture();
+    if (!m.Calc_Done) Clear_Picture();
 }
 
 void frm_Inputnew::Refresh_Inputs() {

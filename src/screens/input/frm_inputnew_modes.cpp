@@ -103,8 +103,6 @@ void frm_Inputnew::Set_Calc_Mode() {
         break;
     }
     Show_Initial_Conditions();
-    m.Calc_Done = false;
-    Data_Changed();
 }
 
 void frm_Inputnew::Show_Initial_Conditions() {
@@ -140,9 +138,11 @@ void frm_Inputnew::opt_Calctype_Click(int) {
         }
     }
     // A crank speed entered as negative becomes positive when a mode is chosen.
-    const float speed = Typed_Single(Initial_Text(3));
-    if (speed < 0) Set_Initial_Text(3, SignedNumberText(-speed));
+    if (const auto speed = Leading_Single(Initial_Text(3)); speed && *speed < 0)
+        Set_Initial_Text(3, SignedNumberText(-*speed));
     Set_Calc_Mode();
+    // Results of another drive do not belong to this one.
+    Data_Changed();
     Refresh_Inputs();
 }
 

@@ -50,6 +50,10 @@ void ScreenDataForm<I, S>::Set_Initial_Caption(int k, const std::string& caption
     s_.lbl_Initial[k]->setText(ToQt(caption));
 }
 template <class I, class S>
+std::string ScreenDataForm<I, S>::Initial_Caption(int k) const {
+    return FromQt(s_.lbl_Initial[k]->text());
+}
+template <class I, class S>
 void ScreenDataForm<I, S>::Set_Unit_Caption(int k, const std::string& caption) {
     s_.lbl_Unit[k]->setText(ToQt(caption));
 }

@@ -23,6 +23,7 @@ public:
     void Focus_Initial(int k) override;
     void Set_Units_Caption(int k, const std::string& caption) override;
     void Set_Initial_Caption(int k, const std::string& caption) override;
+    std::string Initial_Caption(int k) const override;
     void Set_Unit_Caption(int k, const std::string& caption) override;
     bool Open_Selected() const override;
     void Select_Circuit(bool open) override;

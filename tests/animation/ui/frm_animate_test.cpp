@@ -306,6 +306,62 @@ private slots:
         QCOMPARE(f.m.Anim_Wait, 40);
     }
 
+    // An edit in place withdraws the result: the step bar draws nothing of it
+    // until Recalc.
+    void anEditWithdrawsTheResultUntilRecalc() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        QVERIFY(f.m.Calc_Done);
+        s.txt_Linkout[3]->setFocus();
+        QTest::keyClicks(s.txt_Linkout[3], "2.5");
+        QTest::keyClick(s.txt_Linkout[3], Qt::Key_Return);
+        QVERIFY(!f.m.Calc_Done);
+        s.hsc_step->setValue(7);
+        QCOMPARE(s.Drawing().Shown_Index, 0);
+        const QImage& image = s.Picture1->Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != s.Picture1->BackColor().rgb()) QFAIL("something is drawn");
+        QTest::mouseClick(s.cmd_Recalc, Qt::LeftButton);
+        QVERIFY(f.m.Calc_Done);
+        s.hsc_step->setValue(7);
+        QCOMPARE(s.Drawing().Shown_Index, 7);
+    }
+
+    // Run takes 1 to 32767 cycles and says so for anything else.
+    void cyclesOutsideTheirRangeAreRefused() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        const std::string refusal = "The number of cycles must be from 1 to 32767.";
+        for (const QString& typed : {QString("abc"), QString("0"), QString("-5"), QString("99999"), QString("1e400"),
+                                     QString(""), QString("0.5")}) {
+            f.ui.messages.clear();
+            s.txt_Cycles->setText(typed);
+            QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+            QCOMPARE(f.ui.messages.size(), std::size_t{1});
+            QCOMPARE(f.ui.lastText(), refusal);
+            QVERIFY(!s.Animating());
+            QCOMPARE(s.txt_Cycles->text(), QString(" 1"));
+        }
+        s.txt_Cycles->setText("2");
+        s.cmb_wait->setEditText("0");
+        QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+        QCOMPARE(f.m.Anim_Cycles, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.Animating(), 5000);
+    }
+
+    // The figure title shows the model's description, an empty one included.
+    void theTitleBoxFollowsTheDescription() {
+        AnimateBench f;
+        f.m.Description = "Watts";
+        auto& s = f.Shown();
+        QCOMPARE(s.txt_Figure->text(), QString("Watts"));
+        s.Hide();
+        f.m.Description.clear();
+        f.Shown();
+        QCOMPARE(s.txt_Figure->text(), QString());
+    }
+
     void stepBarShowsThePositionItIsMovedTo() {
         AnimateBench f;
         auto& s = f.Shown();

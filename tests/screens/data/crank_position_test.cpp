@@ -28,10 +28,13 @@ TEST(NearestCrankPosition, PicksTheNearestStepWithinTheTurn) {
     EXPECT_EQ(Nearest_Crank_Position(*m, 359), 36);
 }
 
-TEST(NearestCrankPosition, StaysWithinTheRun) {
+TEST(NearestCrankPosition, AnAngleOutsideTheRunTakesItsNearerEnd) {
     const auto m = CrankRun(45, 135, 10, 9);
-    EXPECT_EQ(Nearest_Crank_Position(*m, 200), 9);
-    EXPECT_EQ(Nearest_Crank_Position(*m, 30), 9);  // 390: beyond the end
+    EXPECT_EQ(Nearest_Crank_Position(*m, 200), 9);   // 65 past the end, 205 before the start
+    EXPECT_EQ(Nearest_Crank_Position(*m, 30), 0);    // 15 before the start
+    EXPECT_EQ(Nearest_Crank_Position(*m, 269), 9);   // 134 past the end, 136 before the start
+    EXPECT_EQ(Nearest_Crank_Position(*m, 271), 0);
+    EXPECT_EQ(Nearest_Crank_Position(*m, 405), 0);
     EXPECT_EQ(Nearest_Crank_Position(*m, 45), 0);
     const int far = Nearest_Crank_Position(*m, 1e30f);
     EXPECT_GE(far, 0);

@@ -30,6 +30,10 @@ public:
     void Set_Units_Caption(int k, const std::string& c) override { unitsCaption[k] = c; }
     void Set_Initial_Caption(int k, const std::string& c) override { initialCaption[k] = c; }
     void Set_Unit_Caption(int k, const std::string& c) override { unitCaption[k] = c; }
+    std::string Initial_Caption(int k) const override {
+        auto it = initialCaption.find(k);
+        return it == initialCaption.end() ? std::string() : it->second;
+    }
     bool Open_Selected() const override { return open; }
     void Select_Circuit(bool o) override { open = o; }
     void Disable_Animate_And_Next() override { animateAndNextEnabled = false; }

@@ -113,10 +113,29 @@ TEST_F(InitialConditionsTest, TooManyStepsPutsTheFocusOnTheStep) {
     EXPECT_EQ(ui.lastText(), TimeTooMany);
 }
 
-TEST_F(InitialConditionsTest, StepCountBeyondSixteenBitsIsReportedAndLeavesNSteps) {
+TEST_F(InitialConditionsTest, StepCountBeyondSixteenBitsIsRefusedAsTooMany) {
     EXPECT_FALSE(get(3, "0", "360", "0.001"));
-    EXPECT_EQ(ui.lastText(), "Error 6   (Overflow)  has occurred in Get_Initial_Conditions\r\n\r\n");
+    EXPECT_EQ(ui.lastText(), AngleTooMany);
+    EXPECT_FALSE(get(2, "0", "5", "0.000001"));
+    EXPECT_EQ(ui.lastText(), TimeTooMany);
+    EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(m->N_Steps, 11);
+}
+
+TEST_F(InitialConditionsTest, ABoxWithoutANumberIsNamedAndGetsTheModelsValueBack) {
+    form.initialCaption = {{0, "Min Theta"}, {2, "Delta Time"}};
+    EXPECT_FALSE(get(3, "abc", "20", "2"));
+    EXPECT_EQ(ui.lastText(), "The box \"Min Theta\" holds no number.\rPlease type a number there.");
+    EXPECT_EQ(form.initial[0], "10");
+    EXPECT_FALSE(get(2, "0", "5", "1e400"));
+    EXPECT_EQ(ui.lastText(), "The box \"Delta Time\" holds a number too large to use.\rPlease type a number there.");
+    EXPECT_EQ(form.initial[2], " .5");
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(m->Min_Theta_Deg, 10);
+    EXPECT_EQ(m->Start_Time, 1);
+    EXPECT_EQ(m->N_Steps, 11);
+    EXPECT_TRUE(get(3, "12abc", "20", "2"));
+    EXPECT_EQ(m->Min_Theta_Deg, 12);
 }
 
 TEST_F(InitialConditionsTest, TimeRange) {

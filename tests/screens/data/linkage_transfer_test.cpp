@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "fake_forms.h"
 #include "model/linkage.h"
@@ -113,19 +114,31 @@ TEST_F(LinkageTransferTest, CircuitFollowsTheOptions) {
     EXPECT_FALSE(form.open);
 }
 
-TEST_F(LinkageTransferTest, BadInputLeavesTheModelAsItWas) {
+TEST_F(LinkageTransferTest, BadInputNamesTheBoxAndLeavesTheModelAsItWas) {
     form.typeLinks({"5", "2", "5", "3", "1", "0", "0"});
     ASSERT_TRUE(get());
     const auto before = std::make_unique<Model>(*m);
-    for (const std::string& bad : {std::string("1e400"), std::string("4e38"), std::string(300, '7')}) {
+    const std::string tooLarge = "The box \"Link 4 (Rocker)\" holds a number too large to use.\rPlease type a number there.";
+    const std::string noNumber = "The box \"Link 4 (Rocker)\" holds no number.\rPlease type a number there.";
+    const std::pair<std::string, std::string> cases[] = {{"1e400", tooLarge}, {"4e38", tooLarge},
+                                                         {std::string(300, '7'), tooLarge}, {"abc", noNumber},
+                                                         {"", noNumber}, {" -", noNumber}};
+    for (const auto& [bad, message] : cases) {
         form.linkout[3] = bad;
         ui.messages.clear();
         EXPECT_FALSE(get()) << bad;
         ASSERT_EQ(ui.messages.size(), 1u) << bad;
-        EXPECT_NE(ui.lastText().find("has occurred in Get_Linkage_Geometry"), std::string::npos);
+        EXPECT_EQ(ui.lastText(), message);
+        EXPECT_EQ(form.linkout[3], "3") << "the box gets the model's value back";
         EXPECT_EQ(m->L4, before->L4);
         EXPECT_EQ(m->Link, before->Link);
     }
+    // Text that starts with a number keeps it.
+    form.linkout[3] = "12abc";
+    ui.messages.clear();
+    EXPECT_TRUE(get());
+    EXPECT_EQ(m->L4, 12);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(LinkageTransferTest, HugeGroundLinkOverflowsItsDerivedBoxesWithoutBeingStored) {

@@ -42,6 +42,15 @@ private slots:
     void zoomRecalculates();
     void nextInOnePositionOnlyHides();
     void cognateMenuFillsTheBoxes();
+    void aCommittedEditWithdrawsTheResult();
+    void eachModeShowsItsOwnRange();
+    void aStartAngleOutsideTheRunTakesTheNearerEnd();
+    void aStepTooSmallToCountIsRefusedAsTooMany();
+    void cayleyDiagramWaitsForItsScreen();
+    void aRefusedCalculationDrawsNothing();
+    void aBoxWithoutAUsableNumberIsNamedOnce_data();
+    void aBoxWithoutAUsableNumberIsNamedOnce();
+    void aGroundLinkOfZeroIsRefused();
 };
 
 void InputScreenTest::modeLayout_data() {
@@ -413,6 +422,173 @@ void InputScreenTest::cognateMenuFillsTheBoxes() {
     s.input->mnu_Cog[1]->trigger();
     QCOMPARE(s.f.ui.messages.size(), size_t(1));
     QCOMPARE(s.m.Current_Cognate, 2);
+}
+
+// An edit the model takes (a length, the range) leaves no result to show:
+// the step bar, Reset and Redraw draw nothing until the next calculation.
+void InputScreenTest::aCommittedEditWithdrawsTheResult() {
+    InputScreen s;
+    QVERIFY(s.show());
+    const auto drawsNothing = [&s] {
+        s.input->hsc_step->setValue(5);
+        InputScreen::click(s.input->cmd_Reset);
+        s.input->mnu_Redraw->trigger();
+        return s.blank();
+    };
+    for (auto [box, text] : {std::pair{s.input->txt_Linkout[3], "2.5"}, std::pair{s.input->txt_initial[2], "5"}}) {
+        s.calculate();
+        QVERIFY(s.m.Calc_Done);
+        QVERIFY(!s.blank());
+        const int statusUpdates = s.hooks.statusUpdates;
+        InputScreen::type(box, text);
+        QVERIFY(!s.m.Calc_Done);
+        QVERIFY(s.hooks.statusUpdates > statusUpdates);
+        QVERIFY(!s.input->cmd_Step->isEnabled());
+        QVERIFY(!s.input->cmd_Animate->isEnabled());
+        QVERIFY(!s.input->cmd_Done->isEnabled());
+        QVERIFY(drawsNothing());
+    }
+    QVERIFY(s.f.ui.messages.empty());
+}
+
+void InputScreenTest::eachModeShowsItsOwnRange() {
+    InputScreen s;
+    QVERIFY(s.show());
+    InputScreen::click(s.input->opt_Calctype[2]);
+    InputScreen::click(s.input->cmd_Cancel);
+    QVERIFY(s.show());
+    QCOMPARE(s.input->txt_initial[0]->text(), QString("0"));
+    QCOMPARE(s.input->txt_initial[1]->text(), QString("5"));
+    QCOMPARE(s.input->txt_initial[2]->text(), QString("0.05"));
+    s.calculate();
+    QVERIFY(s.m.Calc_Done);
+    QCOMPARE(s.m.End_Time, 5.0f);
+    QCOMPARE(s.m.N_Steps, 100);  // 0 to 5 s by 0.05 s
+    // Back in crank-angle mode the angles are there again.
+    InputScreen::click(s.input->opt_Calctype[3]);
+    InputScreen::click(s.input->cmd_Cancel);
+    QVERIFY(s.show());
+    QCOMPARE(s.input->txt_initial[0]->text(), QString("45"));
+    QCOMPARE(s.input->txt_initial[1]->text(), QString("405"));
+}
+
+void InputScreenTest::aStartAngleOutsideTheRunTakesTheNearerEnd() {
+    InputScreen s;
+    QVERIFY(s.show());
+    InputScreen::type(s.input->txt_initial[0], "30");
+    InputScreen::type(s.input->txt_initial[1], "90");
+    InputScreen::type(s.input->txt_initial[2], "1");
+    s.calculate();
+    QCOMPARE(s.m.N_Steps, 60);
+    // 29 and 20 lie just before the start; 100 and 200 beyond the end, nearer it than the start.
+    for (auto [typed, position] : {std::pair{"29", 0}, std::pair{"20", 0}, std::pair{"100", 60}, std::pair{"200", 60},
+                                   std::pair{"60", 30}}) {
+        InputScreen::type(s.input->txt_Thetazero, typed);
+        QCOMPARE(s.input->hsc_step->value(), position);
+    }
+}
+
+void InputScreenTest::aStepTooSmallToCountIsRefusedAsTooMany() {
+    InputScreen s;
+    QVERIFY(s.show());
+    InputScreen::type(s.input->txt_initial[2], "0.001");
+    s.calculate();
+    const std::string tooMany = "Your angle steps are too small - Have > 2880 Points - Increase Delta Theta";
+    QCOMPARE(s.texts(), (std::vector<std::string>{tooMany, tooMany, tooMany}));
+    QCOMPARE(s.m.N_Steps, 36);
+    QVERIFY(!s.m.Calc_Done);
+}
+
+void InputScreenTest::cayleyDiagramWaitsForItsScreen() {
+    InputScreen s;
+    QVERIFY(s.show());
+    QVERIFY(!s.input->mnu_Cayley->isEnabled());
+    s.input->Hide();
+    s.f.ctx.forms.add("frm_Cayley", [&s] { return std::make_unique<Form>(s.f.ctx, "frm_Cayley"); });
+    QVERIFY(s.show());
+    QVERIFY(s.input->mnu_Cayley->isEnabled());
+}
+
+// A linkage refused by Calculate leaves an empty picture and the step
+// controls off: neither the start angle nor Reset brings back the old one.
+void InputScreenTest::aRefusedCalculationDrawsNothing() {
+    for (auto [box, text] : {std::pair{0, "20"}, std::pair{1, "0"}}) {
+        InputScreen s;
+        QVERIFY(s.show());
+        s.calculate();
+        QCOMPARE(s.input->txt_Thetazero->text(), QString("55.0"));
+        InputScreen::type(s.input->txt_Linkout[box], text);
+        s.calculate();
+        QCOMPARE(s.f.ui.messages.size(), size_t(1));
+        QVERIFY(!s.m.Calc_Done);
+        QVERIFY(s.blank());
+        QCOMPARE(s.input->txt_Thetazero->text(), QString("55.0"));
+        InputScreen::click(s.input->cmd_Reset);
+        s.input->mnu_Redraw->trigger();
+        QVERIFY(s.blank());
+        QVERIFY(!s.input->cmd_Step->isEnabled());
+        QVERIFY(!s.input->cmd_Animate->isEnabled());
+    }
+}
+
+void InputScreenTest::aBoxWithoutAUsableNumberIsNamedOnce_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("box");  // objectName of the box
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString none = "The box \"%1\" holds no number.\rPlease type a number there.";
+    const QString large = "The box \"%1\" holds a number too large to use.\rPlease type a number there.";
+    QTest::newRow("L1 empty") << 3 << "txt_Linkout(0)" << "" << none.arg("Link 1 mag");
+    QTest::newRow("L1 letters") << 3 << "txt_Linkout(0)" << "abc" << none.arg("Link 1 mag");
+    QTest::newRow("coupler distance") << 3 << "txt_Linkout(4)" << "abc" << none.arg("Dist to Coupler Pt");
+    QTest::newRow("coupler angle") << 3 << "txt_Linkout(5)" << "-" << none.arg("Angle to Coupler Pt");
+    QTest::newRow("ground angle") << 3 << "txt_Linkout(6)" << "x1" << none.arg("Link 1 ang");
+    QTest::newRow("O4 x") << 3 << "txt_Linkout(15)" << "abc" << none.arg("Pivot O4 x");
+    QTest::newRow("Min Theta") << 3 << "txt_initial(0)" << "abc" << none.arg("Min Theta");
+    QTest::newRow("Omega2") << 3 << "txt_initial(3)" << "" << none.arg("Omega2");
+    QTest::newRow("Alpha2") << 2 << "txt_initial(4)" << "abc" << none.arg("Alpha2");
+    QTest::newRow("Theta Zero") << 2 << "txt_Thetazero" << "abc" << none.arg("ThetaZero");
+    QTest::newRow("L2 1e400") << 3 << "txt_Linkout(1)" << "1e400" << large.arg("Link 2 (Crank)");
+    QTest::newRow("L2 300 digits") << 3 << "txt_Linkout(1)" << QString(300, '9') << large.arg("Link 2 (Crank)");
+    QTest::newRow("Max Theta 1e400") << 3 << "txt_initial(1)" << "1e400" << large.arg("Max Theta");
+}
+
+// Typed, committed and calculated: one message naming the box, which gets
+// its value back, and the model's values as they were.
+void InputScreenTest::aBoxWithoutAUsableNumberIsNamedOnce() {
+    QFETCH(int, mode);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    InputScreen s;
+    QVERIFY(s.show());
+    InputScreen::click(s.input->opt_Calctype[mode]);
+    if (box == "txt_Linkout(15)") InputScreen::click(s.input->opt_Polar[0]);
+    auto* edit = s.input->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    const QString was = edit->text();
+    const auto before = std::make_unique<Model>(s.m);
+    InputScreen::type(edit, text);
+    s.calculate();
+    QCOMPARE(s.texts(), std::vector<std::string>{message.toStdString()});
+    QCOMPARE(s.f.ui.messages[0].style, MsgStyle::Exclamation);
+    QCOMPARE(edit->text(), was);
+    for (auto [now, then] : {std::pair{s.m.L1, before->L1}, std::pair{s.m.L2, before->L2}, std::pair{s.m.Rpa, before->Rpa},
+                             std::pair{s.m.Delta3_Deg, before->Delta3_Deg}, std::pair{s.m.Theta1_Deg, before->Theta1_Deg},
+                             std::pair{s.m.O4x, before->O4x}, std::pair{s.m.Min_Theta_Deg, before->Min_Theta_Deg},
+                             std::pair{s.m.Max_Theta_Deg, before->Max_Theta_Deg}, std::pair{s.m.Omega2_Input, before->Omega2_Input},
+                             std::pair{s.m.Theta0, before->Theta0}})
+        QCOMPARE(now, then);
+}
+
+void InputScreenTest::aGroundLinkOfZeroIsRefused() {
+    InputScreen s;
+    QVERIFY(s.show());
+    InputScreen::type(s.input->txt_Linkout[0], "0");
+    s.calculate();
+    QCOMPARE(s.f.ui.messages.size(), size_t(1));
+    QVERIFY(s.f.ui.lastText().find("(L1, L2, L3 and L4) must be greater than zero") != std::string::npos);
+    QVERIFY(!s.m.Calc_Done);
 }
 
 }  // namespace vantrel

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "platform/picture_area.h"
 #include "model/initialize.h"
 #include "screen_fixture.h"
 #include "screens/input/frm_inputnew.h"
@@ -17,9 +18,16 @@
 
 namespace vantrel::test {
 
+// The screen's hooks, counting the refreshes of the home screen they ask for.
+struct CountingHooks : InputScreenHooks {
+    using InputScreenHooks::InputScreenHooks;
+    int statusUpdates = 0;
+    void UpdateStatus(const Model&) override { ++statusUpdates; }
+};
+
 struct InputScreen {
     ScreenFixture f;
-    InputScreenHooks hooks{f.ctx};
+    CountingHooks hooks{f.ctx};
     Model& m = f.m;
     frm_Inputnew* input = nullptr;
 
@@ -49,6 +57,16 @@ struct InputScreen {
     }
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void calculate() { click(input->cmd_Calc); }
+
+    // The picture holds nothing but its background.
+    bool blank() const {
+        const QImage& image = input->Picture1->Image();
+        const QRgb back = input->Picture1->BackColor().rgb();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != back) return false;
+        return true;
+    }
 
     std::vector<std::string> texts() const {
         std::vector<std::string> all;

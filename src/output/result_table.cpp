@@ -1,0 +1,110 @@
+// Evaluating the chosen channels at the listed positions and over the run.
+#include "output/result_table.h"
+
+#include "base/math.h"
+#include "output/channel_value.h"
+#include "output/checked_index.h"
+#include "output/table_settings.h"
+
+namespace vantrel {
+
+TableRequest Table_Request(const SelectionModel& screen) {
+    TableRequest request;
+    for (int N = 1; N <= screen.slotCount() && N <= 4; ++N) {
+        request.functions[static_cast<std::size_t>(N - 1)] = screen.slot(N).functionCaption;
+        request.components[static_cast<std::size_t>(N - 1)] = screen.slot(N).componentCaption;
+    }
+    return request;
+}
+
+std::string Column_Unit(const Model& m, int ch, const std::string& component, const std::string& fftUnit) {
+    if (component == "Ang") return "deg";
+    if (m.FFT_Selected) return fftUnit;
+    return Checked(m.Unit_Label, Checked(m.Var_Code, ch));
+}
+
+namespace {
+
+float Row_Label(const Model& m, int i) {
+    if (m.Calc_Type == 3) return Checked(Checked(m.Theta, i), 0);
+    return static_cast<float>(i) * m.Delta_Time + m.Start_Time;
+}
+
+// Min and Max as MaxMin2 finds them, Avg as Average2 forms it: every value of
+// the column over positions 0..R, not only the listed ones.
+std::vector<ColumnStatistics> Statistics(const Model& m, int columns, int lastRow) {
+    const int count = lastRow + 1;
+    std::vector<float> store(static_cast<std::size_t>(columns) * count);
+    for (int k = 0; k < columns; ++k) {
+        for (int i = 0; i <= lastRow; ++i) store[static_cast<std::size_t>(k) * count + i] = Channel_Value(m, i, k + 1);
+    }
+    const TableView view(store.data(), static_cast<std::size_t>(columns), static_cast<std::size_t>(count));
+    std::vector<ColumnStatistics> statistics(static_cast<std::size_t>(columns));
+    for (int k = 0; k < columns; ++k) {
+        ColumnStatistics& s = statistics[static_cast<std::size_t>(k)];
+        int iMax = 0, iMin = 0;
+        MaxMin2(view, k, 0, lastRow, s.max, s.min, iMax, iMin);
+        Average2(0, lastRow, view, "Pointer_I", k, s.avg);
+    }
+    return statistics;
+}
+
+}  // namespace
+
+ResultTable Build_Result_Table(const Model& m, const TableRequest& request) {
+    ResultTable t;
+    t.spectrum = m.FFT_Selected;
+    t.decimals = m.Decimal_Places;
+    t.headers = Table_Headers(m, request.fftFunction);
+    t.step = t.spectrum ? 1 : m.Print_Step;
+    t.lastRow = t.spectrum ? request.harmonics : m.N_Steps;
+    if (t.step < MinPrintStep || t.step > MaxPrintStep || t.decimals < MinDecimals || t.decimals > MaxDecimals ||
+        m.Print_Columns < 1 || m.Print_Columns > 4 || t.lastRow < 0 || t.lastRow > MaxStep) {
+        throw RunError(ErrorNumber::IllegalFunctionCall);
+    }
+    if (t.spectrum) {
+        t.gridHeadCells = {"Harmonic", "Number", ""};
+        t.headers.abscissaName = "Harmonic";
+        t.headers.abscissaName2 = "Number";
+        t.headers.abscissaUnit = "";
+    } else if (m.Calc_Type == 3) {
+        t.gridHeadCells = {"Crank", "Angle", "deg"};
+    } else {
+        t.gridHeadCells = {"Time", "Step", "sec"};
+    }
+    for (int k = 1; k <= m.Print_Columns; ++k) {
+        const std::string& component = request.components[static_cast<std::size_t>(k - 1)];
+        t.columns.push_back({request.functions[static_cast<std::size_t>(k - 1)], component,
+                             Column_Unit(m, k, component, request.fftUnit)});
+    }
+    for (int i = 0; i <= t.lastRow; i += t.step) {
+        TableRow row{i, t.spectrum ? static_cast<float>(i) : Row_Label(m, i), {}};
+        for (int k = 1; k <= m.Print_Columns; ++k) row.values[static_cast<std::size_t>(k - 1)] = Channel_Value(m, i, k);
+        t.rows.push_back(row);
+    }
+    t.statistics = Statistics(m, m.Print_Columns, t.lastRow);
+    return t;
+}
+
+std::optional<ResultTable> Make_Result_Table(const Model& m, Ui& ui, const TableRequest& request,
+                                             const std::string& label) {
+    try {
+        return Build_Result_Table(m, request);
+    } catch (const RunError& error) {
+        Report_Trapped(ui, error, label);
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> Column_Texts(const ResultTable& table, std::string TableColumn::*field) {
+    std::vector<std::string> texts;
+    for (const TableColumn& column : table.columns) texts.push_back(column.*field);
+    return texts;
+}
+
+std::string Row_Label_Text(const ResultTable& table, const TableRow& row, NumberForm form) {
+    if (table.spectrum) return std::to_string(row.position);
+    return form(row.label, table.decimals);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,92 @@
+// Counterweight and fluctuation boxes to and from the model.
+#include "screens/data/counterweight_boxes.h"
+
+#include "base/math.h"
+#include "base/number_text.h"
+#include "dynamics/balancing.h"
+#include "model/units.h"
+#include "screens/data/typed_numbers.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int MassLabel = 14, LengthLabel = 6;
+
+// Says why an edit is refused; returns false for the edit's result.
+bool Refuse(Ui& ui) {
+    ui.MsgBox("This value must be positive.  Please redo.", MsgStyle::Exclamation);
+    return false;
+}
+
+}  // namespace
+
+CounterweightTexts Counterweight_Texts(const Model& m) {
+    const double f = Length_Scale(m.Units);
+    CounterweightTexts t;
+    for (int k : {2, 4}) {
+        t.Mass[k] = PlainFixedText(m.Bal_Mass[k], 3);
+        t.Radius[k] = PlainFixedText(m.Bal_Radius[k] * f, 3);
+        t.Product[k] = PlainFixedText(double(m.Bal_Mass[k]) * m.Bal_Radius[k] * f, 3);
+    }
+    return t;
+}
+
+std::string Needed_Product_Text(const Model& m, int k) {
+    return PlainFixedText(m.Counterweight[k] * Length_Scale(m.Units), 3);
+}
+
+std::string Product_Unit(const Model& m) { return m.Unit_Label[MassLabel] + "-" + m.Unit_Label[LengthLabel]; }
+
+bool Fill_Balance_Data(Model& m, Ui& ui) {
+    if (!Berkof_Setup(m, ui)) return false;
+    return m.Balance_Done || Default_Counterweights(m, ui);
+}
+
+bool Edit_Counterweight(Model& m, Ui& ui, int k, CounterweightBox box, const std::string& text) {
+    const double f = Length_Scale(m.Units);
+    double value = 0;
+    try {
+        value = Typed_Single(text);
+    } catch (const RunError& error) {
+        Report_Trapped(ui, error, "frm_Balance.Counterweight");
+        return false;
+    }
+    const double product = double(m.Bal_Mass[k]) * m.Bal_Radius[k];
+    switch (box) {
+    case CounterweightBox::Mass:
+        if (!(value > 0)) return Refuse(ui);
+        m.Bal_Mass[k] = float(value);
+        m.Bal_Radius[k] = float(product / value);
+        return true;
+    case CounterweightBox::Radius:
+        if (!(value > 0)) return Refuse(ui);
+        m.Bal_Radius[k] = float(value / f);
+        m.Bal_Mass[k] = float(product / (value / f));
+        return true;
+    case CounterweightBox::Product:
+        // A product may be zero: no counterweight.
+        if (value < 0) return Refuse(ui);
+        // A counterweight at the pivot has no radius to keep: it moves out to half the link.
+        if (m.Bal_Radius[k] <= 0) m.Bal_Radius[k] = m.Link[k] / 2;
+        m.Bal_Mass[k] = float(value / f / m.Bal_Radius[k]);
+        return true;
+    }
+    return false;
+}
+
+std::optional<float> Fluctuation_Entry(Ui& ui, const std::string& text) {
+    double value = 0;
+    try {
+        value = LeadingNumber(text);
+    } catch (const RunError&) {
+        value = 0;  // beyond any range: refused like any other value outside (0, 1]
+    }
+    if (value > 0 && value <= 1) return float(value);
+    ui.MsgBox(" Coefficient of fluctuation must be between zero and one - Try .05 ", MsgStyle::OkOnly);
+    return std::nullopt;
+}
+
+std::string Fluctuation_Text(float value) { return SignedNumberText(value); }
+
+}  // namespace vantrel

@@ -1,0 +1,23 @@
+// The dynamics screen's boxes and the model's mass properties and loads: the
+// texts the boxes show, and the reading of what the user typed back into the
+// model. Lengths are shown x100 in the cm and x1000 in the mm system, angles
+// to centres of gravity in degrees.
+#pragma once
+
+#include <string>
+
+#include "base/ui.h"
+#include "model/hooks.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+// What the boxes show for the model's stored values.
+MassPropBoxTexts Mass_Property_Texts(const Model& m);
+
+// Reads every box by its leading number (an empty box is 0) and only then
+// stores them all, so a box that cannot be stored leaves the model as it
+// was. Returns false after reporting under `label`.
+bool Store_Mass_Properties(Model& m, Ui& ui, const MassPropBoxTexts& texts, const std::string& label);
+
+}  // namespace vantrel

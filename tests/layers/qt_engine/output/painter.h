@@ -1,0 +1,2 @@
+// An engine file that draws with Qt.
+#include <QPainter>

@@ -1,0 +1,2 @@
+// Reaches up into the model.
+#include "model/model.h"

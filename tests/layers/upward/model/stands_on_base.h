@@ -1,0 +1,2 @@
+// Stands on the foundations, as it may.
+#include "base/math.h"

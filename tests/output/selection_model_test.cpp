@@ -1,0 +1,346 @@
+// The selection screens' shared rules: lists by result flags, picking and
+// confirming a slot, presets and Mix and Match, and what each screen's own
+// rules add.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "output/preset_captions.h"
+#include "output/result_table.h"
+#include "output/selection_lists.h"
+#include "output/selection_model.h"
+#include "scripted_ui.h"
+
+namespace vantrel {
+namespace {
+
+TEST(SelectionLists, VariablesGrowWithDynamicsAndBalancingAndNeverOfferTheSpectrum) {
+    auto m = std::make_unique<Model>();
+    EXPECT_EQ(Load_Variables(*m).size(), 19u);
+    EXPECT_EQ(Load_Variables(*m).back(), "T4 / T2");
+    m->Dynamics_Done = true;
+    EXPECT_EQ(Load_Variables(*m).size(), 37u);
+    m->Dynamics_Done = false;
+    m->Balance_Done = true;
+    EXPECT_EQ(Load_Variables(*m).size(), 42u);
+    EXPECT_EQ(Load_Variables(*m).back(), "Flywl Torque");
+    EXPECT_EQ(Load_Components(), (std::vector<std::string>{"X", "Y", "Mag", "Ang"}));
+}
+
+TEST(SelectionLists, PolarListHoldsVectorsOnly) {
+    auto m = std::make_unique<Model>();
+    EXPECT_EQ(Load_Polar_Variables(*m),
+              (std::vector<std::string>{"Veloc I 2,3", "Veloc I 3,4", "Veloc CP", "Accel I 2,3", "Accel I 3,4",
+                                        "Accel CP", "Coupler Pt"}));
+    m->Dynamics_Done = m->Balance_Done = true;
+    const auto list = Load_Polar_Variables(*m);
+    EXPECT_EQ(list.size(), 7u + 11u + 3u + 3u);
+    EXPECT_EQ(std::vector<std::string>(list.end() - 3, list.end()),
+              (std::vector<std::string>{"F Shk Balcd", "F12 Balcd", "F14 Balcd"}));
+    for (const auto& name : list) EXPECT_TRUE(name != "Torque 12" && name != "M Shaking") << name;
+}
+
+TEST(SelectionLists, SetComponentTakesTheFourNamesOnly) {
+    auto m = std::make_unique<Model>();
+    m->Var_Component[2] = 1;
+    for (const char* other : {"Magnitude", "", "mag", "Mag "}) {
+        Set_Component(*m, other, 2);
+        EXPECT_EQ(m->Var_Component[2], 1) << other;
+    }
+    Set_Component(*m, "Ang", 2);
+    EXPECT_EQ(m->Var_Component[2], 3);
+}
+
+// A screen in Mix and Match, activated with the kinematic lists.
+class MixAndMatch : public testing::Test {
+protected:
+    std::unique_ptr<Model> m = std::make_unique<Model>();
+    test::ScriptedUi ui;
+    SelectionModel s{selection_screens::PrintSelect};
+
+    void SetUp() override {
+        s.Activate(*m);
+        s.Setup_Method_Clicked(SetupMethod::MixAndMatch);
+    }
+    void Confirm(int N, const std::string& variable, const std::string& component = "") {
+        s.Variable_Clicked(*m, N, variable);
+        if (!component.empty()) s.Component_Clicked(*m, N, component);
+        s.Ok_Clicked(*m, ui, N);
+    }
+};
+
+TEST_F(MixAndMatch, MagnitudeOnlyPickFixesMagAndOffersOk) {
+    s.Variable_Clicked(*m, 2, "Omega3");
+    EXPECT_EQ(s.slot(2).component.text, "Mag");
+    EXPECT_FALSE(s.slot(2).component.enabled);
+    EXPECT_EQ(m->Var_Component[2], 2);
+    EXPECT_TRUE(s.slot(2).okEnabled);
+    EXPECT_EQ(s.focus(), (Control{Control::Ok, 2}));
+    EXPECT_FALSE(s.coordinateEnabled());
+}
+
+TEST_F(MixAndMatch, VectorPickAsksForAComponentFirst) {
+    s.Variable_Clicked(*m, 1, "Veloc CP");
+    EXPECT_TRUE(s.slot(1).component.enabled);
+    EXPECT_EQ(s.focus(), (Control{Control::Component, 1}));
+    EXPECT_FALSE(s.slot(1).okEnabled);
+    EXPECT_TRUE(s.coordinateEnabled());
+    s.Component_Clicked(*m, 1, "X");
+    EXPECT_TRUE(s.slot(1).okEnabled);
+    EXPECT_EQ(m->Var_Component[1], 0);
+}
+
+TEST_F(MixAndMatch, CoordinateChoiceFollowsTheFunction) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Coupler Pt", false}, {"Veloc I 3,4", true}, {"Theta2", false}};
+    for (auto [name, offered] : cases) {
+        s.Variable_Clicked(*m, 1, name);
+        EXPECT_EQ(s.coordinateEnabled(), offered) << name;
+    }
+    m->Balance_Done = true;
+    s.Variable_Clicked(*m, 1, "F12 Balcd");
+    EXPECT_FALSE(s.coordinateEnabled());
+    EXPECT_TRUE(s.slot(1).component.enabled);
+    s.Variable_Clicked(*m, 1, "Torque 12");
+    EXPECT_TRUE(s.coordinateEnabled());
+    EXPECT_EQ(s.slot(1).component.text, "Mag");
+}
+
+TEST_F(MixAndMatch, FourColumnsConfirmedEnableNext) {
+    Confirm(1, "Theta2");
+    Confirm(2, "Veloc CP", "Ang");
+    Confirm(3, "Omega4");
+    EXPECT_FALSE(s.nextEnabled());
+    EXPECT_EQ(s.focus(), (Control{Control::Variable, 4}));
+    Confirm(4, "Accel I 2,3", "Y");
+    EXPECT_TRUE(s.nextEnabled());
+    EXPECT_EQ(s.focus(), (Control{Control::Next}));
+    EXPECT_EQ(s.slot(2).functionCaption, "Veloc CP");
+    EXPECT_EQ(s.slot(2).componentCaption, "Ang");
+    EXPECT_EQ(m->Var_Code[4], 5);
+    EXPECT_EQ(m->Var_Component[4], 1);
+    EXPECT_EQ(m->Print_Columns, 4);
+    const TableRequest request = Table_Request(s);
+    EXPECT_EQ(request.functions[1], "Veloc CP");
+    EXPECT_EQ(request.components[1], "Ang");
+    EXPECT_EQ(request.functions[3], "Accel I 2,3");
+}
+
+TEST_F(MixAndMatch, ClearAfterAMagnitudeOnlyPickEmptiesBothBoxesAndFreesTheComponent) {
+    Confirm(1, "Theta2");
+    Confirm(2, "Omega3");
+    Confirm(3, "Theta4");
+    Confirm(4, "Alpha2");
+    ASSERT_TRUE(s.nextEnabled());
+    s.Clear_Clicked(*m, ui, 2);
+    EXPECT_TRUE(s.slot(2).variable.text.empty());
+    EXPECT_TRUE(s.slot(2).component.text.empty());
+    EXPECT_TRUE(s.slot(2).component.enabled);
+    EXPECT_FALSE(s.slot(2).okEnabled);
+    EXPECT_FALSE(s.slot(2).confirmed());
+    EXPECT_FALSE(s.nextEnabled());
+}
+
+// A slot is confirmed only from a catalogue name and, for a vector, a component.
+TEST_F(MixAndMatch, OkRefusesAVectorWithoutComponentOrANameOutsideTheCatalogue) {
+    Confirm(1, "Veloc CP", "Y");
+    ASSERT_EQ(m->Var_Component[1], 1);
+    s.Component_Clicked(*m, 1, "");
+    s.Ok_Clicked(*m, ui, 1);
+    EXPECT_FALSE(s.slot(1).confirmed());
+    EXPECT_EQ(s.focus(), (Control{Control::Component, 1}));
+
+    Confirm(2, "Omega3");
+    ASSERT_TRUE(s.slot(2).confirmed());
+    Confirm(2, "Omega 3");
+    EXPECT_FALSE(s.slot(2).confirmed());
+    EXPECT_TRUE(s.slot(2).functionCaption.empty());
+    EXPECT_EQ(s.focus(), (Control{Control::Variable, 2}));
+    EXPECT_FALSE(s.nextEnabled());
+}
+
+TEST_F(MixAndMatch, SwitchingMethodEmptiesEverySlotAndDisablesNext) {
+    s.Preset_Clicked(*m, ui, std::string(Preset4_Caption[1]));
+    s.Setup_Method_Clicked(SetupMethod::MixAndMatch);
+    Confirm(1, "Theta2");
+    s.Setup_Method_Clicked(SetupMethod::PresetFormats);
+    for (int N = 1; N <= 4; ++N) {
+        EXPECT_TRUE(s.slot(N).variable.text.empty()) << N;
+        EXPECT_FALSE(s.slot(N).confirmed()) << N;
+        EXPECT_FALSE(s.slot(N).variable.enabled) << N;
+    }
+    EXPECT_TRUE(s.presetEnabled());
+    EXPECT_EQ(s.focus(), (Control{Control::Preset}));
+    EXPECT_FALSE(s.nextEnabled());
+}
+
+// The plot screens empty the preset text on Mix and Match; the table screen
+// keeps a preset's functions in the boxes so they can be edited column by column.
+TEST(SetupMethod, PlotScreensEmptyThePresetTheTableScreenKeepsItsBoxes) {
+    auto m = std::make_unique<Model>();
+    test::ScriptedUi ui;
+    SelectionModel plot(selection_screens::PlotSelect3), table(selection_screens::PrintSelect);
+    for (SelectionModel* s : {&plot, &table}) {
+        s->Activate(*m);
+        s->Preset_Clicked(*m, ui, std::string(Preset4_Caption[2]));
+        s->Setup_Method_Clicked(SetupMethod::MixAndMatch);
+    }
+    EXPECT_TRUE(plot.preset().text.empty());
+    EXPECT_TRUE(plot.slot(1).variable.text.empty());
+    EXPECT_FALSE(plot.slot(2).okEnabled);
+    EXPECT_EQ(table.slot(4).variable.text, "w4 / w2");
+    EXPECT_TRUE(table.slot(4).okEnabled);
+    for (SelectionModel* s : {&plot, &table}) {
+        EXPECT_FALSE(s->slot(1).confirmed());
+        EXPECT_FALSE(s->nextEnabled());
+        EXPECT_FALSE(s->presetEnabled());
+    }
+}
+
+TEST(PresetBox, DoubleClickRunsNextOnlyWhenThePresetWasApplied) {
+    auto m = std::make_unique<Model>();
+    test::ScriptedUi ui;
+    SelectionModel s(selection_screens::PrintSelect);
+    s.Activate(*m);
+    EXPECT_FALSE(s.Preset_Double_Clicked(*m, ui, ""));
+    EXPECT_FALSE(s.Preset_Double_Clicked(*m, ui, "Theta magnitudes for all link"));
+    EXPECT_FALSE(s.nextEnabled());
+    EXPECT_TRUE(s.Preset_Double_Clicked(*m, ui, std::string(Preset4_Caption[6])));
+    EXPECT_EQ(s.focus(), (Control{Control::Next}));
+}
+
+TEST(PresetBox, TypingIsErasedOnTheSingleWindowAndTableScreensOnly) {
+    SelectionModel one(selection_screens::PlotSelect1), two(selection_screens::PlotSelect2);
+    one.Preset_Typed("Theta");
+    two.Preset_Typed("Theta");
+    EXPECT_TRUE(one.preset().text.empty());
+    EXPECT_EQ(two.preset().text, "Theta");
+}
+
+TEST(PresetBox, ClearEmptiesPresetSlotsAndNext) {
+    auto m = std::make_unique<Model>();
+    test::ScriptedUi ui;
+    SelectionModel s(selection_screens::PlotSelect3);
+    s.Activate(*m);
+    s.Preset_Clicked(*m, ui, std::string(Preset4_Caption[3]));
+    ASSERT_TRUE(s.nextEnabled());
+    s.Clear_Preset();
+    EXPECT_TRUE(s.preset().text.empty());
+    EXPECT_TRUE(s.slot(3).variable.text.empty());
+    EXPECT_FALSE(s.slot(3).confirmed());
+    EXPECT_FALSE(s.nextEnabled());
+}
+
+// The single-window screen takes one to four functions, without gaps.
+TEST(SingleWindow, GapIsReportedAndClosingItEnablesNext) {
+    auto m = std::make_unique<Model>();
+    test::ScriptedUi ui;
+    SelectionModel s(selection_screens::PlotSelect1);
+    s.Activate(*m);
+    s.Setup_Method_Clicked(SetupMethod::MixAndMatch);
+    s.Variable_Clicked(*m, 1, "Theta2");
+    s.Ok_Clicked(*m, ui, 1);
+    EXPECT_TRUE(s.nextEnabled());
+    EXPECT_EQ(m->Num_Sets, 1);
+    s.Variable_Clicked(*m, 3, "Theta4");
+    s.Ok_Clicked(*m, ui, 3);
+    EXPECT_FALSE(s.nextEnabled());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, Gap_Message);
+    EXPECT_EQ(ui.messages[0].style, MsgStyle::Exclamation);
+    s.Variable_Clicked(*m, 2, "Theta3");
+    s.Ok_Clicked(*m, ui, 2);
+    EXPECT_TRUE(s.nextEnabled());
+    EXPECT_EQ(m->Num_Sets, 3);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    s.Clear_Clicked(*m, ui, 3);
+    EXPECT_TRUE(s.nextEnabled());
+    EXPECT_EQ(m->Num_Sets, 2);
+}
+
+TEST(TwoWindows, DoubleClickConfirmsAndGoesOnOnceBothAreConfirmed) {
+    auto m = std::make_unique<Model>();
+    test::ScriptedUi ui;
+    SelectionModel s(selection_screens::PlotSelect2);
+    s.Activate(*m);
+    s.Setup_Method_Clicked(SetupMethod::MixAndMatch);
+    EXPECT_FALSE(s.Variable_Double_Clicked(*m, ui, 1, "Omega2"));
+    EXPECT_TRUE(s.slot(1).confirmed());
+    EXPECT_TRUE(s.Variable_Double_Clicked(*m, ui, 2, "Alpha4"));
+    EXPECT_EQ(m->Num_Sets, 2);
+}
+
+TEST(CoordinateChoice, NextWritesLocalCoordsAndLeavesGlobalForTheNextVisit) {
+    auto m = std::make_unique<Model>();
+    SelectionModel s(selection_screens::PrintSelect);
+    s.Activate(*m);
+    s.Coordinate_Clicked(true);
+    s.Next_Pressed(*m);
+    EXPECT_EQ(m->Local_Coords, 2);
+    EXPECT_FALSE(s.localRotating());
+    EXPECT_FALSE(s.coordinateEnabled());
+    s.Next_Pressed(*m);
+    EXPECT_EQ(m->Local_Coords, 0);
+}
+
+TEST(PolarScreen, PickOffersTheLocalFrameOnlyForVectorsWithOne) {
+    auto m = std::make_unique<Model>();
+    test::ScriptedUi ui;
+    SelectionModel s(selection_screens::PlotSelect4);
+    s.Activate(*m);
+    EXPECT_EQ(s.slot(1).variable.items.size(), 7u);
+    EXPECT_FALSE(s.nextEnabled());
+    s.Variable_Clicked(*m, 1, "Accel CP");
+    EXPECT_TRUE(s.coordinateEnabled());
+    s.Coordinate_Clicked(true);
+    s.Variable_Clicked(*m, 1, "Coupler Pt");
+    EXPECT_FALSE(s.coordinateEnabled());
+    EXPECT_FALSE(s.localRotating());
+    EXPECT_EQ(s.slot(1).functionCaption, "Coupler Pt");
+    EXPECT_TRUE(s.nextEnabled());
+    s.Clear_Clicked(*m, ui, 1);
+    EXPECT_FALSE(s.nextEnabled());
+    EXPECT_TRUE(s.slot(1).functionCaption.empty());
+    EXPECT_TRUE(s.Variable_Double_Clicked(*m, ui, 1, "Veloc CP"));
+}
+
+// The Fourier screen sets its own channel: a component pick there changes
+// nothing. That is its own state, so the other screens' picks keep working
+// whatever became of the Fourier screen.
+TEST(FourierScreen, ComponentPicksThereChangeNothingAndElsewhereStillWork) {
+    auto m = std::make_unique<Model>();
+    SelectionModel fourier(selection_screens::Fourier);
+    fourier.Activate(*m);
+    EXPECT_EQ(fourier.slot(1).component.text, "X");
+    m->Var_Component[1] = 1;
+    fourier.Component_Clicked(*m, 1, "Ang");
+    EXPECT_EQ(m->Var_Component[1], 1);
+    EXPECT_EQ(fourier.focus(), (Control{Control::Variable, 1}));
+
+    SelectionModel table(selection_screens::PrintSelect);
+    table.Activate(*m);
+    table.Setup_Method_Clicked(SetupMethod::MixAndMatch);
+    table.Variable_Clicked(*m, 1, "Veloc CP");
+    table.Component_Clicked(*m, 1, "Ang");
+    EXPECT_EQ(m->Var_Component[1], 3);
+    EXPECT_TRUE(table.slot(1).okEnabled);
+}
+
+TEST(Activation, EmptiesCaptionsRefillsListsAndKeepsTheMethod) {
+    auto m = std::make_unique<Model>();
+    test::ScriptedUi ui;
+    SelectionModel s(selection_screens::PrintSelect);
+    s.Activate(*m);
+    s.Preset_Clicked(*m, ui, std::string(Preset4_Caption[1]));
+    m->Dynamics_Done = true;
+    s.Activate(*m);
+    EXPECT_EQ(s.method(), SetupMethod::PresetFormats);
+    EXPECT_FALSE(s.slot(1).confirmed());
+    EXPECT_FALSE(s.nextEnabled());
+    EXPECT_EQ(s.preset().items.size(), 25u);
+    EXPECT_EQ(s.slot(4).variable.items.size(), 37u);
+    EXPECT_EQ(s.focus(), (Control{Control::Preset}));
+}
+
+}  // namespace
+}  // namespace vantrel
