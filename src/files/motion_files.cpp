@@ -6,6 +6,7 @@
 #include "base/error_report.h"
 #include "files/file_io.h"
 #include "files/item_codec.h"
+#include "files/model_file.h"
 #include "files/model_file_items.h"
 #include "files/value_checks.h"
 #include "base/angle_constants.h"
@@ -121,6 +122,7 @@ ReadResult ReadCamText(Model& m, const std::string& text, const std::string& pat
         RequireWithin(rows, 1, MaxStep + 1, "the number of rows");
         cam->N_Steps = rows - 1;
         ReadDriveRows(in, *cam);
+        RequireReadableBack(*cam);
     } catch (const RunError& error) {
         return Fail(ui, error, "Read_Cam_Data");
     } catch (const RefusedValue& refusal) {
@@ -130,6 +132,7 @@ ReadResult ReadCamText(Model& m, const std::string& text, const std::string& pat
     cam->Cam_Driven = true;
     cam->Link_Driven = false;
     cam->Calc_Type = 4;
+    cam->Is_Parallelogram = IsParallelogram(*cam);
     m = *cam;
 
     hooks.CheckUnitsMenu(m.Units);
@@ -165,6 +168,7 @@ ReadResult ReadLinkageDriveText(Model& m, const std::string& text, const std::st
     drive->Link_Driven = true;
     drive->Cam_Driven = false;
     drive->Calc_Type = 5;
+    drive->Is_Parallelogram = IsParallelogram(*drive);
     m = *drive;
 
     if (!m.Startup_Flag) {
