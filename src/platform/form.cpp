@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "platform/app_context.h"
+#include "platform/client_area.h"
+#include "platform/keyboard_habits.h"
 #include "platform/twips.h"
 
 namespace vantrel {
@@ -22,11 +24,14 @@ constexpr int MenuTwips = 285;
 }  // namespace
 
 Form::Form(AppContext& context, const char* formName)
-    : ctx(context), m(context.m), name_(formName), client_(new QWidget(this)) {
+    : ctx(context), m(context.m), name_(formName), client_(new ClientArea(this)) {
     setObjectName(formName);
     client_->setObjectName("client");
     setCentralWidget(client_);
+    UseKeyboardHabits(*this);
 }
+
+QWidget* Form::Client() const { return client_; }
 
 Form::~Form() = default;
 
@@ -113,10 +118,23 @@ int Form::Top() const { return ToTwips(y()); }
 int Form::Width() const { return ToTwips(width()) + 2 * BorderTwips; }
 int Form::Height() const { return ToTwips(height() - menuBarPixels()) + frameHeightTwips(); }
 
-void Form::SetWidth(int twips) { resize(std::max(0, ToPixels(twips - 2 * BorderTwips)), height()); }
+void Form::SetWidth(int twips) {
+    const int pixels = std::max(0, ToPixels(twips - 2 * BorderTwips));
+    setMinimumWidth(std::min(designMinimum_.width(), pixels));
+    resize(pixels, height());
+}
 
 void Form::SetHeight(int twips) {
-    resize(width(), std::max(0, ToPixels(twips - frameHeightTwips())) + menuBarPixels());
+    const int pixels = std::max(0, ToPixels(twips - frameHeightTwips())) + menuBarPixels();
+    setMinimumHeight(std::min(designMinimum_.height(), pixels));
+    resize(width(), pixels);
+}
+
+void Form::SetDesignSize(int width, int height) {
+    const QSize client(width - 2 * BorderTwips, height - frameHeightTwips());
+    designMinimum_ = {ToPixels(client.width()), ToPixels(client.height()) + menuBarPixels()};
+    setMinimumSize(designMinimum_.boundedTo(size()));
+    client_->SetDesignSize(client);
 }
 
 void Form::Move(int left, int top) { move(ToPixels(left), ToPixels(top)); }

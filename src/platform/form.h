@@ -12,6 +12,7 @@ class QEventLoop;
 namespace vantrel {
 
 class AppContext;
+class ClientArea;
 struct Model;
 
 enum class ShowMode { Modeless, Modal };
@@ -54,11 +55,16 @@ public:
     void SetWidth(int twips);
     void SetHeight(int twips);
     void Move(int left, int top);
+    // The outer size the screen was designed for. Its controls are laid out
+    // again at the design proportions whenever the screen is resized, and
+    // the user cannot make it smaller than this (nor smaller than the
+    // program last sized it, on a display too small for the design).
+    void SetDesignSize(int width, int height);
     // Neither minimised nor maximised by the user.
     bool IsNormalState() const;
 
     // The client area below the menu bar; controls are placed on it in twips.
-    QWidget* Client() const { return client_; }
+    QWidget* Client() const;
 
 protected:
     // Runs once, right after the screen is created (see Forms::get).
@@ -86,7 +92,8 @@ private:
     int menuBarPixels() const;
 
     std::string name_;
-    QWidget* client_;
+    ClientArea* client_;
+    QSize designMinimum_{0, 0};
     // This screen's modal showings still on the stack, the newest last.
     std::vector<QEventLoop*> modalLoops_;
 };

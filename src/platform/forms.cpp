@@ -38,6 +38,12 @@ void Forms::add(const std::string& name, Factory factory) { factories_[name] = s
 
 bool Forms::has(const std::string& name) const { return factories_.count(name) != 0; }
 
+std::vector<std::string> Forms::names() const {
+    std::vector<std::string> all;
+    for (const auto& [name, factory] : factories_) all.push_back(name);
+    return all;
+}
+
 bool Forms::isLoaded(const std::string& name) const { return loaded_.count(name) != 0; }
 
 Form& Forms::get(const std::string& name) {

@@ -28,6 +28,8 @@ public:
     // shown disabled.
     void add(const std::string& name, Factory factory);
     bool has(const std::string& name) const;
+    // Every registered screen's name, in name order.
+    std::vector<std::string> names() const;
 
     bool isLoaded(const std::string& name) const;
     // The screen's single instance; the first use creates it and runs its

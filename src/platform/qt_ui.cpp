@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "platform/file_filter.h"
 #include "platform/qt_text.h"
@@ -17,17 +18,27 @@ constexpr int ButtonsMask = 7;
 constexpr int IconMask = 0x70;
 constexpr int DefaultButtonShift = 8;
 
-QList<QMessageBox::StandardButton> ButtonsOf(int style) {
-    using B = QMessageBox;
+struct BoxButton {
+    const char* caption;
+    int answer;
+};
+
+// The buttons of a style in the classic order, left to right.
+QList<BoxButton> ButtonsOf(int style) {
+    const BoxButton ok{"OK", MsgAnswer::Ok}, cancel{"Cancel", MsgAnswer::Cancel}, abort{"&Abort", MsgAnswer::Abort},
+        retry{"&Retry", MsgAnswer::Retry}, ignore{"&Ignore", MsgAnswer::Ignore}, yes{"&Yes", MsgAnswer::Yes},
+        no{"&No", MsgAnswer::No};
     switch (style & ButtonsMask) {
-    case MsgStyle::OkCancel: return {B::Ok, B::Cancel};
-    case MsgStyle::AbortRetryIgnore: return {B::Abort, B::Retry, B::Ignore};
-    case MsgStyle::YesNoCancel: return {B::Yes, B::No, B::Cancel};
-    case MsgStyle::YesNo: return {B::Yes, B::No};
-    case MsgStyle::RetryCancel: return {B::Retry, B::Cancel};
-    default: return {B::Ok};
+    case MsgStyle::OkCancel: return {ok, cancel};
+    case MsgStyle::AbortRetryIgnore: return {abort, retry, ignore};
+    case MsgStyle::YesNoCancel: return {yes, no, cancel};
+    case MsgStyle::YesNo: return {yes, no};
+    case MsgStyle::RetryCancel: return {retry, cancel};
+    default: return {ok};
     }
 }
+
+const char* const AnswerProperty = "answer";
 
 QMessageBox::Icon IconOf(int style) {
     switch (style & IconMask) {
@@ -71,23 +82,21 @@ void ConfigureMessageBox(QMessageBox& box, const std::string& text, int style, c
     box.setText(ToDisplayLines(text));
     box.setWindowTitle(title.empty() ? QCoreApplication::applicationName() : ToQt(title));
     box.setIcon(IconOf(style));
-    const auto buttons = ButtonsOf(style);
-    for (auto button : buttons) box.addButton(button);
+    // Buttons of one role keep the order they are added in, whatever order
+    // the desktop gives the standard roles.
+    QList<QPushButton*> buttons;
+    for (const BoxButton& spec : ButtonsOf(style)) {
+        QPushButton* button = box.addButton(QString::fromLatin1(spec.caption), QMessageBox::ActionRole);
+        button->setProperty(AnswerProperty, spec.answer);
+        if (spec.answer == MsgAnswer::Cancel) box.setEscapeButton(button);
+        buttons << button;
+    }
     const int defaultIndex = (style >> DefaultButtonShift) & 3;
     box.setDefaultButton(buttons.value(defaultIndex, buttons.first()));
-    if (buttons.contains(QMessageBox::Cancel)) box.setEscapeButton(QMessageBox::Cancel);
 }
 
-int AnswerCode(QMessageBox::StandardButton button) {
-    switch (button) {
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    case QMessageBox::Abort: return MsgAnswer::Abort;
-    case QMessageBox::Retry: return MsgAnswer::Retry;
-    case QMessageBox::Ignore: return MsgAnswer::Ignore;
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    default: return MsgAnswer::Ok;
-    }
+int AnswerOf(const QAbstractButton* clicked) {
+    return clicked ? clicked->property(AnswerProperty).toInt() : MsgAnswer::Cancel;
 }
 
 QtUi::QtUi(std::function<QPrinter&()> printer, std::function<void()> showHome)
@@ -97,9 +106,7 @@ int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
     ConfigureMessageBox(box, text, style, title);
     box.exec();
-    auto* clicked = box.clickedButton();
-    const auto button = clicked ? box.standardButton(clicked) : QMessageBox::Cancel;
-    return AnswerCode(button);
+    return AnswerOf(box.clickedButton());
 }
 
 std::optional<std::string> QtUi::OpenFileDialog(const FileDialogRequest& request) {

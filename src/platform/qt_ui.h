@@ -15,8 +15,9 @@ namespace vantrel {
 // Buttons, icon, default button and texts of a message box from the classic
 // style number; kept apart from showing it so tests can check it.
 void ConfigureMessageBox(QMessageBox& box, const std::string& text, int style, const std::string& title);
-// The MsgAnswer code of a message-box button.
-int AnswerCode(QMessageBox::StandardButton button);
+// The MsgAnswer code of the button that closed a configured box (Cancel
+// when none did).
+int AnswerOf(const QAbstractButton* clicked);
 
 class QtUi : public Ui {
 public:

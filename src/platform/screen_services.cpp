@@ -24,6 +24,15 @@ float Quotient(float a, float b) {
 // Sizes are stored as whole twips, rounded as the classic properties round.
 int Twips(float value) { return static_cast<int>(std::nearbyint(value)); }
 
+// A position that keeps the whole screen on the display where it fits, and
+// its title bar always.
+int OnDisplay(int position, int size, int displaySize) { return std::max(0, std::min(position, displaySize - size)); }
+
+void MoveOnDisplay(AppContext& ctx, Form& form, int left, int top) {
+    form.Move(OnDisplay(left, form.Width(), ctx.screen.Display_Width),
+              OnDisplay(top, form.Height(), ctx.screen.Display_Height));
+}
+
 void ApplyAspectCorrection(ScreenState& s) {
     if (s.Aspect_Corrected) s.Screen_Scale = s.Screen_Ratio == 1.6f ? 1.0f : Quotient(1.6f, s.Screen_Ratio);
 }
@@ -39,6 +48,7 @@ void Trapped(AppContext& ctx, const char* label, const std::function<void()>& ro
 
 void Maximize_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth) {
     Trapped(ctx, "Maximize_Screen", [&] {
+        form.SetDesignSize(designWidth, designHeight);
         ScreenState& s = ctx.screen;
         const float aspect = Quotient(designWidth, designHeight);
         ApplyAspectCorrection(s);
@@ -59,12 +69,13 @@ void Maximize_Screen(AppContext& ctx, Form& form, int designHeight, int designWi
         form.SetWidth(Twips(width));
         const int left = Twips((s.Display_Width - form.Width()) / 2.0f);
         const int top = ctx.m.Startup_Flag ? Twips((s.Display_Height - form.Height()) / 2.0f) : 0;
-        form.Move(left, top);
+        MoveOnDisplay(ctx, form, left, top);
     });
 }
 
 void Reset_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth) {
     Trapped(ctx, "Reset_Screen", [&] {
+        form.SetDesignSize(designWidth, designHeight);
         if (!form.IsNormalState()) return;
         ScreenState& s = ctx.screen;
         const float aspect = Quotient(designWidth, designHeight);
@@ -96,7 +107,7 @@ void Reset_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth
 void Centerform(AppContext& ctx, Form& form) {
     Trapped(ctx, "Centerform", [&] {
         const int left = Twips((ctx.screen.Display_Width - form.Width()) / 2.0f);
-        form.Move(left, std::max(ctx.screen.Form_Top, 0));
+        MoveOnDisplay(ctx, form, left, ctx.screen.Form_Top);
     });
 }
 
@@ -116,9 +127,10 @@ bool Fit_Short_Display(AppContext& ctx, Form& form) {
     const ScreenState& s = ctx.screen;
     if (s.Display_Height - TaskbarAllowance >= DesignSize::Height) return false;
     const float aspect = static_cast<float>(DesignSize::Width) / DesignSize::Height;
+    form.SetDesignSize(DesignSize::Width, DesignSize::Height);
     form.SetHeight(s.Display_Height - TaskbarAllowance);
     form.SetWidth(Twips(form.Height() * aspect));
-    form.Move(Twips((s.Display_Width - form.Width()) / 2.0f), 0);
+    MoveOnDisplay(ctx, form, Twips((s.Display_Width - form.Width()) / 2.0f), 0);
     return true;
 }
 

@@ -31,7 +31,8 @@ constexpr int TaskbarAllowance = 400;
 void Maximize_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth);
 // The screen at its design size (at most the home screen's width), centred.
 void Reset_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth);
-// Horizontally centred, its top at the home screen's top.
+// Horizontally centred, its top at the home screen's top, moved only as far
+// as it takes to keep the whole screen (and always its title bar) on the display.
 void Centerform(AppContext& ctx, Form& form);
 // What most commands do to open a screen: Centerform, then show it.
 void Show_Centred(AppContext& ctx, Form& form, ShowMode mode);

@@ -1,21 +1,57 @@
-// Twips-to-pixel conversion from the primary screen's logical dpi.
+// Twips-to-pixel conversion from the primary screen's logical dpi and the
+// application's font.
 #include "platform/twips.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+
+#include "platform/client_area.h"
 
 namespace vantrel {
 
 namespace {
 constexpr double TwipsPerInch = 1440.0;
+constexpr double DesignCharWidthTwips = 75.0;
+constexpr double DesignCharHeightTwips = 195.0;
+
+double DotsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+// The scale is asked for every control placed, so it is kept until the
+// font or the dpi changes.
+struct ScaleCache {
+    QFont font;
+    double dotsPerInch = 0;
+    double twipsPerPixel = 0;
+};
+}  // namespace
+
+double FontScale(const QFont& font, double dotsPerInch) {
+    const QFontMetricsF metrics(font);
+    const double twipsPerPixel = TwipsPerInch / dotsPerInch;
+    return std::max(metrics.averageCharWidth() * twipsPerPixel / DesignCharWidthTwips,
+                    metrics.height() * twipsPerPixel / DesignCharHeightTwips);
 }
 
 double TwipsPerPixel() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return TwipsPerInch / (dpi > 0 ? dpi : 96.0);
+    static ScaleCache cache;
+    const QFont font = QGuiApplication::font();
+    const double dpi = DotsPerInch();
+    if (cache.twipsPerPixel == 0 || cache.dotsPerInch != dpi || cache.font != font) {
+        // A whole number of twips to the pixel, as on the classic systems
+        // (15 for small fonts, 12 for large ones): a display's size in
+        // twips then has the display's exact aspect ratio.
+        const double twipsPerPixel = std::max(1.0, std::round(TwipsPerInch / dpi / FontScale(font, dpi)));
+        cache = {font, dpi, twipsPerPixel};
+    }
+    return cache.twipsPerPixel;
 }
 
 int ToPixels(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel())); }
@@ -29,7 +65,7 @@ QSize DisplaySizeTwips() {
 }
 
 void PlaceTwips(QWidget* control, int x, int y, int width, int height) {
-    control->setGeometry(ToPixels(x), ToPixels(y), ToPixels(width), ToPixels(height));
+    PlaceInTwips(control, QRect(x, y, width, height));
 }
 
 }  // namespace vantrel

@@ -1,15 +1,26 @@
-// Sizes and positions in twips, the unit the screens are designed in: 1440 to
-// the inch, 15 to a pixel at 96 dpi. Every conversion to pixels goes through here.
+// Sizes and positions in twips, the unit the screens are designed in. The
+// designs were made for a small classic system font, 8-point MS Sans Serif
+// at 96 dpi, whose average character is 5 pixels wide and 13 high (75 by 195
+// twips). A twip here is scaled by how much larger the application's font
+// is, so that every caption has the room it had in the design and each
+// screen keeps its proportions on any display, dpi and font. Every
+// conversion to pixels goes through here.
 #pragma once
 
 #include <QRect>
 #include <QSize>
 
+class QFont;
 class QWidget;
 
 namespace vantrel {
 
-// Twips per pixel on the primary screen (15 at 96 dpi).
+// How many times larger than the design font `font` is at `dotsPerInch`:
+// the larger of the ratios of average character width and of height.
+double FontScale(const QFont& font, double dotsPerInch);
+
+// Twips per pixel on the primary screen with the application's font, a
+// whole number (15 at 96 dpi with the design font).
 double TwipsPerPixel();
 
 int ToPixels(int twips);
@@ -18,7 +29,9 @@ int ToTwips(int pixels);
 // The display's width and height in twips, as whole numbers.
 QSize DisplaySizeTwips();
 
-// Places a control inside its parent at a position and size given in twips.
+// Places a control inside its parent at a position and size given in twips;
+// on a screen's client area it keeps that place, scaled, when the screen is
+// resized (see ClientArea).
 void PlaceTwips(QWidget* control, int x, int y, int width, int height);
 
 }  // namespace vantrel

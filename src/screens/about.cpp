@@ -2,6 +2,7 @@
 #include "screens/about.h"
 
 #include "platform/control_events.h"
+#include "platform/keyboard_habits.h"
 #include "platform/qt_text.h"
 #include "platform/screen_services.h"
 
@@ -14,6 +15,7 @@ frm_About::frm_About(AppContext& ctx) : Form(ctx, FormName), panel_(BuildTitlePa
         control->setToolTip("Click here to close window");
         On(control).Click([this] { Any_Click(); });
     }
+    SetEscapeAction(*this, [this] { Any_Click(); });
 }
 
 std::string frm_About::VersionLine(const Model& m) {

@@ -42,6 +42,7 @@ void frm_Help::SetBrowserSize(int height, int width) { PlaceTwips(WebBrowser1, B
 void frm_Help::Form_Load() {
     SetWidth(11895 + 120);
     SetHeight(9210 + 675);
+    SetDesignSize(11895 + 120, 9210 + 675);
     SetBrowserSize(9105, 11805);
 }
 
@@ -63,6 +64,9 @@ void frm_Help::mnu_Full_Click() {
     const int windowWidth = static_cast<int>(std::lround(W * 0.97f));
     SetHeight(windowHeight);
     SetWidth(windowWidth);
+    // The menu's sizes are the design from here on: the browser keeps its
+    // proportion when the user resizes the window.
+    SetDesignSize(windowWidth, windowHeight);
     SetBrowserSize(static_cast<int>(std::lround(0.873f * windowHeight * 0.97f)),
                    static_cast<int>(std::lround(0.873f * windowWidth * H / W)));
     Centerform(ctx, *this);
@@ -71,6 +75,7 @@ void frm_Help::mnu_Full_Click() {
 void frm_Help::mnu_Shrink_Click() {
     SetHeight(9900);
     SetWidth(12015);
+    SetDesignSize(12015, 9900);
     SetBrowserSize(8030, 8335);
     Centerform(ctx, *this);
 }

@@ -9,10 +9,10 @@
 namespace vantrel {
 
 namespace {
-QPushButton* Button(const char* caption, const char* name, int x, QWidget* parent) {
+QPushButton* Button(const char* caption, const char* name, int x, QWidget* parent, int width = 1695) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    PlaceTwips(button, x, 0, 1695, 315);
+    PlaceTwips(button, x, 0, width, 315);
     return button;
 }
 }  // namespace
@@ -34,7 +34,7 @@ void frm_HomeScreen::buildButtons() {
     cmd_Print = Button("P&rint", "cmd_Print", 5025, Client());
     cmd_Dynamics = Button("&Dynamics", "cmd_Dynamics", 6700, Client());
     cmd_Balance = Button("&Balance", "cmd_Balance", 8375, Client());
-    cmd_Quit = Button("&Quit", "cmd_Quit", 10050, Client());
+    cmd_Quit = Button("&Quit", "cmd_Quit", 10050, Client(), 1680);
     opens_ = {{cmd_Input, "frm_Inputnew"},  {cmd_Animate, "frm_Animate"},   {cmd_Plot, "frm_PlotType"},
               {cmd_Print, "frm_PrintSelect"}, {cmd_Dynamics, "frm_MassProp"}, {cmd_Balance, "frm_Balance"}};
     for (QPushButton* button : {cmd_Animate, cmd_Plot, cmd_Print, cmd_Dynamics}) Enable(button, false);
@@ -45,7 +45,7 @@ void frm_HomeScreen::buildStatusPanel() {
     pnl_Status = new QFrame(Client());
     pnl_Status->setObjectName("pnl_Status");
     pnl_Status->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PlaceTwips(pnl_Status, 0, 8310, 11750, 495);
+    PlaceTwips(pnl_Status, 0, 8310, 11730, 495);
     QFont small = pnl_Status->font();
     small.setPointSize(8);
     pnl_Status->setFont(small);

@@ -14,7 +14,7 @@
 
 namespace vantrel {
 
-using Buttons = QList<QMessageBox::StandardButton>;
+using Answers = QList<int>;
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -22,47 +22,56 @@ class DialogsTest : public QObject {
 private slots:
     void messageBoxStyles_data() {
         QTest::addColumn<int>("style");
-        QTest::addColumn<Buttons>("buttons");
-        QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<QString>("defaultButton");
         QTest::addColumn<QMessageBox::Icon>("icon");
         using B = QMessageBox;
-        QTest::newRow("OK, information") << 64 << Buttons{B::Ok} << B::Ok << B::Information;
-        QTest::newRow("OK, no icon") << 0 << Buttons{B::Ok} << B::Ok << B::NoIcon;
-        QTest::newRow("OK/Cancel") << 1 << Buttons{B::Ok, B::Cancel} << B::Ok << B::NoIcon;
-        QTest::newRow("Yes/No, information") << 68 << Buttons{B::Yes, B::No} << B::Yes << B::Information;
-        QTest::newRow("Yes/No, question") << 36 << Buttons{B::Yes, B::No} << B::Yes << B::Question;
-        QTest::newRow("Retry/Cancel, exclamation") << 53 << Buttons{B::Retry, B::Cancel} << B::Retry << B::Warning;
+        QTest::newRow("OK, information") << 64 << QStringList{"OK"} << Answers{1} << "OK" << B::Information;
+        QTest::newRow("OK, no icon") << 0 << QStringList{"OK"} << Answers{1} << "OK" << B::NoIcon;
+        QTest::newRow("OK/Cancel") << 1 << QStringList{"OK", "Cancel"} << Answers{1, 2} << "OK" << B::NoIcon;
+        QTest::newRow("Yes/No, information")
+            << 68 << QStringList{"&Yes", "&No"} << Answers{6, 7} << "&Yes" << B::Information;
+        QTest::newRow("Yes/No, question")
+            << 36 << QStringList{"&Yes", "&No"} << Answers{6, 7} << "&Yes" << B::Question;
+        QTest::newRow("Retry/Cancel, exclamation")
+            << 53 << QStringList{"&Retry", "Cancel"} << Answers{4, 2} << "&Retry" << B::Warning;
         QTest::newRow("Abort/Retry/Ignore, third default")
-            << (2 + 48 + 512) << Buttons{B::Abort, B::Retry, B::Ignore} << B::Ignore << B::Warning;
+            << (2 + 48 + 512) << QStringList{"&Abort", "&Retry", "&Ignore"} << Answers{3, 4, 5} << "&Ignore"
+            << B::Warning;
         QTest::newRow("Yes/No/Cancel, second default, critical")
-            << (3 + 16 + 256) << Buttons{B::Yes, B::No, B::Cancel} << B::No << B::Critical;
+            << (3 + 16 + 256) << QStringList{"&Yes", "&No", "Cancel"} << Answers{6, 7, 2} << "&No" << B::Critical;
     }
 
+    // The buttons stand left to right in the classic order, whatever the
+    // desktop's own order of button roles, and answer the classic codes.
     void messageBoxStyles() {
         QFETCH(int, style);
-        QFETCH(Buttons, buttons);
-        QFETCH(QMessageBox::StandardButton, defaultButton);
+        QFETCH(QStringList, buttons);
+        QFETCH(Answers, answers);
+        QFETCH(QString, defaultButton);
         QFETCH(QMessageBox::Icon, icon);
         QMessageBox box;
         ConfigureMessageBox(box, "text", style, "");
-        Buttons shown;
-        for (auto* button : box.buttons()) shown << box.standardButton(button);
-        std::sort(shown.begin(), shown.end());
-        std::sort(buttons.begin(), buttons.end());
-        QCOMPARE(shown, buttons);
-        QCOMPARE(box.standardButton(box.defaultButton()), defaultButton);
+        box.show();
+        auto shown = box.buttons();
+        std::sort(shown.begin(), shown.end(), [&box](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();
+        });
+        QStringList captions;
+        Answers codes;
+        for (auto* button : shown) {
+            captions << button->text();
+            codes << AnswerOf(button);
+        }
+        QCOMPARE(captions, buttons);
+        QCOMPARE(codes, answers);
+        QCOMPARE(box.defaultButton()->text(), defaultButton);
         QCOMPARE(box.icon(), icon);
+        QCOMPARE(box.escapeButton() ? AnswerOf(box.escapeButton()) : 0, buttons.contains("Cancel") ? 2 : 0);
     }
 
-    void answerCodesAreTheClassicOnes() {
-        QCOMPARE(AnswerCode(QMessageBox::Ok), 1);
-        QCOMPARE(AnswerCode(QMessageBox::Cancel), 2);
-        QCOMPARE(AnswerCode(QMessageBox::Abort), 3);
-        QCOMPARE(AnswerCode(QMessageBox::Retry), 4);
-        QCOMPARE(AnswerCode(QMessageBox::Ignore), 5);
-        QCOMPARE(AnswerCode(QMessageBox::Yes), 6);
-        QCOMPARE(AnswerCode(QMessageBox::No), 7);
-    }
+    void aBoxClosedWithoutAButtonAnswersCancel() { QCOMPARE(AnswerOf(nullptr), 2); }
 
     void textKeepsItsBlanksAndShowsCarriageReturnsAsLineBreaks() {
         QMessageBox box;

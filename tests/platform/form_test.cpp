@@ -87,6 +87,9 @@ class FormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Sizes here are worked out by hand at 15 twips a pixel.
+    void initTestCase() { QVERIFY(test::UseDesignSizedFont()); }
+
     void loadsOnceOnFirstUseWithItsCaption() {
         test::ScreenFixture f;
         f.ctx.forms.setCaption(CountingForm::FormName, "VANTREL");

@@ -19,6 +19,9 @@ class ScreenServicesTest : public QObject {
     frm_HomeScreen& home() { return f->ctx.form<frm_HomeScreen>(); }
 
 private slots:
+    // Sizes here are worked out by hand at 15 twips a pixel.
+    void initTestCase() { QVERIFY(test::UseDesignSizedFont()); }
+
     void init() {
         f = std::make_unique<test::ProgramFixture>();
         f->StandIn("frm_Other");

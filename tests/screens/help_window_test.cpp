@@ -21,6 +21,9 @@ class HelpWindowTest : public QObject {
     }
 
 private slots:
+    // Sizes here are worked out by hand at 15 twips a pixel.
+    void initTestCase() { QVERIFY(test::UseDesignSizedFont()); }
+
     void init() {
         f = std::make_unique<test::ProgramFixture>();
         f->UseDisplay(1024, 768);  // 15360 by 11520 twips, 4:3
@@ -54,6 +57,7 @@ private slots:
     }
 
     void enlargeOnAFourByThreeDisplay() {
+        f->ctx.screen.Form_Top = (11520 - 9480) / 2;  // the home screen's, centred
         help().Show();
         help().mnu_Full->trigger();
         // 0.97 * 0.97 of 11520 and 0.97 of 15360
@@ -62,6 +66,19 @@ private slots:
         // 0.873 * 0.97 of the window's height; 0.873 * 0.75 of its width
         QVERIFY(qAbs(browserTwips().height() - 9178) <= 15);
         QVERIFY(qAbs(browserTwips().width() - 9755) <= 15);
+        // Moved up as far as it takes to stay whole on the display.
+        QVERIFY(help().Top() >= 0);
+        QVERIFY(help().Top() + help().Height() <= f->ctx.screen.Display_Height);
+        QCOMPARE(help().Top(), 11520 - help().Height());
+    }
+
+    // Resized by the user, the browser keeps its proportion of the window.
+    void theBrowserGrowsWithTheWindow() {
+        help().Show();
+        const QSize before = help().WebBrowser1->size();
+        help().resize(help().width() * 2, help().height() * 2);
+        QVERIFY(qAbs(help().WebBrowser1->width() - 2 * before.width()) <= 2);
+        QVERIFY(qAbs(help().WebBrowser1->height() - 2 * before.height()) <= 4);
     }
 
     void shrinkAlwaysGivesTheSameSizes() {

@@ -25,6 +25,9 @@ class HomeScreenTest : public QObject {
     }
 
 private slots:
+    // Sizes here are worked out by hand at 15 twips a pixel.
+    void initTestCase() { QVERIFY(test::UseDesignSizedFont()); }
+
     void init() {
         f = std::make_unique<test::ProgramFixture>();
         home = &f->ctx.form<frm_HomeScreen>();

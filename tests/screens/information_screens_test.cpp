@@ -1,12 +1,14 @@
 // The title, notice and about screens: version lines, the notice's texts,
 // and what a click on the notice or the about box does.
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include "program_fixture.h"
 #include "screens/about.h"
 #include "screens/disclaimer.h"
 #include "screens/home_screen.h"
+#include "screens/quit.h"
 #include "screens/title.h"
 
 namespace vantrel {
@@ -17,6 +19,9 @@ class InformationScreensTest : public QObject {
     std::unique_ptr<test::ProgramFixture> f;
 
 private slots:
+    // Sizes here are worked out by hand at 15 twips a pixel.
+    void initTestCase() { QVERIFY(test::UseDesignSizedFont()); }
+
     void init() { f = std::make_unique<test::ProgramFixture>(); }
     void cleanup() { f.reset(); }
 
@@ -90,6 +95,38 @@ private slots:
         home.mnu_About->trigger();
         QVERIFY(shownModal);
         QVERIFY(!f->ctx.form<frm_About>().isVisible());
+    }
+
+    // The keys a desktop user tries: Escape closes the about box; on the
+    // quit screen Enter presses the focused "< No" and Escape is No too.
+    void escapeClosesTheAboutBox() {
+        auto& home = f->ctx.form<frm_HomeScreen>();
+        home.Show();
+        test::Later([&] { QTest::keyClick(&f->ctx.form<frm_About>(), Qt::Key_Escape); });
+        home.mnu_About->trigger();
+        QVERIFY(!f->ctx.form<frm_About>().isVisible());
+    }
+
+    void enterAndEscapeOnTheQuitScreenMeanNo_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter on the focused < No") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void enterAndEscapeOnTheQuitScreenMeanNo() {
+        QFETCH(int, key);
+        auto& home = f->ctx.form<frm_HomeScreen>();
+        home.Show();
+        bool focusOnNo = false;
+        test::Later([&] {
+            auto& quit = f->ctx.form<frm_Quit>();
+            focusOnNo = quit.focusWidget() == quit.findChild<QPushButton*>("cmd_NoQuit");
+            QTest::keyClick(quit.focusWidget() ? quit.focusWidget() : &quit, Qt::Key(key));
+        });
+        QTest::mouseClick(home.cmd_Quit, Qt::LeftButton);  // returns when the quit screen hides
+        QVERIFY(focusOnNo);
+        QVERIFY(!f->ctx.form<frm_Quit>().isVisible());
+        QCOMPARE(f->programEnded, 0);
     }
 };
 

@@ -2,11 +2,13 @@
 // context, and a way to act inside a modal screen's loop.
 #pragma once
 
+#include <QApplication>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "platform/app_context.h"
+#include "platform/twips.h"
 #include "model/model.h"
 #include "scripted_ui.h"
 
@@ -18,6 +20,17 @@ struct ScreenFixture {
     AppContext ctx{*model, ui};
     Model& m = *model;
 };
+
+// Makes the application's font as large as the design font, so that a pixel
+// is 15 twips as in sizes worked out by hand from the design sizes.
+inline bool UseDesignSizedFont() {
+    QFont font = QApplication::font();
+    for (int pixels = 8; pixels <= 16 && TwipsPerPixel() != 15; ++pixels) {
+        font.setPixelSize(pixels);
+        QApplication::setFont(font);
+    }
+    return TwipsPerPixel() == 15;
+}
 
 // Runs `action` once the event loop turns again: from inside the modal loop
 // that the next statement starts.

@@ -45,10 +45,11 @@ QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption, i
 
 void frm_Animate::Build_Controls() {
     QWidget* c = Client();
-    lbl_Header = Label(c, "lbl_Header", "", 120, 60, 11490, 300);
+    // The header's lines (user, design, date, time, file) above the picture.
+    lbl_Header = Label(c, "lbl_Header", "", 120, 30, 7000, 1050);
 
     Picture1 = Named(new PictureArea(c), "Picture1");
-    PlaceTwips(Picture1, 120, 420, 7000, 7000);
+    PlaceTwips(Picture1, 470, 1120, 6300, 6300);
 
     pnl_cw = Label(c, "pnl_cw", "<-- Start", 120, 7480, 900);
     pnl_time = Label(c, "pnl_time", "Time ---->", 120, 7480, 900);
@@ -140,9 +141,10 @@ void frm_Animate::Build_Controls() {
     auto* drag = Frame(c, "fra_Drag", "", 9490, 6470, 2120, 950);
     Label(drag, "pnl_DragOn", "Shift-Click-Drag on", 80, 40, 1960, 210);
     const char* targets[] = {"Cplr Pt", "Crnk", "Rckr", "Grnd", "Cplr"};
+    const int columnLeft[] = {60, 820, 1460}, columnWidth[] = {760, 640, 640};
     for (int k = 0; k <= 4; ++k)
-        opt_Shift_Drag.add(k, Option(drag, Indexed("opt_Shift_Drag", k), targets[k], 80 + (k % 3) * 660,
-                                     250 + (k / 3) * 230, 660));
+        opt_Shift_Drag.add(k, Option(drag, Indexed("opt_Shift_Drag", k), targets[k], columnLeft[k % 3],
+                                     250 + (k / 3) * 230, columnWidth[k % 3]));
     opt_Shift_Drag[0]->setChecked(true);
     Label(drag, "pnl_DragWhat", "to change coupler curve", 80, 720, 1960, 210);
 

@@ -37,10 +37,10 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
     return button;
 }
 
-QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption, int x, int y, bool checked) {
+QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption, int x, int y, bool checked, int w) {
     auto* box = Named(new QCheckBox(caption, parent), name);
     box->setChecked(checked);
-    PlaceTwips(box, x, y, 1100, 255);
+    PlaceTwips(box, x, y, w, 255);
     return box;
 }
 
@@ -106,8 +106,8 @@ void frm_Inputnew::Build_Controls() {
     opt_Modulo.add(0, Option(modulo, "opt_Modulo(0)", "180", 100, 280, 900));
     opt_Modulo.add(1, Option(modulo, "opt_Modulo(1)", "360", 100, 560, 900));
     opt_Modulo[1]->setChecked(true);
-    chk_autocalc = Check(c, "chk_autocalc", "Autocalc On", 3600, 5250, false);
-    chk_autoscale = Check(c, "chk_autoscale", "Autoscale", 3600, 5600, true);
+    chk_autocalc = Check(c, "chk_autocalc", "Autocalc On", 3600, 5250, false, 1180);
+    chk_autoscale = Check(c, "chk_autoscale", "Autoscale", 3600, 5600, true, 1180);
 
     auto* grashof = Frame(c, "fra_Grashof", "Grashof Condition", 120, 6080, 2240, 500);
     lbl_Grashof = Label(grashof, "lbl_Grashof", "", 100, 220, 2000);
@@ -124,21 +124,21 @@ void frm_Inputnew::Build_Controls() {
     Label(drag, "pnl_DragWhat", "to change coupler curve", 100, 540, 4300, 210);
 
     txt_Figure = Named(new QLineEdit("Figure", c), "txt_Figure");
-    PlaceTwips(txt_Figure, 4800, 60, 7000, 285);
+    PlaceTwips(txt_Figure, 4800, 60, 6810, 285);
     Picture1 = Named(new PictureArea(c), "Picture1");
-    PlaceTwips(Picture1, 4800, 400, 7000, 7000);
+    PlaceTwips(Picture1, 4800, 400, 6810, 6810);
     pnl_cw = Label(c, "pnl_cw", "<-- Start", 4800, 7450, 900);
     pnl_time = Label(c, "pnl_time", "Time ---->", 4800, 7450, 900);
-    hsc_step = StepBar(c, "hsc_step", 5750, 7450, 5100);
-    pnl_ccw = Label(c, "pnl_ccw", "End -->", 10900, 7450, 900);
+    hsc_step = StepBar(c, "hsc_step", 5750, 7450, 4910);
+    pnl_ccw = Label(c, "pnl_ccw", "End -->", 10710, 7450, 900);
 
     cmd_Calc = Button(c, "cmd_Calc", "&Calculate", 120);
     cmd_Step = Button(c, "cmd_Step", "&Step", 1220);
     cmd_Reset = Button(c, "cmd_Reset", "Rese&t", 2320);
     cmd_Animate = Button(c, "cmd_Animate", "&Animate", 3420);
     cmd_PlotPrint = Button(c, "cmd_PlotPrint", "&Print", 4800);
-    cmd_Cancel = Button(c, "cmd_Cancel", "< Back", 9700);
-    cmd_Done = Button(c, "cmd_Done", "Next >", 10800);
+    cmd_Cancel = Button(c, "cmd_Cancel", "< Back", 9510);
+    cmd_Done = Button(c, "cmd_Done", "Next >", 10610);
 
     QMenu* help = Named(menuBar()->addMenu("Help"), "mnu_Help");
     mnu_Linkage = Named(help->addAction("Linkage Data"), "mnu_Linkage");

@@ -1,0 +1,41 @@
+// A screen's client area. The controls placed on it in twips keep their
+// design proportions: when the area is larger or smaller than its design
+// size they are laid out again at one scale for both directions, centred.
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+#include <QWidget>
+
+namespace vantrel {
+
+class ClientArea : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ClientArea(QWidget* parent);
+
+    // The size in twips the controls were placed for; empty until the
+    // screen is sized, and then the controls keep their design places.
+    void SetDesignSize(QSize twips);
+    QSize DesignSize() const { return design_; }
+
+    // Puts a control at its twips place (relative to its parent), scaled
+    // to the area's present size.
+    void Place(QWidget* control) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layOut();
+
+    QSize design_;
+    double scale_ = 1.0;
+    QPointF offset_;
+};
+
+// Remembers a control's place in twips and puts it there on its screen.
+void PlaceInTwips(QWidget* control, const QRect& twips);
+
+}  // namespace vantrel

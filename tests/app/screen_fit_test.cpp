@@ -1,0 +1,208 @@
+// Every registered screen, loaded and activated, shows its captions whole and
+// keeps its controls inside the client area, in inches and in millimetres.
+// The walk goes through the program's screen registry, so a screen that is
+// registered later is checked without a test of its own.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "platform/form_timer.h"
+#include "platform/twips.h"
+#include "app/program.h"
+#include "kinematics/drives.h"
+#include "model/initialize.h"
+#include "model/linkage.h"
+#include "model/units.h"
+#include "program_fixture.h"
+
+namespace vantrel {
+
+namespace {
+
+QString Shown(const QString& text) {
+    QString plain = text;
+    plain.remove(QRegularExpression("&(?=[^&])"));
+    return plain;
+}
+
+QString NameOf(const QWidget* control) {
+    return control->objectName().isEmpty() ? QString(control->metaObject()->className()) + " \"" +
+                                                 Shown(control->property("text").toString()) + "\""
+                                           : control->objectName();
+}
+
+QSize TextSize(const QWidget* control, const QString& text) {
+    return control->fontMetrics().size(Qt::TextShowMnemonic, text);
+}
+
+// The room the style leaves for a caption beside an indicator or inside a bevel.
+QRect CaptionRoom(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement room = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button)) room = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<const QRadioButton*>(button)) room = QStyle::SE_RadioButtonContents;
+    return button->style()->subElementRect(room, &option, button);
+}
+
+QString LabelFault(const QLabel* label) {
+    if (label->text().isEmpty() || label->pixmap().isNull() == false) return {};
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                      -label->margin());
+    QSize need;
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        document.setTextWidth(label->wordWrap() ? room.width() : -1);
+        need = document.size().toSize();
+    } else if (label->wordWrap()) {
+        need = label->fontMetrics()
+                   .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                 label->text())
+                   .size();
+    } else {
+        need = TextSize(label, label->text());
+    }
+    if (need.width() <= room.width() && need.height() <= room.height()) return {};
+    return QString("caption needs %1 x %2, has %3 x %4").arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
+}
+
+QString ButtonFault(const QAbstractButton* button) {
+    if (button->text().isEmpty()) return {};
+    const QRect room = CaptionRoom(button);
+    const QSize need = TextSize(button, button->text());
+    if (need.width() <= room.width() && need.height() <= button->height()) return {};
+    return QString("caption needs %1 x %2, has %3 x %4").arg(need.width()).arg(need.height()).arg(room.width()).arg(button->height());
+}
+
+QString FrameFault(const QGroupBox* frame) {
+    if (frame->title().isEmpty()) return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    if (frame->rect().contains(title)) return {};
+    return QString("title needs %1 x %2 at %3").arg(title.width()).arg(title.height()).arg(title.x());
+}
+
+QString PlaceFault(const QWidget* control, const QWidget* client) {
+    const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
+    if (client->rect().contains(place)) return {};
+    return QString("at %1,%2 %3 x %4 leaves the client area of %5 x %6")
+        .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+        .arg(client->width()).arg(client->height());
+}
+
+}  // namespace
+
+// What is cut or out of place on a screen as it is shown now.
+QStringList FitFaults(Form& form) {
+    QStringList faults;
+    const QWidget* client = form.Client();
+    for (const QWidget* control : client->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&form)) continue;
+        QString fault;
+        if (auto* label = qobject_cast<const QLabel*>(control)) fault = LabelFault(label);
+        else if (auto* button = qobject_cast<const QAbstractButton*>(control)) fault = ButtonFault(button);
+        else if (auto* frame = qobject_cast<const QGroupBox*>(control)) fault = FrameFault(frame);
+        if (fault.isEmpty()) fault = PlaceFault(control, client);
+        if (!fault.isEmpty()) faults << QString::fromStdString(form.Name()) + "." + NameOf(control) + ": " + fault;
+    }
+    return faults;
+}
+
+// A screen with one control narrower than its caption.
+class NarrowedScreen : public Form {
+public:
+    static constexpr const char* FormName = "frm_Narrowed";
+    explicit NarrowedScreen(AppContext& ctx) : Form(ctx, FormName) {
+        auto* button = new QPushButton("&Calculate", Client());
+        button->setObjectName("cmd_Calc");
+        PlaceTwips(button, 120, 120, 400, 375);
+    }
+};
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+    // A calculated linkage with a user and a file, so that result screens
+    // and headers show all they can.
+    static void CalculatedModel(test::ProgramFixture& f, int units) {
+        f.ctx.screen.Timer_Interval_Ms = 10;
+        Initialize(f.m, f.ctx.hooks(), f.ui);
+        if (units != 1) Change_Unit_System(f.m, units, f.ui);
+        LoadLinkArray(f.m);
+        int answer = MsgAnswer::Retry;
+        Calc_Setup(f.m, f.ui, f.ctx.hooks(), 3, answer);
+        f.m.User_Name = "Jane Q. Engineer";
+        f.m.File_Path = "/home/jane/VANTREL";
+        f.m.Model_Name = "Coupler Study.vtr";
+    }
+
+    // Shows every registered screen, lets its deferred drawing happen, and
+    // collects what does not fit; with VANTREL_SCREEN_SHOTS set, saves each
+    // screen's image there.
+    static QStringList WalkScreens(test::ProgramFixture& f, const QString& units) {
+        QStringList faults;
+        const QString shots = qEnvironmentVariable("VANTREL_SCREEN_SHOTS");
+        for (const std::string& name : f.ctx.forms.names()) {
+            Form& form = f.ctx.forms.get(name);
+            form.Show();
+            const bool drawn = QTest::qWaitFor([&form] {
+                for (const FormTimer* timer : form.findChildren<FormTimer*>())
+                    if (timer->isActive()) return false;
+                return true;
+            });
+            if (!drawn) faults << QString::fromStdString(name) + ": its deferred drawing never came";
+            faults << FitFaults(form);
+            if (!shots.isEmpty())
+                form.grab().save(QDir(shots).filePath(QString::fromStdString(name) + "-" + units + ".png"));
+            form.Hide();
+        }
+        return faults;
+    }
+
+private slots:
+    void everyRegisteredScreenFits_data() {
+        QTest::addColumn<int>("units");
+        QTest::newRow("in-lb-s") << 1;
+        QTest::newRow("mm-kg-s") << 5;
+    }
+
+    void everyRegisteredScreenFits() {
+        QFETCH(int, units);
+        test::ProgramFixture f;
+        RegisterScreens(f.ctx);
+        CalculatedModel(f, units);
+        const QStringList faults = WalkScreens(f, QTest::currentDataTag());
+        QVERIFY2(f.ctx.forms.names().size() >= 9, "the walk reaches the program's screens");
+        for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), "every caption fits and every control is inside its screen");
+    }
+
+    void aNarrowedControlIsFound() {
+        test::ProgramFixture f;
+        f.ctx.registerForm<NarrowedScreen>();
+        const QStringList faults = WalkScreens(f, "narrowed");
+        QCOMPARE(faults.size(), 1);
+        QVERIFY(faults.first().startsWith("frm_Narrowed.cmd_Calc: caption needs"));
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::ScreenFitTest)
+#include "screen_fit_test.moc"

@@ -1,0 +1,127 @@
+// Screens resized by the user or the sizing routines: the controls placed in
+// twips keep the design proportions, centred, and a screen cannot be made
+// smaller than its design size.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "platform/app_context.h"
+#include "platform/form.h"
+#include "platform/twips.h"
+#include "screen_fixture.h"
+
+namespace vantrel {
+
+namespace {
+// A 6000 by 3000 twips client area (400 by 200 pixels) with a button in the
+// bottom-right corner and a label inside a panel.
+class PlacedScreen : public Form {
+public:
+    static constexpr const char* FormName = "frm_Placed";
+    explicit PlacedScreen(AppContext& ctx) : Form(ctx, FormName) {
+        cmd_Done = new QPushButton("Next >", Client());
+        PlaceTwips(cmd_Done, 4500, 2400, 1500, 600);
+        panel = new QWidget(Client());
+        PlaceTwips(panel, 0, 0, 3000, 1500);
+        label = new QLabel("x", panel);
+        PlaceTwips(label, 1500, 750, 1500, 750);
+    }
+    void Form_Load() override {
+        SetWidth(6000 + 120);
+        SetHeight(3000 + 390);
+        SetDesignSize(6000 + 120, 3000 + 390);
+    }
+    QPushButton* cmd_Done;
+    QWidget* panel;
+    QLabel* label;
+};
+
+// The client area takes its size when the screen is shown.
+PlacedScreen& Shown(test::ScreenFixture& f) {
+    auto& s = f.ctx.form<PlacedScreen>();
+    s.Show();
+    return s;
+}
+}  // namespace
+
+class ClientAreaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Sizes here are worked out by hand at 15 twips a pixel.
+    void initTestCase() { QVERIFY(test::UseDesignSizedFont()); }
+
+    // A font twice the size makes every twip twice as many pixels.
+    void twipsFollowTheFont() {
+        QFont font = QApplication::font();
+        const double scale = FontScale(font, 96);
+        font.setPixelSize(font.pixelSize() * 2);
+        QVERIFY(qAbs(FontScale(font, 96) / scale - 2) < 0.1);
+    }
+
+    void atTheDesignSizeControlsAreWhereTheyWerePlaced() {
+        test::ScreenFixture f;
+        auto& s = Shown(f);
+        QCOMPARE(s.Client()->size(), QSize(400, 200));
+        QCOMPARE(s.cmd_Done->geometry(), QRect(300, 160, 100, 40));
+        QCOMPARE(s.label->geometry(), QRect(100, 50, 100, 50));
+    }
+
+    void aLargerScreenScalesTheLayoutAtOneScaleCentred_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QRect>("button");
+        QTest::addColumn<QRect>("label");
+        QTest::addColumn<QRect>("panel");
+        QTest::newRow("twice, same shape") << QSize(800, 400) << QRect(600, 320, 200, 80) << QRect(200, 100, 200, 100)
+                                           << QRect(0, 0, 400, 200);
+        // 1.5 times across, twice down: scaled 1.5, 50 pixels free above and below
+        QTest::newRow("taller") << QSize(600, 400) << QRect(450, 290, 150, 60) << QRect(150, 75, 150, 75)
+                                << QRect(0, 50, 300, 150);
+        // twice down, 2.5 times across: scaled 2, 100 pixels free left and right
+        QTest::newRow("wider") << QSize(1000, 400) << QRect(700, 320, 200, 80) << QRect(200, 100, 200, 100)
+                               << QRect(100, 0, 400, 200);
+    }
+
+    void aLargerScreenScalesTheLayoutAtOneScaleCentred() {
+        QFETCH(QSize, client);
+        QFETCH(QRect, button);
+        QFETCH(QRect, label);
+        QFETCH(QRect, panel);
+        test::ScreenFixture f;
+        auto& s = Shown(f);
+        s.resize(client);  // as the user or Maximize does
+        QCOMPARE(s.cmd_Done->geometry(), button);
+        QCOMPARE(s.label->geometry(), label);
+        QCOMPARE(s.panel->geometry(), panel);
+        s.resize(400, 200);
+        QCOMPARE(s.cmd_Done->geometry(), QRect(300, 160, 100, 40));
+    }
+
+    void noSmallerThanTheDesignUnlessTheProgramSizesItSo() {
+        test::ScreenFixture f;
+        auto& s = Shown(f);
+        QCOMPARE(s.minimumSize(), QSize(400, 200));
+        s.resize(300, 100);
+        QCOMPARE(s.size(), QSize(400, 200));
+        // A display too short for the design: the sizing routine's size holds.
+        s.SetHeight(2010 + 390);
+        QCOMPARE(s.Height(), 2010 + 390);
+        s.SetHeight(3000 + 390);
+        QCOMPARE(s.minimumSize(), QSize(400, 200));
+    }
+
+    void aControlPlacedLaterTakesThePresentScale() {
+        test::ScreenFixture f;
+        auto& s = Shown(f);
+        s.resize(800, 400);
+        auto* late = new QLabel("late", s.Client());
+        PlaceTwips(late, 1500, 1500, 1500, 300);
+        QCOMPARE(late->geometry(), QRect(200, 200, 200, 40));
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::ClientAreaTest)
+#include "client_area_test.moc"
