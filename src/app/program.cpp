@@ -5,6 +5,8 @@
 
 #include "platform/qt_ui.h"
 #include "app/qt_hooks.h"
+#include "output/ui/frm_printdata.h"
+#include "output/ui/frm_printselect.h"
 #include "screens/about.h"
 #include "screens/disclaimer.h"
 #include "screens/help_window.h"
@@ -26,6 +28,9 @@ void RegisterScreens(AppContext& ctx) {
     ctx.registerForm<frm_Help>();
     // The input screen and the animation screen, connected by the transfer.
     Register_Input_Screens(ctx);
+    // The table road: the print selection screen and the output screen.
+    ctx.registerForm<frm_PrintSelect>();
+    ctx.registerForm<frm_PrintData>();
 }
 
 int RunProgram(QApplication& app, const StartupOptions& options) {

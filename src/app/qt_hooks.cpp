@@ -20,4 +20,25 @@ void QtHooks::CheckCognateMenu(int currentCognate) {
     for (int index = 1; index <= 3; ++index) mnu_Cog[index]->setChecked(index == currentCognate);
 }
 
+void QtHooks::ShowGrashofClass(const std::string& longText, const std::string& shortText) {
+    InputScreenHooks::ShowGrashofClass(longText, shortText);
+    ctx_.answers.GrashofClass(longText);
+}
+
+void QtHooks::ResultsDiscarded() { ctx_.answers.ResultsDiscarded(); }
+
+void QtHooks::PrintAmatrix(const Table2<double, 10, 10>& A, const std::array<double, 10>& B) {
+    ctx_.answers.PrintAmatrix(A, B);
+}
+
+void QtHooks::PutMassPropBoxes(const MassPropBoxTexts& boxes) { ctx_.answers.PutMassPropBoxes(boxes); }
+
+void QtHooks::EnableTorqueBox(int index) { ctx_.answers.EnableTorqueBox(index); }
+
+void QtHooks::EnableSolve() { ctx_.answers.EnableSolve(); }
+
+void QtHooks::ClearTorqueCheck() { ctx_.answers.ClearTorqueCheck(); }
+
+void QtHooks::PutSynthesisLinkage(const Model& m) { ctx_.answers.PutSynthesisLinkage(m); }
+
 }  // namespace vantrel

@@ -17,6 +17,16 @@ public:
     void UpdateStatus(const Model&) override;
     void CheckUnitsMenu(int units) override;
     void CheckCognateMenu(int currentCognate) override;
+
+    // Handed on to the screens' answers (ctx.answers).
+    void ShowGrashofClass(const std::string& longText, const std::string& shortText) override;
+    void ResultsDiscarded() override;
+    void PrintAmatrix(const Table2<double, 10, 10>& A, const std::array<double, 10>& B) override;
+    void PutMassPropBoxes(const MassPropBoxTexts& boxes) override;
+    void EnableTorqueBox(int index) override;
+    void EnableSolve() override;
+    void ClearTorqueCheck() override;
+    void PutSynthesisLinkage(const Model& m) override;
 };
 
 }  // namespace vantrel

@@ -86,6 +86,7 @@ ReadResult ReadModelText(Model& m, const std::string& text, const std::string& p
 
     m = *file;
     Discard_FFT(m);
+    hooks.ResultsDiscarded();
     hooks.PutInputBoxes(inputBoxes);
     hooks.PutMassPropBoxes(massPropBoxes);
     hooks.PutCircuit(m);

@@ -130,7 +130,9 @@ ReadResult ReadCamText(Model& m, const std::string& text, const std::string& pat
     cam->Cam_Driven = true;
     cam->Link_Driven = false;
     cam->Calc_Type = 4;
+    cam->Calc_Done = false;
     m = *cam;
+    hooks.ResultsDiscarded();
 
     hooks.CheckUnitsMenu(m.Units);
     hooks.UpdateStatus(m);
@@ -165,7 +167,9 @@ ReadResult ReadLinkageDriveText(Model& m, const std::string& text, const std::st
     drive->Link_Driven = true;
     drive->Cam_Driven = false;
     drive->Calc_Type = 5;
+    drive->Calc_Done = false;
     m = *drive;
+    hooks.ResultsDiscarded();
 
     if (!m.Startup_Flag) {
         ui.MsgBox("File " + path + " of Linkage output data successfully read.", MsgStyle::Information);

@@ -91,6 +91,7 @@ bool Check_Solvable_Lengths(const Model& m, Ui& ui) {
 
 RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer) {
     Discard_FFT(m);
+    hooks.ResultsDiscarded();
     Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
     if (!Check_Solvable_Lengths(m, ui)) {
         hooks.DisableStepAnimateNext();

@@ -108,6 +108,11 @@ public:
 
     // Empties the input screen's picture, whose drawing no longer fits the model.
     virtual void ClearInputPicture() {}
+
+    // The results no longer describe the model (a calculation starts, New,
+    // Open, an import, a unit change, a cognate or a synthesised linkage
+    // loaded): screens that show results clear or close.
+    virtual void ResultsDiscarded() {}
 };
 
 }  // namespace vantrel

@@ -7,9 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "base/ui.h"
 #include "platform/form.h"
 #include "platform/forms.h"
-#include "base/ui.h"
+#include "platform/screen_answers.h"
 #include "model/hooks.h"
 #include "model/model.h"
 
@@ -49,6 +50,8 @@ public:
 
     Hooks& hooks() { return hooks_ ? *hooks_ : noHooks_; }
     void setHooks(Hooks* hooks) { hooks_ = hooks; }
+    // Where screens register their answers to the engine's hooks.
+    ScreenAnswers answers;
 
     // The single instance of screen T (T::FormName), created and loaded on
     // first use. Registers T if nobody has.

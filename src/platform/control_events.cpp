@@ -12,7 +12,9 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
+#include <utility>
 
+#include "platform/combo_box.h"
 #include "platform/handler_guard.h"
 
 namespace vantrel {
@@ -54,6 +56,8 @@ ControlEvents& ControlEvents::Click(Handler handler) {
         connect(check, &QCheckBox::toggled, this, run);
     else if (auto* button = qobject_cast<QAbstractButton*>(control_))
         connect(button, &QAbstractButton::clicked, this, run);
+    else if (auto* list = qobject_cast<ComboBox*>(control_))
+        connect(list, &ComboBox::Click, this, run);
     else if (auto* combo = qobject_cast<QComboBox*>(control_))
         connect(combo, &QComboBox::currentIndexChanged, this, run);
     else
@@ -67,8 +71,18 @@ ControlEvents& ControlEvents::Change(Handler handler) {
         connect(box, &QLineEdit::textChanged, this, run);
     else if (auto* slider = qobject_cast<QAbstractSlider*>(control_))
         connect(slider, &QAbstractSlider::valueChanged, this, run);
+    else if (auto* list = qobject_cast<ComboBox*>(control_))
+        connect(list, &ComboBox::Change, this, run);
     else if (auto* combo = qobject_cast<QComboBox*>(control_))
         connect(combo, &QComboBox::editTextChanged, this, run);
+    return *this;
+}
+
+ControlEvents& ControlEvents::DblClick(Handler handler) {
+    if (auto* list = qobject_cast<ComboBox*>(control_))
+        connect(list, &ComboBox::DblClick, this, [this, handler] { RunGuarded(control_, "DblClick", handler); });
+    else
+        dblClick_ = std::move(handler);
     return *this;
 }
 
@@ -104,10 +118,18 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut: focusOut(static_cast<QFocusEvent*>(event)->reason()); break;
     case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonRelease:
+        if (std::exchange(endsDoubleClick_, false)) return true;
         if (click_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
             control_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
             RunGuarded(control_, "Click", click_);
             return true;  // the click is this control's, not also its parent's
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (dblClick_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            endsDoubleClick_ = true;
+            RunGuarded(control_, "DblClick", dblClick_);
+            return true;
         }
         break;
     default: break;

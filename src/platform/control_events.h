@@ -35,9 +35,14 @@ public:
     // Buttons: clicked. Check boxes and option buttons: their value changed,
     // by the user or by code. Combo boxes: the selection changed. Any other
     // control (label, panel, frame): a left-button click on it.
+    // ComboBox (combo_box.h): a pick by the user or a selection from code.
     ControlEvents& Click(Handler handler);
     // Text boxes: the text changed. Scroll bars: the value changed.
+    // ComboBox: text typed, or set by code with SetText.
     ControlEvents& Change(Handler handler);
+    // ComboBox: a double-click on an entry of its open list, or Enter. Any
+    // other control: a left-button double-click on it.
+    ControlEvents& DblClick(Handler handler);
     ControlEvents& GotFocus(Handler handler);
     ControlEvents& LostFocus(Handler handler);
     ControlEvents& KeyPress(KeyHandler handler);
@@ -57,11 +62,13 @@ private:
     void commitIfEdited();
 
     QWidget* control_;
-    Handler click_, gotFocus_, lostFocus_, commit_;
+    Handler click_, dblClick_, gotFocus_, lostFocus_, commit_;
     KeyHandler keyPress_;
     bool selectAll_ = false;
     bool hasFocus_ = false;
     bool edited_ = false;
+    // The release after a double-click is no further click.
+    bool endsDoubleClick_ = false;
 };
 
 inline ControlEvents& On(QWidget* control) { return ControlEvents::of(control); }

@@ -111,6 +111,7 @@ bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks) {
         Discard_FFT(m);
         m.Synth_Done = false;
         m.Saved = false;
+        hooks.ResultsDiscarded();
         LoadLinkArray(m);
         hooks.PutCrankInputs(m);
         hooks.PutSynthesisOnInput(m);
