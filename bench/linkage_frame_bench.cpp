@@ -9,7 +9,7 @@
 #include <QScrollBar>
 
 #include "animation/animation.h"
-#include "animation/ui/picture_canvas.h"
+#include "animation/ui/picture_screen.h"
 #include "platform/picture_area.h"
 #include "platform/twips.h"
 #include "bench_linkage.h"

@@ -23,9 +23,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TitlePainted watcher;
     app.installEventFilter(&watcher);
-    vantrel::StartupOptions options = vantrel::SystemStartupOptions();
+    vantrel::StartupOptions options = vantrel::SystemStartupOptions(1, argv);
     options.documentsFolder = argv[1];
-    options.arguments = {options.arguments.value(0)};
     vantrel::RunProgram(app, options);
     return 1;  // the title screen was never painted
 }

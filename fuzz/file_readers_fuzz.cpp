@@ -49,7 +49,7 @@ void RequireUsable(const Model& m) {
     Require(m.Calc_Type >= 1 && m.Calc_Type <= 5);
     Require(m.Assembly_Mode >= 1 && m.Assembly_Mode <= 2);
     Require(m.Zoom > 0 && m.Anim_Cycles >= 1 && m.Anim_Delay >= 0 && m.Anim_Delay <= 32767);
-    Require(m.Delta_Theta != 0);
+    Require(m.Calc_Type != 3 || m.Delta_Theta != 0);
 }
 
 // A model that was read saves to a file that reads back and saves the same.

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "animation/canvas.h"
+#include "drawing/canvas.h"
 #include "animation/drawing_screen.h"
 
 namespace vantrel {

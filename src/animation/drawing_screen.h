@@ -3,7 +3,7 @@
 // box, a step bar and a step display.
 #pragma once
 
-#include "animation/canvas.h"
+#include "drawing/canvas.h"
 
 namespace vantrel {
 

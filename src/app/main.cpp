@@ -5,5 +5,5 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return vantrel::RunProgram(app, vantrel::SystemStartupOptions());
+    return vantrel::RunProgram(app, vantrel::SystemStartupOptions(argc, argv));
 }

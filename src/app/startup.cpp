@@ -2,6 +2,8 @@
 #include "app/startup.h"
 
 #include <QCoreApplication>
+#include <exception>
+#include <new>
 
 #include "base/error_report.h"
 #include "platform/identity.h"
@@ -22,8 +24,10 @@
 
 namespace vantrel {
 
-StartupOptions SystemStartupOptions() {
-    return {DocumentsFolder(), QCoreApplication::arguments(), ApplicationFolder(),
+// The arguments are taken as bytes: a file name need not be valid UTF-8, and
+// a QString would not give it back.
+StartupOptions SystemStartupOptions(int argc, char* argv[]) {
+    return {DocumentsFolder(), std::vector<std::string>(argv, argv + argc), ApplicationFolder(),
             FromQt(QCoreApplication::applicationFilePath())};
 }
 
@@ -80,15 +84,19 @@ void Open_Clicked_File(AppContext& ctx, const std::string& commandLine) {
     if (commandLine.empty()) return;
     const std::string longPath = GetLongPathFromShortPath(commandLine);
     m.File_Path = longPath.empty() ? commandLine : longPath;
-    std::string text;
+    const char* const label = " in Open_Clicked_File";
+    // Whatever the named file does, start-up goes on with the default model.
     try {
-        text = ReadTextFile(m.File_Path);
+        const std::string text = ReadTextFile(m.File_Path);
+        // A refused file leaves the model as it was, its name included.
+        if (ReadModelText(m, text, m.File_Path, ctx.ui, ctx.hooks()).read) m.Model_Name = StripFilename(m.File_Path);
     } catch (const RunError& error) {
-        Error_Report(ctx.ui, error, " in Open_Clicked_File");
-        return;
+        Error_Report(ctx.ui, error, label);
+    } catch (const std::bad_alloc&) {
+        Error_Report(ctx.ui, RunError(ErrorNumber::OutOfMemory), label);
+    } catch (const std::exception& error) {
+        Error_Report(ctx.ui, RunError(ErrorNumber::InternalError, error.what()), label);
     }
-    // A refused file leaves the model as it was, its name included.
-    if (ReadModelText(m, text, m.File_Path, ctx.ui, ctx.hooks()).read) m.Model_Name = StripFilename(m.File_Path);
     RestoreMousePointer();
 }
 
@@ -100,12 +108,13 @@ void Main(AppContext& ctx, const StartupOptions& options) {
         Init_Common(ctx);
         m.App_Path = options.applicationFolder;
         ctx.documentsFolder = options.documentsFolder;
-        if (Check_for_Crash(ctx, options.documentsFolder) == RunCheck::SecondInstance) return;
+        const std::string commandLine = CommandLinePath(options.arguments);
+        if (Check_for_Crash(ctx, options.documentsFolder, commandLine) == RunCheck::SecondInstance) return;
         CreateAssociation("Vantrel", "vtr", options.programPath);
         Initialize(m, ctx.hooks(), ctx.ui);
         Select_Unit_System(m, UnitSystem::InLbS);
         m.From_DiskFile = false;
-        Open_Clicked_File(ctx, CommandLinePath(options.arguments));
+        Open_Clicked_File(ctx, commandLine);
         Set_Form_Captions(ctx);
         Check_mnu_Units(ctx, ctx.form<frm_HomeScreen>().mnu_pick, m.Units);
         Update_Status(ctx);

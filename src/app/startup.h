@@ -3,8 +3,8 @@
 // the model named on the command line, captions, home screen, title).
 #pragma once
 
-#include <QStringList>
 #include <string>
+#include <vector>
 
 #include "platform/app_context.h"
 
@@ -13,12 +13,13 @@ namespace vantrel {
 // What start-up takes from the system; tests give their own folders.
 struct StartupOptions {
     std::string documentsFolder;
-    QStringList arguments;  // the command line, the program's name first
+    std::vector<std::string> arguments;  // the command line as bytes, the program's name first
     std::string applicationFolder;
     std::string programPath;  // registered as the program that opens model files
 };
 
-StartupOptions SystemStartupOptions();
+// From the arguments left after Qt took its own.
+StartupOptions SystemStartupOptions(int argc, char* argv[]);
 
 // Brings the program to the title screen and shows it modally; returns when
 // the title screen has gone (or at once when this is a second instance).

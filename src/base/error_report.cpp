@@ -21,7 +21,10 @@ std::string advice(long number) {
     case 53:
     case 64: return "There are no files with your chosen name in the selected directory";
     case 57: return "Device I/O error- bad drive or disk - please try another";
-    case 61: return " The floppy disk in the drive is full - please substitute another";
+    // Raised for a full disk, a full quota and a file beyond the system's size limit.
+    case 61:
+        return "There is no room to write the file: the disk or your disk quota is full, or the file is larger "
+               "than the system allows. Free some space, or save to another disk.";
     case 71: return "Disk not ready - is the drive empty or its door open?";
     case 32678: return "Out of memory.  Close other programs and retry.";
     default: return {};

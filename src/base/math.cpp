@@ -33,8 +33,19 @@ void checkIndex(long index, std::size_t size, const char* routine) {
 
 void Throw_Overflow() { throw RunError(ErrorNumber::Overflow); }
 
+namespace {
+// The rounding routines and MaxMin1 end their own trouble with their own
+// report; every other math routine hands it on to be reported again.
+bool ReportedOnlyByItself(const std::string& routine) {
+    return routine == "FNRound" || routine == "FNRoundStr" || routine == "MaxMin1";
+}
+}  // namespace
+
 void Report_Trapped(Ui& ui, const RunError& error, const std::string& label) {
-    if (auto* math = dynamic_cast<const MathError*>(&error)) Error_Report(ui, error, math->routine());
+    if (auto* math = dynamic_cast<const MathError*>(&error)) {
+        Error_Report(ui, error, math->routine());
+        if (ReportedOnlyByItself(math->routine())) return;
+    }
     Error_Report(ui, error, label);
 }
 
@@ -192,12 +203,8 @@ void Average2(int First, int Last, TableView T, const std::string& Layout, int I
 
 void GlobalMax(std::span<const float> X, std::span<const float> Y, int First, int Last, float& GMax) {
     float maxX, minX, maxY, minY;
-    try {
-        MaxMin1(X, First, Last, maxX, minX);
-        MaxMin1(Y, First, Last, maxY, minY);
-    } catch (const MathError& error) {
-        throw MathError(error.number(), "GlobalMax");
-    }
+    MaxMin1(X, First, Last, maxX, minX);
+    MaxMin1(Y, First, Last, maxY, minY);
     GMax = std::fmax(std::fmax(std::fabs(maxX), std::fabs(minX)), std::fmax(std::fabs(maxY), std::fabs(minY)));
 }
 

@@ -37,7 +37,8 @@ inline float Single(double value) {
 }
 
 // Reports a trapped error under the caller's label; an error from a math
-// routine is first reported under the routine's own name.
+// routine is first reported under the routine's own name, and from FNRound,
+// FNRoundStr and MaxMin1 only there.
 void Report_Trapped(Ui& ui, const RunError& error, const std::string& label);
 
 // A read-only view of a two-dimensional single table, T(first, second);

@@ -12,6 +12,7 @@ std::string ErrorDescription(long number) {
     case ErrorNumber::DivisionByZero: return "Division by zero";
     case ErrorNumber::TypeMismatch: return "Type mismatch";
     case ErrorNumber::OutOfStack: return "Out of stack space";
+    case ErrorNumber::InternalError: return "Internal error";
     case ErrorNumber::BadFileNameOrNumber: return "Bad file name or number";
     case ErrorNumber::FileNotFound: return "File not found";
     case ErrorNumber::DeviceIoError: return "Device I/O error";

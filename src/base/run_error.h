@@ -15,6 +15,7 @@ constexpr long SubscriptOutOfRange = 9;
 constexpr long DivisionByZero = 11;
 constexpr long TypeMismatch = 13;
 constexpr long OutOfStack = 28;
+constexpr long InternalError = 51;
 constexpr long BadFileNameOrNumber = 52;
 constexpr long FileNotFound = 53;
 constexpr long DeviceIoError = 57;

@@ -8,6 +8,8 @@
 #include "dynamics/balancing.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "base/error_report.h"
 #include "base/run_error.h"
@@ -29,12 +31,19 @@ MassMoment ownMassMoment(const Model& m, int k) {
     return {m.Mass[k] * m.CG[k][0] * std::cos(m.CG[k][1]), m.Mass[k] * m.CG[k][0] * std::sin(m.CG[k][1])};
 }
 
-void setCounterweight(Model& m, int k, MassMoment needed) {
+struct CounterweightNeed {
+    float product = 0, angle = 0;  // mass x radius, direction in the link's frame (rad)
+};
+
+// What link k must carry besides its own mass to have the mass moment `needed`.
+CounterweightNeed counterweight(const Model& m, int k, MassMoment needed) {
     const MassMoment own = ownMassMoment(m, k);
+    const double x = needed.x - own.x, y = needed.y - own.y;
+    if (!(std::abs(x) <= std::numeric_limits<float>::max() && std::abs(y) <= std::numeric_limits<float>::max()))
+        throw RunError(ErrorNumber::Overflow);
     float magnitude = 0, degrees = 0;
-    Cart_to_Polar(static_cast<float>(needed.x - own.x), static_cast<float>(needed.y - own.y), magnitude, degrees);
-    m.Counterweight[k] = magnitude;
-    m.Bal_Ang[k] = static_cast<float>(degrees * Deg2Rad);
+    Cart_to_Polar(static_cast<float>(x), static_cast<float>(y), magnitude, degrees);
+    return {magnitude, static_cast<float>(degrees * Deg2Rad)};
 }
 
 // The refusal for a run that is not a crank-angle run, or nothing.
@@ -56,15 +65,23 @@ float sum(float a, float b) {
 }  // namespace
 
 bool Berkof_Setup(Model& m, Ui& ui) {
-    const double L2 = m.Link[2], L3 = m.Link[3], L4 = m.Link[4];
-    if (L3 == 0) {
-        Error_Report(ui, RunError(ErrorNumber::DivisionByZero), "Berkof_Setup");
+    try {
+        const double L2 = m.Link[2], L3 = m.Link[3], L4 = m.Link[4];
+        if (L3 == 0) throw RunError(ErrorNumber::DivisionByZero);
+        const double m3 = m.Mass[3], b3 = m.CG[3][0], phi3 = m.CG[3][1];
+        const CounterweightNeed crank =
+            counterweight(m, 2, {m3 * ((L2 / L3) * b3 * std::cos(phi3) - L2), m3 * (L2 / L3) * b3 * std::sin(phi3)});
+        const CounterweightNeed rocker =
+            counterweight(m, 4, {-m3 * b3 * (L4 / L3) * std::cos(phi3), -m3 * b3 * (L4 / L3) * std::sin(phi3)});
+        for (const auto& [k, need] : {std::pair{2, crank}, std::pair{4, rocker}}) {
+            m.Counterweight[k] = need.product;
+            m.Bal_Ang[k] = need.angle;
+        }
+        return true;
+    } catch (const RunError& error) {
+        Error_Report(ui, error, "Berkof_Setup");
         return false;
     }
-    const double m3 = m.Mass[3], b3 = m.CG[3][0], phi3 = m.CG[3][1];
-    setCounterweight(m, 2, {m3 * ((L2 / L3) * b3 * std::cos(phi3) - L2), m3 * (L2 / L3) * b3 * std::sin(phi3)});
-    setCounterweight(m, 4, {-m3 * b3 * (L4 / L3) * std::cos(phi3), -m3 * b3 * (L4 / L3) * std::sin(phi3)});
-    return true;
 }
 
 bool Default_Counterweights(Model& m, Ui& ui) {

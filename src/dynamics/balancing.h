@@ -13,8 +13,9 @@ namespace vantrel {
 
 // From Mass, CG and Link: the mass-radius product (Counterweight) and the
 // direction in the link's own frame (Bal_Ang, rad) of the counterweight that
-// links 2 and 4 each need besides their own mass. A coupler of length 0 is
-// reported under "Berkof_Setup"; false, with nothing changed.
+// links 2 and 4 each need besides their own mass. A coupler of length 0 or
+// a result beyond single range is reported under "Berkof_Setup"; false, with
+// nothing changed.
 bool Berkof_Setup(Model& m, Ui& ui);
 
 // The counterweights the balancing screen starts from: radius half the link

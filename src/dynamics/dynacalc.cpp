@@ -46,6 +46,21 @@ void storeResults(const PositionResults& r, std::array<std::array<float, 2>, 8>&
     for (std::size_t j = 0; j < t.size(); ++j) torques[j] = t[j];
 }
 
+// A position the linkage could not be assembled in has no motion to solve:
+// it gets no result, left as zeros.
+template <std::size_t TorqueColumns>
+void clearResults(Model& m, int i, bool linkage, std::array<std::array<float, 2>, 8>& forces,
+                  std::array<float, TorqueColumns>& torques) {
+    forces = {};
+    for (std::size_t j = 0; j < 4; ++j) torques[j] = 0;
+    if (linkage) storeCentreMotion(m, i, CentreMotion{}, 1);
+}
+
+std::string skippedText(int skipped, int positions) {
+    return std::to_string(skipped) + " of the " + std::to_string(positions) +
+           " positions could not be assembled.\rThey have no dynamics results and are left out.";
+}
+
 }  // namespace
 
 template <std::size_t TorqueColumns>
@@ -55,15 +70,22 @@ bool Dynacalc(Model& m, Ui& ui, Hooks& hooks, DynamicsPass pass, const MassTable
     try {
         if (m.N_Steps > MaxStep) throw RunError(ErrorNumber::SubscriptOutOfRange);
         const double scale = Length_Scale(m.Units);
+        const bool linkage = pass == DynamicsPass::Linkage;
+        int skipped = 0;
         for (int i = 0; i <= m.N_Steps; ++i) {
+            if (!m.Assembled[i]) {
+                clearResults(m, i, linkage, forces[i], torques[i]);
+                ++skipped;
+                continue;
+            }
             const PositionMotion p = Motion_At(m, i);
             const CentreMotion g = Centre_Motion(p, masses);
-            const bool linkage = pass == DynamicsPass::Linkage;
             if (linkage) storeCentreMotion(m, i, g, scale);
             const ExternalLoads loads = linkage ? Loads_At(m, i, p, g) : ExternalLoads{};
 
             EquationSystem s = Assemble_Equations(p, g, masses, loads);
-            if (linkage && i == 0) hooks.PrintAmatrix(s.A, s.B);
+            // The matrix screen shows the first position solved.
+            if (linkage && i == skipped) hooks.PrintAmatrix(s.A, s.B);
             int error = 0;
             SimQ(ui, 9, s.A, s.B, error);
             if (error != 0) {
@@ -73,6 +95,8 @@ bool Dynacalc(Model& m, Ui& ui, Hooks& hooks, DynamicsPass pass, const MassTable
             }
             storeResults(Results(Pin_Forces(s.B), p, g, masses, loads), forces[i], torques[i]);
         }
+        // Told once: the balancing pass leaves out the same positions silently.
+        if (linkage && skipped > 0) ui.MsgBox(skippedText(skipped, m.N_Steps + 1), MsgStyle::Information);
         return true;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "Dynacalc");

@@ -22,9 +22,14 @@ enum class DynamicsPass {
 };
 
 // Solves positions 0..N_Steps in turn into forces (layout of Force) and
-// torques (layout of Torque, columns 0..3). A singular system or a run-time
-// error is reported and stops the run: earlier positions keep their new
-// results, the failing and later ones their old. True when all were solved.
+// torques (layout of Torque, columns 0..3). A position the linkage could not
+// be assembled in (Assembled false) has no result: its forces, torques and
+// centre-of-gravity motion are zero, and Assembled false tells plots and
+// tables to pass over it as the drawing does; the linkage pass tells the
+// user once how many there were.
+// A singular system or a run-time error is reported and stops the run:
+// earlier positions keep their new results, the failing and later ones their
+// old. True when every assembled position was solved.
 template <std::size_t TorqueColumns>
 bool Dynacalc(Model& m, Ui& ui, Hooks& hooks, DynamicsPass pass, const MassTable& masses,
               PointsPerPosition<8>& forces, PerPosition<TorqueColumns>& torques);

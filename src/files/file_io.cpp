@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,20 +18,32 @@ namespace {
 
 constexpr long PathFileAccessError = 75;
 
+// The largest model file (every motion and torque row) is a few hundred
+// kilobytes; anything far beyond that is not one of the program's files.
+constexpr std::size_t MaxDataFileBytes = std::size_t(64) << 20;
+
 [[noreturn]] void ThrowFileError(int error, bool reading) {
     switch (error) {
     case ENOENT: throw RunError(reading ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound);
     case ENOTDIR: throw RunError(ErrorNumber::PathNotFound);
+    case ELOOP: throw RunError(ErrorNumber::PathNotFound, "Path not found - the path loops through symbolic links");
     case EACCES:
     case EPERM:
     case EROFS: throw RunError(ErrorNumber::PermissionDenied);
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: throw RunError(ErrorNumber::DiskFull);
+    case ENOSPC: throw RunError(ErrorNumber::DiskFull);
+    case EDQUOT: throw RunError(ErrorNumber::DiskFull, "Disk quota exceeded");
+    case EFBIG: throw RunError(ErrorNumber::DiskFull, "File too large");
     case ENAMETOOLONG: throw RunError(ErrorNumber::BadFileName);
-    case EISDIR: throw RunError(PathFileAccessError, "Path/File access error");
     default: throw RunError(ErrorNumber::DeviceIoError);
     }
+}
+
+[[noreturn]] void ThrowNotRegularFile() {
+    throw RunError(PathFileAccessError, "Path/File access error - not a regular file");
+}
+
+[[noreturn]] void ThrowTooLarge() {
+    throw RunError(PathFileAccessError, "Path/File access error - the file is too large for a data file");
 }
 
 class FileDescriptor {
@@ -60,9 +73,17 @@ std::string WriteTarget(const std::string& path) {
     return path;
 }
 
+// The mode the written file gets: an existing file's own, which must let its
+// owner write (the superuser is not stopped by the mode, so it is read here),
+// or what the user's umask allows for a new one.
 mode_t NewFileMode(const std::string& target) {
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
+    if (::stat(target.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode)) ThrowNotRegularFile();
+        if (!(existing.st_mode & S_IWUSR)) ThrowFileError(EACCES, false);
+        return existing.st_mode & 07777;
+    }
+    if (errno != ENOENT) ThrowFileError(errno, false);
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -82,12 +103,18 @@ void WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
+// Opened without waiting, so a FIFO or a device never holds the program up;
+// only a regular file of a data file's size is read.
 std::string ReadTextFile(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) ThrowFileError(errno, true);
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) {
+        if (errno == EISDIR) ThrowNotRegularFile();
+        ThrowFileError(errno, true);
+    }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) ThrowFileError(errno, true);
-    if (S_ISDIR(info.st_mode)) ThrowFileError(EISDIR, true);
+    if (!S_ISREG(info.st_mode)) ThrowNotRegularFile();
+    if (static_cast<std::uintmax_t>(info.st_size) > MaxDataFileBytes) ThrowTooLarge();
     std::string text;
     char buffer[65536];
     for (;;) {
@@ -97,6 +124,8 @@ std::string ReadTextFile(const std::string& path) {
             ThrowFileError(errno, true);
         }
         if (n == 0) break;
+        // A file that grows while it is read is held to the same limit.
+        if (text.size() + static_cast<std::size_t>(n) > MaxDataFileBytes) ThrowTooLarge();
         text.append(buffer, static_cast<std::size_t>(n));
     }
     return text;
@@ -109,12 +138,13 @@ void WriteTextFile(const std::string& path, const std::string& text) {
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string temporary = (slash == std::string::npos ? "" : folder) + "." + name + ".XXXXXX";
+    const mode_t mode = NewFileMode(target);
 
     FileDescriptor file(::mkstemp(temporary.data()));
     if (file.get() < 0) ThrowFileError(errno, false);
     try {
         WriteAll(file.get(), text);
-        if (::fchmod(file.get(), NewFileMode(target)) != 0 || ::fsync(file.get()) != 0) ThrowFileError(errno, false);
+        if (::fchmod(file.get(), mode) != 0 || ::fsync(file.get()) != 0) ThrowFileError(errno, false);
         if (file.close() != 0) ThrowFileError(errno, false);
         if (::rename(temporary.c_str(), target.c_str()) != 0) ThrowFileError(errno, false);
     } catch (...) {

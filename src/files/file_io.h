@@ -8,13 +8,16 @@
 namespace vantrel {
 
 // The file's bytes. Failures are RunErrors with the classic file numbers
-// (53 file not found, 76 path not found, 70 permission denied, 57 I/O error).
+// (53 file not found, 76 path not found or a symbolic link loop, 70
+// permission denied, 57 I/O error, 75 a path that is not a regular file or a
+// file far larger than any data file).
 std::string ReadTextFile(const std::string& path);
 
 // Replaces the file at `path` with `text`, or leaves it exactly as it was and
-// throws a RunError (70 permission denied, 76 path not found, 61 disk full,
-// 57 I/O error). A new file gets the permissions the user's umask allows; an
-// existing one keeps its own.
+// throws a RunError (70 permission denied, also for an existing file its
+// owner may not write; 76 path not found; 61 disk full, quota exceeded or
+// file too large; 75 not a regular file; 57 I/O error). A new file gets the
+// permissions the user's umask allows; an existing one keeps its own.
 void WriteTextFile(const std::string& path, const std::string& text);
 
 }  // namespace vantrel

@@ -41,8 +41,10 @@ void RecountSteps(Model& m) {
 void DeriveModelValues(Model& m) {
     Deg_To_Rad_Str(m.Delta3_Deg, m.Delta3, m.Delta3_Str);
     LoadLinkArray(m);
+    m.Is_Parallelogram = IsParallelogram(m);
     Set_Crank_Range(m, m.Min_Theta_Str, m.Max_Theta_Str, m.Delta_Theta_Str);
-    RequireNonZero(m.Delta_Theta, "Delta_Theta_Str");
+    // Only a crank-angle run steps the crank; a one-position run stores the step "0".
+    if (m.Calc_Type == 3) RequireNonZero(m.Delta_Theta, "Delta_Theta_Str");
     RecountSteps(m);
     Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
     Select_Unit_System(m, m.Units);
@@ -87,6 +89,8 @@ ReadResult ReadModelText(Model& m, const std::string& text, const std::string& p
     m = *file;
     Discard_FFT(m);
     hooks.ResultsDiscarded();
+    // The cognates of the model that was open no longer apply.
+    hooks.SeedCognate(m);
     hooks.PutInputBoxes(inputBoxes);
     hooks.PutMassPropBoxes(massPropBoxes);
     hooks.PutCircuit(m);
@@ -99,6 +103,13 @@ ReadResult ReadModelText(Model& m, const std::string& text, const std::string& p
         hooks.ShowInputScreen();
     }
     return {true, {}};
+}
+
+// Deriving the boxes' texts is the one step of reading that can fail on
+// values the items themselves hold.
+void RequireReadableBack(const Model& m) {
+    InputBoxesOf(m);
+    MassPropBoxesOf(m);
 }
 
 InputBoxTexts InputBoxesOf(const Model& m) {

@@ -24,6 +24,10 @@ ReadResult Readfile(Model& m, const std::string& path, Ui& ui, Hooks& hooks);
 // The same for the text of a model file; `path` only names it in messages.
 ReadResult ReadModelText(Model& m, const std::string& text, const std::string& path, Ui& ui, Hooks& hooks);
 
+// Throws what reading the model back from its file would meet, so that an
+// import never takes a value that saves but does not reopen.
+void RequireReadableBack(const Model& m);
+
 // The texts Readfile puts into the screens' boxes for a model just read.
 InputBoxTexts InputBoxesOf(const Model& m);
 MassPropBoxTexts MassPropBoxesOf(const Model& m);

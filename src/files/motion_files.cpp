@@ -6,6 +6,7 @@
 #include "base/error_report.h"
 #include "files/file_io.h"
 #include "files/item_codec.h"
+#include "files/model_file.h"
 #include "files/model_file_items.h"
 #include "files/value_checks.h"
 #include "base/angle_constants.h"
@@ -121,6 +122,7 @@ ReadResult ReadCamText(Model& m, const std::string& text, const std::string& pat
         RequireWithin(rows, 1, MaxStep + 1, "the number of rows");
         cam->N_Steps = rows - 1;
         ReadDriveRows(in, *cam);
+        RequireReadableBack(*cam);
     } catch (const RunError& error) {
         return Fail(ui, error, "Read_Cam_Data");
     } catch (const RefusedValue& refusal) {
@@ -131,6 +133,7 @@ ReadResult ReadCamText(Model& m, const std::string& text, const std::string& pat
     cam->Link_Driven = false;
     cam->Calc_Type = 4;
     cam->Calc_Done = false;
+    cam->Is_Parallelogram = IsParallelogram(*cam);
     m = *cam;
     hooks.ResultsDiscarded();
 
@@ -168,6 +171,7 @@ ReadResult ReadLinkageDriveText(Model& m, const std::string& text, const std::st
     drive->Cam_Driven = false;
     drive->Calc_Type = 5;
     drive->Calc_Done = false;
+    drive->Is_Parallelogram = IsParallelogram(*drive);
     m = *drive;
     hooks.ResultsDiscarded();
 

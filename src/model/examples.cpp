@@ -197,7 +197,7 @@ void WriteExample(Model& m, Hooks& hooks, const ExampleLinkage& e) {
     m.O4x = m.O4x_Rot = e.L1;
     m.O4y = m.O4y_Rot = 0;
     m.Rpa = e.Rpa;
-    m.Is_Parallelogram = e.L2 == e.L4 && e.L3 == e.L1;
+    m.Is_Parallelogram = IsParallelogram(m);
     m.Assembly_Mode = e.assemblyMode;
     Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
     m.Omega2_Input = e.omega2;

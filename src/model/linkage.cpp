@@ -10,6 +10,8 @@ void LoadLinkArray(Model& m) {
     m.Link = {m.Rpa, m.L1, m.L2, m.L3, m.L4, m.O4x, m.O4y, m.O4x_Rot, m.O4y_Rot};
 }
 
+bool IsParallelogram(const Model& m) { return m.L2 == m.L4 && m.L3 == m.L1; }
+
 void Set_Assembly(int mode, int& sign, std::string& name) {
     if (mode == 1) {
         sign = -1;

@@ -12,6 +12,10 @@ namespace vantrel {
 // 7, 8 O4 turned into the ground-link frame.
 void LoadLinkArray(Model& m);
 
+// Whether crank and rocker, and coupler and ground, are exactly equal: a
+// parallelogram, which has no distinct cognates.
+bool IsParallelogram(const Model& m);
+
 // Mode 1 (open) gives sign -1 and "Open", mode 2 (crossed) +1 and "Crossed";
 // any other mode leaves both as they were.
 void Set_Assembly(int mode, int& sign, std::string& name);

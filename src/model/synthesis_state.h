@@ -8,6 +8,11 @@
 
 namespace vantrel {
 
+// A crank-angle range in degrees, global, as the crank-angle mode holds it.
+struct CrankSpan {
+    float Min_Deg = 0, Max_Deg = 0, Step_Deg = 0;
+};
+
 struct SynthesisState {
     // Precision positions: point 1 and the displacements to positions 2 and 3.
     float P1x = 0, P1y = 0;
@@ -30,9 +35,16 @@ struct SynthesisState {
     // Cognates 1..3 by row; columns 1 L1, 2 L2, 3 L3, 4 L4, 5 Rpa, 6 Delta3 (rad).
     Table2<float, 4, 7> Cognate{};
     Table2<float, 4, 7> Cognate_Pts{};
-    // The circuit (Assembly_Mode: 1 open, 2 crossed) on which each cognate
-    // traces the coupler curve of cognate 1.
+    // The circuit (Assembly_Mode: 1 open, 2 crossed) each cognate is loaded
+    // on: the one that traces the coupler curve of cognate 1 at the start of
+    // cognate 1's crank range.
     std::array<int, 4> Cognate_Circuit{0, 1, 1, 1};
+    // Row 1: cognate 1's crank range when the table was seeded. Rows 2, 3: for
+    // a cognate that is a double-rocker (Cognate_Swings), the swing of its
+    // crank over which it traces cognate 1's curve on its circuit; on the
+    // swing back it would trace another curve.
+    std::array<CrankSpan, 4> Cognate_Range{};
+    std::array<bool, 4> Cognate_Swings{};
     int Current_Cognate = 1;
     bool Is_Cognate = false;
 };

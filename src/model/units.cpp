@@ -79,6 +79,13 @@ void ForEachDimensionedValue(Model& m, const ConversionFactors& f, Visit visit) 
         visit(m.Mass[i], f.Mass);
         visit(m.Inertia[i], f.Inertia);
     }
+    // The cognate tables describe the linkage: their lengths turn with it.
+    for (int row = 1; row <= 3; ++row) {
+        for (int col = 1; col <= 5; ++col) {
+            visit(m.Cognate[row][col], f.Length);
+            visit(m.Cognate_Pts[row][col], f.Length);
+        }
+    }
     // O4 turned into the ground-link frame is a length like O4 itself.
     visit(m.O4x_Rot, f.Length);
     visit(m.O4y_Rot, f.Length);
@@ -201,7 +208,8 @@ bool Change_Unit_System(Model& m, int newSystem, Ui& ui) {
         Select_Unit_System(m, oldSystem);
         return false;
     }
-    m.Calc_Done = false;
+    // Forces and torques were solved in the old units.
+    m.Calc_Done = m.Dynamics_Done = m.Balance_Done = false;
     m.Saved = false;
     Discard_FFT(m);
     return true;

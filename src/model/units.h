@@ -48,7 +48,8 @@ ConversionFactors Factors_In_To_Ft();
 ConversionFactors Factors_Ft_To_In();
 
 // Multiplies every stored length, force, torque, mass and inertia of the
-// model by its factor, at full precision; results, angles and times stay.
+// model, the cognate tables included, by its factor, at full precision;
+// results, angles and times stay.
 // A product that overflows single precision throws RunError(Overflow)
 // before anything is changed.
 void Do_Conversion(Model& m, const ConversionFactors& factors);
@@ -59,7 +60,7 @@ void Do_Conversion(Model& m, const ConversionFactors& factors);
 bool Convert_Units(Model& m, int oldSystem, int newSystem, Ui& ui);
 
 // The unit menu's change of system: make the new system current and convert
-// the model to it, then mark the results stale. Returns false, with nothing
+// the model to it, then mark the kinematic, dynamics and balancing results stale. Returns false, with nothing
 // changed, when the system is already current or outside 1..5, or when the
 // conversion failed (the old system stays current).
 bool Change_Unit_System(Model& m, int newSystem, Ui& ui);

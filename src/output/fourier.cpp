@@ -21,9 +21,11 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// Relative to the largest sample, harmonics smaller than this are rounding of
-// the single-precision samples (about 6E-8 each), not part of the function.
-constexpr double SampleResolution = 1E-6;
+// Each single-precision sample is off the function's value by at most half
+// its last place, no more than 2^-24 of the largest sample; a harmonic, twice
+// the mean of such errors turned by the transform's unit factors, gains at
+// most 2^-23 of it. A harmonic no larger than that can be rounding alone.
+constexpr double SampleResolution = std::numeric_limits<float>::epsilon();
 
 float Single(double value) {
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {

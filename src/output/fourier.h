@@ -19,8 +19,9 @@ int Highest_Harmonic(int n);
 //   row 0 is X(0), the mean; row h is 2 X(h); for an even n the last row,
 //   h = n/2, is X(n/2) alone, since that term has no mirror image.
 // Magnitude |row|, phase the four-quadrant angle of (real, imaginary) in
-// degrees, -180 <= phase <= 180. A harmonic no larger than a millionth of the
-// largest sample is below what single-precision samples resolve: all 0.
+// degrees, -180 <= phase <= 180. A harmonic no larger than the rounding of
+// single-precision samples can produce, 2^-23 (about 1.2E-7) of the largest
+// sample, is not told apart from that rounding: all 0.
 // Throws RunError for n outside 1..2880, a channel that cannot be read, or a
 // sample or result beyond single range; FFT_Out and FFT_Done are then untouched.
 void Calc_FFT(Model& m, int n);

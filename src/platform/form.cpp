@@ -31,19 +31,30 @@ Form::Form(AppContext& context, const char* formName)
 Form::~Form() = default;
 
 void Form::Show(ShowMode mode) {
-    if (mode == ShowMode::Modeless || modalLoop_) {
+    if (mode == ShowMode::Modeless || IsShownModal()) {
         present();
         return;
     }
     Form* returnTo = ctx.forms.returnTarget();
+    // Modality changes only while the window is hidden.
     if (isVisible()) hide();
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
-    modalLoop_ = &loop;
+    modalLoops_.push_back(&loop);
     present();
     if (isVisible()) loop.exec(QEventLoop::DialogExec);
-    modalLoop_ = nullptr;
-    if (returnTo && returnTo != this && returnTo->isVisible()) returnTo->present();
+    modalLoops_.pop_back();
+    if (Form* back = ctx.forms.returnAfterModal(returnTo, *this)) back->present();
+}
+
+void Form::ShowAgain() {
+    // Counted as hidden for a moment, so that showing it activates it anew.
+    ctx.forms.hidden(*this);
+    present();
+}
+
+void Form::SetOwner(Form* owner) {
+    if (parentWidget() != owner) setParent(owner, windowFlags());
 }
 
 void Form::present() {
@@ -52,23 +63,28 @@ void Form::present() {
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     if (canRaise) raise();
     activateWindow();
-    ctx.forms.activated(*this);
+    ctx.forms.presented(*this);
 }
 
 bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) ctx.forms.windowActivated();
+    if (event->type() == QEvent::WindowActivate) ctx.forms.windowActivated(*this);
     return QMainWindow::event(event);
 }
 
 void Form::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     if (event->spontaneous()) return;
+    const bool wasActive = ctx.forms.active() == this;
     ctx.forms.hidden(*this);
-    if (modalLoop_) {
+    for (Form* owned : findChildren<Form*>(Qt::FindDirectChildrenOnly)) owned->hide();
+    // The user leaves an owned window for the screen it belongs to.
+    auto* owner = qobject_cast<Form*>(parentWidget());
+    if (wasActive && owner && owner->isVisible()) owner->present();
+    if (!modalLoops_.empty()) {
         // Hidden now, so the modality may change: a later modeless showing
         // must not block the other screens.
         setWindowModality(Qt::NonModal);
-        modalLoop_->quit();
+        for (QEventLoop* loop : modalLoops_) loop->quit();
     }
 }
 

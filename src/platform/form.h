@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <string>
+#include <vector>
 
 class QEventLoop;
 
@@ -27,10 +28,20 @@ public:
 
     // Modal showing returns only when the screen is hidden or closed. Every
     // modal screen is application-modal and runs its own local event loop,
-    // so modal screens nest inside one another's handlers.
+    // so modal screens nest inside one another's handlers. A screen shown
+    // modally again while the handler that hid it still runs (a Back that
+    // returns to the screen whose Next opened the one it leaves) nests a new
+    // modal showing; the earlier one returns after it, as the handlers unwind.
+    // A modal screen shown again while it is in view stays modal.
     void Show(ShowMode mode = ShowMode::Modeless);
     void Hide() { hide(); }
-    bool IsShownModal() const { return modalLoop_ != nullptr; }
+    bool IsShownModal() const { return isVisible() && windowModality() == Qt::ApplicationModal; }
+    // In front and activated anew (Form_Activate runs), as hiding and showing
+    // it again would, but a modal screen stays modal.
+    void ShowAgain();
+    // A window kept in front of `owner` and usable while the owner is modal;
+    // it hides with its owner. nullptr gives it back its own place.
+    void SetOwner(Form* owner);
 
     // Outer size and position in twips, as the sizing routines use them.
     // The outer size counts a classic window frame (borders, caption and,
@@ -76,7 +87,8 @@ private:
 
     std::string name_;
     QWidget* client_;
-    QEventLoop* modalLoop_ = nullptr;
+    // This screen's modal showings still on the stack, the newest last.
+    std::vector<QEventLoop*> modalLoops_;
 };
 
 }  // namespace vantrel

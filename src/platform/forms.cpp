@@ -10,10 +10,26 @@
 
 namespace vantrel {
 
+namespace {
+// Whether a modal screen shown above `window` keeps the user from it: a
+// window owned by the modal one (the help window) stays usable.
+bool BlockedByModal(const QWidget& window) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    for (const QWidget* w = &window; w; w = w->parentWidget())
+        if (w == modal) return false;
+    return true;
+}
+}  // namespace
+
 Forms::Forms() = default;
 
 Forms::~Forms() {
     active_ = nullptr;
+    requested_ = nullptr;
+    // An owned screen is deleted here, not with its owner.
+    for (auto& [name, form] : loaded_) form->SetOwner(nullptr);
+    for (auto& form : retired_) form->SetOwner(nullptr);
     loaded_.clear();
     retired_.clear();
 }
@@ -47,6 +63,11 @@ void Forms::setCaption(const std::string& name, const QString& caption) {
     if (auto it = loaded_.find(name); it != loaded_.end()) it->second->setWindowTitle(caption);
 }
 
+void Forms::presented(Form& form) {
+    requested_ = QApplication::activeWindow() == &form ? nullptr : &form;
+    activated(form);
+}
+
 void Forms::activated(Form& form) {
     if (active_ == &form) return;
     active_ = &form;
@@ -60,23 +81,32 @@ Form* Forms::activeWindowScreen() const {
 
 Form* Forms::returnTarget() const { return active_ ? active_ : activeWindowScreen(); }
 
-void Forms::windowActivated() {
+Form* Forms::returnAfterModal(Form* returnTo, const Form& ended) const {
+    if (returnTo && returnTo != &ended && returnTo->isVisible() && !BlockedByModal(*returnTo)) return returnTo;
+    auto* modal = qobject_cast<Form*>(QApplication::activeModalWidget());
+    return modal && modal != &ended && &modal->Context().forms == this ? modal : nullptr;
+}
+
+void Forms::windowActivated(Form& form) {
+    if (requested_ == &form) requested_ = nullptr;
     if (settlePending_) return;
     settlePending_ = true;
     QTimer::singleShot(0, &settleContext_, [this] {
         settlePending_ = false;
         Form* form = activeWindowScreen();
         if (!form) return;
-        // An activation still on its way when a modal screen opened is stale:
-        // the screen below gets its Form_Activate when the modal one hides.
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != form) return;
-        activated(*form);
+        // Until the window system has activated the screen the program last
+        // brought forward, an activation it reports is one from before: stale.
+        if (requested_) return;
+        // So is one still on its way when a modal screen opened: the screen
+        // below gets its Form_Activate when the modal one hides.
+        if (!BlockedByModal(*form)) activated(*form);
     });
 }
 
 void Forms::hidden(Form& form) {
     if (active_ == &form) active_ = nullptr;
+    if (requested_ == &form) requested_ = nullptr;
 }
 
 void Forms::hideAll() {

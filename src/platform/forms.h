@@ -45,14 +45,22 @@ public:
     // The screen a modal screen opened now returns to: the active one or,
     // when that was just hidden, the one the window system still has active.
     Form* returnTarget() const;
+    // The screen to present when the modal showing of `ended` is over: the
+    // one it was to return to unless a modal screen still shown blocks that
+    // one; then the modal screen.
+    Form* returnAfterModal(Form* returnTo, const Form& ended) const;
     // A screen shown or returned to by the program: its Form_Activate runs now
     // unless it already is the active screen.
     void activated(Form& form);
+    // The same, for a screen the program has just asked the window system to
+    // activate.
+    void presented(Form& form);
     // The window system moved the activation. Its events can arrive late and
     // in bursts, so the decision waits until they are all in: then the active
     // window, if it is one of our screens and no modal window blocks it, is
     // activated.
-    void windowActivated();
+    void windowActivated(Form& form);
+    // Hidden by the program; a screen hidden while active is no longer.
     void hidden(Form& form);
 
     void hideAll();
@@ -66,6 +74,8 @@ private:
     std::vector<std::unique_ptr<Form>> retired_;
     std::map<std::string, QString> captions_;
     Form* active_ = nullptr;
+    // Brought forward by the program, not yet active in the window system.
+    Form* requested_ = nullptr;
     QObject settleContext_;
     bool settlePending_ = false;
 };

@@ -1,6 +1,8 @@
-// Drawing into the persistent image of a picture box.
+// Drawing into the persistent image of a picture box, and drawing it again
+// from its record when the box changes size.
 #include "platform/picture_area.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -10,71 +12,100 @@
 namespace vantrel {
 
 namespace {
-// Aliased drawing with a cosmetic one-pixel pen: the same shape always
-// covers the same pixels.
-void Prepare(QPainter& painter, const QColor& color) {
+// Aliased drawing that replaces pixels: the same shape always covers the
+// same pixels. Width 1 is Qt's cosmetic one-pixel pen.
+void Prepare(QPainter& painter, const QColor& color, int width) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     QPen pen(color);
-    pen.setWidth(0);
+    pen.setWidth(width <= 1 ? 0 : width);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
+}
+
+QFont WithoutAntialiasing(QFont font) {
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
 }
 }  // namespace
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QFont plain = font();
-    plain.setStyleStrategy(QFont::NoAntialias);
-    setFont(plain);
+    setFont(WithoutAntialiasing(font()));
 }
 
 void PictureArea::Scale(float x1, float y1, float x2, float y2) {
-    if (x2 == x1 || y2 == y1) throw RunError(ErrorNumber::IllegalFunctionCall);
-    left_ = x1;
-    top_ = y1;
-    width_ = x2 - x1;
-    height_ = y2 - y1;
+    const UserWindow wanted{x1, y1, x2, y2};
+    CheckUserWindow(wanted);
+    setScale({false, false, wanted});
 }
+
+void PictureArea::ScaleEqualAspect(float x1, float y1, float x2, float y2) {
+    const UserWindow wanted{x1, y1, x2, y2};
+    CheckUserWindow(wanted);
+    CheckUserWindow(EqualAspect(wanted, width(), height()));
+    setScale({false, true, wanted});
+}
+
+void PictureArea::setScale(const PictureRecord::Window& scale) { record_.setWindow(scale); }
+
+UserWindow PictureArea::windowOf(const PictureRecord::Window& scale) const {
+    if (scale.pixels) return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
+    return scale.equalAspect ? EqualAspect(scale.requested, width(), height()) : scale.requested;
+}
+
+UserWindow PictureArea::window() const { return windowOf(record_.currentWindow()); }
 
 void PictureArea::SetBackColor(const QColor& color) {
     back_ = color;
     Cls();
 }
 
+void PictureArea::SetDrawWidth(int pixels) { drawWidth_ = std::max(1, pixels); }
+
+void PictureArea::SetFixedPitch(bool fixed) { fixedPitch_ = fixed; }
+
+QFont PictureArea::textFont(bool fixedPitch) const {
+    return fixedPitch ? WithoutAntialiasing(QFontDatabase::systemFont(QFontDatabase::FixedFont)) : font();
+}
+
 void PictureArea::Cls() {
+    record_.restart(record_.currentWindow());
     canvas().fill(back_);
-    SetCurrent(left_, top_);
+    const UserWindow w = window();
+    SetCurrent(w.left, w.top);
     update();
 }
 
 QImage& PictureArea::canvas() {
     const QSize wanted = size().expandedTo(QSize(1, 1));
     if (image_.size() != wanted) {
-        QImage grown(wanted, QImage::Format_RGB32);
-        grown.fill(back_);
-        if (!image_.isNull()) {
-            QPainter painter(&grown);
-            painter.drawImage(0, 0, image_);
-        }
-        image_ = grown;
+        image_ = QImage(wanted, QImage::Format_RGB32);
+        image_.fill(back_);
+        record_.forEach([this](const PictureOp& op) { paint(image_, op); });
     }
     return image_;
 }
 
 const QImage& PictureArea::Image() { return canvas(); }
 
-float PictureArea::pixelsPerUnitX() const { return width_ == 0 ? 1.0f : width() / width_; }
-
-QPointF PictureArea::ToPixel(float x, float y) const {
-    if (width_ == 0) return {x, y};
-    return {(x - left_) * width() / width_, (y - top_) * height() / height_};
+QPointF PictureArea::toPixel(const PictureRecord::Window& scale, float x, float y) const {
+    if (scale.pixels) return {x, y};
+    const UserWindow w = windowOf(scale);
+    return {(x - w.left) * width() / w.width(), (y - w.top) * height() / w.height()};
 }
 
+float PictureArea::pixelsPerUnitX(const PictureRecord::Window& scale) const {
+    return scale.pixels ? 1.0f : width() / windowOf(scale).width();
+}
+
+QPointF PictureArea::ToPixel(float x, float y) const { return toPixel(record_.currentWindow(), x, y); }
+
 QPointF PictureArea::ToUser(const QPointF& pixel) const {
-    if (width_ == 0) return pixel;
-    return {left_ + pixel.x() * width_ / width(), top_ + pixel.y() * height_ / height()};
+    if (record_.currentWindow().pixels) return pixel;
+    const UserWindow w = window();
+    return {w.left + pixel.x() * w.width() / width(), w.top + pixel.y() * w.height() / height()};
 }
 
 void PictureArea::SetCurrent(float x, float y) {
@@ -82,12 +113,39 @@ void PictureArea::SetCurrent(float x, float y) {
     currentY_ = y;
 }
 
-void PictureArea::Line(float x1, float y1, float x2, float y2, const QColor& color) {
-    QPainter painter(&canvas());
-    Prepare(painter, colorOr(color));
-    painter.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
-    SetCurrent(x2, y2);
+void PictureArea::paint(QImage& image, const PictureOp& op) const {
+    const PictureRecord::Window& scale = record_.windowOf(op);
+    QPainter painter(&image);
+    Prepare(painter, op.color, op.width);
+    switch (op.kind) {
+    case PictureOp::Kind::Line: painter.drawLine(toPixel(scale, op.x1, op.y1), toPixel(scale, op.x2, op.y2)); break;
+    case PictureOp::Kind::Disc: painter.setBrush(op.fill); [[fallthrough]];
+    case PictureOp::Kind::Circle: {
+        const double r = std::fabs(op.x2 * pixelsPerUnitX(scale));
+        painter.drawEllipse(toPixel(scale, op.x1, op.y1), r, r);
+        break;
+    }
+    case PictureOp::Kind::Point: painter.drawPoint(toPixel(scale, op.x1, op.y1)); break;
+    case PictureOp::Kind::Text: {
+        const QFont font = textFont(op.fixedPitch);
+        painter.setFont(font);
+        painter.drawText(toPixel(scale, op.x1, op.y1) + QPointF(0, QFontMetricsF(font).ascent()), op.text);
+        break;
+    }
+    }
+}
+
+void PictureArea::draw(const PictureOp& op) {
+    PictureOp recorded = op;
+    recorded.window = record_.currentWindowIndex();
+    paint(canvas(), recorded);
+    record_.add(recorded);
     update();
+}
+
+void PictureArea::Line(float x1, float y1, float x2, float y2, const QColor& color) {
+    draw({PictureOp::Kind::Line, 0, x1, y1, x2, y2, drawWidth_, false, {}, colorOr(color), {}});
+    SetCurrent(x2, y2);
 }
 
 void PictureArea::LineTo(float x, float y, const QColor& color) { Line(currentX_, currentY_, x, y, color); }
@@ -97,40 +155,33 @@ void PictureArea::LineBy(float dx, float dy, const QColor& color) {
 }
 
 void PictureArea::Circle(float x, float y, float radius, const QColor& color) {
-    QPainter painter(&canvas());
-    Prepare(painter, colorOr(color));
-    const double r = std::fabs(radius * pixelsPerUnitX());
-    painter.drawEllipse(ToPixel(x, y), r, r);
+    draw({PictureOp::Kind::Circle, 0, x, y, radius, 0, drawWidth_, false, {}, colorOr(color), {}});
     SetCurrent(x, y);
-    update();
+}
+
+void PictureArea::FillCircle(float x, float y, float radius, const QColor& outline, const QColor& fill) {
+    draw({PictureOp::Kind::Disc, 0, x, y, radius, 0, drawWidth_, false, {}, outline, fill});
+    SetCurrent(x, y);
 }
 
 void PictureArea::PSet(float x, float y, const QColor& color) {
-    QPainter painter(&canvas());
-    Prepare(painter, colorOr(color));
-    painter.drawPoint(ToPixel(x, y));
+    draw({PictureOp::Kind::Point, 0, x, y, 0, 0, drawWidth_, false, {}, colorOr(color), {}});
     SetCurrent(x, y);
-    update();
 }
 
-void PictureArea::Print(const QString& text) {
-    QPainter painter(&canvas());
-    Prepare(painter, fore_);
-    painter.setFont(font());
+void PictureArea::Print(const QString& text, const QColor& color) {
+    draw({PictureOp::Kind::Text, 0, currentX_, currentY_, 0, 0, 1, fixedPitch_, text, colorOr(color), {}});
     const QPointF at = ToPixel(currentX_, currentY_);
-    const QFontMetricsF metrics(font());
-    painter.drawText(at + QPointF(0, metrics.ascent()), text);
-    SetCurrent(left_, ToUser(at + QPointF(0, metrics.height())).y());
-    update();
+    SetCurrent(window().left, ToUser(at + QPointF(0, QFontMetricsF(textFont(fixedPitch_)).height())).y());
 }
 
 float PictureArea::TextWidth(const QString& text) const {
-    return QFontMetricsF(font()).horizontalAdvance(text) / pixelsPerUnitX();
+    return QFontMetricsF(textFont(fixedPitch_)).horizontalAdvance(text) / pixelsPerUnitX(record_.currentWindow());
 }
 
 float PictureArea::TextHeight(const QString& /*text*/) const {
-    const float pixelsPerUnitY = height_ == 0 ? 1.0f : height() / height_;
-    return QFontMetricsF(font()).height() / std::fabs(pixelsPerUnitY);
+    const float pixelsPerUnitY = record_.currentWindow().pixels ? 1.0f : height() / window().height();
+    return QFontMetricsF(textFont(fixedPitch_)).height() / std::fabs(pixelsPerUnitY);
 }
 
 void PictureArea::paintEvent(QPaintEvent*) {

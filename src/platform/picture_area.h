@@ -1,12 +1,16 @@
 // A picture box: a persistent image (what is drawn stays until cleared) in
-// user coordinates, drawn with a one-pixel pen and no antialiasing, so that
-// drawing a shape again in the background colour erases it exactly.
+// user coordinates, drawn with aliased pens, so that drawing a shape again in
+// the background colour erases it exactly. The drawing is kept in user
+// coordinates as well and drawn again when the picture changes size.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+
+#include "platform/picture_record.h"
+#include "drawing/user_window.h"
 
 namespace vantrel {
 
@@ -17,19 +21,30 @@ public:
     explicit PictureArea(QWidget* parent = nullptr);
 
     // User coordinates: (x1, y1) is the top-left corner, (x2, y2) the
-    // bottom-right one. A window of zero width or height is refused with
-    // error 5 and the old coordinates stay.
+    // bottom-right one. A window the picture cannot represent (a zero,
+    // infinite or not-a-number width, height or edge; CheckUserWindow) is
+    // refused with error 5 and the old coordinates stay.
     void Scale(float x1, float y1, float x2, float y2);
-    float ScaleLeft() const { return left_; }
-    float ScaleTop() const { return top_; }
-    float ScaleWidth() const { return width_; }
-    float ScaleHeight() const { return height_; }
+    // The same, with the window widened about its centre in x or y so that a
+    // user unit is as long across as down; it is widened again for every
+    // new size of the picture.
+    void ScaleEqualAspect(float x1, float y1, float x2, float y2);
+    float ScaleLeft() const { return window().left; }
+    float ScaleTop() const { return window().top; }
+    float ScaleWidth() const { return window().width(); }
+    float ScaleHeight() const { return window().height(); }
 
     // Setting the background colour clears the picture.
     void SetBackColor(const QColor& color);
     QColor BackColor() const { return back_; }
     void SetForeColor(const QColor& color) { fore_ = color; }
     QColor ForeColor() const { return fore_; }
+    // The width in pixels of later lines, circles and points (at least 1).
+    void SetDrawWidth(int pixels);
+    int DrawWidth() const { return drawWidth_; }
+    // Text in a fixed-pitch font instead of the screen's font.
+    void SetFixedPitch(bool fixed);
+    bool FixedPitch() const { return fixedPitch_; }
 
     // Clears to the background colour; the current position goes to the
     // top-left corner.
@@ -43,10 +58,12 @@ public:
     void LineBy(float dx, float dy, const QColor& color = QColor());
     // The radius is in horizontal user units.
     void Circle(float x, float y, float radius, const QColor& color = QColor());
+    // A circle filled with fill and outlined with outline.
+    void FillCircle(float x, float y, float radius, const QColor& outline, const QColor& fill);
     void PSet(float x, float y, const QColor& color = QColor());
     // Text with its top-left corner at the current position, in the
     // foreground colour; the position then moves to the start of the next line.
-    void Print(const QString& text);
+    void Print(const QString& text, const QColor& color = QColor());
     float TextWidth(const QString& text) const;
     float TextHeight(const QString& text) const;
 
@@ -75,12 +92,24 @@ protected:
 private:
     QImage& canvas();
     QColor colorOr(const QColor& color) const { return color.isValid() ? color : fore_; }
-    float pixelsPerUnitX() const;
+    // The window in force at the picture's present size; pixel coordinates
+    // until the first Scale.
+    UserWindow window() const;
+    UserWindow windowOf(const PictureRecord::Window& scale) const;
+    QPointF toPixel(const PictureRecord::Window& scale, float x, float y) const;
+    float pixelsPerUnitX(const PictureRecord::Window& scale) const;
+    void setScale(const PictureRecord::Window& scale);
+    QFont textFont(bool fixedPitch) const;
+    // Draws one operation into the image without recording it.
+    void paint(QImage& image, const PictureOp& op) const;
+    void draw(const PictureOp& op);
 
     QImage image_;
+    PictureRecord record_;
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // zero width: pixel coordinates
+    int drawWidth_ = 1;
+    bool fixedPitch_ = false;
     float currentX_ = 0, currentY_ = 0;
 };
 

@@ -44,14 +44,22 @@ void WriteRecord(const std::string& path, const std::string& record, std::string
         throw FileError(file);
 }
 
-// The last run's record; an empty or unreadable file counts as a normal end.
+// The last run's record; an empty or unreadable file counts as a normal end,
+// and so does anything but a regular file, which is never opened (a FIFO
+// would hold the start up).
 bool LastRunStillRunning(const std::string& checkFile) {
+    if (!QFileInfo(ToQt(checkFile)).isFile()) return false;
     QFile file(ToQt(checkFile));
     if (!file.open(QIODevice::ReadOnly)) return false;
     return FirstItemOf(file.read(4096).toStdString()) == RunningItem;
 }
 
-std::string SecondInstanceMessage(const std::string& tag) {
+std::string AlreadyRunningMessage(const std::string& tag) {
+    return "   " + tag + " is already running." + Cr + "   You cannot have two instances of " + tag +
+           " running at once." + Cr + Cr + "   Please go on in the copy that is running.  " + Cr;
+}
+
+std::string DoubleClickMessage(const std::string& tag) {
     return "   You double-clicked on a " + tag + " data file when the program was already running." + Cr +
            "   You cannot have two instances of " + tag + " running at once." + Cr + Cr +
            "   Please open the data file from within " + tag + " with File/Open  " + Cr;
@@ -100,7 +108,7 @@ std::string FirstItemOf(const std::string& text) {
     return item.substr(0, item.find_last_not_of(" \t") + 1);
 }
 
-RunCheck Check_for_Crash(AppContext& ctx, const std::string& documentsFolder) {
+RunCheck Check_for_Crash(AppContext& ctx, const std::string& documentsFolder, const std::string& commandLine) {
     Model& m = ctx.m;
     std::string stage = "Unknown cause";
     try {
@@ -112,7 +120,9 @@ RunCheck Check_for_Crash(AppContext& ctx, const std::string& documentsFolder) {
 
         const LockState lock = TakeLock(ctx, saveFolder);
         if (lock == LockState::HeldByOther) {
-            ctx.ui.MsgBox(SecondInstanceMessage(m.File_Tag), MsgStyle::Information);
+            const bool fileNamed = !commandLine.empty();
+            ctx.ui.MsgBox(fileNamed ? DoubleClickMessage(m.File_Tag) : AlreadyRunningMessage(m.File_Tag),
+                          MsgStyle::Information);
             return RunCheck::SecondInstance;
         }
         stage = " when reading Checkfile";

@@ -17,11 +17,11 @@ enum class RunCheck {
 
 // Sets File_Path to the save folder inside `documentsFolder` and Check_File
 // to the run-state file in it, creates the folder when missing and takes the
-// lock. A live holder of the lock is a second instance: it is told so and
-// must end. Otherwise a "Running" record left by the last run is reported as
+// lock. A live holder of the lock is a second instance: it is told so (as a
+// double-click on a model file when `commandLine` names one) and must end. Otherwise a "Running" record left by the last run is reported as
 // an abnormal end, and the running record is written. An empty or unreadable
 // record counts as a normal end.
-RunCheck Check_for_Crash(AppContext& ctx, const std::string& documentsFolder);
+RunCheck Check_for_Crash(AppContext& ctx, const std::string& documentsFolder, const std::string& commandLine);
 
 // Writes the running record to Check_File; `stage` names the step for the
 // error label.

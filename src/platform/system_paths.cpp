@@ -26,6 +26,10 @@ std::string LogOnUserName() {
 
 std::string ApplicationFolder() { return FromQt(QCoreApplication::applicationDirPath()) + "/"; }
 
-std::string CommandLinePath(const QStringList& arguments) { return FromQt(arguments.mid(1).join(QChar(' '))); }
+std::string CommandLinePath(const std::vector<std::string>& arguments) {
+    std::string path;
+    for (std::size_t i = 1; i < arguments.size(); ++i) path += (i > 1 ? " " : "") + arguments[i];
+    return path;
+}
 
 }  // namespace vantrel

@@ -3,8 +3,8 @@
 // the command line.
 #pragma once
 
-#include <QStringList>
 #include <string>
+#include <vector>
 
 namespace vantrel {
 
@@ -23,6 +23,6 @@ std::string ApplicationFolder();
 
 // The arguments after the program's name, joined into one path (a path with
 // blanks arrives as several arguments when it was not quoted).
-std::string CommandLinePath(const QStringList& arguments);
+std::string CommandLinePath(const std::vector<std::string>& arguments);
 
 }  // namespace vantrel

@@ -75,15 +75,25 @@ void frm_Help::mnu_Shrink_Click() {
     Centerform(ctx, *this);
 }
 
-void Show_Help(AppContext& ctx, const char* page, const char* label) {
+namespace {
+void ShowHelpOver(AppContext& ctx, Form* owner, const char* page, const char* label) {
     try {
         auto& help = ctx.form<frm_Help>();
         help.Hide();
+        help.SetOwner(owner);
         help.WebBrowser1->setSource(QUrl(QStringLiteral("qrc:/help/") + QString::fromUtf8(page)));
+        if (owner) owner->ShowAgain();
         Show_Centred(ctx, help, ShowMode::Modeless);
     } catch (const RunError& error) {
         Error_Report(ctx.ui, error, label);
     }
+}
+}  // namespace
+
+void Show_Help(AppContext& ctx, const char* page, const char* label) { ShowHelpOver(ctx, nullptr, page, label); }
+
+void Show_Help(AppContext& ctx, Form& screen, const char* page, const char* label) {
+    ShowHelpOver(ctx, &screen, page, label);
 }
 
 }  // namespace vantrel

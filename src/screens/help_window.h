@@ -29,9 +29,13 @@ private:
     void SetBrowserSize(int height, int width);
 };
 
-// The help command of every screen: the help window, hidden first, turns to
-// `page` (a file of the help pages, "units.html") and is shown centred,
+// The help command of the home screen: the help window, hidden first, turns
+// to `page` (a file of the help pages, "units.html") and is shown centred,
 // modeless. Errors are reported under `label`.
 void Show_Help(AppContext& ctx, const char* page, const char* label);
+// The help command of any other screen: the same, with `screen` activated
+// anew and the help window in front of it, usable while `screen` stays modal;
+// closing it returns to `screen`.
+void Show_Help(AppContext& ctx, Form& screen, const char* page, const char* label);
 
 }  // namespace vantrel

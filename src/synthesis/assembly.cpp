@@ -12,6 +12,7 @@
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"
+#include "synthesis/cognates.h"
 
 namespace vantrel {
 namespace {
@@ -79,10 +80,18 @@ float SetGeometry(Model& m, bool twoPosition) {
     return crankAngle;
 }
 
+// The crank's rotation to position 3 taken the way round that passes
+// position 2: rotations held within a half turn may name the other way.
+float ThroughPositionTwo(float beta2, float beta3) {
+    if (beta2 > 0 && beta3 < beta2) return beta3 + 360;
+    if (beta2 < 0 && beta3 > beta2) return beta3 - 360;
+    return beta3;
+}
+
 // The crank turns from its angle in position 1 through the rotation to the
 // last position; a negative rotation runs the range downwards.
 CrankAngles SetCrankRange(Model& m, bool twoPosition, float thetaW) {
-    const float rotation = twoPosition ? m.Beta2 : m.Beta3;
+    const float rotation = twoPosition ? m.Beta2 : ThroughPositionTwo(m.Beta2, m.Beta3);
     const CrankAngles crank{thetaW, thetaW + m.Beta2, thetaW + rotation};
     m.Min_Theta_Deg = std::min(crank.first, crank.last);
     m.Max_Theta_Deg = std::max(crank.first, crank.last);
@@ -113,6 +122,8 @@ bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks) {
         m.Saved = false;
         hooks.ResultsDiscarded();
         LoadLinkArray(m);
+        // A new linkage: the cognates of the old one no longer apply.
+        SeedCognate(m, ui, hooks);
         hooks.PutCrankInputs(m);
         hooks.PutSynthesisOnInput(m);
         hooks.PutSynthesisLinkage(m);

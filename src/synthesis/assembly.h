@@ -9,10 +9,12 @@
 namespace vantrel {
 
 // Builds the linkage from W1, Z1, U1, S1 and the crank rotation (Beta2 when
-// Synth_Type is 1, two-position; Beta3 otherwise) into the model, hands it
-// to the input and three-position screens, and shows the summary. The
-// results of the previous linkage are marked invalid and Synth_Done is left
-// clear for the caller to set. Returns false after a reported error.
+// Synth_Type is 1, two-position; otherwise Beta3, a whole turn added or taken
+// away where needed for the range to pass Beta2) into the model, seeds its
+// cognates, hands it to the input and three-position screens, and shows the
+// summary. The results of the previous linkage are marked invalid and
+// Synth_Done is left clear for the caller to set. Returns false after a
+// reported error.
 bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks);
 
 }  // namespace vantrel

@@ -2,10 +2,13 @@
 // construction of cognates 2 and 3, and loading a cognate into the model.
 #include "synthesis/cognates.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "base/math.h"
 #include "base/number_text.h"
+#include "model/crank_range.h"
 #include "model/linkage.h"
 #include "synthesis/cognate_circuits.h"
 
@@ -16,6 +19,25 @@ using CognateRow = std::array<float, 7>;
 
 CognateRow Row(float ground, float crank, float coupler, float rocker, float rpa, float angle) {
     return {0, ground, crank, coupler, rocker, rpa, angle};
+}
+
+// The crank range becomes the swing of cognate n, ends rounded inwards to
+// hundredths of a degree, in steps no longer than those of the seeded range.
+void RunOverTheSwing(Model& m, int n) {
+    const CrankSpan& swing = m.Cognate_Range[n];
+    const float from = std::ceil(swing.Min_Deg * 100) / 100, to = std::floor(swing.Max_Deg * 100) / 100;
+    const float seededStep = std::abs(m.Cognate_Range[1].Step_Deg);
+    const int steps = seededStep > 0 ? std::max(1, int(std::ceil((to - from) / seededStep))) : 36;
+    Store_Crank_Range(m, from, to, (to - from) / steps, m.Omega2_Input);
+}
+
+std::string SwingText(const Model& m, int n) {
+    return "Cognate " + std::to_string(n) +
+           " is a Grashof double-rocker. On its circuit it traces the coupler curve of\r"
+           "the original linkage only while its crank swings from " +
+           PlainNumberText(m.Min_Theta_Deg) + " to " + PlainNumberText(m.Max_Theta_Deg) +
+           " deg, which is\ronly part of that curve; on the swing back it traces another curve.\r\r"
+           "Its crank range has been set to that swing.";
 }
 
 }  // namespace
@@ -75,8 +97,14 @@ void SeedCognate(Model& m, Ui& ui, Hooks& hooks) {
         m.Delta3_Str = SignedNumberText(float(FNRound(m.Delta3_Deg, 1)));
         m.Current_Cognate = 1;
         m.Is_Cognate = false;
-        if (const auto forms = Cayley(ui, m.Cognate, m.Cognate_Pts))
-            m.Cognate_Circuit = Cognate_Circuits(m, *forms);
+        m.Cognate_Range[1] = {m.Min_Theta_Deg, m.Max_Theta_Deg, m.Delta_Theta_Deg};
+        m.Cognate_Swings = {};
+        if (const auto forms = Cayley(ui, m.Cognate, m.Cognate_Pts)) {
+            const CognateTracing tracing = Trace_Cognates(m, *forms);
+            m.Cognate_Circuit = tracing.circuit;
+            m.Cognate_Swings = tracing.swings;
+            for (int row = 2; row <= 3; ++row) m.Cognate_Range[row] = tracing.swing[row];
+        }
         hooks.CheckCognateMenu(m.Current_Cognate);
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "SeedCognate");
@@ -86,6 +114,8 @@ void SeedCognate(Model& m, Ui& ui, Hooks& hooks) {
 bool GetCognates(Model& m, Ui& ui, int n) {
     try {
         if (n < 1 || n > 3) throw RunError(ErrorNumber::SubscriptOutOfRange);
+        const int current = m.Current_Cognate;
+        const bool leavingASwing = current >= 1 && current <= 3 && m.Cognate_Swings[current];
         const CognateRow& row = m.Cognate[n];
         m.L1 = row[1];
         m.L2 = row[2];
@@ -104,6 +134,15 @@ bool GetCognates(Model& m, Ui& ui, int n) {
         Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
         LoadLinkArray(m);
         Discard_FFT(m);
+        m.Current_Cognate = n;
+        m.Is_Cognate = n != 1;
+        if (m.Cognate_Swings[n]) {
+            RunOverTheSwing(m, n);
+            ui.MsgBox(SwingText(m, n), MsgStyle::Information);
+        } else if (leavingASwing) {
+            const CrankSpan& seeded = m.Cognate_Range[1];
+            Store_Crank_Range(m, seeded.Min_Deg, seeded.Max_Deg, seeded.Step_Deg, m.Omega2_Input);
+        }
         return true;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "GetCognates");

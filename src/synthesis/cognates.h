@@ -23,13 +23,17 @@ struct CognateForms {
 // 1 to 3 of `diagram`. Returns the forms chosen, or nothing after a reported error.
 std::optional<CognateForms> Cayley(Ui& ui, CognateTable& cognate, CognateTable& diagram);
 
-// The current linkage becomes cognate 1; cognates 2 and 3 and the circuit
-// each runs on are derived from it. Also sets Delta3_Deg and Delta3_Str.
+// The current linkage becomes cognate 1, with its crank range; cognates 2 and
+// 3, the circuit each runs on and the swing of a double-rocker among them are
+// derived from it. Also sets Delta3_Deg and Delta3_Str, and clears Is_Cognate.
 void SeedCognate(Model& m, Ui& ui, Hooks& hooks);
 
-// Loads cognate n (1..3) of the table into the model: lengths, coupler point,
-// circuit, O4 along the unchanged ground angle, and the Link copy. Returns
-// false after a reported error.
+// Loads cognate n (1..3) of the table into the model and makes it current:
+// lengths, coupler point, circuit, O4 along the unchanged ground angle, and
+// the Link copy. A double-rocker cognate gets the swing on which it traces
+// the original curve as its crank range, and the user is told; the cognate
+// loaded after it gets the seeded range back. Returns false after a reported
+// error.
 bool GetCognates(Model& m, Ui& ui, int n);
 
 }  // namespace vantrel

@@ -18,6 +18,7 @@ bool Assemble(Model& m, Ui& ui, Hooks& hooks) {
 }  // namespace
 
 bool Two_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks, int method) {
+    m.Synth_Type = 1;
     return TwoPos(ui, method, m.P21x, m.P21y, m.Synth_Alpha2, m.Beta2, m.Synth_Theta, m.Phi, m.Wmag, m.W1x,
                   m.W1y, m.Zmag, m.Z1x, m.Z1y) &&
            TwoPos(ui, method, m.P21x, m.P21y, m.Synth_Alpha2, m.Gamma2, m.Sigma, m.Xi, m.Umag, m.U1x, m.U1y,
@@ -26,6 +27,7 @@ bool Two_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks, int method) {
 }
 
 bool Three_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks) {
+    m.Synth_Type = m.Specified_Pivots ? 3 : 2;
     if (m.Specified_Pivots && !(FixedPivots(ui, m, m.Synth_O2x, m.Synth_O2y, m.Beta2, m.Beta3) &&
                                 FixedPivots(ui, m, m.Synth_O4x, m.Synth_O4y, m.Gamma2, m.Gamma3)))
         return false;

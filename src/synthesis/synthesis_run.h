@@ -11,12 +11,13 @@ namespace vantrel {
 
 // Two-position synthesis with TwoPos method 1 (assumed angles) or 2 (assumed
 // Z and S): left dyad with Beta2, right dyad with Gamma2, then Assemblevtrl.
-// Sets Synth_Done and returns true when the linkage was assembled.
+// Sets Synth_Type 1, and Synth_Done when the linkage was assembled (then true).
 bool Two_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks, int method);
 
 // Three-position synthesis: with Specified_Pivots the rotations come from
 // the pivots first (FixedPivots); then both dyads (ThreePos) and the
-// assembly. Sets Synth_Done and returns true when the linkage was assembled.
+// assembly. Sets Synth_Type (3 with specified pivots, else 2), and Synth_Done
+// when the linkage was assembled (then true).
 bool Three_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks);
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include "synthesis/two_position.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/angle_constants.h"
 #include "base/math.h"
@@ -22,7 +23,10 @@ bool AssumedAngles(Ui& ui, float Px, float Py, double alpha, double beta, float 
     const double A21 = (std::cos(beta) - 1) * std::sin(theta) + std::cos(theta) * std::sin(beta);
     const double A22 = (std::cos(alpha) - 1) * std::sin(phi) + std::sin(alpha) * std::cos(phi);
     const float det = float(A22 * A11 - A21 * A12);
-    if (det == 0) {
+    // The coefficients come from single-precision angles: a determinant below
+    // their rounding is no determinant at all.
+    const double terms = std::abs(A22 * A11) + std::abs(A21 * A12);
+    if (!(std::abs(det) > std::numeric_limits<float>::epsilon() * terms)) {
         ui.MsgBox(" Attempting to divide by zero in TwoPosition, Method 1", MsgStyle::OkOnly);
         return false;
     }
@@ -61,12 +65,16 @@ bool AssumedVector(Ui& ui, float Px, float Py, double alpha, double beta, float&
     return true;
 }
 
+// An angle in radians with its whole turns taken off first, so that a
+// rotation by whole turns is no rotation exactly.
+double Rotation(float degrees) { return std::remainder(double(degrees), 360.0) * Deg2Rad; }
+
 }  // namespace
 
 bool TwoPos(Ui& ui, int Method, float Px, float Py, float Alpha2, float Beta, float& Theta, float& Phi,
             float& Wmag, float& Wx, float& Wy, float& Zmag, float& Zx, float& Zy) {
     try {
-        const double alpha = Alpha2 * Deg2Rad, beta = Beta * Deg2Rad;
+        const double alpha = Rotation(Alpha2), beta = Rotation(Beta);
         if (Method == 1) return AssumedAngles(ui, Px, Py, alpha, beta, Theta, Phi, Wmag, Wx, Wy, Zmag, Zx, Zy);
         if (Method == 2) return AssumedVector(ui, Px, Py, alpha, beta, Theta, Phi, Wmag, Wx, Wy, Zmag, Zx, Zy);
         return false;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "animation/animation_run.h"
-#include "recording_canvas.h"
+#include "drawing_fixture.h"
 
 namespace vantrel::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "recording_canvas.h"
+#include "drawing_fixture.h"
 
 namespace vantrel::test {
 namespace {

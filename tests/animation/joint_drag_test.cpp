@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "animation/joint_drag.h"
-#include "recording_canvas.h"
+#include "drawing_fixture.h"
 
 namespace vantrel::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "recording_canvas.h"
+#include "drawing_fixture.h"
 
 namespace vantrel::test {
 namespace {

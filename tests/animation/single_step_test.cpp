@@ -2,7 +2,7 @@
 // step bar, and the position a drag measures against.
 #include <gtest/gtest.h>
 
-#include "recording_canvas.h"
+#include "drawing_fixture.h"
 
 namespace vantrel::test {
 namespace {

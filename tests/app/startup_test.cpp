@@ -49,7 +49,7 @@ class StartupTest : public QObject {
     std::unique_ptr<QTemporaryDir> documents;
     std::unique_ptr<test::ProgramFixture> f;
 
-    StartupOptions options(QStringList arguments = {"vantrel"}) {
+    StartupOptions options(std::vector<std::string> arguments = {"vantrel"}) {
         return {documents->path().toStdString(), arguments, "/opt/vantrel/", "/opt/vantrel/vantrel"};
     }
 
@@ -163,6 +163,17 @@ private slots:
         QVERIFY(f->ui.messages[0].text.starts_with("   You double-clicked on a VANTREL data file"));
     }
 
+    void aSecondInstanceStartedPlainlyIsToldACopyRuns() {
+        test::ProgramFixture first;
+        test::Later([&] { first.ctx.form<frm_Title>().Hide(); });
+        Main(first.ctx, options());
+
+        Main(f->ctx, options());
+        QVERIFY(!f->ctx.isLoaded<frm_Title>());
+        QCOMPARE(f->ui.messages.size(), size_t(1));
+        QVERIFY(f->ui.messages[0].text.starts_with("   VANTREL is already running."));
+    }
+
     void aModelNamedOnTheCommandLineBringsItsUnitSystem() {
         const QString path = documents->filePath("Press 5.vtr");
         {
@@ -173,7 +184,7 @@ private slots:
             QVERIFY(Writefile(writer.m, path.toStdString(), writer.ui));
         }
         test::Later([&] { title().Hide(); });
-        Main(f->ctx, options({"vantrel", path}));
+        Main(f->ctx, options({"vantrel", path.toStdString()}));
         QCOMPARE(f->m.Units, 5);
         QCOMPARE(f->m.Unit_Label[6], std::string("mm"));
         QVERIFY(home().mnu_pick[5]->isChecked());
@@ -192,12 +203,42 @@ private slots:
         other.write("\"CAMPROG\"\r\n\"1.0\"\r\n");
         other.close();
         test::Later([&] { title().Hide(); });
-        Main(f->ctx, options({"vantrel", path}));
+        Main(f->ctx, options({"vantrel", path.toStdString()}));
         QCOMPARE(f->ui.messages.size(), size_t(1));
         QVERIFY(f->ui.messages[0].text.starts_with("This data file is not compatible with VANTREL"));
         QCOMPARE(f->m.Model_Name, std::string("Model_1"));
         QCOMPARE(f->m.N_Steps, 36);
         QVERIFY(!f->m.From_DiskFile);
+    }
+
+    void aCommandLinePathThatIsNotAFileIsReportedAndTheStartGoesOn() {
+        bool titleShown = false;
+        test::Later([&] {
+            titleShown = title().isVisible();
+            title().Hide();
+        });
+        Main(f->ctx, options({"vantrel", "/dev/zero"}));
+        QVERIFY(titleShown);
+        QCOMPARE(f->ui.messages.size(), size_t(1));
+        QCOMPARE(f->ui.messages[0].text,
+                 "Error 75   (Path/File access error - not a regular file)  has occurred in  in Open_Clicked_File\r\n\r\n");
+        QCOMPARE(f->m.N_Steps, 36);
+        QVERIFY(!f->m.From_DiskFile);
+    }
+
+    void aFileNameThatIsNotUtf8OpensFromTheCommandLine() {
+        const std::string path = documents->path().toStdString() + "/Press \xe9\xff.vtr";
+        {
+            test::ProgramFixture writer;
+            Initialize(writer.m, writer.ctx.hooks(), writer.ui);
+            Select_Unit_System(writer.m, UnitSystem::MmKgS);
+            QVERIFY(Writefile(writer.m, path, writer.ui));
+        }
+        test::Later([&] { title().Hide(); });
+        Main(f->ctx, options({"vantrel", path}));
+        QVERIFY2(f->ui.messages.empty(), f->ui.messages.empty() ? "" : f->ui.messages[0].text.c_str());
+        QCOMPARE(f->m.Units, 5);
+        QCOMPARE(f->m.File_Path, path);
     }
 
     void aMissingCommandLineFileIsReportedAndTheDefaultModelStays() {

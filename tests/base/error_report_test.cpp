@@ -28,6 +28,14 @@ TEST(ErrorReport, ErrorWithoutAdviceEndsWithTheTwoLineBreaks) {
               "Error 11   (Division by zero)  has occurred in Calculate\r\n\r\n");
 }
 
+// Error 61 stands for a full disk, a full quota and a file too large for the system.
+TEST(ErrorReport, DiskFullSaysWhatHappenedAndWhatToDo) {
+    EXPECT_EQ(ErrorReportText(61, "Disk quota exceeded", "Writefile"),
+              "Error 61   (Disk quota exceeded)  has occurred in Writefile\r\n\r\n"
+              "There is no room to write the file: the disk or your disk quota is full, or the file is larger "
+              "than the system allows. Free some space, or save to another disk.");
+}
+
 TEST(ErrorReport, OutOfMemoryHasNoIconAndBringsUpTheHomeScreen) {
     test::ScriptedUi ui;
     Error_Report(ui, RunError(ErrorNumber::OutOfMemory), "Calc_Setup");

@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "base/math.h"
+#include "base/number_text.h"
 #include "scripted_ui.h"
 
 namespace vantrel {
@@ -178,6 +180,41 @@ TEST(TableStatistics, ReadingOutsideATableIsASubscriptError) {
         EXPECT_EQ(e.number(), ErrorNumber::SubscriptOutOfRange);
         EXPECT_EQ(e.routine(), "MaxMin1");
     }
+}
+
+// Rounding and the extremes end their own trouble: one report under their
+// own name, where other routines are reported again under their caller's.
+TEST(TrappedErrors, RoundingAndExtremesAreReportedOnce) {
+    std::array<float, 3> x{}, y{};
+    float max, min, gmax;
+    const std::pair<const char*, std::function<void()>> once[] = {
+        {"FNRound", [] { FNRound(INFINITY, 2); }},
+        {"FNRoundStr", [] { FNRoundStr(NAN, 2); }},
+        {"MaxMin1", [&] { MaxMin1(x, 0, 3, max, min); }},
+        {"MaxMin1", [&] { GlobalMax(x, y, 0, 3, gmax); }},
+    };
+    for (const auto& [routine, fail] : once) {
+        test::ScriptedUi ui;
+        try {
+            fail();
+            ADD_FAILURE() << routine;
+        } catch (const RunError& error) {
+            Report_Trapped(ui, error, "Fly");
+        }
+        ASSERT_EQ(ui.messages.size(), 1u) << routine;
+        EXPECT_EQ(ui.messages[0].text.find(std::string("has occurred in ") + routine + "\r\n"),
+                  ui.messages[0].text.find("has occurred in "))
+            << ui.messages[0].text;
+    }
+
+    test::ScriptedUi ui;
+    try {
+        Atan2D(NAN, 1);
+    } catch (const RunError& error) {
+        Report_Trapped(ui, error, "Fly");
+    }
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text, "Error 6   (Overflow)  has occurred in Fly\r\n\r\n");
 }
 
 TEST(StripFilename, FolderAndThreeLetterExtensionGo) {

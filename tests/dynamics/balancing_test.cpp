@@ -125,6 +125,22 @@ TEST(BerkofSetup, ACouplerOfNoLengthIsReportedAndChangesNothing) {
     EXPECT_EQ(m->Counterweight[2], 7);
 }
 
+TEST(BerkofSetup, AnOverflowIsReportedOnceUnderItsNameAndChangesNothing) {
+    auto m = Stored_Run(Scenario{});
+    Set_Mass_Properties(*m);
+    m->Mass[3] = 3e38f;
+    m->Counterweight = {0, 0, 7, 0, 7};
+    ScriptedUi ui;
+    bool result = true;
+    EXPECT_NO_THROW(result = Berkof_Setup(*m, ui));
+    EXPECT_FALSE(result);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.lastText().find("Error 6 "), std::string::npos);
+    EXPECT_NE(ui.lastText().find("has occurred in Berkof_Setup"), std::string::npos);
+    EXPECT_EQ(m->Counterweight[2], 7);
+    EXPECT_EQ(m->Counterweight[4], 7);
+}
+
 TEST(DefaultCounterweights, SitAtHalfTheLinkWithTheWholeProductKept) {
     auto m = std::make_unique<Model>();
     m->Link = {0, 2.667f, 1.115f, 2.5f, 2.3f};

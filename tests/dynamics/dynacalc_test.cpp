@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "dynamics/balancing.h"
 #include "dynamics/dynamics_solve.h"
 #include "dynamics_fixture.h"
 #include "model/units.h"
@@ -177,6 +178,112 @@ TEST_P(DynacalcRuns, ShakingForceAndMomentBalanceTheMomentumOfTheLinks) {
     }
 }
 
+// Each link's own columns: the d'Alembert force -m aG, and the torque of the
+// link's inertia and loads about its centre of gravity (external torque, the
+// moment of the external force and of the friction force at P).
+TEST_P(DynacalcRuns, InertiaForcesAndLinkTorquesAreEachLinksOwnTerms) {
+    for (int i = 0; i <= m->N_Steps; ++i) {
+        const Reference r = referenceAt(GetParam(), *m, i);
+        const Point F3 = externalForce(*m, 3, GetParam()), F4 = externalForce(*m, 4, GetParam());
+        const double tolerance = 1e-4 * (1 + m->Mass[3] * std::hypot(r.centre[3].acc.x, r.centre[3].acc.y));
+        expectNear(stored(m->Force[i][3]), -m->Mass[2] * r.centre[2].acc, tolerance);
+        expectNear(stored(m->Force[i][2]), -m->Mass[3] * r.centre[3].acc, tolerance);
+        expectNear(stored(m->Force[i][4]), -m->Mass[4] * r.centre[4].acc, tolerance);
+        const double link3 = -m->Inertia[3] * r.link[3].alpha + m->Ext_Torque[3] +
+                             cross(r.Q3.pos - r.centre[3].pos, F3) + cross(r.P.pos - r.centre[3].pos, friction(*m, r));
+        const double link4 =
+            -m->Inertia[4] * r.link[4].alpha + m->Ext_Torque[4] + cross(r.Q4.pos - r.centre[4].pos, F4);
+        EXPECT_NEAR(m->Torque[i][1], link3, tolerance) << "position " << i;
+        EXPECT_NEAR(m->Torque[i][2], link4, tolerance) << "position " << i;
+    }
+}
+
+// --- The balanced linkage: counterweights at Bal_Radius, Bal_Ang on links 2
+// and 4, each a body whose inertia about its own centre is m r^2.
+
+struct Counterweight {
+    double mass, inertia;
+    Motion motion;
+};
+
+Counterweight counterweightAt(const Model& m, const Scenario& s, int k, int i) {
+    const double r = m.Bal_Radius[k];
+    return {m.Bal_Mass[k], m.Bal_Mass[k] * r * r, s.link.Centre(k, r, m.Bal_Ang[k], s.CrankAt(i))};
+}
+
+class BalancedRuns : public DynacalcRuns {
+protected:
+    void SetUp() override {
+        DynacalcRuns::SetUp();
+        ASSERT_TRUE(Berkof_Setup(*m, ui));
+        ASSERT_TRUE(Default_Counterweights(*m, ui));
+        ASSERT_TRUE(Berkof_Calc(*m, ui, hooks, m->Bal_Mass, m->Bal_Radius));
+    }
+};
+
+// The balanced driving torque supplies what the loads do not towards the
+// rate of kinetic energy of the links and the counterweights.
+TEST_P(BalancedRuns, DrivingPowerEqualsTheRateOfKineticEnergyWithTheCounterweights) {
+    for (int i = 0; i <= m->N_Steps; ++i) {
+        const Reference r = referenceAt(GetParam(), *m, i);
+        const Point F3 = externalForce(*m, 3, GetParam()), F4 = externalForce(*m, 4, GetParam());
+        double power = m->Torque_Balcd[i][0] * r.link[2].omega + dot(F3, r.Q3.vel) + dot(F4, r.Q4.vel) +
+                       m->Ext_Torque[3] * r.link[3].omega + m->Ext_Torque[4] * r.link[4].omega +
+                       dot(friction(*m, r), r.P.vel);
+        double kineticRate = 0, size = std::abs(power);
+        for (int k = 2; k <= 4; ++k) {
+            kineticRate += m->Mass[k] * dot(r.centre[k].acc, r.centre[k].vel) +
+                           m->Inertia[k] * r.link[k].alpha * r.link[k].omega;
+            size += std::abs(m->Mass[k] * dot(r.centre[k].acc, r.centre[k].vel));
+        }
+        for (int k : {2, 4}) {
+            const Counterweight c = counterweightAt(*m, GetParam(), k, i);
+            kineticRate += c.mass * dot(c.motion.acc, c.motion.vel) + c.inertia * r.link[k].alpha * r.link[k].omega;
+            size += std::abs(c.mass * dot(c.motion.acc, c.motion.vel));
+        }
+        EXPECT_NEAR(power, kineticRate, 2e-5 * size) << "position " << i;
+    }
+}
+
+// The balanced shaking moment about O2 is the loads' moment less the rate of
+// angular momentum of the links and the counterweights.
+TEST_P(BalancedRuns, ShakingMomentBalancesTheMomentumWithTheCounterweights) {
+    for (int i = 0; i <= m->N_Steps; ++i) {
+        const Reference r = referenceAt(GetParam(), *m, i);
+        const Point F3 = externalForce(*m, 3, GetParam()), F4 = externalForce(*m, 4, GetParam());
+        double moment = cross(r.Q3.pos, F3) + cross(r.Q4.pos, F4) + cross(r.P.pos, friction(*m, r)) +
+                        m->Ext_Torque[3] + m->Ext_Torque[4];
+        double size = std::abs(moment);
+        const auto lose = [&](double mass, double inertia, const Motion& centre, double alpha) {
+            const double dH = cross(centre.pos, mass * centre.acc) + inertia * alpha;
+            moment -= dH;
+            size += std::abs(dH);
+        };
+        for (int k = 2; k <= 4; ++k) lose(m->Mass[k], m->Inertia[k], r.centre[k], r.link[k].alpha);
+        for (int k : {2, 4}) {
+            const Counterweight c = counterweightAt(*m, GetParam(), k, i);
+            lose(c.mass, c.inertia, c.motion, r.link[k].alpha);
+        }
+        EXPECT_NEAR(m->Torque_Balcd[i][3], moment, 1e-4 * (1 + size)) << "position " << i;
+    }
+}
+
+// The counterweights add their own d'Alembert force to links 2 and 4 and
+// their inertia to link 4's torque; the coupler carries none.
+TEST_P(BalancedRuns, InertiaForcesAndLinkTorquesGainTheCounterweightsOwn) {
+    for (int i = 0; i <= m->N_Steps; ++i) {
+        const Reference r = referenceAt(GetParam(), *m, i);
+        const Counterweight c2 = counterweightAt(*m, GetParam(), 2, i), c4 = counterweightAt(*m, GetParam(), 4, i);
+        const double tolerance = 1e-4 * (1 + c4.mass * std::hypot(c4.motion.acc.x, c4.motion.acc.y));
+        expectNear(stored(m->Force_Balcd[i][3]), -m->Mass[2] * r.centre[2].acc - c2.mass * c2.motion.acc, tolerance);
+        expectNear(stored(m->Force_Balcd[i][4]), -m->Mass[4] * r.centre[4].acc - c4.mass * c4.motion.acc, tolerance);
+        expectNear(stored(m->Force_Balcd[i][2]), stored(m->Force[i][2]), tolerance);
+        EXPECT_NEAR(m->Torque_Balcd[i][1], m->Torque[i][1], tolerance) << "position " << i;
+        EXPECT_NEAR(m->Torque_Balcd[i][2], m->Torque[i][2] - c4.inertia * r.link[4].alpha, tolerance)
+            << "position " << i;
+    }
+}
+
 Scenario tilted() {
     Scenario s;
     s.theta1 = 0.5;
@@ -206,6 +313,8 @@ std::string scenarioName(const ::testing::TestParamInfo<Scenario>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, DynacalcRuns, ::testing::Values(Scenario{}, tilted(), centimetres(), crossed()),
+                         scenarioName);
+INSTANTIATE_TEST_SUITE_P(Runs, BalancedRuns, ::testing::Values(Scenario{}, tilted(), centimetres(), crossed()),
                          scenarioName);
 
 TEST(Dynacalc, MassOnTheCrankAloneShakesWithItsCentripetalForceAndNeedsNoTorque) {

@@ -3,11 +3,15 @@
 // singular position or an overflow leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "dynamics/balancing.h"
 #include "dynamics/dynacalc.h"
 #include "dynamics/dynamics_solve.h"
 #include "dynamics_fixture.h"
+#include "kinematics/position.h"
 #include "model/units.h"
 #include "scripted_ui.h"
 
@@ -39,6 +43,39 @@ TEST_F(DynamicsRun, WithoutMassesEveryForceAndTorqueIsZeroWhileTheCentresStillMo
         for (int j = 0; j <= 3; ++j) EXPECT_EQ(m->Torque[i][j], 0);
         EXPECT_GT(std::hypot(m->Acc[i][5][0], m->Acc[i][5][1]), 1);
     }
+}
+
+// Where the linkage cannot close the kinematics left no motion; the other
+// positions still have their forces, and the user hears once how many were left out.
+TEST_F(DynamicsRun, PositionsThatCouldNotBeAssembledAreLeftOutAndCountedOnce) {
+    Set_Loads(*m);
+    auto whole = std::make_unique<Model>(*m);
+    ScriptedUi quiet;
+    ASSERT_TRUE(Solve_Dynamics(*whole, quiet, hooks));
+    const std::vector<int> unassembled{0, 20, 21, 22, 72};
+    int answer = MsgAnswer::Ignore;
+    for (int i : unassembled) Noconnect(*m, ui, 0.1f * i, i, 5, answer);
+    m->Force[21][5] = {9, 9};  // a stale result of an earlier run
+    m->Torque[21][0] = 9;
+
+    ASSERT_TRUE(Solve_Dynamics(*m, ui, hooks));
+    EXPECT_TRUE(m->Dynamics_Done);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.lastText().find("5 of the 73 positions"), std::string::npos) << ui.lastText();
+    for (int i = 0; i <= m->N_Steps; ++i) {
+        const bool left = std::count(unassembled.begin(), unassembled.end(), i) > 0;
+        EXPECT_EQ(m->Assembled[i], !left);
+        const std::array<float, 2> none{};
+        for (int j = 0; j < 8; ++j) EXPECT_EQ(m->Force[i][j], left ? none : whole->Force[i][j]) << i;
+        for (int j = 0; j <= 3; ++j) EXPECT_EQ(m->Torque[i][j], left ? 0 : whole->Torque[i][j]) << i;
+    }
+    // The balancing pass leaves the same positions out without telling again.
+    ASSERT_TRUE(Berkof_Setup(*m, ui));
+    ASSERT_TRUE(Default_Counterweights(*m, ui));
+    ASSERT_TRUE(Berkof_Calc(*m, ui, hooks, m->Bal_Mass, m->Bal_Radius));
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(m->Torque_Balcd[20][0], 0);
+    EXPECT_NE(m->Torque_Balcd[19][0], m->Torque[19][0]);
 }
 
 TEST_F(DynamicsRun, CounterweightPassWithoutLoadsSolvesLikeTheLinkagePassButKeepsItsKinematicsToItself) {

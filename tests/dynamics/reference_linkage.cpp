@@ -91,6 +91,7 @@ void Store_Position(Model& m, int i, const ReferenceLinkage& link, Crank c) {
     store(0, link.Of([](const ReferenceLinkage::Pose& p) { return p.A; }, c));
     store(1, link.Of([](const ReferenceLinkage::Pose& p) { return p.B; }, c));
     store(2, link.Of([](const ReferenceLinkage::Pose& p) { return p.P; }, c));
+    m.Assembled[i] = true;
 }
 
 }  // namespace vantrel::test

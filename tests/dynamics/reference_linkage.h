@@ -57,8 +57,8 @@ struct ReferenceLinkage {
 
 // Stores position i as the kinematic engine would: Theta in degrees with the
 // ground angle m.Theta1_Rad added, Omega, Alpha, and the motion of A and P
-// scaled by the unit system's length factor. Also sets the geometry L1..L4,
-// Rpa, Delta3 of the model.
+// scaled by the unit system's length factor, and marks it assembled. Also
+// sets the geometry L1..L4, Rpa, Delta3 of the model.
 void Store_Position(Model& m, int i, const ReferenceLinkage& link, Crank c);
 
 }  // namespace vantrel::test

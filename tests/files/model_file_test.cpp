@@ -8,6 +8,9 @@
 #include "file_fixtures.h"
 #include "file_size_limit.h"
 #include "files/model_file_items.h"
+#include "files/motion_files.h"
+#include "kinematics/drives.h"
+#include "model/linkage.h"
 #include "model/units.h"
 #include "scripted_ui.h"
 
@@ -21,6 +24,10 @@ using test::FirstLines;
 using test::JoinLines;
 using test::Lines;
 using test::WithLine;
+
+const std::string DiskFullAdvice =
+    "There is no room to write the file: the disk or your disk quota is full, or the file is larger "
+    "than the system allows. Free some space, or save to another disk.";
 
 class ModelFileTest : public ::testing::Test {
 protected:
@@ -146,6 +153,51 @@ TEST_F(ModelFileTest, ReadsImportedMotionAndTorqueRows) {
     EXPECT_TRUE(m->Cam_Driven);
     EXPECT_TRUE(m->Torque_Imported);
     EXPECT_EQ(hooks.inputBoxes.CalcTypeOption, 0) << "no option button for an imported drive";
+}
+
+// A one-position run stores the crank step "0", which only a crank-angle run would use.
+TEST_F(ModelFileTest, ModelsSavedAfterAOnePositionRunReadBack) {
+    auto onePosition = CrankRockerModel();
+    onePosition->Calc_Type = 1;
+    LoadLinkArray(*onePosition);
+    int answer = 0;
+    Oneposition(*onePosition, ui, answer);
+    ASSERT_EQ(onePosition->Delta_Theta_Str, "0");
+
+    auto camAfterIt = std::make_unique<Model>(*onePosition);
+    ASSERT_TRUE(Read_Cam_Data(*camAfterIt, test::GoldenPath("four_bar_mm.sva"), ui, hooks).read);
+    ASSERT_EQ(camAfterIt->Calc_Type, 4);
+
+    const std::pair<const char*, const Model*> cases[] = {{"one position", onePosition.get()},
+                                                          {"cam drive after one position", camAfterIt.get()}};
+    for (const auto& [name, model] : cases) {
+        const auto path = folder.path("saved.vtr");
+        ASSERT_TRUE(Writefile(*model, path, ui)) << name;
+        auto back = test::ProgramModel();
+        ui.messages.clear();
+        ASSERT_TRUE(Readfile(*back, path, ui, hooks).read) << name << ": " << ui.lastText();
+        EXPECT_EQ(ModelFileText(*back), folder.read("saved.vtr")) << name;
+        EXPECT_EQ(back->Delta_Theta, 0) << name;
+    }
+
+    // An earlier release's one-position file.
+    auto m = CurrentModel();
+    EXPECT_TRUE(ReadText(*m, WithLine(WithLine(WithLine(GoldenText("crank_rocker.vtr"), 2, "\"8.0\""), 44, "1"), 42,
+                                      "\"0\""))
+                    .read);
+}
+
+TEST_F(ModelFileTest, ParallelogramFollowsTheFilesLinks) {
+    const std::string golden = GoldenText("crank_rocker.vtr");
+    // Items 8 to 11: L2, L3, L4, L1.
+    const std::string parallelogram = WithLine(WithLine(WithLine(WithLine(golden, 8, "1"), 9, "3"), 10, "1"), 11, "3");
+    const std::pair<std::string, bool> cases[] = {{golden, false}, {parallelogram, true}};
+    for (const auto& [text, expected] : cases) {
+        auto m = CurrentModel();
+        m->Is_Parallelogram = !expected;
+        ASSERT_TRUE(ReadText(*m, text).read);
+        EXPECT_EQ(m->Is_Parallelogram, expected);
+    }
 }
 
 TEST_F(ModelFileTest, DuringStartUpShowsNeitherMessageNorInputScreen) {
@@ -352,8 +404,7 @@ TEST_F(ModelFileTest, FailedWriteKeepsTheOldFileAndReportsIt) {
     EXPECT_EQ(folder.read("kept.vtr"), "old contents");
     EXPECT_EQ(folder.names(), std::vector<std::string>{"kept.vtr"}) << "no temporary file is left behind";
     EXPECT_EQ(ui.lastText(),
-              "Error 61   (Disk full)  has occurred in Writefile\r\n\r\n"
-              " The floppy disk in the drive is full - please substitute another");
+              "Error 61   (File too large)  has occurred in Writefile\r\n\r\n" + DiskFullAdvice);
 
     EXPECT_FALSE(Writefile(*CrankRockerModel(), folder.path("no/such/folder.vtr"), ui));
     EXPECT_EQ(ui.lastText(), "Error 76   (Path not found)  has occurred in Writefile\r\n\r\n");

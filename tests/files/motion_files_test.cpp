@@ -132,6 +132,7 @@ TEST_F(MotionFilesTest, RefusalsLeaveTheModelAsItWas) {
         {"cut in the rows", FirstLines(cam, Lines(cam).size() - 1), nullptr},
         {"cut in the linkage", FirstLines(four, 30), nullptr},
         {"text for a length", WithLine(four, 21, "\"25\""), nullptr},
+        {"centre-of-gravity angle the model file cannot hold", WithLine(four, 43, "1E+37"), nullptr},
         {"empty file", "", nullptr},
     };
     for (const auto& c : cases) {
@@ -149,6 +150,25 @@ TEST_F(MotionFilesTest, RefusalsLeaveTheModelAsItWas) {
         EXPECT_TRUE(m->Link_Driven) << c.name;
         EXPECT_TRUE(hooks.calls.empty()) << c.name;
     }
+}
+
+TEST_F(MotionFilesTest, ParallelogramFollowsTheImportedLinkage) {
+    const std::string four = GoldenText("four_bar_mm.sva");
+    // Items 21 to 24: L2, L3, L4, L1.
+    const std::string parallelogram = WithLine(WithLine(four, 23, "25"), 24, "100");
+    const std::pair<std::string, bool> cases[] = {{four, false}, {parallelogram, true}};
+    for (const auto& [text, expected] : cases) {
+        auto m = CurrentModel();
+        m->Is_Parallelogram = !expected;
+        ASSERT_TRUE(ReadCam(*m, text).read);
+        EXPECT_EQ(m->Is_Parallelogram, expected);
+    }
+
+    auto m = CurrentModel();
+    m->Is_Parallelogram = true;
+    const auto path = folder.write("stage1.out", GoldenText("link4.out"));
+    ASSERT_TRUE(Import_Linkage_Data(*m, path, ui, hooks).read);
+    EXPECT_FALSE(m->Is_Parallelogram) << "the crank rocker driven by another linkage";
 }
 
 // Theta4, omega4 and alpha4 of a three-position run, as golden/link4.out holds them.

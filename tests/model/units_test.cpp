@@ -141,6 +141,12 @@ protected:
             for (float* x : {&k.CG[i][0], &k.Force_Mag[i], &k.Ext_Torque[i], &k.Mass[i], &k.Inertia[i]})
                 all.push_back(x);
         for (int i = 0; i <= 2; ++i) all.push_back(&k.Torque_Data[i]);
+        // The cognate tables' lengths: ground, crank, coupler, rocker, coupler point.
+        for (int row = 1; row <= 3; ++row)
+            for (int col = 1; col <= 5; ++col) {
+                all.push_back(&k.Cognate[row][col]);
+                all.push_back(&k.Cognate_Pts[row][col]);
+            }
         return all;
     }
 
@@ -175,6 +181,18 @@ TEST_F(ConversionTest, InchesToMetresMultipliesByTheFactorOfEachQuantity) {
     EXPECT_EQ(m->Link[1], m->L1);
     EXPECT_EQ(m->Unit_Label[6], "m");
     EXPECT_EQ(m->Len_Decimals, 4);
+}
+
+// The table the Cognates menu loads from must describe the converted linkage.
+TEST_F(ConversionTest, TheCognateTablesTurnWithTheLinkage) {
+    m->Cognate[1] = {0, 2.667f, 1.115f, 2.5f, 2.5f, 1.697f, 0.75f};
+    m->Cognate_Pts[3] = {0, 6, 5, 4, 3, 2, -0.5f};
+    ASSERT_TRUE(change(3));
+    EXPECT_FLOAT_EQ(m->Cognate[1][1], 2.667f * 0.0254f);
+    EXPECT_FLOAT_EQ(m->Cognate[1][5], 1.697f * 0.0254f);
+    EXPECT_FLOAT_EQ(m->Cognate_Pts[3][2], 5 * 0.0254f);
+    EXPECT_EQ(m->Cognate[1][6], 0.75f);
+    EXPECT_EQ(m->Cognate_Pts[3][6], -0.5f);
 }
 
 TEST_F(ConversionTest, FeetToMetresGoesThroughTwelveInches) {
@@ -239,9 +257,12 @@ TEST_F(ConversionTest, TheCurrentSystemChangesNothing) {
 }
 
 TEST_F(ConversionTest, AChangeMarksTheResultsStaleAndTheModelUnsaved) {
-    m->Calc_Done = m->Saved = true;
+    m->Calc_Done = m->Saved = m->Dynamics_Done = m->Balance_Done = true;
     ASSERT_TRUE(change(4));
     EXPECT_FALSE(m->Calc_Done);
+    // Forces and torques were solved in the old units.
+    EXPECT_FALSE(m->Dynamics_Done);
+    EXPECT_FALSE(m->Balance_Done);
     EXPECT_FALSE(m->Saved);
     EXPECT_EQ(m->Units, 4);
 }

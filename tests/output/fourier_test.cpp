@@ -161,6 +161,22 @@ TEST(FourierOfAConstant, HoldsTheMeanInRowZeroAndNothingElse) {
     }
 }
 
+// Samples of 1000 are stored to within 3E-5; a harmonic of 8E-4 on them is
+// far above what that rounding can make, and the transform keeps it.
+TEST(FourierOfASmallRipple, KeepsAHarmonicTheSamplesResolve) {
+    auto m = std::make_unique<Model>();
+    const auto y = Load(*m, 36, [](int p) { return 1000 + 0.0008 * std::cos(3 * p * 10 * DegToRad); });
+    Calc_FFT(*m, 36);
+    const auto expected = DirectSpectrum(y, 36);
+    EXPECT_NEAR(m->FFT_Out[3][2], std::abs(expected[3]), 1e-9);
+    EXPECT_NEAR(m->FFT_Out[3][2], 0.0008, 1e-5);
+    EXPECT_NEAR(m->FFT_Out[3][0], expected[3].real(), 1e-9);
+    EXPECT_FLOAT_EQ(m->FFT_Out[0][0], 1000);
+    // What the rounding itself puts into other harmonics (2E-5 in rows 9
+    // and 15 here) is still no part of the function.
+    for (int h : {9, 15}) EXPECT_EQ(m->FFT_Out[h][2], 0) << "harmonic " << h;
+}
+
 TEST(FourierRows, OddRunWritesUpToItsHighestHarmonicAndLeavesTheRest) {
     auto m = std::make_unique<Model>();
     Load(*m, 35, [](int p) { return std::sin(p * 0.3); });

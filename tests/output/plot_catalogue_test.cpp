@@ -3,53 +3,80 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "base/run_error.h"
 #include "output/plot_catalogue.h"
 #include "output/preset_captions.h"
-#include "case_name.h"
 
 namespace vantrel {
 namespace {
 
-struct Choice {
+// One row of the catalogue as the program's documentation tables it: kind S
+// is a magnitude only, V a vector with the coordinate choice, P a vector
+// without it; the frame is the link (2, 3, 4) whose angle turns a vector into
+// Local Rotating coordinates. A column of -1 is left as the channel had it.
+struct CatalogueRow {
+    int number;
     const char* name;
     int code;
     int column;
-    bool magOnly;
-    bool vectorVar;
+    const char* kind;
+    int frameLink;
 };
 
-class SetPlotVariable : public testing::TestWithParam<Choice> {};
+// Transcribed from the catalogue's documentation, row by row.
+const CatalogueRow Documented[] = {
+    {1, "Theta2", 1, 0, "S", 0},          {2, "Theta3", 1, 1, "S", 0},
+    {3, "Theta4", 1, 2, "S", 0},          {4, "Trans Ang", 1, 3, "S", 0},
+    {5, "Omega2", 2, 0, "S", 0},          {6, "Omega3", 2, 1, "S", 0},
+    {7, "Omega4", 2, 2, "S", 0},          {8, "Alpha2", 3, 0, "S", 0},
+    {9, "Alpha3", 3, 1, "S", 0},          {10, "Alpha4", 3, 2, "S", 0},
+    {11, "Veloc I 2,3", 4, 0, "V", 2},    {12, "Veloc I 3,4", 4, 1, "V", 4},
+    {13, "Veloc CP", 4, 2, "V", 3},       {14, "Accel I 2,3", 5, 0, "V", 2},
+    {15, "Accel I 3,4", 5, 1, "V", 4},    {16, "Accel CP", 5, 2, "V", 3},
+    {17, "Coupler Pt", 6, 2, "P", 3},     {18, "w4 / w2", 7, 0, "S", 0},
+    {19, "T4 / T2", 8, 0, "S", 0},        {20, "Veloc CG 2", 4, 3, "V", 2},
+    {21, "Veloc CG 3", 4, 5, "V", 2},     {22, "Veloc CG 4", 4, 4, "V", 2},
+    {23, "Accel CG 2", 5, 6, "V", 2},     {24, "Accel CG 3", 5, 5, "V", 2},
+    {25, "Accel CG 4", 5, 7, "V", 2},     {26, "Force 12", 10, 5, "V", 2},
+    {27, "Force 32", 10, 0, "V", 2},      {28, "Force 43", 10, 1, "V", 4},
+    {29, "Force 14", 10, 6, "V", 2},      {30, "F Shaking", 10, 7, "V", 2},
+    {31, "Torque 12", 9, 0, "S and V", 0}, {32, "M Shaking", 9, 3, "S", 0},
+    {33, "Torque L3", 9, 1, "S", 0},      {34, "Torque L4", 9, 2, "S", 0},
+    {35, "F Inertia L2", 10, 3, "V", 2},  {36, "F Inertia L3", 10, 2, "V", 3},
+    {37, "F Inertia L4", 10, 4, "V", 2},  {38, "F Shk Balcd", 11, 7, "P", 2},
+    {39, "MShk Balcd", 12, 3, "S", 0},    {40, "F12 Balcd", 11, 5, "P", 2},
+    {41, "F14 Balcd", 11, 6, "P", 2},     {42, "Flywl Torque", 18, -1, "S", 0},
+    {43, "Current FFT", 14, -1, "", 0},
+};
 
-TEST_P(SetPlotVariable, GivesTheCodeColumnAndKindOfTheNamedFunction) {
-    const Choice& c = GetParam();
-    auto m = std::make_unique<Model>();
-    m->FFT_Selected = true;
-    Set_Plot_Variable(*m, c.name, 2);
-    EXPECT_EQ(m->Var_Code[2], c.code);
-    EXPECT_EQ(m->Var_Sub[2], c.column);
-    EXPECT_EQ(m->Mag_Only, c.magOnly);
-    EXPECT_EQ(m->Vector_Var, c.vectorVar);
-    EXPECT_FALSE(m->FFT_Selected);
-    EXPECT_EQ(m->Var_Code[1], 0) << "only the named channel changes";
+// The Theta column of a link's angle.
+int ThetaColumnOf(int link) { return link == 2 ? 0 : link == 3 ? 1 : 2; }
+
+TEST(Catalogue, EveryRowGivesTheDocumentedCodeColumnKindAndFrame) {
+    ASSERT_EQ(std::size(Documented), std::size_t(VariableCount));
+    for (const CatalogueRow& row : Documented) {
+        SCOPED_TRACE(::testing::Message() << row.number << " " << row.name);
+        EXPECT_EQ(Var_Name[row.number], row.name);
+        auto m = std::make_unique<Model>();
+        m->Var_Sub[2] = 4;
+        m->FFT_Selected = true;
+        Set_Plot_Variable(*m, row.name, 2);
+        EXPECT_EQ(m->Var_Code[2], row.code);
+        EXPECT_EQ(m->Var_Sub[2], row.column == -1 ? 4 : row.column);
+        const std::string kind = row.kind;
+        EXPECT_EQ(m->Mag_Only, kind == "S" || kind == "S and V");
+        EXPECT_EQ(m->Vector_Var, kind == "V" || kind == "S and V");
+        EXPECT_EQ(m->FFT_Selected, row.number == 43);
+        if (row.frameLink != 0) {
+            EXPECT_EQ(Point_Link_Index(row.column), ThetaColumnOf(row.frameLink));
+        }
+        EXPECT_EQ(m->Var_Code[1], 0) << "only the named channel changes";
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, SetPlotVariable,
-                         testing::Values(Choice{"Theta3", 1, 1, true, false},
-                                         Choice{"Trans Ang", 1, 3, true, false},
-                                         Choice{"Veloc I 3,4", 4, 1, false, true},
-                                         Choice{"Veloc CG 3", 4, 5, false, true},
-                                         Choice{"Accel CG 2", 5, 6, false, true},
-                                         Choice{"Coupler Pt", 6, 2, false, false},
-                                         Choice{"Force 43", 10, 1, false, true},
-                                         Choice{"Torque 12", 9, 0, true, true},
-                                         Choice{"M Shaking", 9, 3, true, false},
-                                         Choice{"F Shk Balcd", 11, 7, false, false},
-                                         Choice{"MShk Balcd", 12, 3, true, false}),
-                         [](const auto& info) { return test::CaseName(info.param.name); });
 
 TEST(SetPlotVariableKeepsColumn, FlywheelTorqueAndSpectrumLeaveTheColumnAsItWas) {
     auto m = std::make_unique<Model>();

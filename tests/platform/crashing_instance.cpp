@@ -10,6 +10,6 @@ int main(int argc, char* argv[]) {
     if (argc < 2) return 2;
     vantrel::test::ScreenFixture f;
     vantrel::Set_Identity(f.m);
-    vantrel::Check_for_Crash(f.ctx, argv[1]);
+    vantrel::Check_for_Crash(f.ctx, argv[1], "");
     _exit(3);
 }

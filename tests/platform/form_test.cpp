@@ -1,12 +1,17 @@
 // The screen base class: when Form_Activate runs, modal showing and nesting,
-// unloading through the close box, and sizes in twips.
+// chains of modal screens going back and forth, owned windows over a modal
+// screen, unloading through the close box, and sizes in twips. Run offscreen
+// and on an X server.
 #include <QMessageBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
 
 #include "platform/app_context.h"
+#include "platform/control_events.h"
 #include "platform/twips.h"
 #include "screen_fixture.h"
+#include "screen_flow.h"
 
 namespace vantrel {
 
@@ -38,6 +43,44 @@ class ThirdForm : public CountingForm {
 public:
     static constexpr const char* FormName = "frm_Third";
     using CountingForm::CountingForm;
+};
+
+// A screen of a chain as the result screens make them: Next hides it and
+// shows the next one modally, Back hides it and shows the one before modally;
+// each handler notes when it goes on after the screen it opened.
+class ChainScreen : public Form {
+public:
+    ChainScreen(AppContext& ctx, int depth, int last, QStringList& log)
+        : Form(ctx, Named(depth)), depth_(depth), last_(last), log_(log) {
+        cmd_Back = new QPushButton("< &Back", Client());
+        cmd_Done = new QPushButton("&Next >", Client());
+        cmd_Done->move(100, 0);
+        On(cmd_Back).Click([this] { cmd_Back_Click(); });
+        On(cmd_Done).Click([this] { cmd_Done_Click(); });
+    }
+    static const char* Named(int depth) {
+        static const char* names[] = {"", "frm_Chain1", "frm_Chain2", "frm_Chain3"};
+        return names[depth];
+    }
+    QPushButton* cmd_Back;
+    QPushButton* cmd_Done;
+    int activations = 0;
+
+private:
+    void Form_Activate() override { ++activations; }
+    void cmd_Back_Click() {
+        Hide();
+        if (depth_ > 1) ctx.forms.get(Named(depth_ - 1)).Show(ShowMode::Modal);
+        log_ << QString("%1 Back").arg(depth_);
+    }
+    void cmd_Done_Click() {
+        Hide();
+        if (depth_ < last_) ctx.forms.get(Named(depth_ + 1)).Show(ShowMode::Modal);
+        log_ << QString("%1 Next").arg(depth_);
+    }
+    int depth_;
+    int last_;
+    QStringList& log_;
 };
 
 class FormTest : public QObject {
@@ -78,6 +121,7 @@ private slots:
         home.Show();
         other.Show();
         QCOMPARE(other.activations, 1);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
         home.activateWindow();
         QTRY_COMPARE(home.activations, 2);
         QCOMPARE(other.activations, 1);
@@ -179,6 +223,84 @@ private slots:
         QVERIFY(!input.IsShownModal());
         QCOMPARE(input.windowModality(), Qt::NonModal);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // Back at every depth brings the screen below back in front, modal and
+    // activated, while the Next that left it is still running; the last Next
+    // then unwinds every handler in order down to the home screen.
+    void aChainOfThreeGoesBackAtEveryDepthAndUnwindsInOrder() {
+        test::ScreenFixture f;
+        QStringList log;
+        for (int depth = 1; depth <= 3; ++depth)
+            f.ctx.forms.add(ChainScreen::Named(depth),
+                            [&f, &log, depth] { return std::make_unique<ChainScreen>(f.ctx, depth, 3, log); });
+        auto chain = [&f](int depth) -> ChainScreen& {
+            return static_cast<ChainScreen&>(f.ctx.forms.get(ChainScreen::Named(depth)));
+        };
+        auto& home = f.ctx.form<CountingForm>();
+        home.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+
+        test::UserScript user(f.ctx.forms);
+        auto at = [&](int depth, int activations, QPushButton* ChainScreen::*button) {
+            user.then([&, depth, activations, button] {
+                test::VerifyInFrontAndModal(chain(depth), home);
+                QCOMPARE(chain(depth).activations, activations);
+                for (int other = 1; other <= 3; ++other) QCOMPARE(chain(other).isVisible(), other == depth);
+                user.press(chain(depth).*button);
+            });
+        };
+        at(1, 1, &ChainScreen::cmd_Done);
+        at(2, 1, &ChainScreen::cmd_Done);
+        at(3, 1, &ChainScreen::cmd_Back);
+        at(2, 2, &ChainScreen::cmd_Back);
+        at(1, 2, &ChainScreen::cmd_Done);
+        at(2, 3, &ChainScreen::cmd_Done);
+        at(3, 2, &ChainScreen::cmd_Done);
+        user.start();
+        chain(1).Show(ShowMode::Modal);
+
+        QVERIFY(user.finished());
+        QCOMPARE(log, QStringList({"3 Next", "2 Next", "1 Next", "2 Back", "3 Back", "2 Next", "1 Next"}));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+        QCOMPARE(home.activations, 2);
+        for (int depth = 1; depth <= 3; ++depth) QVERIFY(!chain(depth).isVisible());
+    }
+
+    // The help window's place: in front of the modal screen that opened it and
+    // usable, the screens below still blocked; closed, it leaves the user on
+    // that screen, still modal; it hides when that screen hides.
+    void anOwnedWindowIsUsableOverItsModalOwnerAndHidesWithIt() {
+        test::ScreenFixture f;
+        auto& home = f.ctx.form<CountingForm>();
+        auto& input = f.ctx.form<OtherForm>();
+        auto& help = f.ctx.form<ThirdForm>();
+        home.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+        test::Later([&] {
+            help.SetOwner(&input);
+            help.Show();
+            QVERIFY(QTest::qWaitForWindowActive(&help));
+            QVERIFY(test::UserCanReach(help));
+            QVERIFY(!test::UserCanReach(home));
+            QCOMPARE(QApplication::activeModalWidget(), &input);
+
+            help.Hide();
+            test::VerifyInFrontAndModal(input, home);
+            QCOMPARE(input.activations, 2);
+
+            help.Show();
+            input.Hide();
+            QVERIFY(!help.isVisible());
+        });
+        input.Show(ShowMode::Modal);
+        QVERIFY(!input.isVisible());
+        QCOMPARE(help.parentWidget(), &input);
+        help.SetOwner(nullptr);
+        help.Show();
+        QVERIFY(help.isWindow());
+        QVERIFY(test::UserCanReach(help));
     }
 
     void closeBoxAsksFirstThenUnloads() {

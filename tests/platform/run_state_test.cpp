@@ -1,9 +1,15 @@
 // The run-state file: its exact records, the abnormal-exit report after a
 // crash, a second instance while the first runs, and records that cannot be
 // read.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
+#include <future>
 
 #include "platform/identity.h"
 #include "platform/run_state.h"
@@ -55,7 +61,7 @@ private slots:
 
     void firstStartCreatesTheFolderAndTheRunningRecord() {
         Instance run;
-        QCOMPARE(Check_for_Crash(run.ctx, docs()), RunCheck::GoOn);
+        QCOMPARE(Check_for_Crash(run.ctx, docs(), ""), RunCheck::GoOn);
         QCOMPARE(run.m.File_Path, docs() + "/VANTREL/");
         QCOMPARE(run.m.Check_File, checkFile());
         QCOMPARE(readCheckFile(), RunningFile);
@@ -64,14 +70,14 @@ private slots:
 
     void normalExitWritesTheNormalExitRecordAndEnds() {
         Instance run;
-        Check_for_Crash(run.ctx, docs());
+        Check_for_Crash(run.ctx, docs(), "");
         Terminate(run.ctx);
         QCOMPARE(readCheckFile(), NormalExitFile);
         QCOMPARE(run.ended, 1);
         QVERIFY(run.ctx.terminated);
 
         Instance next;
-        QCOMPARE(Check_for_Crash(next.ctx, docs()), RunCheck::GoOn);
+        QCOMPARE(Check_for_Crash(next.ctx, docs(), ""), RunCheck::GoOn);
         QVERIFY(next.ui.messages.empty());
         QCOMPARE(readCheckFile(), RunningFile);
     }
@@ -82,7 +88,7 @@ private slots:
         QVERIFY(QFile::exists(documents->filePath("VANTREL/Run_Check.lock")));
 
         Instance restart;
-        QCOMPARE(Check_for_Crash(restart.ctx, docs()), RunCheck::GoOn);
+        QCOMPARE(Check_for_Crash(restart.ctx, docs(), ""), RunCheck::GoOn);
         QCOMPARE(restart.ui.messages.size(), size_t(1));
         QCOMPARE(restart.ui.messages[0].text,
                  "   The program did not shut down properly on its last run.     \r\r"
@@ -94,17 +100,17 @@ private slots:
         Terminate(restart.ctx);
 
         Instance after;
-        Check_for_Crash(after.ctx, docs());
+        Check_for_Crash(after.ctx, docs(), "");
         QVERIFY(after.ui.messages.empty());
     }
 
     void aSecondInstanceEndsWithoutTouchingTheFile() {
         Instance first;
-        Check_for_Crash(first.ctx, docs());
+        Check_for_Crash(first.ctx, docs(), "");
         const std::string before = readCheckFile();
 
         Instance second;
-        QCOMPARE(Check_for_Crash(second.ctx, docs()), RunCheck::SecondInstance);
+        QCOMPARE(Check_for_Crash(second.ctx, docs(), "/home/j/model.vtr"), RunCheck::SecondInstance);
         QCOMPARE(second.ui.messages.size(), size_t(1));
         QCOMPARE(second.ui.messages[0].text,
                  "   You double-clicked on a VANTREL data file when the program was already running.\r"
@@ -115,8 +121,25 @@ private slots:
 
         Terminate(first.ctx);
         Instance third;
-        QCOMPARE(Check_for_Crash(third.ctx, docs()), RunCheck::GoOn);
+        QCOMPARE(Check_for_Crash(third.ctx, docs(), ""), RunCheck::GoOn);
         QVERIFY(third.ui.messages.empty());
+    }
+
+    void aSecondInstanceStartedPlainlyIsToldACopyRuns() {
+        Instance first;
+        Check_for_Crash(first.ctx, docs(), "");
+        const std::string before = readCheckFile();
+
+        Instance second;
+        QCOMPARE(Check_for_Crash(second.ctx, docs(), ""), RunCheck::SecondInstance);
+        QCOMPARE(second.ui.messages.size(), size_t(1));
+        QCOMPARE(second.ui.messages[0].text,
+                 "   VANTREL is already running.\r"
+                 "   You cannot have two instances of VANTREL running at once.\r\r"
+                 "   Please go on in the copy that is running.  \r");
+        QCOMPARE(second.ui.messages[0].style, 64);
+        QCOMPARE(readCheckFile(), before);
+        Terminate(first.ctx);
     }
 
     void recordsThatSayNothingCountAsANormalExit_data() {
@@ -131,7 +154,24 @@ private slots:
         QFETCH(QByteArray, record);
         writeCheckFile(record.toStdString());
         Instance run;
-        QCOMPARE(Check_for_Crash(run.ctx, docs()), RunCheck::GoOn);
+        QCOMPARE(Check_for_Crash(run.ctx, docs(), ""), RunCheck::GoOn);
+        QVERIFY(run.ui.messages.empty());
+        QCOMPARE(readCheckFile(), RunningFile);
+    }
+
+    void aRecordThatIsNotAFileDoesNotHoldUpTheStart() {
+        QVERIFY(QDir().mkpath(documents->filePath("VANTREL")));
+        QCOMPARE(::mkfifo(checkFile().c_str(), 0600), 0);
+        Instance run;
+        auto start = std::async(std::launch::async, [&] { return Check_for_Crash(run.ctx, docs(), ""); });
+        if (start.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Free the reader stuck in open() so the test can end.
+            const int fd = ::open(checkFile().c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            start.get();
+            QFAIL("start-up waited on a FIFO in place of the run-state file");
+        }
+        QCOMPARE(start.get(), RunCheck::GoOn);
         QVERIFY(run.ui.messages.empty());
         QCOMPARE(readCheckFile(), RunningFile);
     }
@@ -143,7 +183,7 @@ private slots:
 
     void withoutADocumentsFolderTheRunGoesOnWithoutARecord() {
         Instance run;
-        QCOMPARE(Check_for_Crash(run.ctx, ""), RunCheck::GoOn);
+        QCOMPARE(Check_for_Crash(run.ctx, "", ""), RunCheck::GoOn);
         QVERIFY(run.m.File_Path.empty());
         QVERIFY(run.m.Check_File.empty());
         QVERIFY(QString::fromStdString(run.ui.lastText()).contains("has occurred in Check_for_Crash Unknown cause"));
@@ -156,7 +196,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
         blocker.close();
         Instance run;
-        QCOMPARE(Check_for_Crash(run.ctx, docs()), RunCheck::GoOn);
+        QCOMPARE(Check_for_Crash(run.ctx, docs(), ""), RunCheck::GoOn);
         QVERIFY(QString::fromStdString(run.ui.lastText()).contains("Write_Checkfile  when opening Checkfile"));
         QCOMPARE(run.m.Check_File, checkFile());
     }

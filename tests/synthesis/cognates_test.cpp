@@ -1,14 +1,19 @@
 // Cognates: the construction against worked values, loading a cognate, and
-// the defining property that every cognate's coupler point, solved as a
-// linkage of its own, runs on the coupler curve of the original.
+// the defining property that every cognate, run as a linkage of its own over
+// the crank range it is loaded with, puts its coupler point on the coupler
+// curve of the original at every position.
 #include "synthesis/cognates.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "kinematics/drives.h"
+#include "base/number_text.h"
+#include "model/crank_range.h"
 #include "model/linkage.h"
 #include "recording_hooks.h"
 #include "scripted_ui.h"
@@ -138,26 +143,40 @@ TEST_F(CognateTest, ACognateNumberOutsideOneToThreeIsReportedAndChangesNothing) 
 
 // --- The coupler curve of every cognate.
 
-// Cognate n in the pose that follows from cognate 1's pose (a = O2->A,
-// b = A->B, c = O4->B): the Cayley construction with rho = AP/AB and
-// sigma = 1 - rho scales cognate 1's links, and O6 = rho O4 closes the
-// triangle of fixed pivots. The cognate's frame has its origin at the pivot
-// of its crank and x towards its other pivot.
-struct CognatePose {
-    Vec origin, axis;  // the cognate's ground-link frame in cognate 1's
-    double crank;      // the cognate's crank angle in its own frame
+// Cognate n's ground-link frame in cognate 1's: the Cayley construction with
+// rho = AP/AB puts the third fixed pivot at O6 = rho O4, and the cognate's
+// frame has its origin at the pivot of its crank and x towards its other pivot.
+struct CognateFrame {
+    Vec origin, axis;
 };
 
-CognatePose PoseOfCognate(const Model& original, int n, const SolvedPosition& pose) {
-    const Vec rho = std::polar(double(original.Rpa) / original.L3, double(original.Delta3)), sigma = 1.0 - rho;
-    const Vec a = pose.A, b = pose.B - pose.A, c = pose.B - double(original.L1);
+CognateFrame FrameOfCognate(const Model& original, int n) {
+    const Vec rho = std::polar(double(original.Rpa) / original.L3, double(original.Delta3));
     const Vec O2 = 0, O4 = double(original.L1), O6 = rho * O4;
-    const auto make = [](Vec pivot, Vec otherPivot, Vec crank) {
-        const Vec axis = (otherPivot - pivot) / std::abs(otherPivot - pivot);
-        return CognatePose{pivot, axis, std::arg(crank / axis)};
+    const auto make = [](Vec pivot, Vec otherPivot) {
+        return CognateFrame{pivot, (otherPivot - pivot) / std::abs(otherPivot - pivot)};
     };
-    if (n == 2) return original.L4 < original.L3 ? make(O6, O2, rho * c) : make(O2, O6, rho * b);
-    return original.L3 < original.L2 ? make(O4, O6, -sigma * b) : make(O6, O4, sigma * a);
+    if (n == 2) return original.L4 < original.L3 ? make(O6, O2) : make(O2, O6);
+    return original.L3 < original.L2 ? make(O4, O6) : make(O6, O4);
+}
+
+// Cognate 1's coupler curve over a whole turn of its crank, as the kinematic
+// engine solves it, densely enough that its chords stand for the curve.
+std::vector<Vec> CouplerCurve(Model& original, Ui& ui) {
+    std::vector<Vec> curve;
+    for (int k = 0; k <= 7200; ++k)
+        if (const auto pose = SolvePosition(original, ui, 2 * M_PI * k / 7200)) curve.push_back(pose->P);
+    return curve;
+}
+
+double DistanceToCurve(const std::vector<Vec>& curve, Vec P) {
+    double nearest = std::abs(P - curve.front());
+    for (std::size_t k = 1; k < curve.size(); ++k) {
+        const Vec chord = curve[k] - curve[k - 1];
+        const double along = std::clamp(std::real((P - curve[k - 1]) * std::conj(chord)) / std::norm(chord), 0.0, 1.0);
+        nearest = std::min(nearest, std::abs(P - (curve[k - 1] + along * chord)));
+    }
+    return nearest;
 }
 
 enum class Kind { CrankRocker, DragLink };
@@ -194,54 +213,87 @@ std::vector<CurveCase> RandomCases(int count) {
     return cases;
 }
 
-// Posed as cognate 1 moves, the cognate solved by itself puts its coupler
-// point where cognate 1's is. A cognate that turns its crank fully does so on
-// the circuit it was loaded with; a crank-rocker's cognates driven from its
-// coupler or rocker are double-rockers, whose motion takes both circuit signs
-// of the solution in turn and which at their limit positions are solved on
-// neither for rounding.
-TEST_F(CognateTest, EveryCognateTracesTheCouplerCurveOfTheOriginal) {
+// Each cognate, loaded and run over the crank range it is given, assembles at
+// every position and puts its coupler point on the coupler curve of the
+// original there. The cognates of a drag link and the crank-rocker cognate of
+// a crank-rocker keep the full turn; the crank-rocker's other cognate is a
+// double-rocker, which follows the curve on its loaded circuit only while
+// its rocking crank swings one way: its range becomes that swing, and the
+// user is told.
+TEST_F(CognateTest, EveryCognateTracesTheCouplerCurveOfTheOriginalAtEveryPosition) {
     for (const CurveCase& c : RandomCases(24)) {
         auto original = MakeModel(c.L1, c.L2, c.L3, c.L4, c.Rpa, c.deltaDeg, c.mode, c.theta1Deg);
-        original->Min_Theta = float(RadiansOf(c.minThetaDeg));
+        Store_Crank_Range(*original, c.minThetaDeg, c.minThetaDeg + 360, 2, 10);
         SeedCognate(*original, ui, hooks);
         const double tolerance = 1e-4 * (c.L1 + c.L2 + c.L3 + c.L4 + c.Rpa);
+        const std::vector<Vec> curve = CouplerCurve(*original, ui);
+        ASSERT_EQ(curve.size(), 7201u);
 
         for (int n = 2; n <= 3; ++n) {
             SCOPED_TRACE(::testing::Message() << "cognate " << n << " of " << c.L1 << ", " << c.L2 << ", " << c.L3
                                               << ", " << c.L4 << ", Rpa " << c.Rpa << " at " << c.deltaDeg
                                               << " deg, mode " << c.mode);
             auto cognate = std::make_unique<Model>(*original);
+            ui.messages.clear();
             ASSERT_TRUE(GetCognates(*cognate, ui, n));
-            auto otherCircuit = std::make_unique<Model>(*cognate);
-            otherCircuit->Branch_Sign = -cognate->Branch_Sign;
-            const bool turnsFully = c.kind == Kind::DragLink || n == 3;
-            int onLoadedCircuit = 0, atLimits = 0;
-            for (int k = 0; k < 720; ++k) {
-                const auto pose = SolvePosition(*original, ui, 2 * M_PI * k / 720);
-                ASSERT_TRUE(pose);
-                const CognatePose at = PoseOfCognate(*original, n, *pose);
-                const auto gap = [&](Model& model) -> std::optional<double> {
-                    const auto solved = SolvePosition(model, ui, at.crank);
-                    if (!solved) return std::nullopt;
-                    return std::abs(at.origin + at.axis * solved->P - pose->P);
-                };
-                const auto loaded = gap(*cognate);
-                const bool onLoaded = loaded && *loaded < tolerance;
-                onLoadedCircuit += onLoaded;
-                if (turnsFully) {
-                    ASSERT_TRUE(onLoaded) << "at " << k / 2.0 << " deg";
-                } else if (!onLoaded) {
-                    const auto other = gap(*otherCircuit);
-                    if (!loaded && !other) ++atLimits;
-                    else ASSERT_TRUE(other && *other < tolerance) << "at " << k / 2.0 << " deg";
-                }
+            const bool doubleRocker = c.kind == Kind::CrankRocker && n == 2;
+            if (doubleRocker) {
+                ASSERT_EQ(ui.messages.size(), 1u);
+                EXPECT_NE(ui.lastText().find("double-rocker"), std::string::npos);
+                EXPECT_LT(cognate->Max_Theta_Deg - cognate->Min_Theta_Deg, 180);
+            } else {
+                EXPECT_TRUE(ui.messages.empty());
+                EXPECT_EQ(cognate->Min_Theta_Deg, original->Min_Theta_Deg);
+                EXPECT_EQ(cognate->Max_Theta_Deg, original->Max_Theta_Deg);
             }
-            EXPECT_GT(onLoadedCircuit, 0);
-            EXPECT_LE(atLimits, 4);
+
+            cognate->N_Steps = StepCount((cognate->Max_Theta - cognate->Min_Theta) / cognate->Delta_Theta);
+            ASSERT_GE(cognate->N_Steps, 10);
+            int answer = MsgAnswer::Retry;
+            ASSERT_EQ(Crankangle(*cognate, ui, answer), RunResult::Completed);
+            const CognateFrame frame = FrameOfCognate(*original, n);
+            for (int i = 0; i <= cognate->N_Steps; ++i) {
+                ASSERT_TRUE(cognate->Assembled[i]) << "position " << i;
+                const Vec P = frame.origin + frame.axis * PointAt(*cognate, i, 2);
+                ASSERT_LT(DistanceToCurve(curve, P), tolerance)
+                    << "position " << i << " at crank " << cognate->Theta[i][0] << " deg";
+            }
         }
     }
-    EXPECT_TRUE(ui.messages.empty());
+}
+
+// The worked crank-rocker: its cognate 2 (ground 4.7565, crank a4 = 3.5515,
+// coupler a2 = 1.0147, rocker Rpa = 4.376) rocks where its coupler and rocker
+// lie in line, the crank pin at 4.376 -+ 1.0147 from the rocker's pivot: by
+// the law of cosines between 44.88 and 79.46 degrees either side of the
+// ground. On its loaded circuit it traces the original curve below the ground.
+TEST_F(CognateTest, TheDoubleRockerCognateOfTheWorkedCrankRockerRunsItsTracingSwing) {
+    auto m = MakeModel(9.375f, 2, 8.625f, 7, 4.376f, 39.5f);
+    Store_Crank_Range(*m, 0, 360, 10, 10);
+    SeedCognate(*m, ui, hooks);
+    ASSERT_TRUE(GetCognates(*m, ui, 2));
+    const double ground = m->L1, crank = m->L2;
+    const auto limit = [&](double reach) {
+        return DegreesOf(std::acos((ground * ground + crank * crank - reach * reach) / (2 * ground * crank)));
+    };
+    EXPECT_NEAR(limit(m->L4 - m->L3), 44.88, 0.01);
+    EXPECT_NEAR(m->Min_Theta_Deg, 360 - limit(m->L4 + m->L3), 0.02);
+    EXPECT_NEAR(m->Max_Theta_Deg, 360 - limit(m->L4 - m->L3), 0.02);
+    EXPECT_LE(m->Max_Theta_Deg, 360 - limit(m->L4 - m->L3));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].style, MsgStyle::Information);
+    EXPECT_NE(ui.lastText().find("Cognate 2 is a Grashof double-rocker"), std::string::npos) << ui.lastText();
+    EXPECT_NE(ui.lastText().find("from " + PlainNumberText(m->Min_Theta_Deg) + " to " +
+                                 PlainNumberText(m->Max_Theta_Deg) + " deg"),
+              std::string::npos)
+        << ui.lastText();
+
+    // Back to the crank-rocker: its own full turn again.
+    ASSERT_TRUE(GetCognates(*m, ui, 1));
+    EXPECT_EQ(m->Min_Theta_Deg, 0);
+    EXPECT_EQ(m->Max_Theta_Deg, 360);
+    EXPECT_EQ(m->Delta_Theta_Deg, 10);
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "kinematics/drives.h"
 #include "base/number_text.h"
 #include "precision_positions.h"
+#include "synthesis/cognates.h"
 #include "solve_position.h"
 #include "synthesis_fixture.h"
 
@@ -53,6 +54,13 @@ struct SynthesisRunTest : SynthesisFixture {
         EXPECT_NEAR(AngleGap(run->Theta[last][1] - run->Theta[0][1], d.alpha[positions]), 0, 0.02);
         EXPECT_NEAR(AngleGap(run->Theta[last][0] - run->Theta[0][0], d.beta[positions]), 0, 0.02);
         if (positions == 3) {
+            // On its way to position 3 the range passes the crank angle of position 2.
+            const double second = DegreesOf(std::arg(d.W)) + d.beta[2];
+            bool passed = false;
+            for (int turn = -2; turn <= 2; ++turn)
+                passed |= run->Min_Theta_Deg <= second + 360 * turn && second + 360 * turn <= run->Max_Theta_Deg;
+            EXPECT_TRUE(passed) << "range " << run->Min_Theta_Deg << " to " << run->Max_Theta_Deg
+                                << " misses position 2 at " << second;
             const double theta3 = run->Theta[0][1];
             const double start = RadiansOf(run->Theta[0][0]) - run->Theta1_Rad;
             const auto middle = SolvePosition(*run, ui, start + RadiansOf(d.beta[2]));
@@ -63,16 +71,22 @@ struct SynthesisRunTest : SynthesisFixture {
     }
 };
 
-// Crank rotations beta2 of 180 and -90 degrees come first in every run.
+// Crank rotations beta2 of 180 and -90 degrees come first in every run; then
+// the crank passes position 2 at a third of a turn either way and reaches
+// position 3 at two thirds, which is past the half turn that a rotation
+// reduced to -180..180 describes the other way round.
 std::vector<Design> Designs(int count, bool randomP1) {
     std::mt19937 random(5);
     std::uniform_real_distribution<double> rotation(-170, 170), place(-5, 5);
-    const double fixedBeta2[] = {180, -90};
+    const double fixedBeta2[] = {180, -90, 120, -120};
+    const double fixedBeta3[] = {0, 0, 240, -240};
     std::vector<Design> designs;
     while (int(designs.size()) < count) {
-        const double beta2 = designs.size() < 2 ? fixedBeta2[designs.size()] : rotation(random);
+        const std::size_t k = designs.size();
+        const double beta2 = k < 4 ? fixedBeta2[k] : rotation(random);
+        const double beta3 = k >= 2 && k < 4 ? fixedBeta3[k] : rotation(random);
         const Vec P1 = randomP1 ? Vec(place(random), place(random)) : Vec(0, 0);
-        if (const auto d = MakeDesign(random, P1, beta2, rotation(random))) designs.push_back(*d);
+        if (const auto d = MakeDesign(random, P1, beta2, beta3)) designs.push_back(*d);
     }
     return designs;
 }
@@ -112,8 +126,9 @@ TEST_F(SynthesisRunTest, ThreePositionsWithChosenRotationsRoundTrip) {
     for (const Design& d : Designs(12, false)) {
         SCOPED_TRACE(::testing::Message() << "beta2 " << d.beta[2] << ", beta3 " << d.beta[3]);
         Give(d);
-        m->Synth_Type = 3;
-        m->Beta2 = float(d.beta[2]), m->Beta3 = float(d.beta[3]);
+        m->Synth_Type = 2;
+        // Typed as the screen takes them, within a half turn.
+        m->Beta2 = float(std::remainder(d.beta[2], 360)), m->Beta3 = float(std::remainder(d.beta[3], 360));
         m->Gamma2 = float(d.gamma[2]), m->Gamma3 = float(d.gamma[3]);
         ASSERT_TRUE(Three_Position_Synthesis(*m, ui, hooks));
         ExpectThroughThePositions(d, 3, d.P[1]);
@@ -124,7 +139,7 @@ TEST_F(SynthesisRunTest, ThreePositionsWithSpecifiedPivotsRoundTrip) {
     for (const Design& d : Designs(12, true)) {
         SCOPED_TRACE(::testing::Message() << "beta2 " << d.beta[2] << ", beta3 " << d.beta[3]);
         Give(d);
-        m->Synth_Type = 4;
+        m->Synth_Type = 3;
         m->Specified_Pivots = true;
         m->Synth_O2x = float(d.O2.real()), m->Synth_O2y = float(d.O2.imag());
         m->Synth_O4x = float(d.O4.real()), m->Synth_O4y = float(d.O4.imag());
@@ -190,6 +205,52 @@ TEST_F(FailedSynthesis, APivotWithoutRotations) {
     EXPECT_NE(ui.lastText().find("FixedPivots"), std::string::npos);
     EXPECT_EQ(m->Beta2, 11);
     ExpectNothingAssembled();
+}
+
+// The example of three positions: theta_W 29.98, beta2 45.04, beta3 90.03.
+struct ThreePositionExample : SynthesisRunTest {
+    ThreePositionExample() {
+        m->P21x = -0.575f, m->P21y = 0.803f, m->P31x = -1.928f, m->P31y = 0.553f;
+        m->Synth_Alpha2 = -8.686f, m->Synth_Alpha3 = -10.961f;
+        m->Beta2 = 45.044f, m->Beta3 = 90.034f, m->Gamma2 = 3.406f, m->Gamma3 = 15.072f;
+    }
+};
+
+TEST_F(ThreePositionExample, IsAssembledThroughThreePositionsWhateverSynthesisRanBefore) {
+    m->Synth_Type = 1;  // left by a two-position synthesis
+    ASSERT_TRUE(Three_Position_Synthesis(*m, ui, hooks));
+    EXPECT_NEAR(m->Min_Theta_Deg, 29.98, 0.01);
+    EXPECT_NEAR(m->Max_Theta_Deg, 120.01, 0.01);
+    EXPECT_NEAR(m->Delta_Theta_Deg, 45.02, 0.01);
+    EXPECT_NE(ui.lastText().find("Theta2 at position 3"), std::string::npos);
+}
+
+TEST_F(SynthesisRunTest, TwoPositionsAreAssembledAsTwoWhateverSynthesisRanBefore) {
+    m->Synth_Type = 3;  // left by a three-position synthesis
+    m->Synth_Alpha2 = 90, m->P21x = -2;
+    m->Synth_Theta = 0, m->Phi = 90, m->Beta2 = 90;
+    m->Sigma = 180, m->Xi = 90, m->Gamma2 = 45;
+    m->Beta3 = 300;
+    ASSERT_TRUE(Two_Position_Synthesis(*m, ui, hooks, 1));
+    EXPECT_NEAR(m->Min_Theta_Deg, 0, 1e-4);
+    EXPECT_NEAR(m->Max_Theta_Deg, 90, 1e-4);
+    EXPECT_EQ(ui.lastText().find("Theta2 at position 3"), std::string::npos);
+}
+
+// A synthesised linkage is a new linkage: its cognates are its own.
+TEST_F(ThreePositionExample, LeavesTheNewLinkageAsCognateOneOfItsOwnTable) {
+    m->L1 = 5, m->L2 = 1, m->L3 = 4, m->L4 = 3, m->Rpa = 2, m->Delta3 = 0.5f;
+    SeedCognate(*m, ui, hooks);
+    ASSERT_TRUE(GetCognates(*m, ui, 2));
+    m->Current_Cognate = 2;
+    m->Is_Cognate = true;
+    ASSERT_TRUE(Three_Position_Synthesis(*m, ui, hooks));
+    EXPECT_EQ(m->Current_Cognate, 1);
+    EXPECT_FALSE(m->Is_Cognate);
+    EXPECT_EQ(hooks.checkedCognate, 1);
+    const float linkage[] = {m->L1, m->L2, m->L3, m->L4, m->Rpa, m->Delta3};
+    for (int col = 1; col <= 6; ++col) EXPECT_EQ(m->Cognate[1][col], linkage[col - 1]) << "column " << col;
+    EXPECT_NEAR(m->Cognate[1][1], 9.375, 0.01);
 }
 
 TEST_F(SynthesisRunTest, ACalculationAfterACancelRunsToTheEnd) {

@@ -103,6 +103,26 @@ TEST_F(TwoPosTest, ZeroDivisorsShowTheirMessageAndLeaveTheSolvedVectors) {
     EXPECT_EQ(ui.messages.size(), 3u);
 }
 
+// A whole turn of the coupler is no rotation: its coefficients are rounding,
+// and so is a determinant lost among its terms (crank and coupler turning
+// alike, with the same assumed direction).
+TEST_F(TwoPosTest, ADeterminantThatIsOnlyRoundingIsRefusedLikeZero) {
+    struct Case {
+        float alpha2, beta, theta, phi;
+    };
+    for (const Case& c : {Case{360, 40, 10, 20}, Case{-360, 40, 10, 20}, Case{720, 75, 0, 90},
+                          Case{30, 30.000002f, 10, 10}}) {
+        SCOPED_TRACE(::testing::Message() << "alpha2 " << c.alpha2 << ", beta " << c.beta);
+        Dyad d{c.theta, c.phi, 7, 7, 7, 7, 7, 7};
+        ui.messages.clear();
+        EXPECT_FALSE(Solve(1, 1, 1, c.alpha2, c.beta, d));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.lastText(), " Attempting to divide by zero in TwoPosition, Method 1");
+        EXPECT_EQ(d.Zmag, 7);
+        EXPECT_EQ(d.Wx, 7);
+    }
+}
+
 TEST_F(TwoPosTest, AnOverflowIsReportedAndLeavesTheOutputs) {
     Dyad d{0, 0.0001f, 7, 7, 7, 7, 7, 7};
     EXPECT_FALSE(Solve(1, 3e38f, 3e38f, 90, 90.0001f, d));

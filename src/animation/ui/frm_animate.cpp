@@ -425,12 +425,8 @@ void frm_Animate::mnu_Minus_Click() {
     cmd_Reset_Click();
 }
 
-// The help window beside this screen, which stays open without waiting.
-void frm_Animate::mnu_Help_Click() {
-    Hide();
-    Show_Help(ctx, "animate.html", "frm_input.mnu_help_Click");
-    Show(ShowMode::Modeless);
-}
+// The help window in front of this screen, which stays modal.
+void frm_Animate::mnu_Help_Click() { Show_Help(ctx, *this, "animate.html", "frm_input.mnu_help_Click"); }
 
 void frm_Animate::chk_autoscale_Click() { mnu_Zoomcontrol->setEnabled(chk_autoscale->isChecked()); }
 

@@ -7,7 +7,7 @@
 
 #include "animation/animation.h"
 #include "animation/animation_run.h"
-#include "animation/ui/picture_canvas.h"
+#include "animation/ui/picture_screen.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "model/hooks.h"

@@ -23,10 +23,9 @@ bool Switch_To_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {
         return false;
     }
     if (!GetCognates(m, ui, index)) return false;
-    m.Current_Cognate = index;
-    m.Is_Cognate = index != 1;
     m.Calc_Done = m.Dynamics_Done = m.Balance_Done = m.Synth_Done = false;
     hooks.ResultsDiscarded();
+    hooks.PutCrankInputs(m);
     hooks.SetHomeButtons(m);
     hooks.UpdateStatus(m);
     return true;

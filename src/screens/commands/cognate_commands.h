@@ -12,7 +12,7 @@ namespace vantrel {
 void Parallelogram_Message(Ui& ui);
 
 // Makes cognate `index` (1..3) the current linkage and marks every result
-// stale, refreshing the home screen. A parallelogram gets the notice instead
+// stale, refreshing the crank range boxes and the home screen. A parallelogram gets the notice instead
 // and nothing changes. False when nothing was switched.
 bool Switch_To_Cognate(Model& m, Ui& ui, Hooks& hooks, int index);
 

@@ -137,8 +137,7 @@ void StoreGeometry(Model& m, const TypedGeometry& g) {
     LoadLinkArray(m);
     SetCircuit(m, g.Open);
     m.Arm_Angle = g.Arm_Angle;
-    // Exactly equal singles: a parallelogram has no distinct cognates.
-    m.Is_Parallelogram = m.L2 == m.L4 && m.L3 == m.L1;
+    m.Is_Parallelogram = IsParallelogram(m);
     m.Clear_Opt = "Y";
     Discard_FFT(m);
 }

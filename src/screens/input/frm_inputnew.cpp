@@ -11,7 +11,7 @@
 #include <QScrollBar>
 
 #include "animation/ui/frm_animate.h"
-#include "animation/ui/picture_canvas.h"
+#include "animation/ui/picture_screen.h"
 #include "platform/app_context.h"
 #include "platform/control_events.h"
 #include "platform/form_timer.h"

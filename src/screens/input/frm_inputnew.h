@@ -132,7 +132,6 @@ private:
     void mnu_Cayley_Click();
     void mnu_Linkage_Click();
     void mnu_Calculations_Click();
-    void Show_Help_Beside(const char* page, const char* label);
     void Timer1_Timer();
     void Refresh_Inputs();
 

@@ -194,17 +194,10 @@ void frm_Inputnew::mnu_Cayley_Click() {
     else if (ctx.forms.has("frm_Cayley")) Show_Centred(ctx, ctx.forms.get("frm_Cayley"), ShowMode::Modal);
 }
 
-void frm_Inputnew::mnu_Linkage_Click() { Show_Help_Beside("linkage_data.html", "frm_input.mnu_Linkage_Click"); }
+void frm_Inputnew::mnu_Linkage_Click() { Show_Help(ctx, *this, "linkage_data.html", "frm_input.mnu_Linkage_Click"); }
 
 void frm_Inputnew::mnu_Calculations_Click() {
-    Show_Help_Beside("calculation.html", "frm_input.mnu_Calculations_Click");
-}
-
-// The help window comes up beside this screen, which then stays modeless.
-void frm_Inputnew::Show_Help_Beside(const char* page, const char* label) {
-    Hide();
-    Show_Help(ctx, page, label);
-    Show(ShowMode::Modeless);
+    Show_Help(ctx, *this, "calculation.html", "frm_input.mnu_Calculations_Click");
 }
 
 // The deferred clearing leaves a shown result on the screen.

@@ -17,6 +17,7 @@
 #include "model/initialize.h"
 #include "model/model.h"
 #include "scripted_ui.h"
+#include "synthesis/cognates.h"
 
 namespace vantrel::test {
 
@@ -25,6 +26,10 @@ public:
     std::vector<std::string> calls;
     int unitsTicked = 0;
     int cognateTicked = 0;
+    Ui* ui = nullptr;
+
+    // As the program's hooks do, the cognates are seeded by the engine.
+    void SeedCognate(Model& m) override { vantrel::SeedCognate(m, *ui, *this); }
 
     void SetHomeButtons(const Model&) override { calls.push_back("SetHomeButtons"); }
     void UpdateStatus(const Model&) override { calls.push_back("UpdateStatus"); }
@@ -54,6 +59,7 @@ protected:
     void SetUp() override {
         m.Program_Name = m.File_Tag = "VANTREL";
         m.Version = "9.0";
+        hooks.ui = &ui;
         Initialize(m, hooks, ui);
         folder = std::filesystem::temp_directory_path() /
                  ("vantrel_commands_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +

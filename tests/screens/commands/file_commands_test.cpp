@@ -6,8 +6,10 @@
 
 #include "command_fixture.h"
 #include "file_size_limit.h"
+#include "files/model_file.h"
 #include "kinematics/drives.h"
 #include "screens/commands/file_commands.h"
+#include "screens/commands/model_commands.h"
 
 namespace vantrel {
 namespace {
@@ -117,6 +119,28 @@ TEST_F(FileCommandTest, OpenClearsTheResultsOnlyOnceAFileWasRead) {
     EXPECT_FALSE(m.Calc_Done);
     EXPECT_EQ(m.File_Path, Golden("crank_rocker.vtr"));
     EXPECT_EQ(m.Model_Name, "crank_rocker");
+}
+
+// The cognates of the model that was open must not come back with Cognate 1.
+TEST_F(FileCommandTest, AnOpenedModelIsCognateOneOfItsOwnTable) {
+    auto other = std::make_unique<Model>(m);
+    other->L2 = 1.2f, other->L3 = 2.6f, other->Rpa = 2.1f;
+    ASSERT_TRUE(Writefile(*other, path("other.vtr"), ui));
+    Choose_Cognate(m, ui, hooks, 2);
+    ASSERT_EQ(m.Current_Cognate, 2);
+
+    ui.chosenFiles = {path("other.vtr")};
+    File_Open(m, ui, hooks);
+    ASSERT_EQ(m.L2, 1.2f);
+    EXPECT_EQ(m.Current_Cognate, 1);
+    EXPECT_EQ(hooks.cognateTicked, 1);
+    EXPECT_EQ(m.Cognate[1][2], 1.2f);
+
+    Choose_Cognate(m, ui, hooks, 1);
+    EXPECT_EQ(m.L1, other->L1);
+    EXPECT_EQ(m.L2, 1.2f);
+    EXPECT_EQ(m.L3, 2.6f);
+    EXPECT_EQ(m.Rpa, 2.1f);
 }
 
 TEST_F(FileCommandTest, FailedSaveLeavesSavedFalseAndTheFileNameAsItWas) {

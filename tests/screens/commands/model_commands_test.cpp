@@ -27,6 +27,19 @@ TEST_F(ModelCommandTest, AnotherUnitSystemConvertsAndOpensTheInputScreen) {
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"CheckUnitsMenu", "UpdateStatus", "ShowInputScreenModeless"}));
 }
 
+// The default linkage's ground of 2.667 in is 0.0677 m, whichever cognate is loaded.
+TEST_F(ModelCommandTest, ACognateLoadedAfterAUnitChangeIsInTheNewUnits) {
+    Choose_Unit_System(m, ui, hooks, UnitSystem::MKgS);
+    Choose_Cognate(m, ui, hooks, 1);
+    EXPECT_NEAR(m.L1, 2.667 * 0.0254, 1e-6);
+    EXPECT_NEAR(m.Rpa, 1.697 * 0.0254, 1e-6);
+    Choose_Cognate(m, ui, hooks, 3);
+    Choose_Unit_System(m, ui, hooks, UnitSystem::InLbS);
+    Choose_Cognate(m, ui, hooks, 1);
+    EXPECT_NEAR(m.L1, 2.667, 1e-5);
+    EXPECT_NEAR(m.L2, 1.115, 1e-5);
+}
+
 TEST_F(ModelCommandTest, TheCurrentUnitSystemChangesNothing) {
     m.Calc_Done = true;
     Choose_Unit_System(m, ui, hooks, UnitSystem::InLbS);

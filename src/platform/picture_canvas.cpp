@@ -1,14 +1,12 @@
 // Forwarding the drawing routines' calls to the picture-area widget.
-#include "animation/ui/picture_canvas.h"
-
-#include <QCheckBox>
-#include <QScrollBar>
+#include "platform/picture_canvas.h"
 
 #include "platform/picture_area.h"
+#include "platform/qt_text.h"
 
 namespace vantrel {
 
-QColor ToQColor(Color color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 void PictureCanvas::Scale(float left, float top, float right, float bottom) {
     picture_.Scale(left, top, right, bottom);
@@ -17,6 +15,8 @@ void PictureCanvas::Scale(float left, float top, float right, float bottom) {
 void PictureCanvas::Clear() { picture_.Cls(); }
 
 void PictureCanvas::SetBackColor(Color color) { picture_.SetBackColor(ToQColor(color)); }
+
+void PictureCanvas::DrawWidth(int pixels) { picture_.SetDrawWidth(pixels); }
 
 void PictureCanvas::Line(float x1, float y1, float x2, float y2, Color color) {
     picture_.Line(x1, y1, x2, y2, ToQColor(color));
@@ -28,22 +28,20 @@ void PictureCanvas::Circle(float x, float y, float radius, Color color) {
     picture_.Circle(x, y, radius, ToQColor(color));
 }
 
+void PictureCanvas::Disc(float x, float y, float radius, Color outline, Color fill) {
+    picture_.FillCircle(x, y, radius, ToQColor(outline), ToQColor(fill));
+}
+
 void PictureCanvas::Point(float x, float y, Color color) { picture_.PSet(x, y, ToQColor(color)); }
 
 void PictureCanvas::ForePoint(float x, float y) { picture_.PSet(x, y); }
 
-PictureScreen::PictureScreen(PictureArea& picture, QCheckBox& autoscale, QScrollBar& stepBar,
-                             std::vector<QWidget*> stepDisplay)
-    : canvas_(picture), autoscale_(autoscale), stepBar_(stepBar), stepDisplay_(std::move(stepDisplay)) {}
-
-bool PictureScreen::Autoscale_Checked() const { return autoscale_.isChecked(); }
-
-void PictureScreen::Set_Step_Bar_Max(int max) { stepBar_.setMaximum(max); }
-
-void PictureScreen::Set_Step_Bar_Value(int value) { stepBar_.setValue(value); }
-
-void PictureScreen::Hide_Step_Display() {
-    for (QWidget* label : stepDisplay_) label->hide();
+void PictureCanvas::Text(float x, float y, const std::string& text, Color color) {
+    const bool fixedPitch = picture_.FixedPitch();  // the area's own Print keeps its font
+    picture_.SetFixedPitch(true);
+    picture_.SetCurrent(x, y);
+    picture_.Print(ToQt(text), ToQColor(color));
+    picture_.SetFixedPitch(fixedPitch);
 }
 
 }  // namespace vantrel

@@ -1,19 +1,12 @@
-// The recording canvas, the hand-made run and the short description of a
+// The recording screen, the hand-made run and the short description of a
 // recorded drawing.
-#include "recording_canvas.h"
+#include "drawing_fixture.h"
 
 #include <cmath>
 
 #include "base/run_error.h"
 
 namespace vantrel::test {
-
-std::vector<CanvasCall> RecordingCanvas::of(Op op) const {
-    std::vector<CanvasCall> found;
-    for (const auto& c : calls)
-        if (c.op == op) found.push_back(c);
-    return found;
-}
 
 void RecordingScreen::Set_Step_Bar_Value(int value) {
     if (failStepBar) throw RunError(ErrorNumber::IllegalFunctionCall);

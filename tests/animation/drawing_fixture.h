@@ -1,5 +1,5 @@
-// A canvas and a screen that record what the drawing routines do, and a small
-// hand-made run of three positions to draw.
+// A screen that records what the drawing routines do on its recording
+// canvas, and a small hand-made run of three positions to draw.
 #pragma once
 
 #include <memory>
@@ -9,35 +9,10 @@
 #include "animation/animation.h"
 #include "model/hooks.h"
 #include "model/model.h"
+#include "recording_canvas.h"
 #include "scripted_ui.h"
 
 namespace vantrel::test {
-
-enum class Op { Scale, Clear, BackColor, Line, LineTo, Circle, Point, ForePoint };
-
-struct CanvasCall {
-    Op op;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, r = 0;
-    Color color = 0;
-};
-
-class RecordingCanvas : public Canvas {
-public:
-    std::vector<CanvasCall> calls;
-
-    void Scale(float l, float t, float r, float b) override { calls.push_back({Op::Scale, l, t, r, b}); }
-    void Clear() override { calls.push_back({Op::Clear}); }
-    void SetBackColor(Color c) override { calls.push_back({Op::BackColor, 0, 0, 0, 0, 0, c}); }
-    void Line(float x1, float y1, float x2, float y2, Color c) override {
-        calls.push_back({Op::Line, x1, y1, x2, y2, 0, c});
-    }
-    void LineTo(float x, float y, Color c) override { calls.push_back({Op::LineTo, 0, 0, x, y, 0, c}); }
-    void Circle(float x, float y, float r, Color c) override { calls.push_back({Op::Circle, x, y, 0, 0, r, c}); }
-    void Point(float x, float y, Color c) override { calls.push_back({Op::Point, x, y, 0, 0, 0, c}); }
-    void ForePoint(float x, float y) override { calls.push_back({Op::ForePoint, x, y}); }
-
-    std::vector<CanvasCall> of(Op op) const;
-};
 
 class RecordingScreen : public DrawingScreen {
 public:

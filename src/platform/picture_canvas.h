@@ -1,0 +1,35 @@
+// The drawing routines' canvas on Qt: forwards every call to a picture-area
+// widget, in the program's colours.
+#pragma once
+
+#include <QColor>
+
+#include "drawing/canvas.h"
+
+namespace vantrel {
+
+class PictureArea;
+
+QColor ToQColor(Color color);
+
+class PictureCanvas : public Canvas {
+public:
+    explicit PictureCanvas(PictureArea& picture) : picture_(picture) {}
+
+    void Scale(float left, float top, float right, float bottom) override;
+    void Clear() override;
+    void SetBackColor(Color color) override;
+    void DrawWidth(int pixels) override;
+    void Line(float x1, float y1, float x2, float y2, Color color) override;
+    void LineTo(float x, float y, Color color) override;
+    void Circle(float x, float y, float radius, Color color) override;
+    void Disc(float x, float y, float radius, Color outline, Color fill) override;
+    void Point(float x, float y, Color color) override;
+    void ForePoint(float x, float y) override;
+    void Text(float x, float y, const std::string& text, Color color) override;
+
+private:
+    PictureArea& picture_;
+};
+
+}  // namespace vantrel

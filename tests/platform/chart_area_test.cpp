@@ -1,0 +1,216 @@
+// The chart area: series and points loaded from the chart data, x labels
+// at their spacing, titles, legend, patterns, grid styles and the colours of
+// the background palettes, with light text on blue.
+#include <QtCharts/QChart>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QValueAxis>
+#include <QtCharts/QXYSeries>
+#include <QtTest>
+#include <cmath>
+
+#include "platform/chart_area.h"
+
+namespace vantrel {
+
+namespace {
+
+// A crank-angle run of 0..360 degrees in 10-degree steps, two functions.
+ChartData CrankAngleRun() {
+    ChartData data;
+    data.NumPoints = 37;
+    data.TickEvery = 6;
+    data.LabelEvery = 12;
+    data.GraphTitle = "Velocity";
+    data.LeftTitle = "m/s";
+    data.BottomTitle = "Crank Angle (Deg)";
+    data.PatternedLines = true;
+    data.Sets = {{"Vel A Mag m/s", 0, {}}, {"Vel B Mag m/s", 1, {}}};
+    for (int i = 0; i < 37; ++i) {
+        data.LabelText.push_back(std::to_string(10 * i) + ".");
+        data.Sets[0].GraphData.push_back(static_cast<float>(std::sin(10 * i * M_PI / 180)));
+        data.Sets[1].GraphData.push_back(static_cast<float>(2 * std::cos(10 * i * M_PI / 180)));
+    }
+    return data;
+}
+
+// The labelled marks, each with the point it stands at.
+QList<QPair<QString, int>> XLabels(const ChartArea& area) {
+    QList<QPair<QString, int>> shown;
+    for (const ChartArea::XMark& mark : area.XMarks())
+        if (!mark.label.isEmpty()) shown.append({mark.label, mark.point});
+    return shown;
+}
+
+QList<QXYSeries*> Series(QChart& chart) {
+    QList<QXYSeries*> all;
+    for (QAbstractSeries* s : chart.series()) all.append(qobject_cast<QXYSeries*>(s));
+    return all;
+}
+
+QStringList ShownLegend(QChart& chart) {
+    QStringList labels;
+    for (QLegendMarker* marker : chart.legend()->markers())
+        if (marker->isVisible()) labels.append(marker->label());
+    return labels;
+}
+
+}  // namespace
+
+class ChartAreaTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ChartArea> area;
+
+private slots:
+    void init() {
+        area = std::make_unique<ChartArea>();
+        area->resize(600, 400);
+        area->show();  // legend markers count as visible only on a shown chart
+    }
+
+    void eachSetBecomesOneSeriesWithAllItsPoints() {
+        const ChartData data = CrankAngleRun();
+        area->Show(data);
+        const QList<QXYSeries*> series = Series(*area->chart());
+        QCOMPARE(series.size(), 2);
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(series[k]->count(), 37);
+            QCOMPARE(series[k]->at(9), QPointF(9, data.Sets[k].GraphData[9]));
+        }
+        QCOMPARE(series[1]->at(0).y(), 2.0);
+    }
+
+    void xLabelsStandAtEveryNthPointWithTicksBetween() {
+        area->Show(CrankAngleRun());
+        const QList<QPair<QString, int>> expected = {{"0.", 0}, {"120.", 12}, {"240.", 24}, {"360.", 36}};
+        QCOMPARE(XLabels(*area), expected);
+        QCOMPARE(area->XMarks().size(), std::size_t(7));  // a mark every 6th point
+        auto* x = qobject_cast<QValueAxis*>(area->chart()->axes(Qt::Horizontal).value(0));
+        QCOMPARE(x->min(), 0.0);
+        QCOMPARE(x->max(), 36.0);
+    }
+
+    void aFractionalSpacingSpreadsTheLabels() {
+        ChartData data;
+        data.NumPoints = 19;
+        data.TickEvery = data.LabelEvery = 1.2;
+        data.Sets = {{"", 0, std::vector<float>(19, 1.0f)}};
+        for (int i = 0; i < 19; ++i) data.LabelText.push_back(std::to_string(i));
+        area->Show(data);
+        QStringList labels;
+        for (const auto& [label, at] : XLabels(*area)) {
+            QCOMPARE(label, QString::number(at));
+            labels.append(label);
+        }
+        QCOMPARE(labels.join(' '), QString("0 1 2 4 5 6 7 8 10 11 12 13 14 16 17 18"));
+    }
+
+    void titlesAndLegendAreShown() {
+        area->Show(CrankAngleRun());
+        QChart& chart = *area->chart();
+        QCOMPARE(chart.title(), QString("Velocity"));
+        QCOMPARE(chart.axes(Qt::Horizontal).value(0)->titleText(), QString("Crank Angle (Deg)"));
+        QCOMPARE(chart.axes(Qt::Vertical).value(0)->titleText(), QString("m/s"));
+        QVERIFY(chart.legend()->isVisible());
+        QCOMPARE(ShownLegend(chart), (QStringList{"Vel A Mag m/s", "Vel B Mag m/s"}));
+    }
+
+    void setsWithoutPointsOrLegendTextShowNothingOfThem() {
+        ChartData data = CrankAngleRun();
+        data.Sets[1].GraphData.clear();  // prepared for two sets, one written
+        data.Sets[0].LegendText.clear();
+        area->Show(data);
+        QCOMPARE(Series(*area->chart()).size(), 1);
+        QVERIFY(!area->chart()->legend()->isVisible());
+    }
+
+    void sticksAreOneMoreSeriesASetWithOneLegendEntry() {
+        ChartData data = CrankAngleRun();
+        data.GraphStyle = 6;
+        area->Show(data);
+        const QList<QXYSeries*> series = Series(*area->chart());
+        QCOMPARE(series.size(), 4);
+        QCOMPARE(series[1]->count(), 3 * 37);
+        // The stick of point 9 runs from 0 to its value and back.
+        QCOMPARE(series[1]->at(27), QPointF(9, 0));
+        QCOMPARE(series[1]->at(28), QPointF(9, data.Sets[0].GraphData[9]));
+        QCOMPARE(series[1]->at(29), QPointF(9, 0));
+        QCOMPARE(ShownLegend(*area->chart()).size(), 2);
+        auto* y = qobject_cast<QValueAxis*>(area->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(y->min() <= -1 && y->max() >= 2);
+    }
+
+    void patternsAndThickLinesSetThePens() {
+        ChartData data = CrankAngleRun();
+        area->Show(data);
+        QCOMPARE(Series(*area->chart())[0]->pen().style(), Qt::SolidLine);
+        QCOMPARE(Series(*area->chart())[1]->pen().style(), Qt::DashLine);
+        QVERIFY(Series(*area->chart())[0]->pen().width() <= 1);
+        data.PatternedLines = false;
+        data.ThickLines = true;
+        area->Show(data);
+        QCOMPARE(Series(*area->chart())[1]->pen().style(), Qt::SolidLine);
+        QVERIFY(Series(*area->chart())[1]->pen().width() > 1);
+    }
+
+    void gridStylesShowHorizontalAndVerticalLines() {
+        ChartData data = CrankAngleRun();
+        for (int style : {0, 1, 2, 3}) {
+            data.GridStyle = style;
+            area->Show(data);
+            QCOMPARE(area->chart()->axes(Qt::Vertical).value(0)->isGridLineVisible(), style == 1 || style == 3);
+            // Vertical lines stand at the labelled points, painted under the series.
+            const QImage image = area->grab().toImage();
+            const QRectF plot = area->chart()->plotArea();
+            const int midMark = static_cast<int>(std::lround(plot.left() + plot.width() / 3));  // "120." at point 12 of 0..36
+            const int clearOfCurvesAndRows = static_cast<int>(plot.top() + plot.height() / 8);
+            bool drawn = false;
+            for (int x = midMark - 1; x <= midMark + 1; ++x)
+                drawn = drawn || image.pixelColor(x, clearOfCurvesAndRows) != QColor(255, 255, 255);
+            QCOMPARE(drawn, style == 2 || style == 3);
+        }
+    }
+
+    void theBackgroundPalettesColourTheRenderedChart() {
+        ChartData data = CrankAngleRun();
+        const std::pair<int, QColor> backgrounds[] = {
+            {ChartBackground::White, QColor(255, 255, 255)},
+            {ChartBackground::Blue, QColor(0, 0, 128)},
+            {ChartBackground::Gray, QColor(192, 192, 192)}};
+        for (const auto& [index, colour] : backgrounds) {
+            data.BackColor = index;
+            area->Show(data);
+            QCOMPARE(area->backgroundBrush().color(), colour);
+            const QImage image = area->grab().toImage();
+            QCOMPARE(image.pixelColor(3, 3), colour);
+            QCOMPARE(image.pixelColor(image.width() - 4, image.height() / 2), colour);
+        }
+    }
+
+    void textOnBlueIsLightAndShows() {
+        ChartData data;
+        data.BackColor = ChartBackground::Blue;
+        data.GraphTitle = "Shaking Force";
+        data.BottomTitle = "Crank Angle (Deg)";
+        data.NumPoints = 2;
+        data.Sets = {{"Unbalanced Mag N", 0, {1, 2}}};
+        area->Show(data);
+        QChart& chart = *area->chart();
+        auto light = [](const QColor& c) { return c.lightness() > 200; };
+        QVERIFY(light(chart.titleBrush().color()));
+        QVERIFY(light(chart.legend()->labelColor()));
+        QVERIFY(light(chart.axes(Qt::Vertical).value(0)->labelsColor()));  // the x labels are painted in the title colour
+        for (QAbstractAxis* axis : chart.axes()) QVERIFY(light(axis->titleBrush().color()));
+        // The title's strip of the picture holds light text on the navy.
+        const QImage image = area->grab().toImage();
+        int lightPixels = 0;
+        for (int y = 0; y < image.height() / 8; ++y)
+            for (int x = 0; x < image.width(); ++x) lightPixels += light(image.pixelColor(x, y));
+        QVERIFY(lightPixels > 20);
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::ChartAreaTest)
+#include "chart_area_test.moc"

@@ -1,0 +1,96 @@
+// Walking a user through screens that open one another modally, and what the
+// user can see and reach on the way: which screen is in front, modal and
+// active, and whether the window system lets mouse input through to a window.
+// The same checks hold offscreen and on a real X server.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QWindow>
+#include <QtTest>
+#include <deque>
+#include <functional>
+
+#include "platform/form.h"
+#include "platform/forms.h"
+#include "screen_fixture.h"
+
+namespace vantrel::test {
+
+// Whether mouse input sent through the window system reaches `window`: a
+// window blocked by a modal screen gets none.
+inline bool UserCanReach(QWidget& window) {
+    struct Seen : QObject {
+        bool moved = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseMove) moved = true;
+            return false;
+        }
+    } seen;
+    QWindow* handle = window.window()->windowHandle();
+    if (!handle) return false;
+    handle->installEventFilter(&seen);
+    // Two points: a move to where the pointer already is is not delivered.
+    const QPoint centre(handle->width() / 2, handle->height() / 2);
+    QTest::mouseMove(handle, centre);
+    QTest::mouseMove(handle, centre + QPoint(1, 1));
+    handle->removeEventFilter(&seen);
+    return seen.moved;
+}
+
+// A click as the window system delivers it, blocked where the user is blocked.
+inline void ClickThroughWindowSystem(QWidget& control, QPoint at) {
+    QTest::mouseClick(control.window()->windowHandle(), Qt::LeftButton, {}, control.mapTo(control.window(), at));
+}
+
+// The screen the user works on: shown, in front and active, and modal over
+// the screen below it, which takes no input.
+inline void VerifyInFrontAndModal(Form& screen, QWidget& below) {
+    QVERIFY(screen.isVisible());
+    QVERIFY(screen.IsShownModal());
+    QCOMPARE(QApplication::activeModalWidget(), &screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    // Counted active while a window it owns still has the focus, so wait for
+    // the activation itself.
+    QTRY_COMPARE(QApplication::activeWindow(), &screen);
+    QVERIFY(screen.isActiveWindow());
+    QVERIFY(UserCanReach(screen));
+    QVERIFY(!UserCanReach(below));
+}
+
+// The user's actions, one after another, each run inside the modal loop that
+// the one before it opened. An action ends with `press` of the button that
+// moves on. A failed check hides every screen, so the loops unwind.
+class UserScript {
+public:
+    explicit UserScript(Forms& forms) : forms_(forms) {}
+    UserScript& then(std::function<void()> action) {
+        actions_.push_back(std::move(action));
+        return *this;
+    }
+    // Clicks `button`; the next action runs as soon as the event loop turns,
+    // inside the modal screen the click opens if it opens one.
+    void press(QAbstractButton* button) {
+        if (QTest::currentTestFailed()) return;
+        Later([this] { runNext(); });
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Starts the actions inside the modal showing the caller opens next.
+    void start() {
+        Later([this] { runNext(); });
+    }
+    bool finished() const { return actions_.empty(); }
+
+private:
+    void runNext() {
+        if (actions_.empty()) return;
+        auto action = std::move(actions_.front());
+        actions_.pop_front();
+        action();
+        if (QTest::currentTestFailed()) forms_.hideAll();
+    }
+    Forms& forms_;
+    std::deque<std::function<void()>> actions_;
+};
+
+}  // namespace vantrel::test
