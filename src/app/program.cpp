@@ -6,6 +6,8 @@
 #include "platform/qt_ui.h"
 #include "app/qt_hooks.h"
 #include "dynamics/ui/register_dynamics_screens.h"
+#include "output/ui/frm_printdata.h"
+#include "output/ui/frm_printselect.h"
 #include "screens/about.h"
 #include "screens/disclaimer.h"
 #include "screens/help_window.h"
@@ -28,6 +30,9 @@ void RegisterScreens(AppContext& ctx) {
     // The input screen and the animation screen, connected by the transfer.
     Register_Input_Screens(ctx);
     Register_Dynamics_Screens(ctx);
+    // The table road: the print selection screen and the output screen.
+    ctx.registerForm<frm_PrintSelect>();
+    ctx.registerForm<frm_PrintData>();
 }
 
 int RunProgram(QApplication& app, const StartupOptions& options) {

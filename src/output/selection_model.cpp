@@ -27,7 +27,7 @@ SelectionModel::SelectionModel(const SelectionScreen& screen) : screen_(screen) 
 }
 
 const SlotState& SelectionModel::slot(int N) const {
-    if (N < 1 || N > screen_.slots) throw RunError(ErrorNumber::SubscriptOutOfRange);
+    if (N < 1 || N > screen_.slotCount) throw RunError(ErrorNumber::SubscriptOutOfRange);
     return slots_[static_cast<std::size_t>(N - 1)];
 }
 
@@ -49,7 +49,7 @@ void SelectionModel::Focus(Control control) { focus_ = control; }
 // --- Lists and activation.
 
 void SelectionModel::Reload_Lists(const Model& m) {
-    for (int N = 1; N <= screen_.slots; ++N) {
+    for (int N = 1; N <= screen_.slotCount; ++N) {
         SlotState& s = Slot(N);
         s.variable.items = screen_.polarList ? Load_Polar_Variables(m) : Load_Variables(m);
         s.variable.clear();
@@ -70,7 +70,7 @@ void SelectionModel::Activate(Model& m) {
     if (screen_.presets) {
         Setup_Method_Changed();
         if (screen_.firstOkDisabledOnActivation > 0 && Mix_And_Match()) {
-            for (int N = screen_.firstOkDisabledOnActivation; N <= screen_.slots; ++N) Slot(N).okEnabled = false;
+            for (int N = screen_.firstOkDisabledOnActivation; N <= screen_.slotCount; ++N) Slot(N).okEnabled = false;
         }
     } else {
         Enable_Functions(true);
@@ -119,7 +119,7 @@ void SelectionModel::Setup_Method_Clicked(SetupMethod method) {
         Toggle_Coordinate(false);
         localRotating_ = false;
         Focus({Control::Variable, 1});
-        for (int N = screen_.firstOkDisabledOnMixAndMatch; N <= screen_.slots; ++N) Slot(N).okEnabled = false;
+        for (int N = screen_.firstOkDisabledOnMixAndMatch; N <= screen_.slotCount; ++N) Slot(N).okEnabled = false;
     }
     nextEnabled_ = false;
 }
@@ -134,7 +134,7 @@ void SelectionModel::Preset_Picked(Model& m) {
     // Next goes on only with every slot of the preset confirmed: an empty or
     // unknown caption leaves nothing to show.
     bool complete = true;
-    for (int N = 1; N <= screen_.slots; ++N) complete = complete && Slot(N).confirmed();
+    for (int N = 1; N <= screen_.slotCount; ++N) complete = complete && Slot(N).confirmed();
     nextEnabled_ = !preset_.text.empty() && complete;
     if (nextEnabled_) Focus({Control::Next});
 }
@@ -265,7 +265,7 @@ bool SelectionModel::Variable_Double_Clicked(Model& m, Ui& ui, int N, const std:
 }
 
 void SelectionModel::Ok_Clicked(Model& m, Ui& ui, int N) {
-    if (N < screen_.slots) {
+    if (N < screen_.slotCount) {
         const bool confirmed = Select_OK(m, N, {Control::Variable, N + 1});
         SlotState& following = Slot(N + 1);
         following.variable.enabled = true;
@@ -305,7 +305,7 @@ void SelectionModel::Clear_Clicked(Model& m, Ui& ui, int N) {
 
 void SelectionModel::Check_Selections(Model& m, Ui& ui) {
     int count = 0, highest = 0;
-    for (int N = 1; N <= screen_.slots; ++N) {
+    for (int N = 1; N <= screen_.slotCount; ++N) {
         if (!Slot(N).confirmed()) continue;
         ++count;
         highest = N;
@@ -322,9 +322,9 @@ void SelectionModel::Check_Selections(Model& m, Ui& ui) {
             return;
         case Completeness::AllSlots:
         case Completeness::AllColumns:
-            nextEnabled_ = count == screen_.slots;
+            nextEnabled_ = count == screen_.slotCount;
             if (nextEnabled_) Focus({Control::Next});
-            if (screen_.check == Completeness::AllSlots) m.Num_Sets = screen_.slots;
+            if (screen_.check == Completeness::AllSlots) m.Num_Sets = screen_.slotCount;
             else m.Print_Columns = 4;
             return;
     }
@@ -341,22 +341,22 @@ void SelectionModel::Back_Pressed() { Toggle_Coordinate(false); }
 // --- Groups of controls.
 
 void SelectionModel::Clear_Function_Labels() {
-    for (int N = 1; N <= screen_.slots; ++N) {
+    for (int N = 1; N <= screen_.slotCount; ++N) {
         Slot(N).functionCaption.clear();
         Slot(N).componentCaption.clear();
     }
 }
 
 void SelectionModel::Clear_Variables() {
-    for (int N = 1; N <= screen_.slots; ++N) Slot(N).variable.clear();
+    for (int N = 1; N <= screen_.slotCount; ++N) Slot(N).variable.clear();
 }
 
 void SelectionModel::Clear_Components() {
-    for (int N = 1; N <= screen_.slots; ++N) Slot(N).component.clear();
+    for (int N = 1; N <= screen_.slotCount; ++N) Slot(N).component.clear();
 }
 
 void SelectionModel::Enable_Functions(bool on) {
-    for (int N = 1; N <= screen_.slots; ++N) {
+    for (int N = 1; N <= screen_.slotCount; ++N) {
         SlotState& s = Slot(N);
         s.frameEnabled = s.headingsEnabled = s.okEnabled = s.clearEnabled = on;
         s.variable.enabled = s.component.enabled = on;

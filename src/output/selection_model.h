@@ -55,7 +55,7 @@ public:
     explicit SelectionModel(const SelectionScreen& screen);
 
     const SelectionScreen& screen() const { return screen_; }
-    int slotCount() const { return screen_.slots; }
+    int slotCount() const { return screen_.slotCount; }
     // Slot N (1..slotCount()).
     const SlotState& slot(int N) const;
     const ComboBoxState& preset() const { return preset_; }

@@ -23,7 +23,7 @@ enum class VariableDoubleClick { PickOnly, PickThenNext, PickConfirmThenNext };
 
 struct SelectionScreen {
     std::string_view name;
-    int slots = 4;
+    int slotCount = 4;  // not "slots", which Qt takes for a keyword
     std::optional<PresetKind> presets;  // the preset table, none on the polar and Fourier screens
     bool polarList = false;             // the variable list holds vectors only
     bool componentBox = true;           // the polar screen picks a vector without a component
@@ -42,29 +42,29 @@ struct SelectionScreen {
 namespace selection_screens {
 
 inline constexpr SelectionScreen PlotSelect1{
-    .name = "frm_PlotSelect1", .slots = 4, .presets = PresetKind::Four,
+    .name = "frm_PlotSelect1", .slotCount = 4, .presets = PresetKind::Four,
     .check = Completeness::NoGaps, .firstOkDisabledOnMixAndMatch = 1, .firstOkDisabledOnActivation = 2,
     .variableDoubleClick = VariableDoubleClick::PickThenNext};
 
 inline constexpr SelectionScreen PlotSelect2{
-    .name = "frm_PlotSelect2", .slots = 2, .presets = PresetKind::Two,
+    .name = "frm_PlotSelect2", .slotCount = 2, .presets = PresetKind::Two,
     .check = Completeness::AllSlots, .firstOkDisabledOnMixAndMatch = 2, .presetTypingErased = false,
     .presetPrintColumns = 2, .variableDoubleClick = VariableDoubleClick::PickConfirmThenNext};
 
 inline constexpr SelectionScreen PlotSelect3{
-    .name = "frm_PlotSelect3", .slots = 4, .presets = PresetKind::Four,
+    .name = "frm_PlotSelect3", .slotCount = 4, .presets = PresetKind::Four,
     .check = Completeness::AllSlots, .okOpensNextSlot = false, .firstOkDisabledOnMixAndMatch = 2,
     .presetTypingErased = false};
 
 inline constexpr SelectionScreen PlotSelect4{
-    .name = "frm_PlotSelect4", .slots = 1, .presets = std::nullopt, .polarList = true, .componentBox = false,
+    .name = "frm_PlotSelect4", .slotCount = 1, .presets = std::nullopt, .polarList = true, .componentBox = false,
     .variableDoubleClick = VariableDoubleClick::PickThenNext};
 
 inline constexpr SelectionScreen PrintSelect{
-    .name = "frm_PrintSelect", .slots = 4, .presets = PresetKind::Four,
+    .name = "frm_PrintSelect", .slotCount = 4, .presets = PresetKind::Four,
     .check = Completeness::AllColumns, .firstOkDisabledOnMixAndMatch = 5, .keepsBoxesOnMixAndMatch = true};
 
-inline constexpr SelectionScreen Fourier{.name = "frm_FFT", .slots = 1, .presets = std::nullopt, .fourier = true};
+inline constexpr SelectionScreen Fourier{.name = "frm_FFT", .slotCount = 1, .presets = std::nullopt, .fourier = true};
 
 }  // namespace selection_screens
 

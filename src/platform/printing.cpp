@@ -1,12 +1,17 @@
 // Screen images on the printer.
 #include "platform/printing.h"
 
+#include <algorithm>
+
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QWidget>
 
 #include "platform/app_context.h"
+#include "platform/qt_text.h"
 
 namespace vantrel {
 
@@ -23,6 +28,31 @@ bool PrintWidgetImage(QWidget& widget, QPrinter& printer) {
 bool PrintForm(AppContext& ctx, QWidget& form) {
     if (!ctx.ui.ShowPrinter()) return false;
     return PrintWidgetImage(form, ctx.printer());
+}
+
+bool PrintTextPages(QPrinter& printer, const std::vector<std::vector<std::string>>& pages) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    std::size_t mostLines = 1;
+    for (const auto& lines : pages) mostLines = std::max(mostLines, lines.size());
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(10);
+    font = QFont(font, &printer);
+    // Shrunk where a page of lines would not fit at the usual size.
+    const double fits = double(page.height()) / (double(mostLines) * QFontMetrics(font).lineSpacing());
+    if (fits < 1) font.setPointSizeF(10 * fits);
+    painter.setFont(font);
+    const int lineHeight = painter.fontMetrics().lineSpacing();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0) printer.newPage();
+        int y = painter.fontMetrics().ascent();
+        for (const std::string& line : pages[p]) {
+            painter.drawText(0, y, ToQt(line));
+            y += lineHeight;
+        }
+    }
+    return painter.end();
 }
 
 }  // namespace vantrel

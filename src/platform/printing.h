@@ -1,6 +1,9 @@
-// Printing a screen's image: the printer dialog, then the window's picture
-// scaled to fit the page.
+// Printing a screen's image (the printer dialog, then the window's picture
+// scaled to fit the page) and pages of fixed-pitch text.
 #pragma once
+
+#include <string>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -16,5 +19,9 @@ bool PrintWidgetImage(QWidget& widget, QPrinter& printer);
 // The Print buttons' last step: the printer dialog (Cancel returns false
 // silently), then the image on the chosen printer.
 bool PrintForm(AppContext& ctx, QWidget& form);
+
+// Text laid out in columns, one list of lines a sheet, in a fixed-pitch font
+// small enough for the longest page. False when the printer could not be opened.
+bool PrintTextPages(QPrinter& printer, const std::vector<std::vector<std::string>>& pages);
 
 }  // namespace vantrel

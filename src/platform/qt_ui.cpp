@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -71,6 +72,14 @@ DialogSetup SetupOf(const FileDialogRequest& request) {
             index >= 0 && index < filters.size() ? filters[index] : QString()};
 }
 
+// The extension of a filter of one pattern ("Data (*.dat)" gives "dat"),
+// added to a name typed without one; none for "*.*" or several patterns.
+QString DefaultSuffix(const QString& filter) {
+    static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    const QRegularExpressionMatch match = single.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 std::optional<std::string> Chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     return FromQt(path);
@@ -117,8 +126,12 @@ std::optional<std::string> QtUi::OpenFileDialog(const FileDialogRequest& request
 
 std::optional<std::string> QtUi::SaveFileDialog(const FileDialogRequest& request) {
     auto setup = SetupOf(request);
-    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQt(request.title), setup.start,
-                                               setup.filters, &setup.selected));
+    QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), setup.start, setup.filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!setup.selected.isEmpty()) dialog.selectNameFilter(setup.selected);
+    dialog.setDefaultSuffix(DefaultSuffix(setup.selected));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return Chosen(dialog.selectedFiles().value(0));
 }
 
 bool QtUi::ShowPrinter() {

@@ -1,0 +1,307 @@
+// The table road worked as a user works it: Home, Print, a preset or four
+// columns picked one by one, Next, and the table on the output screen, the
+// printer or a file; then the output screen's own buttons.
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+#include "app/program.h"
+#include "kinematics/drives.h"
+#include "model/initialize.h"
+#include "output/ui/frm_printdata.h"
+#include "output/ui/frm_printselect.h"
+#include "platform/combo_box.h"
+#include "platform/qt_text.h"
+#include "program_fixture.h"
+#include "screens/home_screen.h"
+
+namespace vantrel::test {
+
+template <class W>
+W* Find(QWidget& form, const char* name) {
+    W* widget = form.findChild<W*>(name);
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+}
+// Near the left edge: an option button takes clicks on its circle and caption only.
+void Click(QWidget& form, const char* name) {
+    auto* button = Find<QAbstractButton>(form, name);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+// Arrow keys from the shown entry to the wanted one, as a user picks it.
+void Pick(QWidget& form, const char* box, const QString& entry) {
+    auto* combo = Find<ComboBox>(form, box);
+    const int target = combo->findText(entry);
+    QVERIFY2(target >= 0, qPrintable(entry));
+    while (combo->currentIndex() < target) QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > target) QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(combo->currentText(), entry);
+}
+
+// The default linkage calculated over its crank-angle range, with every
+// screen of the program and the home screen shown.
+struct PrintBench : ProgramFixture {
+    PrintBench() {
+        RegisterScreens(ctx);
+        Initialize(m, ctx.hooks(), ui);
+        Calculate();
+        ctx.form<frm_HomeScreen>().Show();
+    }
+    void Calculate() {
+        int answer = MsgAnswer::Retry;
+        m.Calc_Done = Calc_Setup(m, ui, ctx.hooks(), 3, answer) == RunResult::Completed;
+        Set_Home_Buttons(ctx);
+    }
+    frm_PrintSelect& Select() { return ctx.form<frm_PrintSelect>(); }
+    frm_PrintData& Data() { return ctx.form<frm_PrintData>(); }
+
+    // Home, Print, then `onSelect` on the modal print selection screen.
+    void PrintFromHome(const std::function<void()>& onSelect) {
+        Later(onSelect);
+        Click(ctx.form<frm_HomeScreen>(), "cmd_Print");
+    }
+    void PresetThenNext(const QString& preset) {
+        PrintFromHome([&] {
+            Pick(Select(), "cmb_Preset", preset);
+            Click(Select(), "cmd_Done");
+        });
+    }
+    QString Cell(int r, int c) {
+        QTableWidgetItem* item = Data().grd_Data->item(r, c);
+        return item ? item->text() : QString();
+    }
+    double Number(int r, int c) { return Cell(r, c).remove(',').toDouble(); }
+};
+
+class PrintScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Theta2..4 and the transmission angle, each row checked against the
+    // loop closure of the linkage, the statistics against the model's arrays.
+    void presetToGridShowsFunctionsUnitsAndStatistics() {
+        PrintBench f;
+        QVERIFY(f.ctx.form<frm_HomeScreen>().cmd_Print->isEnabled());
+        f.PresetThenNext("Theta magnitudes for all links");
+        QVERIFY(f.Data().isVisible());
+        QVERIFY(!f.Select().isVisible());
+
+        const QStringList functions{"Theta2", "Theta3", "Theta4", "Trans Ang"};
+        for (int c = 1; c <= 4; ++c) {
+            QCOMPARE(f.Cell(0, c), functions[c - 1]);
+            QCOMPARE(f.Cell(1, c), QString("Mag"));
+            QCOMPARE(f.Cell(2, c), QString("degrees"));
+        }
+        QCOMPARE(f.Cell(3, 0), QString("Min"));
+        const int N = f.m.N_Steps;
+        QVERIFY(N > 2);
+        QCOMPARE(f.Data().grd_Data->rowCount(), N + 7);
+        for (int c = 1; c <= 4; ++c) {
+            double lo = 1e9, hi = -1e9, sum = 0;
+            for (int i = 0; i <= N; ++i) {
+                const double v = f.m.Theta[i][c - 1];
+                lo = std::min(lo, v), hi = std::max(hi, v), sum += v;
+            }
+            QVERIFY(std::abs(f.Number(3, c) - lo) < 6e-4);
+            QVERIFY(std::abs(f.Number(4, c) - sum / (N + 1)) < 6e-4);
+            QVERIFY(std::abs(f.Number(5, c) - hi) < 6e-4);
+        }
+        // Each row closes the loop: crank and coupler reach where ground and rocker do.
+        const double rad = M_PI / 180, t1 = f.m.Theta1_Rad;
+        for (int i = 0; i <= N; ++i) {
+            const int r = 6 + i;
+            const double t2 = f.Number(r, 1) * rad, t3 = f.Number(r, 2) * rad, t4 = f.Number(r, 3) * rad;
+            const double gapX = f.m.L2 * std::cos(t2) + f.m.L3 * std::cos(t3) - f.m.L1 * std::cos(t1) - f.m.L4 * std::cos(t4);
+            const double gapY = f.m.L2 * std::sin(t2) + f.m.L3 * std::sin(t3) - f.m.L1 * std::sin(t1) - f.m.L4 * std::sin(t4);
+            QVERIFY2(std::hypot(gapX, gapY) < 1e-3 * f.m.L1, qPrintable(QString("row %1").arg(r)));
+            // The transmission angle is the angle between coupler and rocker.
+            double mu = std::fmod(std::abs(f.Number(r, 3) - f.Number(r, 2)), 360.0);
+            if (mu > 180) mu = 360 - mu;
+            QVERIFY(std::abs(f.Number(r, 4) - mu) < 2e-3 || std::abs(f.Number(r, 4) - (180 - mu)) < 2e-3);
+        }
+        QCOMPARE(f.Data().lbl_Header2->text(), QString("Selected Linkage Parameters"));
+    }
+    // Four columns one by one; column 2 first takes a magnitude-only
+    // function, whose component box is then disabled, and is cleared.
+    void mixAndMatchFourColumnsWithClearOnColumnTwo() {
+        PrintBench f;
+        f.PrintFromHome([&] {
+            frm_PrintSelect& s = f.Select();
+            Click(s, "opt_PrintSet(1)");
+            auto* com2 = Find<ComboBox>(s, "cmb_Com2");
+            Pick(s, "cmb_Var1", "Veloc CP");
+            Pick(s, "cmb_Com1", "X");
+            Click(s, "cmd_OK1");
+            Pick(s, "cmb_Var2", "Theta3");
+            QVERIFY(!com2->isEnabled());
+            Click(s, "cmd_Clear2");
+            QCOMPARE(Find<ComboBox>(s, "cmb_Var2")->currentText(), QString());
+            QCOMPARE(com2->currentText(), QString());
+            QVERIFY(com2->isEnabled());
+            QVERIFY(!Find<QPushButton>(s, "cmd_OK2")->isEnabled());
+            QCOMPARE(Find<QLabel>(s, "lbl_Function(1)")->text(), QString());
+            Pick(s, "cmb_Var2", "Omega3");
+            Click(s, "cmd_OK2");
+            Pick(s, "cmb_Var3", "Veloc CP");
+            Pick(s, "cmb_Com3", "Ang");
+            Click(s, "cmd_OK3");
+            QVERIFY(!Find<QPushButton>(s, "cmd_Done")->isEnabled());
+            Pick(s, "cmb_Var4", "Theta2");
+            Click(s, "cmd_OK4");
+            QVERIFY(Find<QPushButton>(s, "cmd_Done")->isEnabled());
+            QCOMPARE(Find<QLabel>(s, "lbl_Function(1)")->text(), QString("Omega3"));
+            Click(s, "cmd_Done");
+        });
+        QVERIFY(f.Data().isVisible());
+        const QStringList functions{"Veloc CP", "Omega3", "Veloc CP", "Theta2"};
+        const QStringList components{"X", "Mag", "Ang", "Mag"};
+        for (int c = 1; c <= 4; ++c) {
+            QCOMPARE(f.Cell(0, c), functions[c - 1]);
+            QCOMPARE(f.Cell(1, c), components[c - 1]);
+        }
+        QCOMPARE(f.Cell(2, 3), QString("deg"));
+        // The coupler point's direction agrees with its X component and speed.
+        const int i = 5, r = 6 + i;
+        QVERIFY(std::abs(f.Number(r, 1) - f.m.Vel[i][2][0]) < 6e-4 * std::max(1.0, std::abs(double(f.m.Vel[i][2][0]))));
+        const double angle = std::atan2(double(f.m.Vel[i][2][1]), double(f.m.Vel[i][2][0])) * 180 / M_PI;
+        double diff = std::fmod(std::abs(f.Number(r, 3) - angle), 360.0);
+        QVERIFY(diff < 2e-3 || diff > 360 - 2e-3);
+    }
+
+    // The printer road: the page goes into a PDF in a fixed-pitch font.
+    void printerTargetWritesThePagesIntoAPdf() {
+        PrintBench f;
+        QTemporaryDir dir;
+        QPrinter& printer = f.ctx.printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("table.pdf"));
+        f.ui.printerAnswers.push_back(true);
+        f.PrintFromHome([&] {
+            Pick(f.Select(), "cmb_Preset", "Theta magnitudes for all links");
+            Click(f.Select(), "opt_Whereto(1)");
+            Click(f.Select(), "cmd_Done");
+        });
+        QCOMPARE(f.ui.printerDialogs, 1);
+        QFile pdf(dir.filePath("table.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        // 37 rows and the header fit one sheet.
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+        QVERIFY(!f.ctx.isLoaded<frm_PrintData>() || !f.Data().isVisible());
+    }
+
+    // A table file is an export: File > Save afterwards writes the model
+    // where it came from and leaves the table file alone.
+    void diskFileThenFileSaveWritesTheModelNotTheTable() {
+        PrintBench f;
+        QTemporaryDir dir;
+        const std::string model = FromQt(dir.filePath("crank.vtr"));
+        f.m.File_Path = model;
+        f.m.Model_Name = "crank";
+        f.m.Saved = true;
+        f.ui.chosenFiles.push_back(FromQt(dir.filePath("table")));
+        f.PrintFromHome([&] {
+            Pick(f.Select(), "cmb_Preset", "Theta magnitudes for all links");
+            Click(f.Select(), "opt_Whereto(2)");
+            Click(f.Select(), "cmd_Done");
+        });
+        QCOMPARE(f.ui.dialogs.back().fileName, std::string("crank.dat"));
+        QFile table(dir.filePath("table.dat"));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QByteArray written = table.readAll();
+        table.close();
+        QVERIFY(written.contains("Theta3\t"));
+        QCOMPARE(f.m.File_Path, model);
+        QCOMPARE(f.m.Model_Name, std::string("crank"));
+
+        f.ctx.form<frm_HomeScreen>().mnu_Save->trigger();
+        QVERIFY(QFile::exists(dir.filePath("crank.vtr")));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        QCOMPARE(table.readAll(), written);
+    }
+
+    // Back leaves the selection with "Global" again; the output screen's Back
+    // brings the selection back, whose next table replaces the whole grid.
+    void backAndNextOnBothScreens() {
+        PrintBench f;
+        f.PrintFromHome([&] {
+            Pick(f.Select(), "cmb_Preset", "Theta magnitudes for all links");
+            Click(f.Select(), "opt_Coord(1)");
+            Click(f.Select(), "cmd_Cancel");
+        });
+        QVERIFY(!f.Select().isVisible());
+        QVERIFY(Find<QRadioButton>(f.Select(), "opt_Coord(0)")->isChecked());
+        QVERIFY(!f.ctx.isLoaded<frm_PrintData>());
+
+        f.PresetThenNext("Theta magnitudes for all links");
+        QCOMPARE(f.Cell(0, 1), QString("Theta2"));
+        Later([&] {
+            QVERIFY(f.Select().isVisible());
+            QCOMPARE(Find<QLabel>(f.Select(), "lbl_Function(0)")->text(), QString());
+            Pick(f.Select(), "cmb_Preset", "Omega magnitudes for all links");
+            Click(f.Select(), "cmd_Done");
+        });
+        Click(f.Data(), "cmd_Reprint");
+        QVERIFY(f.Data().isVisible());
+        QCOMPARE(f.Cell(0, 1), QString("Omega2"));
+        QCOMPARE(f.Cell(0, 4), QString("w4 / w2"));
+
+        f.m.Reload_Lists = false;
+        Click(f.Data(), "cmd_Done");
+        QVERIFY(!f.Data().isVisible());
+        QVERIFY(f.m.Reload_Lists);
+    }
+
+    // Print Form asks first; Copy puts the screen's picture on the clipboard.
+    void printAndCopyOnTheOutputScreen() {
+        PrintBench f;
+        f.PresetThenNext("Theta magnitudes for all links");
+        f.ui.answers.push_back(MsgAnswer::No);
+        Click(f.Data(), "cmd_PrintForm");
+        QCOMPARE(f.ui.printerDialogs, 0);
+
+        QTemporaryDir dir;
+        f.ctx.printer().setOutputFormat(QPrinter::PdfFormat);
+        f.ctx.printer().setOutputFileName(dir.filePath("screen.pdf"));
+        f.ui.answers.push_back(MsgAnswer::Yes);
+        f.ui.printerAnswers.push_back(true);
+        Click(f.Data(), "cmd_PrintForm");
+        QCOMPARE(f.ui.printerDialogs, 1);
+        QVERIFY(QFileInfo(dir.filePath("screen.pdf")).size() > 0);
+
+        QGuiApplication::clipboard()->clear();
+        const std::size_t shown = f.ui.messages.size();
+        Click(f.Data(), "cmd_Copy");
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+        QCOMPARE(f.ui.messages.size(), shown + 1);
+    }
+
+    // A recalculation while the table is shown takes its numbers away.
+    void recalculationLeavesNoStaleNumbers() {
+        PrintBench f;
+        f.PresetThenNext("Theta magnitudes for all links");
+        QVERIFY(f.Data().grd_Data->rowCount() > 6);
+        f.m.L2 *= 1.1f;
+        f.Calculate();
+        for (int r = 0; r < f.Data().grd_Data->rowCount(); ++r)
+            for (int c = 0; c < f.Data().grd_Data->columnCount(); ++c) QCOMPARE(f.Cell(r, c), QString());
+        QCOMPARE(f.Data().lbl_Header2->text(), QString());
+    }
+};
+
+}  // namespace vantrel::test
+
+QTEST_MAIN(vantrel::test::PrintScreensTest)
+#include "print_screens_test.moc"
