@@ -20,7 +20,7 @@ ResultSidePanel::ResultSidePanel(QWidget* parent) : QWidget(parent) {
                             "Dist. from I 2,3 to Coupler Pt", "Angle from Link 3 to Coupler Pt"};
     for (int k = 0; k <= 5; ++k) {
         const int y = 240 + k * 270;
-        Label(links, Indexed("lbl_LinkTitle", k), titles[k], 100, y, 2200, 240);
+        Label(links, Indexed("lbl_LinkTitle", k), titles[k], 60, y, 2280, 240);
         lbl_Links.add(k, Label(links, Indexed("lbl_Links", k), "", 2350, y, 700, 240));
         if (k <= 4) lbl_Units.add(k, Label(links, Indexed("lbl_Units", k), "len", 3080, y, 480, 240));
     }
