@@ -94,10 +94,10 @@ void ConfigureMessageBox(QMessageBox& box, const std::string& text, int style, c
     // Buttons of one role keep the order they are added in, whatever order
     // the desktop gives the standard roles.
     QList<QPushButton*> buttons;
-    for (const BoxButton& spec : ButtonsOf(style)) {
-        QPushButton* button = box.addButton(QString::fromLatin1(spec.caption), QMessageBox::ActionRole);
-        button->setProperty(AnswerProperty, spec.answer);
-        if (spec.answer == MsgAnswer::Cancel) box.setEscapeButton(button);
+    for (const BoxButton& entry : ButtonsOf(style)) {
+        QPushButton* button = box.addButton(QString::fromLatin1(entry.caption), QMessageBox::ActionRole);
+        button->setProperty(AnswerProperty, entry.answer);
+        if (entry.answer == MsgAnswer::Cancel) box.setEscapeButton(button);
         buttons << button;
     }
     const int defaultIndex = (style >> DefaultButtonShift) & 3;
