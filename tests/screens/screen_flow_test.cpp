@@ -60,11 +60,8 @@ class ScreenFlowTest : public QObject {
 private slots:
     void init() {
         f = std::make_unique<test::ProgramFixture>();
-        RegisterScreens(f->ctx);
         f->ctx.screen.Timer_Interval_Ms = 10;
-        f->m.Unit_Label_Count = 18;
-        Initialize(f->m, f->hooks, f->ui);
-        home().Show();
+        f->StartAtHome();
         QVERIFY(QTest::qWaitForWindowActive(&home()));
     }
     void cleanup() {

@@ -5,8 +5,11 @@
 
 #include "platform/identity.h"
 #include "platform/twips.h"
+#include "app/program.h"
 #include "app/qt_hooks.h"
+#include "model/initialize.h"
 #include "screen_fixture.h"
+#include "screens/home_screen.h"
 
 namespace vantrel::test {
 
@@ -32,6 +35,17 @@ struct ProgramFixture : ScreenFixture {
         ctx.screen.Display_Width = ToTwips(widthPixels);
         ctx.screen.Display_Height = ToTwips(heightPixels);
         ctx.screen.Screen_Ratio = float(ctx.screen.Display_Width) / float(ctx.screen.Display_Height);
+    }
+
+    // The program as it stands after start-up: every screen registered, the
+    // default model, and the home screen shown.
+    frm_HomeScreen& StartAtHome() {
+        RegisterScreens(ctx);
+        m.Unit_Label_Count = 18;
+        Initialize(m, hooks, ui);
+        auto& home = ctx.form<frm_HomeScreen>();
+        home.Show();
+        return home;
     }
 
     void StandIn(const char* formName) {

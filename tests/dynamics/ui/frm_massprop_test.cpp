@@ -81,11 +81,7 @@ class DynamicsScreenTest : public QObject {
 private slots:
     void init() {
         f = std::make_unique<test::ProgramFixture>();
-        RegisterScreens(f->ctx);
-        f->m.Unit_Label_Count = 18;
-        Initialize(f->m, f->hooks, f->ui);
-        home = &f->ctx.form<frm_HomeScreen>();
-        home->Show();
+        home = &f->StartAtHome();
         QVERIFY(QTest::qWaitForWindowActive(home));
     }
     void cleanup() {
