@@ -6,8 +6,7 @@
 #include "platform/qt_ui.h"
 #include "app/qt_hooks.h"
 #include "dynamics/ui/register_dynamics_screens.h"
-#include "output/ui/frm_printdata.h"
-#include "output/ui/frm_printselect.h"
+#include "output/ui/register_output_screens.h"
 #include "screens/about.h"
 #include "screens/disclaimer.h"
 #include "screens/help_window.h"
@@ -16,6 +15,7 @@
 #include "screens/quit.h"
 #include "screens/title.h"
 #include "screens/user.h"
+#include "synthesis/ui/register_synthesis_screens.h"
 
 namespace vantrel {
 
@@ -30,9 +30,8 @@ void RegisterScreens(AppContext& ctx) {
     // The input screen and the animation screen, connected by the transfer.
     Register_Input_Screens(ctx);
     Register_Dynamics_Screens(ctx);
-    // The table road: the print selection screen and the output screen.
-    ctx.registerForm<frm_PrintSelect>();
-    ctx.registerForm<frm_PrintData>();
+    Register_Output_Screens(ctx);
+    Register_Synthesis_Screens(ctx);
 }
 
 int RunProgram(QApplication& app, const StartupOptions& options) {

@@ -1,0 +1,14 @@
+#include "output/ui/plot_screen.h"
+
+#include "platform/app_context.h"
+#include "platform/screen_services.h"
+
+namespace vantrel {
+
+void Open_Plot_Screen(AppContext& ctx, const std::string& formName) {
+    Form& screen = ctx.forms.get(formName);
+    if (auto* plot = dynamic_cast<PreparedPlot*>(&screen)) plot->Prepare_Plot();
+    Show_Centred(ctx, screen, ShowMode::Modal);
+}
+
+}  // namespace vantrel

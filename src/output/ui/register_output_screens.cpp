@@ -1,0 +1,15 @@
+#include "output/ui/register_output_screens.h"
+
+#include "output/ui/frm_printdata.h"
+#include "output/ui/frm_printselect.h"
+#include "platform/app_context.h"
+
+namespace vantrel {
+
+void Register_Output_Screens(AppContext& ctx) {
+    // The table road: the print selection screen and the output screen.
+    ctx.registerForm<frm_PrintSelect>();
+    ctx.registerForm<frm_PrintData>();
+}
+
+}  // namespace vantrel
