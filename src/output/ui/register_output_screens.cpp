@@ -1,5 +1,7 @@
 #include "output/ui/register_output_screens.h"
 
+#include "output/ui/frm_myplot2.h"
+#include "output/ui/frm_myplot3.h"
 #include "output/ui/frm_printdata.h"
 #include "output/ui/frm_printselect.h"
 #include "platform/app_context.h"
@@ -10,6 +12,9 @@ void Register_Output_Screens(AppContext& ctx) {
     // The table road: the print selection screen and the output screen.
     ctx.registerForm<frm_PrintSelect>();
     ctx.registerForm<frm_PrintData>();
+    // The "Aligned" plots of two and four functions.
+    ctx.registerForm<frm_Myplot2>();
+    ctx.registerForm<frm_MyPlot3>();
 }
 
 }  // namespace vantrel
