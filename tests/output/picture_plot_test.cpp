@@ -8,6 +8,7 @@
 
 #include "../kinematics/linkage_fixture.h"
 #include "../kinematics/recording_hooks.h"
+#include "base/run_error.h"
 #include "kinematics/drives.h"
 #include "model/crank_range.h"
 #include "model/units.h"
@@ -210,6 +211,29 @@ TEST_F(PicturePlot, FunctionTooLargeForItsPictureIsExplainedAndTheOtherDrawn) {
         EXPECT_EQ(pictures[k].of(Op::Scale).size(), 1u) << k;
         EXPECT_EQ(Curve(k).size(), 5u) << k;
     }
+}
+
+// A picture that fails another way while its window is set.
+struct FailingPicture : test::RecordingCanvas {
+    void Scale(float, float, float, float) override { throw RunError(ErrorNumber::Overflow); }
+};
+
+TEST_F(PicturePlot, AnyOtherFailureToSetTheWindowIsReportedAndThatPlotSkipped) {
+    Run(0, 360, 90, 10);
+    Omega3On(1);
+    Omega3On(2);
+    for (int i = 0; i <= 4; ++i) m->Omega[i][1] = 1;
+    FailingPicture failing;
+    std::vector<Canvas*> canvases{&failing, &pictures[1]};
+    std::vector<PlotCaption> captions{{"Omega3", "Mag"}, {"Omega3", "Mag"}};
+    const auto texts = MyPlot(*m, ui, canvases, captions);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("has occurred in SetWindow"), std::string::npos);
+    EXPECT_TRUE(failing.of(Op::LineTo).empty());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].yMax, "1.00");
+    EXPECT_EQ(Curve(1).size(), 5u);
 }
 
 TEST_F(PicturePlot, UnitsComeFromTheFunctionOrAreDegreesForAnAngle) {
