@@ -9,7 +9,7 @@
 #include "base/number_text.h"
 #include "output/channel_value.h"
 #include "output/picture_plot_window.h"
-#include "output/plot_axis_rules.h"
+#include "output/plot_labels.h"
 #include "output/plot_catalogue.h"
 
 namespace vantrel {

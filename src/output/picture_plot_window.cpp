@@ -6,7 +6,7 @@
 
 #include "base/error_report.h"
 #include "base/math.h"
-#include "output/plot_axis_rules.h"
+#include "output/axis_marks.h"
 
 namespace vantrel {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <vector>
 
-#include "output/plot_axis_rules.h"
+#include "output/plot_labels.h"
 #include "output/selection_model.h"
 #include "platform/app_context.h"
 #include "platform/control_events.h"

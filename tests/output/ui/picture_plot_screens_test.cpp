@@ -13,7 +13,7 @@
 
 #include "base/number_text.h"
 #include "kinematics/drives.h"
-#include "output/plot_axis_rules.h"
+#include "output/plot_labels.h"
 #include "output/selection_model.h"
 #include "output/selection_screens.h"
 #include "output/ui/frm_myplot2.h"

@@ -1,10 +1,11 @@
-// The axis rules the picture plots share: scale-label decimals and marks
-// accumulated along an axis in single precision.
+// What the picture plots share: scale-label decimals and marks summed along
+// an axis in single precision.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "output/plot_axis_rules.h"
+#include "output/axis_marks.h"
+#include "output/plot_labels.h"
 
 namespace vantrel {
 namespace {
