@@ -4,6 +4,6 @@
 namespace vantrel {
 
 frm_Myplot2::frm_Myplot2(AppContext& ctx)
-    : PicturePlotScreen(ctx, {FormName, 2, "frm_PlotSelect2", "frm_MyPlot2.PrintForm", "frm_MyPlot2.Select Another"}) {}
+    : PicturePlotScreen(ctx, {FormName, 2, "frm_PlotSelect2", "frm_MyPlot2.PrintForm", "frm_Myplot2.Select Another"}) {}
 
 }  // namespace vantrel
