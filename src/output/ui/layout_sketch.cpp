@@ -26,7 +26,7 @@ void Sketch_Chart(PictureArea& picture) {
 // Rings and cross-hairs of a polar plot.
 void Sketch_Polar(PictureArea& picture) {
     picture.SetBackColor(Qt::white);
-    picture.Scale(-50, 50, 50, -50);
+    picture.ScaleEqualAspect(-50, 50, 50, -50);
     for (float r : {15.0F, 30.0F, 45.0F}) picture.Circle(0, 0, r, Qt::black);
     picture.Line(-48, 0, 48, 0, Qt::black);
     picture.Line(0, -48, 0, 48, Qt::black);
