@@ -17,6 +17,7 @@
 #include "platform/placed_controls.h"
 #include "program_fixture.h"
 #include "screen_flow.h"
+#include "screens/help_window.h"
 #include "screens/home_screen.h"
 #include "user_actions.h"
 
@@ -102,6 +103,8 @@ struct RoadCase {
     int numSets, numGraphs, plotStyle, localCoords;
     // Channel ch's value at position 5, from the model's result arrays.
     std::function<double(const Model&, int ch)> expected;
+    // Results besides the calculated linkage.
+    std::function<void(Model&)> prepare = [](Model&) {};
 };
 
 const std::vector<Function> Thetas{{"Theta2", "Mag"}, {"Theta3", "Mag"}, {"Theta4", "Mag"}, {"Trans Ang", "Mag"}};
@@ -122,6 +125,13 @@ const std::vector<RoadCase>& Road_Cases() {
         {"two windows on a time run: charts only", 1, "frm_PlotSelect2", "Theta3 and Theta4 Magnitudes",
          {{"Theta3", "Mag"}, {"Theta4", "Mag"}}, true, false, 2, "frm_Plot2", 2, 2, 2, 0,
          [](const Model& m, int ch) { return m.Theta[5][ch]; }},
+        {"spectrum on two windows: charts whatever the style", 1, "frm_PlotSelect2", "Current FFT - Mag, Phase",
+         {{"Current FFT", "Mag"}, {"Current FFT", "Ang"}}, true, false, 3, "frm_Plot2", 2, 2, 2, 0,
+         [](const Model&, int ch) { return ch == 1 ? 2.5 : -30.0; },
+         [](Model& m) {
+             m.FFT_Done = true;
+             m.FFT_Out[5] = {1.5F, -2.0F, 2.5F, -30.0F};  // harmonic 5: real, imaginary, magnitude, phase
+         }},
         {"four aligned plots by preset", 2, "frm_PlotSelect3", "Theta magnitudes for all links", Thetas, true, false,
          3, "frm_MyPlot3", 4, 4, 1, 0, Theta},
         {"four charts by hand, coupler frame", 2, "frm_PlotSelect3", "",
@@ -243,6 +253,7 @@ private slots:
         const RoadCase& c = Road_Cases()[std::size_t(row)];
         PlotRoad f;
         f.m.Calc_Type = c.calcType;
+        c.prepare(f.m);
         Form& select = f.Screen(c.selection);
         UserScript user(f.ctx.forms);
         user.then([&] {
@@ -385,6 +396,41 @@ private slots:
         float mag = 0, ang = 0;
         QVERIFY(Select_PolarVariable(f.m, f.ui, 5, 1, mag, ang));
         QVERIFY(std::abs(mag - std::hypot(f.m.Acc[5][2][0], f.m.Acc[5][2][1])) < 1e-3);
+    }
+
+    // Help over the plot-type and selection screens shows the plot page and
+    // leaves each screen modal; the selection screen comes back empty.
+    void helpOverThePlotTypeAndSelectionScreens() {
+        PlotRoad f;
+        Form& type = f.Screen("frm_PlotType");
+        Form& s = f.Screen("frm_PlotSelect2");
+        auto& help = f.ctx.form<frm_Help>();
+        const auto closeHelp = [&](Form& screen) {
+            QVERIFY(help.isVisible());
+            QCOMPARE(help.WebBrowser1->source(), QUrl("qrc:/help/plot.html"));
+            QCOMPARE(QApplication::activeModalWidget(), &screen);
+            help.mnu_Close->trigger();
+            QVERIFY(!help.isVisible());
+            VerifyInFrontAndModal(screen, f.home);
+        };
+        UserScript user(f.ctx.forms);
+        user.then([&] {
+                type.findChild<QAction*>("mnu_Help")->trigger();
+                closeHelp(type);
+                Click(type, "opt_PickPlot(1)");
+                user.press(f.Button("frm_PlotType", "cmd_PickPlotDone"));
+            })
+            .then([&] {
+                Pick(s, "cmb_Preset", "Theta3 and Theta4 Magnitudes");
+                QVERIFY(f.Button("frm_PlotSelect2", "cmd_Done")->isEnabled());
+                s.findChild<QAction*>("mnu_Help")->trigger();
+                VerifyEmpty(s, 2);
+                closeHelp(s);
+                user.press(f.Button("frm_PlotSelect2", "cmd_CancelPlotData"));
+            })
+            .then([&] { user.press(f.Button("frm_PlotType", "cmd_CancelPickPlot")); });
+        user.press(f.home.cmd_Plot);
+        f.EndsAtHome(user);
     }
 
     void backAtEveryDepth_data() {
