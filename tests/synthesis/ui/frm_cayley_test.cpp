@@ -24,7 +24,9 @@
 #include "platform/picture_area.h"
 #include "program_fixture.h"
 #include "screens/help_window.h"
+#include "screen_flow.h"
 #include "screens/home_screen.h"
+#include "screens/input/frm_inputnew.h"
 #include "synthesis/cognates.h"
 #include "synthesis/ui/frm_cayley.h"
 
@@ -228,6 +230,31 @@ private slots:
         QVERIFY(f->ui.lastText().find("Cayley diagram are") != std::string::npos);
         QCOMPARE(m.Current_Cognate, 1);
         QVERIFY(m.Calc_Done);
+    }
+
+    // Opened over the input screen, the cognate screen is in front and modal;
+    // its Next brings the input screen back in front, still modal.
+    void fromTheInputScreenNextReturnsToIt() {
+        calculateWorkedLinkage();
+        auto& input = f->ctx.form<frm_Inputnew>();
+        test::UserScript user(f->ctx.forms);
+        user.then([&] {
+                test::VerifyInFrontAndModal(input, home());
+                user.start();
+                input.mnu_Cayley->trigger();
+                QVERIFY(!cayley().isVisible());
+                test::VerifyInFrontAndModal(input, home());
+                user.press(input.cmd_Cancel);
+            })
+            .then([&] {
+                test::VerifyInFrontAndModal(cayley(), input);
+                QVERIFY(cayley().opt_Cognate[0]->isChecked());
+                QTest::mouseClick(cayley().cmd_Done, Qt::LeftButton);
+            });
+        user.press(home().cmd_Input);
+        QVERIFY(user.finished());
+        QVERIFY(!input.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&home()));
     }
 
     void printCopyHelpAndBack() {
