@@ -64,12 +64,18 @@ void frm_Cayley::Form_Load() {
 }
 
 void frm_Cayley::Form_Activate() {
-    Activating = true;
     Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
-    opt_Cognate[m.Current_Cognate - 1]->setChecked(true);
+    Tick_Current_Cognate();
     Grashof(m, ctx.hooks());
     Fill_Link_Table();
     DrawCayley();
+}
+
+// The option of the cognate loaded in the model; ticking it loads nothing.
+void frm_Cayley::Tick_Current_Cognate() {
+    QRadioButton* option = opt_Cognate[m.Current_Cognate - 1];
+    Activating = true;
+    option->setChecked(true);
     Activating = false;
 }
 
@@ -92,9 +98,7 @@ void frm_Cayley::opt_Cognate_Click(int index) {
     if (Activating) return;
     const int cognate = index + 1;
     if (!Switch_To_Cognate(m, ctx.ui, ctx.hooks(), cognate)) {
-        Activating = true;
-        opt_Cognate[m.Current_Cognate - 1]->setChecked(true);
-        Activating = false;
+        Tick_Current_Cognate();
         return;
     }
     ctx.hooks().CheckCognateMenu(cognate);

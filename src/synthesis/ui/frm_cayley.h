@@ -47,6 +47,7 @@ private:
     void Wire_Events();
 
     // Procedures of the screen.
+    void Tick_Current_Cognate();
     void Fill_Link_Table();
     void DrawCayley();
 
@@ -65,8 +66,8 @@ private:
 
     // The diagram's canvas: x and y units equally long on the picture.
     std::unique_ptr<Canvas> canvas_;
-    // Set while the activation selects the current cognate's option: that
-    // selection loads nothing.
+    // Set while the screen ticks the loaded cognate's option itself: that
+    // tick is no choice by the user.
     bool Activating = false;
 };
 
