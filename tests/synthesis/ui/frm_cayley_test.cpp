@@ -126,6 +126,9 @@ private slots:
         f->m.Calc_Done = true;
         f->ui.messages.clear();
         const auto before = std::make_unique<Model>(f->m);
+        QObject listener;
+        int discarded = 0;
+        f->ctx.answers.ResultsDiscarded.Register(&listener, [&] { ++discarded; });
         onTheCayleyScreen([&](frm_Cayley& s) {
             QVERIFY(!s.opt_Cognate[0]->isChecked());
             QVERIFY(s.opt_Cognate[1]->isChecked());
@@ -143,6 +146,7 @@ private slots:
         QCOMPARE(m.L2, before->L2);
         QCOMPARE(m.Delta3, before->Delta3);
         QVERIFY(m.Calc_Done && m.Dynamics_Done && m.Balance_Done && m.Synth_Done);
+        QCOMPARE(discarded, 0);
         QVERIFY(f->ui.messages.empty());
     }
 
@@ -150,9 +154,14 @@ private slots:
     void cognateTwoThenOneRestoresTheSeededLinkage() {
         calculateWorkedLinkage(30);
         const auto seeded = std::make_unique<Model>(f->m);
+        // Result screens left open hear of every linkage loaded.
+        QObject listener;
+        int discarded = 0;
+        f->ctx.answers.ResultsDiscarded.Register(&listener, [&] { ++discarded; });
         onTheCayleyScreen([&](frm_Cayley& s) {
             QCOMPARE(s.Pnl_Grashof->text(), QString("Linkage is Grashof"));
             QTest::mouseClick(s.opt_Cognate[1], Qt::LeftButton);
+            QCOMPARE(discarded, 1);
             const Model& m = f->m;
             QCOMPARE(m.Current_Cognate, 2);
             QCOMPARE(m.L1, m.Cognate[2][1]);
@@ -162,6 +171,7 @@ private slots:
             QCOMPARE(s.Pnl_Grashof->text(), QString("Grashof Double-Rocker"));
 
             QTest::mouseClick(s.opt_Cognate[0], Qt::LeftButton);
+            QCOMPARE(discarded, 2);
             QCOMPARE(m.Current_Cognate, 1);
             QCOMPARE(m.L1, seeded->L1);
             QCOMPARE(m.L2, seeded->L2);
