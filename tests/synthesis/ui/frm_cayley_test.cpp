@@ -1,7 +1,8 @@
-// The cognate screen worked from the home screen's Cognates menu as a user
-// works it: what its activation shows, loading cognates through its options,
-// the diagram centred on the coupler point at every zoom, the link table in
-// the cm system, the parallelogram refused, and Print, Copy, Back and Help.
+// The cognate screen worked from the home and input screens' Cognates menus
+// as a user works it: what its activation shows, loading cognates through its
+// options, the diagram centred on the coupler point at every zoom, the link
+// table in the cm system, the parallelogram refused, the way back to the
+// input screen, and Print, Copy, Back and Help. Run offscreen and on an X server.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
