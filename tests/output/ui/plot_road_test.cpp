@@ -340,7 +340,8 @@ private slots:
     }
 
     // The polar list holds the seven kinematic vectors; the coupler's frame is
-    // offered for its acceleration, not for its position; Clear turns Next off.
+    // offered for its acceleration, not for its position; Clear turns Next off;
+    // a double-click goes on.
     void polarSelection() {
         PlotRoad f;
         Form& s = f.Screen("frm_PlotSelect4");
@@ -376,13 +377,15 @@ private slots:
                 QVERIFY(!f.Button("frm_PlotSelect4", "cmd_Done")->isEnabled());
                 QCOMPARE(Find<QLabel>(s, "lbl_Function(0)")->text(), QString());
 
+                // Enter on the picked entry, the keyboard's double-click, goes
+                // straight on to the polar plot.
                 Pick(s, "cmb_Var1", "Accel CP");
                 Click(s, "opt_Coord(1)");
-                user.press(f.Button("frm_PlotSelect4", "cmd_Done"));
-            })
-            .then([&] {
-                VerifyInFrontAndModal(f.Plot("frm_MyPlot4"), f.home);
-                user.press(f.Plot("frm_MyPlot4").cmd_Next);
+                Later([&] {
+                    [&] { VerifyInFrontAndModal(f.Plot("frm_MyPlot4"), f.home); }();
+                    QTest::mouseClick(f.Plot("frm_MyPlot4").cmd_Next, Qt::LeftButton);
+                });
+                QTest::keyClick(Find<ComboBox>(s, "cmb_Var1"), Qt::Key_Return);
             });
         user.press(f.home.cmd_Plot);
         f.EndsAtHome(user);
