@@ -1,6 +1,7 @@
-// The "Aligned" plot screens worked as a user works them: a selection
-// screen's Next sets up the plot screen and shows it; the plots are drawn a
-// moment after it is shown and again on Replot; Print, Copy, Back and Next.
+// The "Aligned" plot screens worked as a user works them: Home, Plot, two or
+// four windows, a preset or functions picked one by one, Next; the plots
+// are drawn a moment after the screen is shown and again on Replot; Print,
+// Copy, Back and Next.
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -8,90 +9,88 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <string>
+#include <vector>
 
 #include "base/number_text.h"
 #include "kinematics/drives.h"
 #include "output/plot_labels.h"
-#include "output/selection_model.h"
-#include "output/selection_screens.h"
 #include "output/ui/frm_myplot2.h"
 #include "output/ui/frm_myplot3.h"
-#include "output/ui/plot_screen.h"
 #include "platform/picture_area.h"
 #include "platform/placed_controls.h"
-#include "platform/screen_services.h"
-#include "platform/twips.h"
 #include "program_fixture.h"
 #include "screen_flow.h"
+#include "screens/home_screen.h"
+#include "user_actions.h"
+
+namespace vantrel::test {
+// A function picked on the selection screen: a variable and, for a vector, a component.
+struct Picked {
+    QString variable, component;
+};
+}  // namespace vantrel::test
+
+Q_DECLARE_METATYPE(std::vector<vantrel::test::Picked>)
 
 namespace vantrel::test {
 
-// A selection screen reduced to what the plot screens use of it: the
-// confirmed functions, and a Next that opens the plot as the real one does.
-class ChosenFunctions : public Form, public LabelScreen {
-public:
-    ChosenFunctions(AppContext& ctx, const SelectionScreen& screen, const char* plotScreen)
-        : Form(ctx, screen.name.data()), selection_(screen), plotScreen_(plotScreen) {
-        cmd_Done = Named(new QPushButton("&Next >", Client()), "cmd_Done");
-        PlaceTwips(cmd_Done, 100, 100, 1500, 375);
-        connect(cmd_Done, &QPushButton::clicked, this, [this] {
-            Hide();
-            Open_Plot_Screen(this->ctx, plotScreen_);
-        });
-    }
-    const SelectionModel& Selection() const override { return selection_; }
-    // Confirms one magnitude-only function per slot, by Mix and Match.
-    void Choose(const std::vector<std::string>& functions) {
-        selection_.Reload_Lists(m);
-        selection_.Setup_Method_Clicked(SetupMethod::MixAndMatch);
-        for (int N = 1; N <= static_cast<int>(functions.size()); ++N) {
-            selection_.Variable_Clicked(m, N, functions[N - 1]);
-            selection_.Ok_Clicked(m, ctx.ui, N);
-        }
-    }
+namespace {
 
-    QPushButton* cmd_Done;
-    int activations = 0;
+// The default linkage calculated over its crank-angle range and the home
+// screen shown.
+struct AlignedRoad : ProgramFixture {
+    frm_HomeScreen& home = StartAtHome();
 
-private:
-    void Form_Activate() override { ++activations; }
-
-    SelectionModel selection_;
-    const char* plotScreen_;
-};
-
-// The default linkage calculated over its crank-angle range, the home
-// screen shown, and a selection screen of two and one of four functions.
-struct AlignedBench : ProgramFixture {
-    AlignedBench() {
+    AlignedRoad() {
         ctx.screen.Timer_Interval_Ms = 20;
-        StartAtHome();
         int answer = MsgAnswer::Retry;
         m.Calc_Done = Calc_Setup(m, ui, ctx.hooks(), 3, answer) == RunResult::Completed;
-        ctx.forms.add(std::string(selection_screens::PlotSelect2.name), [this] {
-            return std::make_unique<ChosenFunctions>(ctx, selection_screens::PlotSelect2, frm_Myplot2::FormName);
-        });
-        ctx.forms.add(std::string(selection_screens::PlotSelect3.name), [this] {
-            return std::make_unique<ChosenFunctions>(ctx, selection_screens::PlotSelect3, frm_MyPlot3::FormName);
-        });
+        Set_Home_Buttons(ctx);
     }
-    ChosenFunctions& Select(const char* name) { return static_cast<ChosenFunctions&>(ctx.forms.get(name)); }
+    Form& Screen(const char* name) { return ctx.forms.get(name); }
+    QPushButton* Button(const char* screen, const char* name) { return Find<QPushButton>(Screen(screen), name); }
     frm_Myplot2& Two() { return ctx.form<frm_Myplot2>(); }
     frm_MyPlot3& Four() { return ctx.form<frm_MyPlot3>(); }
-    Form& Home() { return ctx.form<frm_HomeScreen>(); }
 
-    // Shows the selection screen modally, as the plot-type screen does, with
-    // `user` acting inside it.
-    void Open(const char* selection, UserScript& user) {
-        user.start();
-        Show_Centred(ctx, Select(selection), ShowMode::Modal);
-        // The last press queued a step after the chain ended; run it while
-        // `user` is still there.
-        QCoreApplication::processEvents();
+    // The plot-type screen's part of the road: the layout of two (1) or
+    // four (2) windows, then Next.
+    void ToSelection(UserScript& user, int layout) {
+        user.then([this, &user, layout] {
+            Click(Screen("frm_PlotType"), qPrintable(Indexed("opt_PickPlot", layout)));
+            user.press(Button("frm_PlotType", "cmd_PickPlotDone"));
+        });
+    }
+    // The user ends on the home screen, free to work.
+    void EndsAtHome(UserScript& user) {
+        QVERIFY(user.finished());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(!Two().isVisible());
+        QVERIFY(!Four().isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+        QVERIFY(UserCanReach(home));
     }
 };
+
+// "Aligned", then a preset or each function picked and confirmed.
+void Choose(Form& s, const QString& preset, const std::vector<Picked>& functions) {
+    Click(s, "opt_Plotstyle(0)");
+    if (!preset.isEmpty()) {
+        Pick(s, "cmb_Preset", preset);
+    } else {
+        Click(s, "opt_PrintSet(1)");
+        for (std::size_t k = 1; k <= functions.size(); ++k) {
+            Pick(s, qPrintable(QString("cmb_Var%1").arg(k)), functions[k - 1].variable);
+            if (!functions[k - 1].component.isEmpty())
+                Pick(s, qPrintable(QString("cmb_Com%1").arg(k)), functions[k - 1].component);
+            Click(s, qPrintable(QString("cmd_OK%1").arg(k)));
+        }
+    }
+    QVERIFY(Find<QPushButton>(s, "cmd_Done")->isEnabled());
+}
 
 bool HasColour(const QImage& image, QColor colour) {
     for (int y = 0; y < image.height(); ++y)
@@ -100,128 +99,176 @@ bool HasColour(const QImage& image, QColor colour) {
     return false;
 }
 
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
 class PicturePlotScreensTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QGuiApplication::clipboard()->clear(); }
-
     // Nothing is drawn on showing; the first tick draws both plots, and
     // changed results appear only when Replot is pressed.
     void plotsAreDrawnAfterTheTimerAndAgainOnlyOnReplot() {
-        AlignedBench f;
+        AlignedRoad f;
         f.ctx.screen.Timer_Interval_Ms = 250;
-        f.Select("frm_PlotSelect2").Choose({"Theta3", "Theta4"});
         UserScript user(f.ctx.forms);
-        user.then([&] { user.press(f.Select("frm_PlotSelect2").cmd_Done); })
+        f.ToSelection(user, 1);
+        user.then([&] {
+                Choose(f.Screen("frm_PlotSelect2"), "Theta3 and Theta4 Magnitudes", {});
+                user.press(f.Button("frm_PlotSelect2", "cmd_Done"));
+            })
             .then([&] {
                 frm_Myplot2& plot = f.Two();
                 QCOMPARE(plot.pnl_LeftTitle[0]->text(), QString());
-                VerifyInFrontAndModal(plot, f.Home());
+                VerifyInFrontAndModal(plot, f.home);
                 QTRY_COMPARE(plot.pnl_LeftTitle[1]->text(), QString("Theta4"));
                 QCOMPARE(plot.pnl_LeftTitle[0]->text(), QString("Theta3"));
                 QCOMPARE(plot.pnl_Comp[1]->text(), QString("Mag"));
                 QCOMPARE(plot.pnl_PlotUnits[1]->text(), QString("degrees"));
                 QVERIFY(HasColour(plot.pct_Plot[1]->Image(), Qt::blue));
 
+                // Angles are positive, so the largest is also the scale.
                 float largest = f.m.Theta[0][2];
                 for (int i = 0; i <= f.m.N_Steps; ++i) largest = std::max(largest, f.m.Theta[i][2]);
-                // Angles are positive, so the largest is also the scale.
                 const QString shown = plot.lbl_Max[1]->text();
-                QCOMPARE(shown, QString::fromStdString(FNRoundStr(largest, Scale_Label_Decimals(largest))));
+                QCOMPARE(shown, Text(FNRoundStr(largest, Scale_Label_Decimals(largest))));
 
                 for (int i = 0; i <= f.m.N_Steps; ++i) f.m.Theta[i][2] += 1000;
                 QTest::qWait(4 * f.ctx.screen.Timer_Interval_Ms);
                 QCOMPARE(plot.lbl_Max[1]->text(), shown);
                 QTest::mouseClick(plot.cmd_Replot, Qt::LeftButton);
-                QCOMPARE(plot.lbl_Max[1]->text(), QString::fromStdString(FNRoundStr(largest + 1000, 0)));
+                QCOMPARE(plot.lbl_Max[1]->text(), Text(FNRoundStr(largest + 1000, 0)));
                 user.press(plot.cmd_PlotDone);
             });
-        f.Open("frm_PlotSelect2", user);
-        QVERIFY(user.finished());
-        QVERIFY(!f.Two().isVisible());
-        QVERIFY(!f.Select("frm_PlotSelect2").isVisible());
+        user.press(f.home.cmd_Plot);
+        f.EndsAtHome(user);
     }
 
-    // Four pictures over the run's crank range, each titled by its function,
-    // with the run's side panel and coordinate system.
-    void fourWindowsShowEachFunctionOverTheCrankRange() {
-        AlignedBench f;
-        const std::vector<std::string> functions{"Theta3", "Theta4", "Omega3", "Omega4"};
-        f.Select("frm_PlotSelect3").Choose(functions);
+    void eachFunctionIsPlottedOverTheCrankRange_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<std::vector<Picked>>("picked");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("units");
+        QTest::newRow("two by preset") << 1 << "Omega3 and Omega4 Magnitudes" << std::vector<Picked>{}
+                                       << QStringList{"Omega3", "Omega4"} << QStringList{"rad/sec", "rad/sec"};
+        QTest::newRow("two by picking")
+            << 1 << "" << std::vector<Picked>{{"Veloc CP", "Ang"}, {"Alpha4", ""}}
+            << QStringList{"Veloc CP", "Alpha4"} << QStringList{"Deg", "rad/sec^2"};
+        QTest::newRow("four by preset") << 2 << "Theta magnitudes for all links" << std::vector<Picked>{}
+                                        << QStringList{"Theta2", "Theta3", "Theta4", "Trans Ang"}
+                                        << QStringList{"degrees", "degrees", "degrees", "degrees"};
+        QTest::newRow("four by picking")
+            << 2 << "" << std::vector<Picked>{{"Theta4", ""}, {"Omega3", ""}, {"Veloc CP", "X"}, {"Accel CP", "Y"}}
+            << QStringList{"Theta4", "Omega3", "Veloc CP", "Accel CP"}
+            << QStringList{"degrees", "rad/sec", "in/sec", "in/sec^2"};
+    }
+    // Each picture titled by its function over the run's crank range, with
+    // the run's side panel and coordinate system.
+    void eachFunctionIsPlottedOverTheCrankRange() {
+        QFETCH(int, layout);
+        QFETCH(QString, preset);
+        QFETCH(std::vector<Picked>, picked);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, units);
+        AlignedRoad f;
+        const char* selection = layout == 1 ? "frm_PlotSelect2" : "frm_PlotSelect3";
         UserScript user(f.ctx.forms);
-        user.then([&] { user.press(f.Select("frm_PlotSelect3").cmd_Done); })
+        f.ToSelection(user, layout);
+        user.then([&] {
+                Choose(f.Screen(selection), preset, picked);
+                user.press(f.Button(selection, "cmd_Done"));
+            })
             .then([&] {
-                frm_MyPlot3& plot = f.Four();
-                VerifyInFrontAndModal(plot, f.Home());
-                QTRY_COMPARE(plot.pnl_LeftTitle[3]->text(), QString("Omega4"));
+                PicturePlotScreen& plot = layout == 1 ? static_cast<PicturePlotScreen&>(f.Two()) : f.Four();
+                VerifyInFrontAndModal(plot, f.home);
+                const int last = static_cast<int>(titles.size()) - 1;
+                QTRY_COMPARE(plot.pnl_LeftTitle[last]->text(), titles[last]);
                 const float step = (f.m.Max_Theta_Deg - f.m.Min_Theta_Deg) / 4;
-                for (int k = 0; k < 4; ++k) {
-                    QCOMPARE(plot.pnl_LeftTitle[k]->text(), QString::fromStdString(functions[k]));
+                for (int k = 0; k <= last; ++k) {
+                    QCOMPARE(plot.pnl_LeftTitle[k]->text(), titles[k]);
+                    QCOMPARE(plot.pnl_PlotUnits[k]->text(), units[k]);
                     QCOMPARE(plot.pnl_BottomTitle[k]->text(), QString("Crank Angle (Deg)"));
-                    QCOMPARE(plot.pnl_Xmin[k]->text(), QString::fromStdString(FNRoundStr(f.m.Min_Theta_Deg, 0)));
-                    QCOMPARE(plot.pnl_X2[k]->text(),
-                             QString::fromStdString(FNRoundStr(f.m.Min_Theta_Deg + 2 * step, 0)));
-                    QCOMPARE(plot.pnl_Xmax[k]->text(), QString::fromStdString(FNRoundStr(f.m.Max_Theta_Deg, 0)));
+                    QCOMPARE(plot.pnl_Xmin[k]->text(), Text(FNRoundStr(f.m.Min_Theta_Deg, 0)));
+                    QCOMPARE(plot.pnl_X2[k]->text(), Text(FNRoundStr(f.m.Min_Theta_Deg + 2 * step, 0)));
+                    QCOMPARE(plot.pnl_Xmax[k]->text(), Text(FNRoundStr(f.m.Max_Theta_Deg, 0)));
                     QVERIFY(!plot.pnl_Ymax[k]->text().isEmpty());
                     QVERIFY(HasColour(plot.pct_Plot[k]->Image(), Qt::blue));
                 }
-                QCOMPARE(plot.pnl_PlotUnits[2]->text(), QString("rad/sec"));
                 QCOMPARE(plot.lbl_Coord->text(), QString("Global"));
                 QCOMPARE(plot.findChild<QLabel*>("lbl_Initial(1)")->text(), QString("Min Theta"));
                 user.press(plot.cmd_PlotDone);
             });
-        f.Open("frm_PlotSelect3", user);
-        QVERIFY(user.finished());
+        user.press(f.home.cmd_Plot);
+        f.EndsAtHome(user);
         QVERIFY(f.ui.messages.empty());
     }
 
-    // Back shows the selection screen again, in front, modal and activated;
-    // its Next brings the plot back; the plot's Next ends the chain.
+    void backReturnsToTheSelectionScreenAtEveryDepth_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("two windows") << 1;
+        QTest::newRow("four windows") << 2;
+    }
+    // Home <- plot type <- selection <- plot: Back from the plot brings the
+    // selection screen back in front, modal, activated and empty, twice over;
+    // then each Back goes one screen down to Home.
     void backReturnsToTheSelectionScreenAtEveryDepth() {
-        AlignedBench f;
-        ChosenFunctions& select = f.Select("frm_PlotSelect2");
-        select.Choose({"Theta3", "Theta4"});
+        QFETCH(int, layout);
+        AlignedRoad f;
+        const char* selection = layout == 1 ? "frm_PlotSelect2" : "frm_PlotSelect3";
+        const char* preset = layout == 1 ? "Theta3 and Theta4 Magnitudes" : "Theta magnitudes for all links";
+        const char* back = layout == 1 ? "cmd_CancelPlotData" : "cmd_Cancel";
+        Form& s = f.Screen(selection);
+        const auto plot = [&]() -> PicturePlotScreen& {
+            return layout == 1 ? static_cast<PicturePlotScreen&>(f.Two()) : f.Four();
+        };
         UserScript user(f.ctx.forms);
-        int activationsBefore = 0;
-        user.then([&] { user.press(select.cmd_Done); });
+        f.ToSelection(user, layout);
         for (int depth = 0; depth < 2; ++depth) {
             user.then([&] {
-                    VerifyInFrontAndModal(f.Two(), f.Home());
-                    QVERIFY(!select.isVisible());
-                    activationsBefore = select.activations;
-                    user.press(f.Two().cmd_Back);
+                    VerifyInFrontAndModal(s, f.home);
+                    QCOMPARE(Find<QLabel>(s, "lbl_Function(0)")->text(), QString());
+                    QVERIFY(!Find<QPushButton>(s, "cmd_Done")->isEnabled());
+                    Choose(s, preset, {});
+                    user.press(f.Button(selection, "cmd_Done"));
                 })
                 .then([&] {
-                    VerifyInFrontAndModal(select, f.Home());
-                    QVERIFY(!f.Two().isVisible());
-                    QVERIFY(select.activations > activationsBefore);
-                    user.press(select.cmd_Done);
+                    VerifyInFrontAndModal(plot(), f.home);
+                    QVERIFY(!s.isVisible());
+                    user.press(plot().cmd_Back);
                 });
         }
         user.then([&] {
-            VerifyInFrontAndModal(f.Two(), f.Home());
-            user.press(f.Two().cmd_PlotDone);
-        });
-        f.Open("frm_PlotSelect2", user);
-        QVERIFY(user.finished());
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QVERIFY(!f.Two().isVisible());
-        QVERIFY(!select.isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(&f.Home()));
-        QVERIFY(UserCanReach(f.Home()));
+                VerifyInFrontAndModal(s, f.home);
+                QVERIFY(!plot().isVisible());
+                QCOMPARE(Find<QLabel>(s, "lbl_Function(0)")->text(), QString());
+                user.press(f.Button(selection, back));
+            })
+            .then([&] {
+                VerifyInFrontAndModal(f.Screen("frm_PlotType"), f.home);
+                QVERIFY(!s.isVisible());
+                user.press(f.Button("frm_PlotType", "cmd_CancelPickPlot"));
+            });
+        user.press(f.home.cmd_Plot);
+        f.EndsAtHome(user);
+        QVERIFY(!s.isVisible());
     }
 
     // Print asks first and prints nothing on No; on Yes the screen goes
     // into the PDF. Copy puts the screen's picture on the clipboard.
     void printAsksThenPrintsAndCopyFillsTheClipboard() {
-        AlignedBench f;
+        AlignedRoad f;
+        QGuiApplication::clipboard()->clear();
         QTemporaryDir dir;
         f.ctx.printer().setOutputFormat(QPrinter::PdfFormat);
         f.ctx.printer().setOutputFileName(dir.filePath("plot.pdf"));
-        f.Select("frm_PlotSelect3").Choose({"Theta3", "Theta4", "Omega3", "Omega4"});
         UserScript user(f.ctx.forms);
-        user.then([&] { user.press(f.Select("frm_PlotSelect3").cmd_Done); })
+        f.ToSelection(user, 2);
+        user.then([&] {
+                Choose(f.Screen("frm_PlotSelect3"), "Theta magnitudes for all links", {});
+                user.press(f.Button("frm_PlotSelect3", "cmd_Done"));
+            })
             .then([&] {
                 frm_MyPlot3& plot = f.Four();
                 QTRY_VERIFY(!plot.pnl_Ymax[3]->text().isEmpty());
@@ -243,8 +290,8 @@ private slots:
                 QVERIFY(plot.isVisible());
                 user.press(plot.cmd_PlotDone);
             });
-        f.Open("frm_PlotSelect3", user);
-        QVERIFY(user.finished());
+        user.press(f.home.cmd_Plot);
+        f.EndsAtHome(user);
     }
 };
 
