@@ -59,7 +59,8 @@ PicturePlotTexts Draw_One(Model& m, Ui& ui, Canvas& picture, int k, int count, c
     texts.yMin = FNRoundStr(-plotScale, d);
     texts.min = FNRoundStr(smallest, d);
     texts.max = FNRoundStr(largest, d);
-    texts.peak = FNRoundStr(largest - smallest, d);
+    // In double: the span of a function too large for its picture may pass the single range.
+    texts.peak = FNRoundStr(double(largest) - smallest, d);
     return texts;
 }
 

@@ -190,7 +190,7 @@ TEST_F(PicturePlot, FunctionTooLargeForItsPictureIsExplainedAndTheOtherDrawn) {
     m->Var_Component[2] = 2;
     for (int i = 0; i <= 4; ++i) {
         m->Omega[i][1] = 1;
-        m->Omega[i][2] = 3E38f;  // finite, but 1.7 times it is not
+        m->Omega[i][2] = i % 2 ? 3E38f : -3E38f;  // finite, but 1.7 times it is not, nor its span
     }
     const auto texts = Draw(4);
 
@@ -206,6 +206,7 @@ TEST_F(PicturePlot, FunctionTooLargeForItsPictureIsExplainedAndTheOtherDrawn) {
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[1].x[4], "360.");
     EXPECT_FALSE(texts[1].yMax.empty());
+    EXPECT_EQ(texts[1].peak.substr(0, 4), "600,");
     // The plots before and after it are drawn.
     for (int k : {0, 2, 3}) {
         EXPECT_EQ(pictures[k].of(Op::Scale).size(), 1u) << k;
