@@ -205,6 +205,32 @@ private slots:
         QVERIFY(f.ui.messages.empty());
     }
 
+    // A function too large for its picture: the message names it, its
+    // picture stays blank with its labels written, and the other is drawn.
+    void functionTooLargeForItsPictureLeavesItBlankAndDrawsTheOther() {
+        AlignedRoad f;
+        for (int i = 0; i <= f.m.N_Steps; ++i) f.m.Omega[i][2] = 3E38f;
+        UserScript user(f.ctx.forms);
+        f.ToSelection(user, 1);
+        user.then([&] {
+                Choose(f.Screen("frm_PlotSelect2"), "Omega3 and Omega4 Magnitudes", {});
+                user.press(f.Button("frm_PlotSelect2", "cmd_Done"));
+            })
+            .then([&] {
+                frm_Myplot2& plot = f.Two();
+                QTRY_COMPARE(plot.pnl_LeftTitle[1]->text(), QString("Omega4"));
+                QCOMPARE(f.ui.messages.size(), std::size_t(1));
+                QVERIFY(f.ui.messages[0].text.starts_with("The magnitude of Omega4 exceeds the capacity of this window."));
+                QVERIFY(!plot.pnl_Ymax[1]->text().isEmpty());
+                QVERIFY(!HasColour(plot.pct_Plot[1]->Image(), Qt::blue));
+                QVERIFY(!HasColour(plot.pct_Plot[1]->Image(), Qt::black));
+                QVERIFY(HasColour(plot.pct_Plot[0]->Image(), Qt::blue));
+                user.press(plot.cmd_PlotDone);
+            });
+        user.press(f.home.cmd_Plot);
+        f.EndsAtHome(user);
+    }
+
     void backReturnsToTheSelectionScreenAtEveryDepth_data() {
         QTest::addColumn<int>("layout");
         QTest::newRow("two windows") << 1;
