@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "model/model.h"
+#include "platform/number_box.h"
 
 
 namespace vantrel {
@@ -31,8 +32,8 @@ frm_Synth2A::frm_Synth2A(AppContext& ctx) : TwoPositionScreen(ctx, FormName, 1) 
 }
 
 void frm_Synth2A::Fill_Assumed() {
-    Put_Angle(txt_Theta, m.Synth_Theta, 2);
-    Put_Angle(txt_Sigma, m.Sigma, 2);
+    Put_Number(txt_Theta, m.Synth_Theta);
+    Put_Number(txt_Sigma, m.Sigma);
 }
 
 void frm_Synth2A::Clear_Results() {

@@ -9,6 +9,7 @@
 #include "base/math.h"
 #include "base/number_text.h"
 #include "platform/app_context.h"
+#include "platform/number_box.h"
 #include "platform/qt_text.h"
 #include "screens/data/linkage_transfer.h"
 #include "screens/input/qt_data_screens.h"
@@ -60,12 +61,12 @@ void frm_Synth3::Fill_Synth_Inputs() {
     Put_Length(txt_P21y, m.P21y);
     Put_Length(txt_P31x, m.P31x);
     Put_Length(txt_P31y, m.P31y);
-    Put_Angle(txt_Alpha2, m.Synth_Alpha2, 2);
-    Put_Angle(txt_Alpha3, m.Synth_Alpha3, 2);
-    Put_Angle(txt_Beta2, m.Beta2, 2);
-    Put_Angle(txt_Beta3, m.Beta3, 2);
-    Put_Angle(txt_Gamma2, m.Gamma2, 2);
-    Put_Angle(txt_Gamma3, m.Gamma3, 2);
+    Put_Number(txt_Alpha2, m.Synth_Alpha2);
+    Put_Number(txt_Alpha3, m.Synth_Alpha3);
+    Put_Number(txt_Beta2, m.Beta2);
+    Put_Number(txt_Beta3, m.Beta3);
+    Put_Number(txt_Gamma2, m.Gamma2);
+    Put_Number(txt_Gamma3, m.Gamma3);
     for (auto* labels : {&lbl_Wmag, &lbl_Theta, &lbl_Zmag, &lbl_Phi, &lbl_Umag, &lbl_Sigma, &lbl_Smag, &lbl_Xi})
         for (auto [k, label] : *labels) label->clear();
     for (auto [k, box] : txt_Linkout) box->clear();
@@ -109,10 +110,10 @@ void frm_Synth3::Show_Dyad_Results() {
 }
 
 void frm_Synth3::Show_Rotations() {
-    Put_Angle(txt_Beta2, m.Beta2, 3);
-    Put_Angle(txt_Beta3, m.Beta3, 3);
-    Put_Angle(txt_Gamma2, m.Gamma2, 3);
-    Put_Angle(txt_Gamma3, m.Gamma3, 3);
+    Put_Number(txt_Beta2, m.Beta2, 3);
+    Put_Number(txt_Beta3, m.Beta3, 3);
+    Put_Number(txt_Gamma2, m.Gamma2, 3);
+    Put_Number(txt_Gamma3, m.Gamma3, 3);
 }
 
 // A failed step (a negative discriminant for a pivot, a singular system

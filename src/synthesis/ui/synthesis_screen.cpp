@@ -127,11 +127,7 @@ QString SynthesisScreen::Rounded_Length(float value) const {
     return ToQt(Rounded_Text(double(value) * Length_Factor, m.Len_Decimals));
 }
 
-void SynthesisScreen::Put_Length(QLineEdit* box, float value) { Put_Number_Text(box, Length_Text(value)); }
-
-void SynthesisScreen::Put_Angle(QLineEdit* box, float value, int decimals) {
-    Put_Number_Text(box, FNRoundStr(value, decimals));
-}
+void SynthesisScreen::Put_Length(QLineEdit* box, float value) { Put_Number(box, float(value * Length_Factor)); }
 
 bool SynthesisScreen::Store_Typed(const std::vector<Typed>& boxes) {
     std::vector<float> read;

@@ -55,10 +55,11 @@ protected:
     // A label that shows a value: cyan for computed, yellow for given or assumed.
     static QLabel* Value_Label(QWidget* parent, const QString& name, int x, int y, int w, bool computed);
 
-    // Lengths shown times the length factor with the model's length
-    // decimals; angles with the decimals given.
+    // A typed box shows the stored value itself (Put_Number), lengths times
+    // the length factor, so that a Calculate without an edit keeps the model
+    // as it was.
     void Put_Length(QLineEdit* box, float value);
-    static void Put_Angle(QLineEdit* box, float value, int decimals);
+    // A length as the labels show it: grouped, with the model's length decimals.
     std::string Length_Text(float value) const;
     // A computed length as the rounded plain number (FNRound), times the factor.
     QString Rounded_Length(float value) const;

@@ -8,6 +8,7 @@
 #include "base/math.h"
 #include "base/number_text.h"
 #include "platform/app_context.h"
+#include "platform/number_box.h"
 #include "platform/placed_controls.h"
 #include "platform/qt_text.h"
 #include "synthesis/synthesis_run.h"
@@ -68,11 +69,11 @@ void TwoPositionScreen::Form_Activate() {
     lbl_Theta1[1]->clear();
     Put_Length(txt_P21x, m.P21x);
     Put_Length(txt_P21y, m.P21y);
-    Put_Angle(txt_Alpha2, m.Synth_Alpha2, 2);
-    Put_Angle(txt_Beta2, m.Beta2, 2);
-    Put_Angle(txt_Phi, m.Phi, 2);
-    Put_Angle(txt_Gamma2, m.Gamma2, 2);
-    Put_Angle(txt_Xi, m.Xi, 2);
+    Put_Number(txt_Alpha2, m.Synth_Alpha2);
+    Put_Number(txt_Beta2, m.Beta2);
+    Put_Number(txt_Phi, m.Phi);
+    Put_Number(txt_Gamma2, m.Gamma2);
+    Put_Number(txt_Xi, m.Xi);
     Fill_Assumed();
     Clear_Results();
     Show_Given_Data();
@@ -113,8 +114,8 @@ void TwoPositionScreen::cmd_Calc_Click() {
     if (!Store_Typed(typed)) return;
     Clear_Results();
     if (!Two_Position_Synthesis(m, ctx.ui, ctx.hooks(), method_)) return;
-    Show_Given_Data();
     Show_Dyad_Results();
+    Show_Given_Data();
     Show_Ground_Angle();
     Enable_Outputs();
 }
