@@ -67,9 +67,13 @@ void frm_Synth3::Fill_Synth_Inputs() {
     Put_Number(txt_Beta3, m.Beta3);
     Put_Number(txt_Gamma2, m.Gamma2);
     Put_Number(txt_Gamma3, m.Gamma3);
+    Clear_Dyad_Results();
+    for (auto [k, box] : txt_Linkout) box->clear();
+}
+
+void frm_Synth3::Clear_Dyad_Results() {
     for (auto* labels : {&lbl_Wmag, &lbl_Theta, &lbl_Zmag, &lbl_Phi, &lbl_Umag, &lbl_Sigma, &lbl_Smag, &lbl_Xi})
         for (auto [k, label] : *labels) label->clear();
-    for (auto [k, box] : txt_Linkout) box->clear();
 }
 
 void frm_Synth3::Clear_Synth_Labels() {
@@ -138,6 +142,7 @@ void frm_Synth3::cmd_Calc_Click() {
                                    {txt_Gamma3, "Gamma3", &m.Gamma3, false}});
     }
     if (!Store_Typed(typed)) return;
+    Clear_Dyad_Results();
     if (!Three_Position_Synthesis(m, ctx.ui, ctx.hooks())) return;
     Cart_to_Polar(m.W1x, m.W1y, m.Wmag, m.Synth_Theta);
     Cart_to_Polar(m.Z1x, m.Z1y, m.Zmag, m.Phi);

@@ -36,6 +36,7 @@ private:
     void Form_Activate() override;
     void Fill_Synth_Inputs();
     void Clear_Synth_Labels();
+    void Clear_Dyad_Results();
     void Show_Given_Data();
     void Show_Dyad_Results();
     void Show_Rotations();

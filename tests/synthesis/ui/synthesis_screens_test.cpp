@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -276,13 +277,15 @@ private slots:
                               {thetaW + beta3, {-1.928, 0.553}, -10.961}}));
     }
 
-    // A step that cannot be solved stops Calculate after the engine's own
-    // messages: no summary, the linkage as it was, nothing to pass on; the
-    // next Calculate with good data runs to the end.
+    // After a good Calculate, a step that cannot be solved stops the next one
+    // after the engine's own messages: no summary, no dyad shown, the linkage
+    // and its result flag as they were, nothing to pass on; the next
+    // Calculate with good data runs to the end.
     void failuresChangeNothing() {
         struct Case {
             const char* name;
             const char* screen;
+            const char* result;  // shows a dyad result, none after a failure
             bool specifiedPivots;
             std::vector<std::pair<const char*, const char*>> bad, good;
             std::deque<int> answers;
@@ -296,21 +299,21 @@ private slots:
             {"txt_Alpha2", "-8.686"}, {"txt_Alpha3", "-10.961"}};
         const std::string singular = "An error has occurred in Simq - check your data - matrix is singular - Threepos";
         const std::vector<Case> cases{
-            {"2A alpha2 = 0", "frm_Synth2A", false,
+            {"2A alpha2 = 0", "frm_Synth2A", "lbl_Wmag(1)", false,
              {Given[0], Given[1], {"txt_Alpha2", "0"}, {"txt_Theta", "0"}, {"txt_Beta2", "90"}, {"txt_Phi", "90"},
               {"txt_Sigma", "-30"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}},
              {{"txt_Alpha2", "90"}}, {}, {" Attempting to divide by zero in TwoPosition, Method 1"}},
-            {"2B beta2 = 0", "frm_Synth2B", false,
+            {"2B beta2 = 0", "frm_Synth2B", "txt_Wmag", false,
              {Given[0], Given[1], Given[2], {"txt_Zmag", "1"}, {"txt_Phi", "90"}, {"txt_Beta2", "0"},
               {"txt_Smag", "2"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}},
              {{"txt_Beta2", "180"}}, {}, {" Attempting to divide by zero in TwoPosition, Method 2"}},
-            {"no rotations, Retry", "frm_Synth3", false, rotations, example, {MsgAnswer::Ok, MsgAnswer::Retry},
+            {"no rotations, Retry", "frm_Synth3", "lbl_Wmag(1)", false, rotations, example, {MsgAnswer::Ok, MsgAnswer::Retry},
              {"There is a zero value on diagonal in column 1", singular}},
-            {"no rotations, Cancel", "frm_Synth3", false, rotations, example, {MsgAnswer::Ok, MsgAnswer::Cancel},
+            {"no rotations, Cancel", "frm_Synth3", "lbl_Wmag(1)", false, rotations, example, {MsgAnswer::Ok, MsgAnswer::Cancel},
              {"There is a zero value on diagonal in column 1", singular}},
             // Both roots of the pivot's closure condition meet: rounding
             // leaves the discriminant just below zero.
-            {"negative discriminant", "frm_Synth3", true,
+            {"negative discriminant", "frm_Synth3", "lbl_Wmag(1)", true,
              {{"txt_O2(0)", "0"}, {"txt_O2(1)", "-1"}, {"txt_P1(0)", "1"}, {"txt_P1(1)", "0"}, {"txt_P21x", "-2"},
               {"txt_P21y", "0"}, {"txt_P31x", "-2"}, {"txt_P31y", "-1"}, {"txt_Alpha2", "90"}, {"txt_Alpha3", "180"}},
              {{"txt_O2(0)", "-2.264"}, {"txt_O2(1)", "-5.279"}, {"txt_P1(0)", "0"}, {"txt_P1(1)", "0"},
@@ -323,24 +326,28 @@ private slots:
             cleanup();
             init();
             giveThreePositionExample();
-            m().L1 = 5, m().L2 = 1, m().L3 = 4, m().L4 = 3, m().Rpa = 2, m().Theta1_Deg = 10;
             m().Specified_Pivots = c.specifiedPivots;
             auto& s = static_cast<SynthesisScreen&>(f->ctx.forms.get(c.screen));
             Show_Centred(f->ctx, s, ShowMode::Modeless);
             QVERIFY(QTest::qWaitForWindowActive(&s));
             typeAll(s, c.bad);
+            typeAll(s, c.good);
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            QVERIFY2(m().Synth_Done, c.name);
+            const float linkage[] = {m().L1, m().L2, m().L3, m().L4, m().Rpa, m().Delta3_Deg, m().Theta1_Deg};
+
+            typeAll(s, c.bad);
             f->ui.messages.clear();
             f->ui.answers = c.answers;
             QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
-
             std::vector<std::string> shown;
             for (const auto& message : f->ui.messages) shown.push_back(message.text);
             QVERIFY2(shown == c.messages, c.name);
-            QVERIFY2(m().L1 == 5 && m().L2 == 1 && m().L3 == 4 && m().L4 == 3 && m().Rpa == 2 &&
-                         m().Theta1_Deg == 10,
-                     c.name);
-            QVERIFY2(!m().Synth_Done, c.name);
+            const float kept[] = {m().L1, m().L2, m().L3, m().L4, m().Rpa, m().Delta3_Deg, m().Theta1_Deg};
+            QVERIFY2(std::equal(std::begin(kept), std::end(kept), std::begin(linkage)), c.name);
+            QVERIFY2(m().Synth_Done, c.name);
             QVERIFY2(outputsDisabled(s), c.name);
+            QVERIFY2(s.findChild<QWidget*>(c.result)->property("text").toString().isEmpty(), c.name);
 
             typeAll(s, c.good);
             f->ui.messages.clear();
