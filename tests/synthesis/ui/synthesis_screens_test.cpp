@@ -357,6 +357,21 @@ private slots:
         }
     }
 
+    // A box without a number is named and nothing typed is stored, not even
+    // the boxes read before it.
+    void aBoxWithoutANumberStoresNothing() {
+        giveThreePositionExample();
+        auto& s = open<frm_Synth3>(true);
+        type(s.txt_P21x, "-1");
+        type(s.txt_P1[0], "abc");
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        QCOMPARE(int(f->ui.messages.size()), 1);
+        QCOMPARE(f->ui.lastText(), std::string("The box \"P1x\" holds no number.\rPlease type a number there."));
+        QCOMPARE(m().P21x, -0.575f);
+        QVERIFY(!m().Synth_Done);
+        QVERIFY(outputsDisabled(s));
+    }
+
     // In the mm system a stored 1.2 m shows as 1200, without grouping, and a
     // Calculate without edits stores it unchanged; typed 1000 mm is 1 m.
     void millimetres() {
