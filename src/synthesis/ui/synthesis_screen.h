@@ -46,10 +46,7 @@ protected:
     void Disable_Outputs();
     void Enable_Outputs();
 
-    // A box the user types into: yellow with the text pointer, its text
-    // selected on focus, and any change disabling the outputs.
-    QLineEdit* Entered_Box(QWidget* parent, const QString& name, int x, int y, int w);
-    // The same box turned into one that shows a computed value, or back.
+    // A typed box turned into one that shows a computed value, or back.
     static void Show_As_Result(QLineEdit* box);
     static void Show_As_Entered(QLineEdit* box);
     // A label that shows a value: cyan for computed, yellow for given or assumed.
@@ -110,6 +107,9 @@ protected:
     QLabel* Diagram_Label(const char* key) const;
 
 private:
+    // A box the user types into: yellow with the text pointer, its text
+    // selected on focus, and any change disabling the outputs.
+    QLineEdit* Entered_Box(QWidget* parent, const QString& name, int x, int y, int w);
     // A row's caption and unit label around the widget placed between them.
     void Caption_And_Unit(QGroupBox* frame, const RowColumns& columns, int y, const QString& caption,
                           const QString& name, Unit unit);
