@@ -1,0 +1,225 @@
+// The balancing screen driven from the home screen as a user drives it, on
+// the default crank-rocker after its dynamics were solved: the counterweights
+// it offers, the balance it gives, the edits of its boxes, and what it shows
+// when balancing is refused or fails.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+
+#include "base/angle_constants.h"
+#include "base/number_text.h"
+#include "dynamics/dynamics_solve.h"
+#include "dynamics/ui/frm_balance.h"
+#include "kinematics/drives.h"
+#include "model/initialize.h"
+#include "model/units.h"
+#include "platform/chart_area.h"
+#include "platform/picture_area.h"
+#include "platform/qt_text.h"
+#include "program_fixture.h"
+#include "screens/home_screen.h"
+
+namespace vantrel {
+
+namespace {
+
+// The counterweight a link needs, worked out from the centre of mass: the
+// coupler's mass m3 at b3, phi3 from A is shared between A and B in the
+// proportions of the coupler; the crank must carry m3 (b3/L3 e^(i phi3) - 1) L2,
+// the rocker -m3 (b3/L3) e^(i phi3) L4, each less what its own mass carries.
+struct Need {
+    double product, angleDeg;
+};
+Need NeededCounterweight(const Model& m, int k) {
+    const double L2 = m.Link[2], L3 = m.Link[3], L4 = m.Link[4];
+    const double m3 = m.Mass[3], b3 = m.CG[3][0], phi3 = m.CG[3][1];
+    double x = 0, y = 0;
+    if (k == 2) {
+        x = m3 * (b3 / L3 * std::cos(phi3) - 1) * L2;
+        y = m3 * b3 / L3 * std::sin(phi3) * L2;
+    } else {
+        x = -m3 * b3 / L3 * std::cos(phi3) * L4;
+        y = -m3 * b3 / L3 * std::sin(phi3) * L4;
+    }
+    x -= m.Mass[k] * m.CG[k][0] * std::cos(m.CG[k][1]);
+    y -= m.Mass[k] * m.CG[k][0] * std::sin(m.CG[k][1]);
+    double angle = std::atan2(y, x) * 180 / 3.14159265358979;
+    if (angle < -90) angle += 360;
+    return {std::hypot(x, y), angle};
+}
+
+double Shown(const QLineEdit* box) { return box->text().toDouble(); }
+
+double Magnitude(const std::array<float, 2>& v) { return std::hypot(v[0], v[1]); }
+
+double PeakShakingForce(const Model& m) {
+    double peak = 0;
+    for (int i = 0; i <= m.N_Steps; ++i) peak = std::max(peak, Magnitude(m.Force[i][7]));
+    return peak;
+}
+
+}  // namespace
+
+class BalanceScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ProgramFixture> f;
+    frm_HomeScreen* home = nullptr;
+
+    // The default crank-rocker in a unit system, calculated over a crank
+    // turn, its dynamics solved without loads.
+    void solve(int units) {
+        Initialize(f->m, f->hooks, f->ui);
+        if (units != UnitSystem::InLbS) Change_Unit_System(f->m, units, f->ui);
+        int answer = MsgAnswer::Retry;
+        Calc_Setup(f->m, f->ui, f->hooks, 3, answer);
+        QVERIFY(f->m.Calc_Done);
+        QVERIFY(Solve_Dynamics(f->m, f->ui, f->hooks));
+        f->ui.messages.clear();
+    }
+
+    // Home -> Balance; `work` runs on the modal balancing screen, which is
+    // hidden afterwards if it is still shown.
+    void onScreen(const std::function<void(frm_Balance&)>& work) {
+        home->Form_Activate();
+        QVERIFY(home->cmd_Balance->isEnabled());
+        bool ran = false;
+        test::Later([&] {
+            auto& s = f->ctx.form<frm_Balance>();
+            ran = true;
+            if (s.isVisible() && QTest::qWaitForWindowActive(&s)) work(s);
+            else QTest::qFail("the balancing screen is not shown", __FILE__, __LINE__);
+            if (s.isVisible()) s.Hide();
+        });
+        QTest::mouseClick(home->cmd_Balance, Qt::LeftButton);
+        QVERIFY(ran);
+    }
+
+    static void type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    // Typed, then left with Tab.
+    static void enter(QLineEdit* box, const QString& text) {
+        type(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    static bool resultsShown(const frm_Balance& s) {
+        return s.grf_Plot[0]->isVisible() && s.grf_Plot[1]->isVisible() && s.pct_Pict1->isVisible() &&
+               s.cmd_Done->isEnabled() && s.cmd_Print->isEnabled() && s.cmd_Copy->isEnabled();
+    }
+    static bool resultsHidden(const frm_Balance& s) {
+        return !s.grf_Plot[0]->isVisible() && !s.grf_Plot[1]->isVisible() && !s.pct_Pict1->isVisible() &&
+               !s.cmd_Done->isEnabled() && !s.cmd_Print->isEnabled() && !s.cmd_Copy->isEnabled();
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::ProgramFixture>();
+        home = &f->StartAtHome();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+    }
+    void cleanup() {
+        f->ctx.forms.hideAll();
+        f.reset();
+    }
+
+    // Radius half the link, in the unit its label names; mass the needed
+    // product over it; the product with its unit.
+    void firstDisplayOffersTheNeededCounterweights_data() {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("in") << int(UnitSystem::InLbS) << 1.0;
+        QTest::newRow("mm") << int(UnitSystem::MmKgS) << 1000.0;
+    }
+    void firstDisplayOffersTheNeededCounterweights() {
+        QFETCH(int, units);
+        QFETCH(double, scale);
+        solve(units);
+        onScreen([&](frm_Balance& s) {
+            const Model& m = f->m;
+            const std::string productUnit = m.Unit_Label[14] + "-" + m.Unit_Label[6];
+            for (int k : {2, 4}) {
+                const Need need = NeededCounterweight(m, k);
+                const double radius = m.Link[k] / 2.0;
+                QLabel* product = k == 2 ? s.lbl_MR2 : s.lbl_MR4;
+                QLabel* angle = k == 2 ? s.lbl_Ang2 : s.lbl_Ang4;
+                QVERIFY(std::abs(product->text().toDouble() - need.product * scale) <= 0.0005);
+                QVERIFY(std::abs(angle->text().toDouble() - need.angleDeg) <= 0.005);
+                QVERIFY(std::abs(Shown(s.txt_Radius[k]) - radius * scale) <= 0.0005);
+                QVERIFY(std::abs(Shown(s.txt_BerkMass[k]) - need.product / radius) <= 0.0005);
+                QVERIFY(std::abs(Shown(s.txt_MRproduct[k]) - need.product * scale) <= 0.0005);
+                QCOMPARE(s.lbl_ProductUnit[k]->text(), ToQt(productUnit));
+                QCOMPARE(s.lbl_MRUnit[k]->text(), ToQt(productUnit));
+            }
+            QCOMPARE(s.lbl_Unit[1]->text(), ToQt(m.Unit_Label[6]));
+            QVERIFY(resultsHidden(s));
+            QVERIFY(s.cmd_Calc->isEnabled() && s.cmd_Back->isEnabled());
+        });
+    }
+
+    // Complete shaking-force balance at every point; with no loads the crank
+    // does no net work over a turn, so the average torque is 0.
+    void calculateBalancesTheShakingForce_data() {
+        QTest::addColumn<int>("units");
+        QTest::newRow("in") << int(UnitSystem::InLbS);
+        QTest::newRow("mm") << int(UnitSystem::MmKgS);
+    }
+    void calculateBalancesTheShakingForce() {
+        QFETCH(int, units);
+        solve(units);
+        onScreen([&](frm_Balance& s) {
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            const Model& m = f->m;
+            QVERIFY(m.Balance_Done);
+            QVERIFY(resultsShown(s));
+            QVERIFY(f->ui.messages.empty());
+            // The pin forces are single precision and far larger than their
+            // sum: the balanced force is measured against the unbalanced peak.
+            const double peak = PeakShakingForce(m);
+            QVERIFY(peak > 0);
+            for (int i = 0; i <= m.N_Steps; ++i)
+                QVERIFY2(Magnitude(m.Force_Balcd[i][7]) < 1e-5 * peak, qPrintable(QString::number(i)));
+            // The full-precision counterweights, not the boxes' 3 decimals.
+            for (int k : {2, 4})
+                QCOMPARE(double(m.Bal_Mass[k]), double(m.Counterweight[k] / m.Bal_Radius[k]));
+
+            const QImage table = s.pct_Pict1->Image();
+            QVERIFY(table.size() == s.pct_Pict1->size());
+        });
+    }
+
+    // A mass edit keeps the product: the radius follows, unrounded, and the
+    // linkage stays balanced.
+    void aMassEditKeepsTheProduct() {
+        solve(UnitSystem::CmKgS);
+        onScreen([&](frm_Balance& s) {
+            const Model& m = f->m;
+            const double product = double(m.Counterweight[2]);
+            enter(s.txt_BerkMass[2], "0.5");
+            QCOMPARE(m.Bal_Mass[2], 0.5f);
+            QVERIFY(std::abs(m.Bal_Radius[2] - product / 0.5) <= 1e-6 * product / 0.5);
+            QCOMPARE(s.txt_Radius[2]->text(), ToQt(PlainNumberText(float(m.Bal_Radius[2] * 100))));
+            QVERIFY(m.Balance_Done);
+            QVERIFY(resultsShown(s));
+            const double peak = PeakShakingForce(m);
+            for (int i = 0; i <= m.N_Steps; ++i) QVERIFY(Magnitude(m.Force_Balcd[i][7]) < 1e-5 * peak);
+        });
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::BalanceScreenTest)
+#include "frm_balance_test.moc"
