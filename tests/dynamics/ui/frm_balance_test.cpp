@@ -17,6 +17,7 @@
 #include "base/angle_constants.h"
 #include "base/number_text.h"
 #include "dynamics/dynamics_solve.h"
+#include "dynamics/flywheel_table.h"
 #include "dynamics/ui/frm_balance.h"
 #include "kinematics/drives.h"
 #include "model/initialize.h"
@@ -64,6 +65,14 @@ double PeakShakingForce(const Model& m) {
     double peak = 0;
     for (int i = 0; i <= m.N_Steps; ++i) peak = std::max(peak, Magnitude(m.Force[i][7]));
     return peak;
+}
+
+// Whether an image holds pixels of more than one colour.
+bool PrintedSomething(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0)) return true;
+    return false;
 }
 
 }  // namespace
@@ -195,8 +204,23 @@ private slots:
             for (int k : {2, 4})
                 QCOMPARE(double(m.Bal_Mass[k]), double(m.Counterweight[k] / m.Bal_Radius[k]));
 
-            const QImage table = s.pct_Pict1->Image();
-            QVERIFY(table.size() == s.pct_Pict1->size());
+
+            // The table in its fixed-pitch font fits the picture whole. It ends
+            // with the average torque: the crank does no net work over a turn,
+            // and the trapezoid rule is exact enough over a period, so the sum
+            // over positions 0..N is (T(0) + T(N)) / 2 = T(0).
+            const PulseTable table = Fly(f->m, f->ui, Default_Fluctuation, f->m.Torque_Balcd);
+            const PictureArea& picture = *s.pct_Pict1;
+            for (const std::string& line : table.Lines)
+                QVERIFY2(picture.TextWidth(ToQt(line)) <= picture.ScaleWidth(), line.c_str());
+            QVERIFY(table.Lines.size() * picture.TextHeight("0") <= picture.ScaleHeight());
+            QVERIFY(table.Lines.size() >= 3);
+            QCOMPARE(table.Lines[table.Lines.size() - 2], std::string("    Average Torque:"));
+            const std::string& average = table.Lines.back();
+            QVERIFY(average.ends_with("  " + m.Unit_Label[9]));
+            const double expected = m.Torque_Balcd[0][0] / (m.N_Steps + 1);
+            QVERIFY(std::abs(std::stod(average) - expected) <= 0.0051);
+            QVERIFY(PrintedSomething(s.pct_Pict1->Image()));
         });
     }
 
@@ -213,8 +237,171 @@ private slots:
             QCOMPARE(s.txt_Radius[2]->text(), ToQt(PlainNumberText(float(m.Bal_Radius[2] * 100))));
             QVERIFY(m.Balance_Done);
             QVERIFY(resultsShown(s));
+            // Leaving the product box untouched recalculates with the
+            // counterweight as it is, not as the box rounds it.
+            const float radius = m.Bal_Radius[2];
+            s.txt_MRproduct[2]->setFocus();
+            QTest::keyClick(s.txt_MRproduct[2], Qt::Key_Tab);
+            QCOMPARE(m.Bal_Mass[2], 0.5f);
+            QCOMPARE(m.Bal_Radius[2], radius);
+            QVERIFY(resultsShown(s));
             const double peak = PeakShakingForce(m);
             for (int i = 0; i <= m.N_Steps; ++i) QVERIFY(Magnitude(m.Force_Balcd[i][7]) < 1e-5 * peak);
+        });
+    }
+
+    // A coefficient of 1 leaves the driving torque as it is; anything outside
+    // 0 < v <= 1 is refused and the box falls back to the default.
+    void theFluctuationLiesInZeroToOne() {
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            enter(s.txt_Fluct, "1");
+            QVERIFY(f->ui.messages.empty());
+            QVERIFY(resultsShown(s));
+            for (int i = 0; i <= f->m.N_Steps; ++i)
+                QVERIFY(std::abs(f->m.Flywheel_Torque[i] - f->m.Torque[i][0]) <= 1e-5f * (1 + std::abs(f->m.Torque[i][0])));
+            for (const char* typed : {"0", "-1", "1.5", "abc"}) {
+                f->ui.messages.clear();
+                enter(s.txt_Fluct, typed);
+                QCOMPARE(f->ui.lastText(), std::string(" Coefficient of fluctuation must be between zero and one - Try .05 "));
+                QCOMPARE(s.txt_Fluct->text(), QString(" .05"));
+                QVERIFY(s.txt_Fluct->hasFocus());
+            }
+        });
+    }
+
+    // Balancing needs the dynamics of the calculated crank-angle run: without
+    // them Calculate says so and shows nothing.
+    void calculateNeedsTheRunItWasOpenedFor_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("File New") << "new" << "You must solve the dynamics of the calculated linkage before balancing it.";
+        QTest::newRow("recalculated") << "recalculate"
+                                      << "You must solve the dynamics of the calculated linkage before balancing it.";
+        QTest::newRow("time steps") << "time steps"
+                                    << "Cannot balance a linkage for Time Steps.\rPlease recalculate for multi-positions.";
+    }
+    void calculateNeedsTheRunItWasOpenedFor() {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            QVERIFY(resultsShown(s));
+            int answer = MsgAnswer::Retry;
+            if (change == "new") {
+                f->ui.answers = {MsgAnswer::No};
+                home->mnu_New->trigger();
+            } else if (change == "recalculate") {
+                Calc_Setup(f->m, f->ui, f->hooks, 3, answer);
+            } else {
+                f->m.Calc_Type = 2;
+            }
+            if (change != "time steps") QVERIFY(resultsHidden(s));
+            f->ui.messages.clear();
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            QCOMPARE(f->ui.lastText(), FromQt(message));
+            QVERIFY(resultsHidden(s));
+            // Leaving a box recalculates, and is refused the same way.
+            f->ui.messages.clear();
+            s.txt_Radius[2]->setFocus();
+            QTest::keyClick(s.txt_Radius[2], Qt::Key_Tab);
+            QCOMPARE(f->ui.lastText(), FromQt(message));
+            QVERIFY(resultsHidden(s));
+        });
+    }
+
+    // A balancing that fails on the way leaves no table, no charts and no Next.
+    void aFailedBalancingShowsNothing() {
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            QVERIFY(resultsShown(s));
+            // A position where every link lies along the ground: the
+            // counterweights' equations are singular there.
+            f->m.Theta[9][0] = f->m.Theta[9][1] = f->m.Theta[9][2] = 0;
+            f->m.Bal_Ang[2] = f->m.Bal_Ang[4] = 0;
+            f->m.CG[3][1] = 0;
+            f->ui.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            QVERIFY(!f->ui.messages.empty());
+            QVERIFY(!f->m.Balance_Done);
+            QVERIFY(resultsHidden(s));
+        });
+    }
+
+    // A negative product is refused; a zero product is no counterweight, and
+    // a later mass divides by nothing.
+    void theProductBoxTakesNoNegativeValue() {
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            const Model& m = f->m;
+            const float mass = m.Bal_Mass[2], radius = m.Bal_Radius[2];
+            enter(s.txt_MRproduct[2], "-1");
+            QCOMPARE(f->ui.lastText(), std::string("This value must be positive.  Please redo."));
+            QCOMPARE(s.txt_MRproduct[2]->text(), QString("0.01"));
+            QVERIFY(s.txt_MRproduct[2]->hasFocus());
+            QCOMPARE(m.Bal_Mass[2], mass);
+            QCOMPARE(m.Bal_Radius[2], radius);
+
+            f->ui.messages.clear();
+            enter(s.txt_MRproduct[2], "0");
+            enter(s.txt_BerkMass[2], "2");
+            QVERIFY(f->ui.messages.empty());
+            QVERIFY(std::isfinite(m.Bal_Radius[2]) && std::isfinite(m.Bal_Mass[2]));
+            QVERIFY(m.Balance_Done);
+            QVERIFY(resultsShown(s));
+            // No counterweight on the crank: its share of the force stays.
+            for (int i = 0; i <= m.N_Steps; ++i)
+                QVERIFY(std::isfinite(m.Force_Balcd[i][7][0]) && std::isfinite(m.Force_Balcd[i][7][1]));
+            QVERIFY(Magnitude(m.Force_Balcd[3][7]) > 1e-3 * PeakShakingForce(m));
+        });
+    }
+
+    // Back on a balanced linkage: the boxes show the counterweights that
+    // produced the result, and the model keeps them.
+    void aBalancedLinkageKeepsItsCounterweights() {
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            enter(s.txt_Radius[4], "2");
+            QVERIFY(f->m.Balance_Done);
+            QTest::mouseClick(s.cmd_Back, Qt::LeftButton);
+            QVERIFY(!s.isVisible());
+        });
+        const float mass = f->m.Bal_Mass[4];
+        onScreen([&](frm_Balance& s) {
+            QCOMPARE(f->m.Bal_Radius[4], 2.0f);
+            QCOMPARE(f->m.Bal_Mass[4], mass);
+            QCOMPARE(Shown(s.txt_Radius[4]), 2.0);
+            QVERIFY(std::abs(Shown(s.txt_BerkMass[4]) - mass) <= 0.0005);
+        });
+    }
+
+    void printCopyBackAndNext() {
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            QTemporaryDir dir;
+            f->ctx.printer().setOutputFormat(QPrinter::PdfFormat);
+            f->ctx.printer().setOutputFileName(dir.filePath("balance.pdf"));
+            f->ui.answers = {MsgAnswer::Yes};
+            f->ui.printerAnswers = {true};
+            QTest::mouseClick(s.cmd_Print, Qt::LeftButton);
+            QVERIFY(QFileInfo(dir.filePath("balance.pdf")).size() > 0);
+            QGuiApplication::clipboard()->clear();
+            QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
+            QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+            f->m.Reload_Lists = false;
+            QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+            QVERIFY(f->m.Reload_Lists);
+            QVERIFY(!s.isVisible());
+        });
+        onScreen([&](frm_Balance& s) {
+            QVERIFY(resultsHidden(s));
+            f->m.Reload_Lists = false;
+            QTest::mouseClick(s.cmd_Back, Qt::LeftButton);
+            QVERIFY(!f->m.Reload_Lists);
+            QVERIFY(!s.isVisible());
         });
     }
 };
