@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QtCharts/QXYSeries>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -65,6 +67,47 @@ double PeakShakingForce(const Model& m) {
     double peak = 0;
     for (int i = 0; i <= m.N_Steps; ++i) peak = std::max(peak, Magnitude(m.Force[i][7]));
     return peak;
+}
+
+
+// The moment the moving links exert on the frame, worked out from their
+// angular momentum about O2, H = sum of I w + m (r x v) over links 2 to 4: with
+// no loads it is dH/dt, here w2 dH/dtheta2 by central differences. Interior
+// positions only; a linkage with its ground along x.
+std::vector<double> MomentFromAngularMomentum(const Model& m) {
+    auto momentum = [&m](int i) {
+        const double w2 = m.Omega[i][0], w3 = m.Omega[i][1], w4 = m.Omega[i][2];
+        const double t2 = m.Theta[i][0] * Deg2Rad, t3 = m.Theta[i][1] * Deg2Rad, t4 = m.Theta[i][2] * Deg2Rad;
+        const double ax = m.Pos[i][0][0], ay = m.Pos[i][0][1], vax = m.Vel[i][0][0], vay = m.Vel[i][0][1];
+        struct Body {
+            double mass, inertia, x, y, vx, vy, w;
+        };
+        auto relative = [](double b, double angle) { return std::pair{b * std::cos(angle), b * std::sin(angle)}; };
+        const auto [g2x, g2y] = relative(m.CG[2][0], t2 + m.CG[2][1]);
+        const auto [g3x, g3y] = relative(m.CG[3][0], t3 + m.CG[3][1]);
+        const auto [g4x, g4y] = relative(m.CG[4][0], t4 + m.CG[4][1]);
+        const Body bodies[] = {
+            {m.Mass[2], m.Inertia[2], g2x, g2y, -w2 * g2y, w2 * g2x, w2},
+            {m.Mass[3], m.Inertia[3], ax + g3x, ay + g3y, vax - w3 * g3y, vay + w3 * g3x, w3},
+            {m.Mass[4], m.Inertia[4], m.Link[1] + g4x, g4y, -w4 * g4y, w4 * g4x, w4},
+        };
+        double h = 0;
+        for (const Body& b : bodies) h += b.inertia * b.w + b.mass * (b.x * b.vy - b.y * b.vx);
+        return h;
+    };
+    std::vector<double> moment(m.N_Steps + 1, 0.0);
+    for (int i = 1; i < m.N_Steps; ++i)
+        moment[i] = m.Omega[i][0] * (momentum(i + 1) - momentum(i - 1)) / (2 * m.Delta_Theta);
+    return moment;
+}
+
+// The values of the chart's set whose legend reads `legend`.
+std::vector<double> SetValues(ChartArea& chart, const QString& legend) {
+    std::vector<double> values;
+    for (QAbstractSeries* series : chart.chart()->series())
+        if (auto* line = qobject_cast<QXYSeries*>(series); line && line->name() == legend)
+            for (const QPointF& point : line->points()) values.push_back(point.y());
+    return values;
 }
 
 // Whether an image holds pixels of more than one colour.
@@ -194,6 +237,8 @@ private slots:
             QVERIFY(m.Balance_Done);
             QVERIFY(resultsShown(s));
             QVERIFY(f->ui.messages.empty());
+            QVERIFY(!m.Saved);
+            QVERIFY(home->lbl_Status[4]->isVisibleTo(home));  // "Balanced"
             // The pin forces are single precision and far larger than their
             // sum: the balanced force is measured against the unbalanced peak.
             const double peak = PeakShakingForce(m);
@@ -213,7 +258,9 @@ private slots:
             const PictureArea& picture = *s.pct_Pict1;
             for (const std::string& line : table.Lines)
                 QVERIFY2(picture.TextWidth(ToQt(line)) <= picture.ScaleWidth(), line.c_str());
-            QVERIFY(table.Lines.size() * picture.TextHeight("0") <= picture.ScaleHeight());
+            // Title lines, the heading, ten pulses of each sign and the average.
+            constexpr int LongestTable = 7 + 2 + 10 + 3;
+            QVERIFY(LongestTable * picture.TextHeight("0") <= picture.ScaleHeight());
             QVERIFY(table.Lines.size() >= 3);
             QCOMPARE(table.Lines[table.Lines.size() - 2], std::string("    Average Torque:"));
             const std::string& average = table.Lines.back();
@@ -374,6 +421,43 @@ private slots:
             QCOMPARE(f->m.Bal_Mass[4], mass);
             QCOMPARE(Shown(s.txt_Radius[4]), 2.0);
             QVERIFY(std::abs(Shown(s.txt_BerkMass[4]) - mass) <= 0.0005);
+        });
+    }
+
+    // The chart titled "Shaking Torque" shows the shaking moment, the
+    // frame's reaction to the links' angular momentum, not the driving torque;
+    // the shaking-force chart shows the force and its balance.
+    void theChartsShowTheShakingForceAndMoment() {
+        Initialize(f->m, f->hooks, f->ui);
+        f->m.Delta_Theta = 1 * Deg2Rad;
+        f->m.N_Steps = 360;
+        int answer = MsgAnswer::Retry;
+        Calc_Setup(f->m, f->ui, f->hooks, 3, answer);
+        QVERIFY(Solve_Dynamics(f->m, f->ui, f->hooks));
+        onScreen([&](frm_Balance& s) {
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            const Model& m = f->m;
+            const QString torqueUnit = ToQt(m.Unit_Label[9]), forceUnit = ToQt(m.Unit_Label[10]);
+            QCOMPARE(s.grf_Plot[0]->chart()->title(), QString("Shaking Force"));
+            QCOMPARE(s.grf_Plot[1]->chart()->title(), QString("Shaking Torque"));
+            const std::vector<double> force = SetValues(*s.grf_Plot[0], "Unbalanced Mag " + forceUnit);
+            const std::vector<double> balanced = SetValues(*s.grf_Plot[0], "Balanced Mag " + forceUnit);
+            QCOMPARE(int(force.size()), m.N_Steps + 1);
+            QCOMPARE(int(balanced.size()), m.N_Steps + 1);
+            const double peakForce = PeakShakingForce(m);
+            for (int i = 0; i <= m.N_Steps; ++i) {
+                QVERIFY(std::abs(force[i] - Magnitude(m.Force[i][7])) <= 1e-6 * peakForce);
+                QVERIFY(balanced[i] < 1e-5 * peakForce);
+            }
+
+            const std::vector<double> moment = SetValues(*s.grf_Plot[1], "Unbalanced Mag " + torqueUnit);
+            QCOMPARE(int(moment.size()), m.N_Steps + 1);
+            QCOMPARE(int(SetValues(*s.grf_Plot[1], "Balanced Mag " + torqueUnit).size()), m.N_Steps + 1);
+            const std::vector<double> expected = MomentFromAngularMomentum(m);
+            const double peak = *std::max_element(expected.begin(), expected.end());
+            QVERIFY(peak > 0);
+            for (int i = 1; i < m.N_Steps; ++i)
+                QVERIFY2(std::abs(moment[i] + expected[i]) <= 2e-3 * peak, qPrintable(QString::number(i)));
         });
     }
 
