@@ -13,6 +13,7 @@
 #include "base/number_text.h"
 #include "dynamics/balancing.h"
 #include "dynamics/flywheel_table.h"
+#include "output/chart_plots.h"
 #include "platform/app_context.h"
 #include "platform/chart_area.h"
 #include "platform/control_events.h"
@@ -156,7 +157,7 @@ void frm_Balance::PlotForceTorque() {
 int frm_Balance::Background() const {
     for (auto [k, option] : opt_Back)
         if (option->isChecked()) return k;
-    return 1;  // Blue, as the screen starts
+    return BackOption::Blue;
 }
 
 QLineEdit* frm_Balance::Box(CounterweightBox box, int k) const {

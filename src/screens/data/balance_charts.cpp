@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/chart_plots.h"
 #include "output/plot_catalogue.h"
 
 namespace vantrel {
@@ -33,13 +34,12 @@ void setChannel(Model& m, int ch, int code, int column) {
 
 }  // namespace
 
-int Chart_Background(int option) {
-    constexpr int colors[] = {ChartBackground::White, ChartBackground::Blue, ChartBackground::Gray};
-    return option >= 0 && option < 3 ? colors[option] : ChartBackground::Blue;
-}
-
-std::array<ChartData, 2> Shaking_Charts(Model& m, Ui& ui, int background) {
+std::array<ChartData, 2> Shaking_Charts(Model& m, Ui& ui, int backOption) {
     m.Num_Sets = 2;
+    ChannelCaptions legends;
+    legends.Function[0] = "Unbalanced";
+    legends.Function[1] = "Balanced";
+    legends.Component[0] = legends.Component[1] = "Mag";
     std::array<ChartData, 2> charts;
     for (int c = 0; c < 2; ++c) {
         ChartData& chart = charts[c];
@@ -50,10 +50,10 @@ std::array<ChartData, 2> Shaking_Charts(Model& m, Ui& ui, int background) {
         chart.NumPoints = m.N_Steps + 1;
         chart.PatternedLines = true;
         chart.ThickLines = false;
-        chart.BackColor = Chart_Background(background);
+        chart.BackColor = Backdrop_Of(backOption).ChartColor;
         setChannel(m, 1, Charts[c].unbalanced, Charts[c].column);
         setChannel(m, 2, Charts[c].balanced, Charts[c].column);
-        (void)ui;
+        if (!MultiPlot(m, ui, chart, legends)) break;
     }
     return charts;
 }

@@ -11,13 +11,11 @@
 
 namespace vantrel {
 
-// The background options of the screen: 0 White, 1 Blue, 2 Gray.
-int Chart_Background(int option);
-
 // Chart 0 "Shaking Force" and chart 1 "Shaking Torque" (the shaking moment),
-// each with the unbalanced and the balanced set; leaves plot channels 1 and 2
-// and Num_Sets as it drew them. A drawing abandoned after an error keeps
-// what it wrote.
-std::array<ChartData, 2> Shaking_Charts(Model& m, Ui& ui, int background);
+// each with the unbalanced and the balanced set, on the background of a
+// background option (BackOption); leaves plot channels 1 and 2 and Num_Sets
+// as it drew them. A drawing abandoned after an error (reported by
+// MultiPlot) keeps what it wrote.
+std::array<ChartData, 2> Shaking_Charts(Model& m, Ui& ui, int backOption);
 
 }  // namespace vantrel

@@ -461,6 +461,25 @@ private slots:
         });
     }
 
+    // A background option redraws both charts on it; before Calculate they
+    // stay hidden.
+    void aBackgroundOptionRedrawsTheCharts() {
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            QTest::mouseClick(s.opt_Back[2], Qt::LeftButton);
+            QVERIFY(resultsHidden(s));
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            QTest::mouseClick(s.opt_Back[0], Qt::LeftButton);
+            QVERIFY(s.opt_Back[0]->isChecked());
+            for (int c = 0; c < 2; ++c) {
+                QCOMPARE(s.grf_Plot[c]->backgroundBrush().color(), QColor(Qt::white));
+                QCOMPARE(s.grf_Plot[c]->chart()->series().isEmpty(), false);
+            }
+            QTest::mouseClick(s.opt_Back[2], Qt::LeftButton);
+            QVERIFY(s.grf_Plot[1]->backgroundBrush().color() != QColor(Qt::white));
+        });
+    }
+
     void printCopyBackAndNext() {
         solve(UnitSystem::InLbS);
         onScreen([&](frm_Balance& s) {

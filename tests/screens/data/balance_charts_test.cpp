@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/units.h"
+#include "output/chart_plots.h"
 #include "scripted_ui.h"
 
 namespace vantrel::test {
@@ -34,7 +35,7 @@ TEST_F(BalanceChartsTest, MarksAreSpacedByTheCrankRange) {
     };
     for (const Case& c : {Case{360, 12}, Case{-450, 15}, Case{20, 1}, Case{0, 1}}) {
         m->Max_Theta_Deg = c.maxThetaDeg;
-        for (const ChartData& chart : Shaking_Charts(*m, ui, 1)) {
+        for (const ChartData& chart : Shaking_Charts(*m, ui, BackOption::Blue)) {
             EXPECT_EQ(chart.TickEvery, c.every) << c.maxThetaDeg;
             EXPECT_EQ(chart.LabelEvery, c.every) << c.maxThetaDeg;
         }
@@ -49,7 +50,7 @@ TEST_F(BalanceChartsTest, EachChartShowsWhatItsTitleNames) {
         m->Torque[i][3] = float(i);
         m->Torque_Balcd[i][3] = float(-2 * i);
     }
-    const std::array<ChartData, 2> charts = Shaking_Charts(*m, ui, 0);
+    const std::array<ChartData, 2> charts = Shaking_Charts(*m, ui, BackOption::White);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(charts[0].GraphTitle, "Shaking Force");
     EXPECT_EQ(charts[1].GraphTitle, "Shaking Torque");
@@ -68,12 +69,6 @@ TEST_F(BalanceChartsTest, EachChartShowsWhatItsTitleNames) {
         EXPECT_EQ(charts[1].Sets[0].GraphData[i], i);
         EXPECT_EQ(charts[1].Sets[1].GraphData[i], -2 * i);
     }
-}
-
-TEST_F(BalanceChartsTest, TheBackgroundOptionsGiveWhiteBlueAndGray) {
-    EXPECT_EQ(Chart_Background(0), ChartBackground::White);
-    EXPECT_EQ(Chart_Background(1), ChartBackground::Blue);
-    EXPECT_EQ(Chart_Background(2), ChartBackground::Gray);
 }
 
 }  // namespace
