@@ -28,6 +28,7 @@
 #include "platform/picture_area.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
+#include "screen_flow.h"
 #include "screens/home_screen.h"
 
 namespace vantrel {
@@ -483,6 +484,7 @@ private slots:
     void printCopyBackAndNext() {
         solve(UnitSystem::InLbS);
         onScreen([&](frm_Balance& s) {
+            test::VerifyInFrontAndModal(s, *home);
             QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
             QTemporaryDir dir;
             f->ctx.printer().setOutputFormat(QPrinter::PdfFormat);
