@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtCharts/QXYSeries>
 #include <QtTest>
@@ -29,6 +30,7 @@
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "screen_flow.h"
+#include "screens/help_window.h"
 #include "screens/home_screen.h"
 
 namespace vantrel {
@@ -303,7 +305,8 @@ private slots:
     void theFluctuationLiesInZeroToOne() {
         solve(UnitSystem::InLbS);
         onScreen([&](frm_Balance& s) {
-            enter(s.txt_Fluct, "1");
+            type(s.txt_Fluct, "1");
+            QTest::keyClick(s.txt_Fluct, Qt::Key_Return);
             QVERIFY(f->ui.messages.empty());
             QVERIFY(resultsShown(s));
             for (int i = 0; i <= f->m.N_Steps; ++i)
@@ -478,6 +481,20 @@ private slots:
             }
             QTest::mouseClick(s.opt_Back[2], Qt::LeftButton);
             QVERIFY(s.grf_Plot[1]->backgroundBrush().color() != QColor(Qt::white));
+        });
+    }
+
+    // Help turns the help window to the balancing page over the screen,
+    // which stays modal.
+    void helpShowsTheBalancingPage() {
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            s.mnu_Help->trigger();
+            auto& help = f->ctx.form<frm_Help>();
+            QVERIFY(help.isVisible());
+            QCOMPARE(help.WebBrowser1->source().fileName(), QString("balance.html"));
+            QVERIFY(s.isVisible());
+            QVERIFY(s.IsShownModal());
         });
     }
 
