@@ -7,13 +7,11 @@
 
 namespace vantrel {
 
-std::array<ChartData, 4> Spectrum_Charts(const Model& m, const ChartChecks& checks) {
+std::array<ChartData, 4> Spectrum_Charts(const Model& m, const GridStyleBoxes& boxes) {
     const int harmonics = Shown_Harmonics(m);
     std::array<ChartData, 4> charts;
     for (int g = 0; g < 4; ++g) {
         ChartData& chart = charts[static_cast<std::size_t>(g)];
-        chart.GridStyle = GridStyleOf(checks.horizontalGrid, checks.verticalGrid);
-        chart.GraphStyle = GraphStyleOf(checks.line, checks.sticks);
         chart.TickEvery = chart.LabelEvery = Harmonics_Spacing(harmonics);
         chart.NumPoints = harmonics + 1;
         chart.GraphTitle = Spectrum_Captions[static_cast<std::size_t>(g)];
@@ -27,6 +25,7 @@ std::array<ChartData, 4> Spectrum_Charts(const Model& m, const ChartChecks& chec
         }
         chart.Sets.push_back(std::move(set));
     }
+    SetGridstyle(charts, boxes);
     return charts;
 }
 

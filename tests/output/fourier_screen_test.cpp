@@ -272,7 +272,7 @@ TEST_F(FourierScreen, NextLeavesTheSpectrumForThePresetsAndBackTakesItAway) {
 
 TEST_F(FourierScreen, ChartsShowEachColumnOfTheSpectrumByHarmonic) {
     screen.Function_Picked(*m, ui, "Veloc CP");
-    const auto charts = Spectrum_Charts(*m, ChartChecks{});
+    const auto charts = Spectrum_Charts(*m, Spectrum_Boxes);
     const char* titles[] = {"Real", "Img", "Mag", "Phs"};
     for (int g = 0; g < 4; ++g) {
         const ChartData& chart = charts[static_cast<std::size_t>(g)];
@@ -296,7 +296,7 @@ TEST_F(FourierScreen, ChartsShowEachColumnOfTheSpectrumByHarmonic) {
     EXPECT_NEAR(charts[3].Sets[0].GraphData[2], 30, 1e-3);
 
     screen.Harmonics_Picked(*m, ui, " 9");
-    const auto nine = Spectrum_Charts(*m, ChartChecks{true, true, true, true});
+    const auto nine = Spectrum_Charts(*m, GridStyleBoxes{true, true, true, true});
     EXPECT_EQ(nine[0].NumPoints, 10);
     EXPECT_DOUBLE_EQ(nine[0].TickEvery, 1);
     EXPECT_EQ(nine[0].GridStyle, 3);
@@ -308,12 +308,12 @@ TEST_F(FourierScreen, ChartsShowEachColumnOfTheSpectrumByHarmonic) {
 TEST_F(FourierScreen, ChartsNeverShowRowsPastTheComputedSpectrum) {
     for (int count : {19, 2881, 32767}) {
         m->Num_Harmonics = count;
-        const auto charts = Spectrum_Charts(*m, ChartChecks{});
+        const auto charts = Spectrum_Charts(*m, Spectrum_Boxes);
         EXPECT_EQ(charts[0].NumPoints, 19) << count;
         EXPECT_EQ(charts[0].Sets[0].GraphData.size(), 19u) << count;
     }
     m->Num_Harmonics = -5;
-    EXPECT_EQ(Spectrum_Charts(*m, ChartChecks{})[0].NumPoints, 1);
+    EXPECT_EQ(Spectrum_Charts(*m, Spectrum_Boxes)[0].NumPoints, 1);
 }
 
 }  // namespace

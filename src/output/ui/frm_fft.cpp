@@ -74,7 +74,10 @@ void frm_FFT::Form_Load() {
     SetHeight(DesignSize::Height);
     SetWidth(DesignSize::Width);
     busy_ = true;
-    chk_Sticks->setChecked(true);
+    chk_HGrid->setChecked(Spectrum_Boxes.HGrid);
+    chk_VGrid->setChecked(Spectrum_Boxes.VGrid);
+    chk_Line->setChecked(Spectrum_Boxes.Line);
+    chk_Sticks->setChecked(Spectrum_Boxes.Sticks);
     busy_ = false;
 }
 
@@ -173,9 +176,9 @@ void frm_FFT::Render() {
 }
 
 void frm_FFT::Draw_Charts() {
-    const ChartChecks checks{chk_HGrid->isChecked(), chk_VGrid->isChecked(), chk_Line->isChecked(),
-                             chk_Sticks->isChecked()};
-    const std::array<ChartData, 4> charts = Spectrum_Charts(m, checks);
+    const GridStyleBoxes boxes{.HGrid = chk_HGrid->isChecked(), .VGrid = chk_VGrid->isChecked(),
+                               .Line = chk_Line->isChecked(), .Sticks = chk_Sticks->isChecked()};
+    const std::array<ChartData, 4> charts = Spectrum_Charts(m, boxes);
     for (int g = 0; g < 4; ++g) grf_Plot[g]->Show(charts[static_cast<std::size_t>(g)]);
 }
 
