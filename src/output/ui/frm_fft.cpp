@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "output/spectrum_charts.h"
+#include "output/ui/render_box.h"
 #include "platform/app_context.h"
 #include "platform/chart_area.h"
 #include "platform/combo_box.h"
@@ -19,28 +20,6 @@
 #include "screens/help_window.h"
 
 namespace vantrel {
-
-namespace {
-
-// A box shows its list and text; the list is refilled only when it changed.
-void Show_Box(ComboBox& box, const ComboBoxState& state) {
-    QStringList items;
-    for (const std::string& item : state.items) items << ToQt(item);
-    QStringList shown;
-    for (int k = 0; k < box.count(); ++k) shown << box.itemText(k);
-    if (shown != items) {
-        box.Clear();
-        for (const QString& item : items) box.AddItem(item);
-    }
-    const QString text = ToQt(state.text);
-    const int index = items.indexOf(text);
-    if (box.ListIndex() != index) box.SetListIndex(index);
-    // A typed text is no entry, and may hide the entry still selected.
-    if (box.Text() != text && box.isEditable()) box.SetText(text);
-    box.setEnabled(state.enabled);
-}
-
-}  // namespace
 
 frm_FFT::frm_FFT(AppContext& ctx) : Form(ctx, FormName) {
     buildControls();
@@ -158,9 +137,9 @@ void frm_FFT::mnu_Help_Click() { Show_Help(ctx, *this, "fft.html", "frm_FFT.mnu_
 void frm_FFT::Render() {
     busy_ = true;
     const SlotState& function = fourier_.function();
-    Show_Box(*cmb_Var1, function.variable);
-    Show_Box(*cmb_Com1, function.component);
-    Show_Box(*cmb_Harmonics, fourier_.harmonics());
+    Render_Box(*cmb_Var1, function.variable);
+    Render_Box(*cmb_Com1, function.component);
+    Render_Box(*cmb_Harmonics, fourier_.harmonics());
     lbl_Header2->setText(ToQt(fourier_.header()));
     cmd_Done->setEnabled(fourier_.nextEnabled());
     QWidget* focus = nullptr;
