@@ -23,12 +23,15 @@
 #include "output/fourier_harmonics.h"
 #include "output/fourier_model.h"
 #include "output/ui/frm_fft.h"
+#include "output/ui/frm_plot3.h"
 #include "output/ui/frm_printdata.h"
 #include "output/ui/frm_printselect.h"
 #include "platform/chart_area.h"
 #include "platform/combo_box.h"
+#include "platform/placed_controls.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
+#include "screen_flow.h"
 #include "screens/help_window.h"
 #include "user_actions.h"
 
@@ -204,6 +207,43 @@ private slots:
             Click(select, "cmd_Cancel");
         });
         Click(f.ctx.form<frm_HomeScreen>(), "cmd_Print");
+    }
+
+    // Next keeps the spectrum for the plots too: four charts by preset show
+    // its columns harmonic by harmonic.
+    void nextOffersTheSpectrumToThePlots() {
+        FftBench f;
+        f.ctx.registerForm<frm_Plot3>();
+        f.FromHome([&] {
+            Pick(f.Fft(), "cmb_Var1", "Omega3");
+            Click(f.Fft(), "cmd_Done");
+        });
+        UserScript user(f.ctx.forms);
+        Form& type = f.ctx.forms.get("frm_PlotType");
+        Form& select = f.ctx.forms.get("frm_PlotSelect3");
+        bool charted = false;
+        user.then([&] {
+                Click(type, "opt_PickPlot(2)");
+                user.press(Find<QPushButton>(type, "cmd_PickPlotDone"));
+            })
+            .then([&] {
+                Click(select, "opt_Plotstyle(1)");
+                Pick(select, "cmb_Preset", "Current FFT - Real, Imag, Mag, Phase");
+                user.press(Find<QPushButton>(select, "cmd_Done"));
+            })
+            .then([&] {
+                auto& plot = f.ctx.form<frm_Plot3>();
+                for (int g = 0; g < 4; ++g) {
+                    const QList<double> values = Series(*Find<ChartArea>(plot, qPrintable(Indexed("grf_Plot", g))));
+                    QCOMPARE(values.size(), 19);
+                    for (int h = 0; h <= 18; ++h) QCOMPARE(float(values[h]), f.m.FFT_Out[h][g]);
+                }
+                charted = true;
+                user.press(plot.cmd_Done);
+            });
+        user.press(f.ctx.form<frm_HomeScreen>().cmd_Plot);
+        QVERIFY(user.finished());
+        QVERIFY(charted);
     }
 
     // Closed by its close box, the screen leaves its Fourier rules behind: a
