@@ -30,6 +30,7 @@ struct HarmonicsList {
     const char* what;
     int steps;
     std::vector<int> counts;
+    friend void PrintTo(const HarmonicsList& c, std::ostream* os) { *os << c.what; }
 };
 
 class HarmonicsOffered : public testing::TestWithParam<HarmonicsList> {};
@@ -159,6 +160,7 @@ struct TypedCount {
     int harmonics;      // Num_Harmonics afterwards
     std::string shown;  // the box afterwards
     const char* message;
+    friend void PrintTo(const TypedCount& c, std::ostream* os) { *os << c.what; }
 };
 
 class HarmonicsPicked : public FourierScreen, public testing::WithParamInterface<TypedCount> {};
