@@ -72,6 +72,12 @@ void frm_FFT::Form_Activate() {
     Render();
 }
 
+// However the screen is left, its next showing is an opening.
+void frm_FFT::hideEvent(QHideEvent* event) {
+    opened_ = false;
+    Form::hideEvent(event);
+}
+
 void frm_FFT::cmb_Var1_Click() {
     if (busy_) return;
     fourier_.Function_Picked(m, ctx.ui, FromQt(cmb_Var1->Text()));
@@ -122,13 +128,11 @@ void frm_FFT::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }
 
 void frm_FFT::cmd_Done_Click() {
     fourier_.Next(ctx.ui);
-    opened_ = false;
     Hide();
 }
 
 void frm_FFT::cmd_Cancel_Click() {
     fourier_.Back(m);
-    opened_ = false;
     Hide();
 }
 

@@ -44,6 +44,7 @@ private:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void hideEvent(QHideEvent* event) override;
     void cmb_Var1_Click();
     void cmb_Com1_Click();
     void cmb_Harmonics_Click();
