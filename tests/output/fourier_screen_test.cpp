@@ -239,6 +239,19 @@ TEST_F(FourierScreen, ClearForgetsTheSpectrum) {
     for (int h = 0; h <= 18; ++h) EXPECT_EQ(m->FFT_Out[h], (std::array<float, 4>{})) << h;
 }
 
+// Enter in an empty function box (or a name the list does not hold) asks for
+// a function and leaves no spectrum to offer.
+TEST_F(FourierScreen, NoFunctionPickedAsksForOneAndForgetsTheSpectrum) {
+    screen.Function_Picked(*m, ui, "Veloc CP");
+    for (const char* text : {"", "Veloc"}) {
+        screen.Function_Picked(*m, ui, text);
+        EXPECT_EQ(ui.lastText(), Select_Function_Message) << '"' << text << '"';
+        EXPECT_FALSE(m->FFT_Done);
+        EXPECT_FALSE(screen.nextEnabled());
+        EXPECT_EQ(m->FFT_Out[1], (std::array<float, 4>{}));
+    }
+}
+
 TEST_F(FourierScreen, AFailedTransformIsReportedAndOffersNothing) {
     m->Vel[7][2][0] = std::numeric_limits<float>::infinity();
     screen.Function_Picked(*m, ui, "Veloc CP");
