@@ -2,6 +2,7 @@
 #include "output/fourier_model.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/error_report.h"
 #include "base/run_error.h"
@@ -24,16 +25,15 @@ constexpr const char* CalcLabel = "frm_FFT_cmb_Calc_Click";
 FourierModel::FourierModel() : selection_(selection_screens::Fourier) {}
 
 void FourierModel::Activate(Model& m) {
-    m.FFT_Done = false;
-    nextEnabled_ = false;
     selection_.Activate(m);
     m.Plot_Type = 5;
     m.Num_Graphs = 4;
     m.Num_Sets = 1;
+    const std::vector<int> counts = Harmonics_List(m.N_Steps);
     harmonics_.items.clear();
-    for (int count : Harmonics_List(m.N_Steps)) harmonics_.items.push_back(Harmonics_Text(count));
+    for (int count : counts) harmonics_.items.push_back(Harmonics_Text(count));
     harmonics_.text = harmonics_.items.front();
-    m.Num_Harmonics = Read_Harmonics(harmonics_.text);
+    m.Num_Harmonics = counts.front();
     Clear_Spectrum(m);
     focus_ = Focus::Function;
 }
