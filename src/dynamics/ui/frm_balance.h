@@ -4,6 +4,9 @@
 // the shaking force and moment without and with the counterweights.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "screens/data/counterweight_boxes.h"
