@@ -1,5 +1,6 @@
 #include "output/ui/register_output_screens.h"
 
+#include "output/ui/frm_fft.h"
 #include "output/ui/frm_myplot2.h"
 #include "output/ui/frm_myplot3.h"
 #include "output/ui/frm_plotselect1.h"
@@ -26,6 +27,8 @@ void Register_Output_Screens(AppContext& ctx) {
     // The "Aligned" plots of two and four functions.
     ctx.registerForm<frm_Myplot2>();
     ctx.registerForm<frm_MyPlot3>();
+    // The Fourier screen, which leaves its spectrum to both roads.
+    ctx.registerForm<frm_FFT>();
 }
 
 }  // namespace vantrel
