@@ -1,6 +1,9 @@
 #include "output/ui/register_output_screens.h"
 
 #include "output/ui/frm_fft.h"
+#include "output/ui/frm_plot1.h"
+#include "output/ui/frm_plot2.h"
+#include "output/ui/frm_plot3.h"
 #include "output/ui/frm_plotselect1.h"
 #include "output/ui/frm_plotselect2.h"
 #include "output/ui/frm_plotselect3.h"
@@ -19,6 +22,10 @@ void Register_Output_Screens(AppContext& ctx) {
     ctx.registerForm<frm_PlotSelect2>();
     ctx.registerForm<frm_PlotSelect3>();
     ctx.registerForm<frm_PlotSelect4>();
+    // Its chart screens.
+    ctx.registerForm<frm_Plot1>();
+    ctx.registerForm<frm_Plot2>();
+    ctx.registerForm<frm_Plot3>();
     // The table road: the print selection screen and the output screen.
     ctx.registerForm<frm_PrintSelect>();
     ctx.registerForm<frm_PrintData>();
