@@ -3,6 +3,9 @@
 #include "output/ui/frm_fft.h"
 #include "output/ui/frm_myplot2.h"
 #include "output/ui/frm_myplot3.h"
+#include "output/ui/frm_plot1.h"
+#include "output/ui/frm_plot2.h"
+#include "output/ui/frm_plot3.h"
 #include "output/ui/frm_plotselect1.h"
 #include "output/ui/frm_plotselect2.h"
 #include "output/ui/frm_plotselect3.h"
@@ -21,12 +24,16 @@ void Register_Output_Screens(AppContext& ctx) {
     ctx.registerForm<frm_PlotSelect2>();
     ctx.registerForm<frm_PlotSelect3>();
     ctx.registerForm<frm_PlotSelect4>();
+    // Its chart screens.
+    ctx.registerForm<frm_Plot1>();
+    ctx.registerForm<frm_Plot2>();
+    ctx.registerForm<frm_Plot3>();
+    // And its "Aligned" plots of two and four functions.
+    ctx.registerForm<frm_Myplot2>();
+    ctx.registerForm<frm_MyPlot3>();
     // The table road: the print selection screen and the output screen.
     ctx.registerForm<frm_PrintSelect>();
     ctx.registerForm<frm_PrintData>();
-    // The "Aligned" plots of two and four functions.
-    ctx.registerForm<frm_Myplot2>();
-    ctx.registerForm<frm_MyPlot3>();
     // The Fourier screen, which leaves its spectrum to both roads.
     ctx.registerForm<frm_FFT>();
 }
