@@ -1,5 +1,6 @@
 #include "output/ui/register_output_screens.h"
 
+#include "output/ui/frm_myplot4.h"
 #include "output/ui/frm_printdata.h"
 #include "output/ui/frm_printselect.h"
 #include "platform/app_context.h"
@@ -10,6 +11,8 @@ void Register_Output_Screens(AppContext& ctx) {
     // The table road: the print selection screen and the output screen.
     ctx.registerForm<frm_PrintSelect>();
     ctx.registerForm<frm_PrintData>();
+    // The polar plot.
+    ctx.registerForm<frm_MyPlot4>();
 }
 
 }  // namespace vantrel

@@ -1,0 +1,11 @@
+#include "output/ui/equal_aspect_canvas.h"
+
+#include "platform/picture_area.h"
+
+namespace vantrel {
+
+void EqualAspectCanvas::Scale(float left, float top, float right, float bottom) {
+    picture_.ScaleEqualAspect(left, top, right, bottom);
+}
+
+}  // namespace vantrel
