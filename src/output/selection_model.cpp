@@ -258,7 +258,12 @@ bool SelectionModel::Variable_Double_Clicked(Model& m, Ui& ui, int N, const std:
     Variable_Clicked(m, N, text);
     switch (screen_.variableDoubleClick) {
         case VariableDoubleClick::PickOnly: return false;
-        case VariableDoubleClick::PickThenNext: return nextEnabled_;
+        case VariableDoubleClick::PickThenNext:
+            if (screen_.check == Completeness::None) return nextEnabled_;
+            // The pick has just taken slot N out of the selection: go on only
+            // when what is still confirmed is a complete selection by itself.
+            nextEnabled_ = Check_Selections(m, ui);
+            return nextEnabled_;
         case VariableDoubleClick::PickConfirmThenNext: Ok_Clicked(m, ui, N); return nextEnabled_;
     }
     return false;
@@ -303,7 +308,7 @@ void SelectionModel::Clear_Clicked(Model& m, Ui& ui, int N) {
     }
 }
 
-void SelectionModel::Check_Selections(Model& m, Ui& ui) {
+bool SelectionModel::Check_Selections(Model& m, Ui& ui) {
     int count = 0, highest = 0;
     for (int N = 1; N <= screen_.slotCount; ++N) {
         if (!Slot(N).confirmed()) continue;
@@ -311,7 +316,7 @@ void SelectionModel::Check_Selections(Model& m, Ui& ui) {
         highest = N;
     }
     switch (screen_.check) {
-        case Completeness::None: return;
+        case Completeness::None: return nextEnabled_;
         case Completeness::NoGaps:
             m.Num_Sets = highest;
             if (highest == 0) nextEnabled_ = false;
@@ -319,15 +324,16 @@ void SelectionModel::Check_Selections(Model& m, Ui& ui) {
                 ui.MsgBox(Gap_Message, MsgStyle::Exclamation);
                 nextEnabled_ = false;
             }
-            return;
+            return highest > 0 && highest == count;
         case Completeness::AllSlots:
         case Completeness::AllColumns:
             nextEnabled_ = count == screen_.slotCount;
             if (nextEnabled_) Focus({Control::Next});
             if (screen_.check == Completeness::AllSlots) m.Num_Sets = screen_.slotCount;
             else m.Print_Columns = 4;
-            return;
+            return nextEnabled_;
     }
+    return false;
 }
 
 void SelectionModel::Next_Pressed(Model& m) {

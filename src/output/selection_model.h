@@ -128,7 +128,8 @@ private:
     bool Mix_And_Match() const { return method_ == SetupMethod::MixAndMatch; }
     void Focus(Control control);
     void Polar_Variable_Picked(Model& m);
-    void Check_Selections(Model& m, Ui& ui);
+    // Whether the confirmed slots make a selection Next can go on with.
+    bool Check_Selections(Model& m, Ui& ui);
     void Apply_Preset(Model& m, Ui& ui);
 
     SelectionScreen screen_;

@@ -258,6 +258,43 @@ TEST(SingleWindow, GapIsReportedAndClosingItEnablesNext) {
     EXPECT_EQ(m->Num_Sets, 2);
 }
 
+// A double-click re-picks its slot, which is then no longer confirmed: Next
+// runs only when the slots still confirmed make a selection without a gap,
+// and the plot never shows the re-picked slot with a stale component.
+TEST(SingleWindow, DoubleClickGoesOnOnlyWithTheRemainingSelectionComplete) {
+    struct Case {
+        int confirmed;  // slots 1..confirmed confirmed first
+        int clicked;
+        bool next;
+        int numSets;
+        bool gapMessage;
+    };
+    const Case cases[] = {
+        {4, 4, true, 3, false},  // the last slot re-picked: slots 1-3 remain
+        {4, 2, false, 4, true},  // a gap below slots 3 and 4
+        {0, 1, false, 0, false}, // nothing confirmed
+        {1, 2, true, 1, false},
+    };
+    const char* names[] = {"Theta2", "Omega3", "Alpha4", "w4 / w2"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.confirmed << " confirmed, slot " << c.clicked << " double-clicked");
+        auto m = std::make_unique<Model>();
+        test::ScriptedUi ui;
+        SelectionModel s(selection_screens::PlotSelect1);
+        s.Activate(*m);
+        s.Setup_Method_Clicked(SetupMethod::MixAndMatch);
+        for (int N = 1; N <= c.confirmed; ++N) {
+            s.Variable_Clicked(*m, N, names[N - 1]);
+            s.Ok_Clicked(*m, ui, N);
+        }
+        EXPECT_EQ(s.Variable_Double_Clicked(*m, ui, c.clicked, "Veloc CP"), c.next);
+        EXPECT_EQ(s.nextEnabled(), c.next);
+        EXPECT_FALSE(s.slot(c.clicked).confirmed());
+        EXPECT_EQ(m->Num_Sets, c.numSets);
+        EXPECT_EQ(ui.messages.size(), c.gapMessage ? 1u : 0u);
+    }
+}
+
 TEST(TwoWindows, DoubleClickConfirmsAndGoesOnOnceBothAreConfirmed) {
     auto m = std::make_unique<Model>();
     test::ScriptedUi ui;

@@ -262,6 +262,37 @@ TEST_F(CognateTest, EveryCognateTracesTheCouplerCurveOfTheOriginalAtEveryPositio
     }
 }
 
+// The worked crank-rocker's coupler curve and the paths of its cognates'
+// coupler points, each solved by the kinematic engine over the crank range
+// the cognate is loaded with, are one curve: every cognate point lies on the
+// original curve, and cognate 3, a crank-rocker itself, passes every point
+// of it in its turn. Cognate 2, a double-rocker, covers the part its swing reaches.
+TEST_F(CognateTest, TheWorkedCognatesTraceTheOriginalCouplerCurve) {
+    auto original = MakeModel(9.375f, 2, 8.625f, 7, 4.376f, 39.5f);
+    Store_Crank_Range(*original, 0, 360, 10, 10);
+    SeedCognate(*original, ui, hooks);
+    const std::vector<Vec> curve = CouplerCurve(*original, ui);
+    const double tolerance = 1e-4 * (9.375 + 2 + 8.625 + 7 + 4.376);
+
+    for (int n = 2; n <= 3; ++n) {
+        SCOPED_TRACE(::testing::Message() << "cognate " << n);
+        auto cognate = std::make_unique<Model>(*original);
+        ASSERT_TRUE(GetCognates(*cognate, ui, n));
+        const CognateFrame frame = FrameOfCognate(*original, n);
+        std::vector<Vec> path;
+        for (int k = 0; k <= 7200; ++k) {
+            const double crank = cognate->Min_Theta + (cognate->Max_Theta - cognate->Min_Theta) * k / 7200;
+            const auto pose = SolvePosition(*cognate, ui, crank);
+            ASSERT_TRUE(pose) << "crank " << DegreesOf(crank) << " deg";
+            path.push_back(frame.origin + frame.axis * pose->P);
+        }
+        for (Vec P : path) ASSERT_LT(DistanceToCurve(curve, P), tolerance);
+        if (n == 3) {
+            for (Vec P : curve) ASSERT_LT(DistanceToCurve(path, P), tolerance);
+        }
+    }
+}
+
 // The worked crank-rocker: its cognate 2 (ground 4.7565, crank a4 = 3.5515,
 // coupler a2 = 1.0147, rocker Rpa = 4.376) rocks where its coupler and rocker
 // lie in line, the crank pin at 4.376 -+ 1.0147 from the rocker's pivot: by

@@ -3,8 +3,6 @@
 #include "output/ui/frm_printselect.h"
 
 #include <QDateTime>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -38,26 +36,13 @@ TableFacts Facts_Now(const Model& m) {
 }  // namespace
 
 frm_PrintSelect::frm_PrintSelect(AppContext& ctx)
-    : Form(ctx, FormName), selection_(selection_screens::PrintSelect) {
+    : SelectionForm(ctx, FormName, selection_screens::PrintSelect) {
     buildControls();
     wireEvents();
 }
 
 void frm_PrintSelect::wireEvents() {
-    for (int k = 0; k <= 1; ++k) On(opt_PrintSet[k]).Click([this, k] { opt_PrintSet_Click(k); });
-    On(cmb_Preset).Click([this] { cmb_Preset_Click(); })
-        .DblClick([this] { cmb_Preset_DblClick(); })
-        .Change([this] { cmb_Preset_Change(); });
-    On(cmd_ClearPreset).Click([this] { cmd_ClearPreset_Click(); });
-    for (int K = 1; K <= 4; ++K) {
-        // A typed text is a pick as much as a choice from the list.
-        On(cmb_Var[K]).SelectAllOnFocus().Click([this, K] { cmb_Var_Click(K); }).Change([this, K] { cmb_Var_Click(K); });
-        On(cmb_Com[K]).SelectAllOnFocus().Click([this, K] { cmb_Com_Click(K); }).Change([this, K] { cmb_Com_Click(K); });
-        On(cmd_OK[K]).Click([this, K] { cmd_OK_Click(K); });
-        On(cmd_Clear[K]).Click([this, K] { cmd_Clear_Click(K); });
-    }
-    for (int k = 0; k <= 1; ++k) On(opt_Coord[k]).Click([this, k] { opt_Coord_Click(k); });
-    On(cmd_Done).Click([this] { cmd_Done_Click(); });
+    Wire_Selection_Events();
     On(cmd_Cancel).Click([this] { cmd_Cancel_Click(); });
     On(mnu_Help).Click([this] { mnu_Help_Click(); });
 }
@@ -80,63 +65,6 @@ void frm_PrintSelect::Form_Activate() {
     m.Plot_Type = 3;
     opt_Whereto[Screen]->setChecked(true);
     Render();
-}
-
-void frm_PrintSelect::opt_PrintSet_Click(int index) {
-    if (rendering_ || !opt_PrintSet[index]->isChecked()) return;
-    selection_.Setup_Method_Clicked(index == 0 ? SetupMethod::PresetFormats : SetupMethod::MixAndMatch);
-    Render();
-}
-
-void frm_PrintSelect::cmb_Preset_Click() {
-    if (rendering_) return;
-    selection_.Preset_Clicked(m, ctx.ui, FromQt(cmb_Preset->Text()));
-    Render();
-}
-
-void frm_PrintSelect::cmb_Preset_DblClick() {
-    if (rendering_) return;
-    const bool next = selection_.Preset_Double_Clicked(m, ctx.ui, FromQt(cmb_Preset->Text()));
-    Render();
-    if (next) cmd_Done_Click();
-}
-
-void frm_PrintSelect::cmb_Preset_Change() {
-    if (rendering_) return;
-    selection_.Preset_Typed(FromQt(cmb_Preset->Text()));
-    Render();
-}
-
-void frm_PrintSelect::cmd_ClearPreset_Click() {
-    selection_.Clear_Preset();
-    Render();
-}
-
-void frm_PrintSelect::cmb_Var_Click(int K) {
-    if (rendering_) return;
-    selection_.Variable_Clicked(m, K, FromQt(cmb_Var[K]->Text()));
-    Render();
-}
-
-void frm_PrintSelect::cmb_Com_Click(int K) {
-    if (rendering_) return;
-    selection_.Component_Clicked(m, K, FromQt(cmb_Com[K]->Text()));
-    Render();
-}
-
-void frm_PrintSelect::cmd_OK_Click(int K) {
-    selection_.Ok_Clicked(m, ctx.ui, K);
-    Render();
-}
-
-void frm_PrintSelect::cmd_Clear_Click(int K) {
-    selection_.Clear_Clicked(m, ctx.ui, K);
-    Render();
-}
-
-void frm_PrintSelect::opt_Coord_Click(int index) {
-    if (rendering_ || !opt_Coord[index]->isChecked()) return;
-    selection_.Coordinate_Clicked(index == 1);
 }
 
 // Steps or decimals outside the lists' ranges make no table: the screen stays
@@ -200,60 +128,6 @@ int frm_PrintSelect::Chosen_Target() const {
     for (int k : {Screen, Printer, DiskFile})
         if (opt_Whereto[k]->isChecked()) return k;
     return Screen;
-}
-
-void frm_PrintSelect::Render() {
-    rendering_ = true;
-    opt_PrintSet[selection_.method() == SetupMethod::PresetFormats ? 0 : 1]->setChecked(true);
-    Render_Box(*cmb_Preset, selection_.preset());
-    fra_Preset->setEnabled(selection_.presetEnabled());
-    for (int K = 1; K <= 4; ++K) {
-        const SlotState& slot = selection_.slot(K);
-        fra_Function[K]->setEnabled(slot.frameEnabled);
-        Render_Box(*cmb_Var[K], slot.variable);
-        Render_Box(*cmb_Com[K], slot.component);
-        lbl_Var[K - 1]->setEnabled(slot.headingsEnabled);
-        lbl_Comp[K - 1]->setEnabled(slot.headingsEnabled);
-        cmd_OK[K]->setEnabled(slot.okEnabled);
-        cmd_Clear[K]->setEnabled(slot.clearEnabled);
-        lbl_Function[K - 1]->setText(ToQt(slot.functionCaption));
-        lbl_Component[K - 1]->setText(ToQt(slot.componentCaption));
-    }
-    fra_coord->setEnabled(selection_.coordinateEnabled());
-    opt_Coord[selection_.localRotating() ? 1 : 0]->setChecked(true);
-    cmd_Done->setEnabled(selection_.nextEnabled());
-    Render_Focus();
-    rendering_ = false;
-}
-
-void frm_PrintSelect::Render_Box(ComboBox& box, const ComboBoxState& state) {
-    QStringList items;
-    for (const std::string& item : state.items) items << ToQt(item);
-    QStringList shown;
-    for (int k = 0; k < box.count(); ++k) shown << box.itemText(k);
-    if (shown != items) {
-        box.Clear();
-        for (const QString& item : items) box.AddItem(item);
-    }
-    const QString text = ToQt(state.text);
-    const int index = items.indexOf(text);
-    if (index >= 0 && box.ListIndex() != index) box.SetListIndex(index);
-    else if (index < 0 && box.Text() != text) box.SetText(text);
-    box.setEnabled(state.enabled);
-}
-
-void frm_PrintSelect::Render_Focus() {
-    const Control focus = selection_.focus();
-    QWidget* target = nullptr;
-    switch (focus.kind) {
-    case Control::Preset: target = cmb_Preset; break;
-    case Control::Variable: target = cmb_Var[focus.slot]; break;
-    case Control::Component: target = cmb_Com[focus.slot]; break;
-    case Control::Ok: target = cmd_OK[focus.slot]; break;
-    case Control::Next: target = cmd_Done; break;
-    case Control::None: break;
-    }
-    if (target && target->isEnabled()) target->setFocus();
 }
 
 }  // namespace vantrel

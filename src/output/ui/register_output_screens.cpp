@@ -1,6 +1,11 @@
 #include "output/ui/register_output_screens.h"
 
 #include "output/ui/frm_myplot4.h"
+#include "output/ui/frm_plotselect1.h"
+#include "output/ui/frm_plotselect2.h"
+#include "output/ui/frm_plotselect3.h"
+#include "output/ui/frm_plotselect4.h"
+#include "output/ui/frm_plottype.h"
 #include "output/ui/frm_printdata.h"
 #include "output/ui/frm_printselect.h"
 #include "platform/app_context.h"
@@ -8,6 +13,12 @@
 namespace vantrel {
 
 void Register_Output_Screens(AppContext& ctx) {
+    // The plot road: the layout, then its selection screen.
+    ctx.registerForm<frm_PlotType>();
+    ctx.registerForm<frm_PlotSelect1>();
+    ctx.registerForm<frm_PlotSelect2>();
+    ctx.registerForm<frm_PlotSelect3>();
+    ctx.registerForm<frm_PlotSelect4>();
     // The table road: the print selection screen and the output screen.
     ctx.registerForm<frm_PrintSelect>();
     ctx.registerForm<frm_PrintData>();

@@ -1,6 +1,7 @@
-// The polar plot screen worked as a user works it: a function chosen, Next,
-// the drawing after the timer, the style options, Pause and Step, Print,
-// Copy and the ways back and on.
+// The polar plot screen worked as a user works it: Home, Plot, the polar
+// layout, a function picked, Next; the drawing after the timer, the style
+// options, Pause and Step, Print, Copy and the ways back and on.
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
@@ -8,58 +9,24 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
-#include "app/program.h"
 #include "kinematics/drives.h"
 #include "model/crank_range.h"
-#include "model/initialize.h"
-#include "output/selection_model.h"
 #include "output/ui/frm_myplot4.h"
-#include "platform/control_events.h"
 #include "platform/form_timer.h"
 #include "platform/picture_area.h"
-#include "platform/twips.h"
 #include "program_fixture.h"
 #include "screen_flow.h"
+#include "screens/home_screen.h"
+#include "user_actions.h"
 
 namespace vantrel::test {
 
 namespace {
-
-// Stands in for the polar selection screen: the function is picked in code,
-// Next opens the plot as the real screen's Next does.
-class PolarSelection : public Form, public LabelScreen {
-public:
-    static constexpr const char* FormName = "frm_PlotSelect4";
-    explicit PolarSelection(AppContext& ctx) : Form(ctx, FormName) {
-        cmd_Done = new QPushButton("&Next >", Client());
-        cmd_Done->setObjectName("cmd_Done");
-        PlaceTwips(cmd_Done, 120, 120, 1500, 375);
-        On(cmd_Done).Click([this] {
-            selection.Next_Pressed(m);
-            Hide();
-            Open_Plot_Screen(this->ctx, "frm_MyPlot4");
-        });
-    }
-    void Form_Activate() override {
-        ++activations;
-        selection.Activate(m);
-    }
-    void Pick(const std::string& function, bool localRotating = false) {
-        selection.Variable_Clicked(m, 1, function);
-        selection.Coordinate_Clicked(localRotating);
-    }
-    const SelectionModel& Selection() const override { return selection; }
-
-    SelectionModel selection{selection_screens::PlotSelect4};
-    QPushButton* cmd_Done;
-    int activations = 0;
-};
-
-void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
 
 int PixelsOf(PictureArea& picture, QRgb colour) {
     const QImage& image = picture.Image();
@@ -71,38 +38,49 @@ int PixelsOf(PictureArea& picture, QRgb colour) {
 
 constexpr QRgb Green = 0x00FF00, Blue = 0x0000FF;
 
-// The default linkage over 0..360 degrees in 10-degree steps: 37 positions.
+// The default linkage over 0..360 degrees in 10-degree steps (37 positions),
+// calculated, with the home screen shown.
 struct PolarBench : ProgramFixture {
+    frm_HomeScreen& home = StartAtHome();
+
     PolarBench() {
-        RegisterScreens(ctx);
-        ctx.registerForm<PolarSelection>();
         ctx.screen.Timer_Interval_Ms = 10;
-        Initialize(m, ctx.hooks(), ui);
         Read_Crank_Inputs(m, {"0", "360", "10", "10"});
         int answer = MsgAnswer::Retry;
         m.Calc_Done = Calc_Setup(m, ui, ctx.hooks(), 3, answer) == RunResult::Completed;
+        Set_Home_Buttons(ctx);
     }
-    PolarSelection& Select() { return ctx.form<PolarSelection>(); }
+    Form& PlotType() { return ctx.forms.get("frm_PlotType"); }
+    Form& Select() { return ctx.forms.get("frm_PlotSelect4"); }
     frm_MyPlot4& Plot() { return ctx.form<frm_MyPlot4>(); }
     PictureArea& Picture() { return *Plot().pct_Plot[0]; }
 
-    // The selection screen shown modally, `function` picked, Next pressed and
-    // `onPlot` run on the plot screen once its first drawing has come.
-    void PlotFunction(const std::string& function, std::function<void()> onPlot, bool waitForDrawing = true) {
+    // Plot, the polar layout, Next: the polar selection screen.
+    void ToPolarSelection(UserScript& user) {
+        Click(PlotType(), "opt_PickPlot(3)");
+        user.press(Find<QPushButton>(PlotType(), "cmd_PickPlotDone"));
+    }
+    void PickAndGoOn(UserScript& user, const QString& function) {
+        Pick(Select(), "cmb_Var1", function);
+        user.press(Find<QPushButton>(Select(), "cmd_Done"));
+    }
+
+    // Home, Plot, the polar layout, `function` picked, Next, and `onPlot`
+    // run on the plot screen (once its first drawing has come when
+    // `waitForDrawing`); then the plot's Next back home.
+    void PlotFunction(const QString& function, std::function<void()> onPlot, bool waitForDrawing = true) {
         UserScript user(ctx.forms);
-        user.then([&] {
-                Select().Pick(function);
-                user.press(Select().cmd_Done);
-            })
+        user.then([&] { ToPolarSelection(user); })
+            .then([&] { PickAndGoOn(user, function); })
             .then([&] {
                 if (waitForDrawing) QTRY_VERIFY(!Plot().Timer1->isActive());
                 onPlot();
                 // The last action: a click, with nothing left to run after it.
                 QTest::mouseClick(Plot().cmd_PlotDone, Qt::LeftButton);
             });
-        user.start();
-        Select().Show(ShowMode::Modal);
+        user.press(home.cmd_Plot);
         QVERIFY(user.finished());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 };
 
@@ -149,12 +127,12 @@ private slots:
         PolarBench f;
         f.PlotFunction("Veloc CP", [&] {
             frm_MyPlot4& plot = f.Plot();
-            Click(plot.chk_Vectors);
+            Click(plot, "chk_Vectors");
             QVERIFY(PixelsOf(f.Picture(), Green) == 0 && PixelsOf(f.Picture(), Blue) > 100);
-            Click(plot.chk_Vectors);
-            Click(plot.chk_Envelope);
+            Click(plot, "chk_Vectors");
+            Click(plot, "chk_Envelope");
             QVERIFY(PixelsOf(f.Picture(), Green) > 100 && PixelsOf(f.Picture(), Blue) == 0);
-            Click(plot.chk_Vectors);
+            Click(plot, "chk_Vectors");
             QVERIFY(!plot.chk_Envelope->isChecked() && !plot.chk_Vectors->isChecked());
             QVERIFY(PixelsOf(f.Picture(), Green) > 100 && PixelsOf(f.Picture(), Blue) == 0);
         });
@@ -168,7 +146,7 @@ private slots:
         f.PlotFunction("Veloc CP", [&] {
             frm_MyPlot4& plot = f.Plot();
             QCOMPARE(plot.cmd_Step->text(), QString("S&tep"));
-            Click(plot.chk_Pause);
+            Click(plot, "chk_Pause");
             QCOMPARE(plot.cmd_Step->text(), QString("Step"));
             QVERIFY(!plot.chk_Envelope->isChecked() && plot.chk_Vectors->isChecked());
             QVERIFY(!plot.chk_Envelope->isEnabled() && !plot.chk_Vectors->isEnabled());
@@ -185,7 +163,7 @@ private slots:
                 if (k < 36) QCOMPARE(plot.lbl_StepNumber->text(), QString::number(10.0 * k, 'f', 1));
             }
             QVERIFY(PixelsOf(f.Picture(), Green) > 10 * oneVector);
-            Click(plot.chk_Envelope);  // cannot be changed in step mode
+            Click(plot, "chk_Envelope");  // cannot be changed in step mode
             QVERIFY(!plot.chk_Envelope->isChecked());
 
             QTest::mouseClick(plot.cmd_Step, Qt::LeftButton);
@@ -200,14 +178,14 @@ private slots:
     // function chosen now, not the one plotted before.
     void pauseBeforeTheFirstDrawingStepsThisFunction() {
         PolarBench f;
-        f.PlotFunction("Coupler Pt", [&] { Click(f.Plot().chk_Envelope); });
+        f.PlotFunction("Coupler Pt", [&] { Click(f.Plot(), "chk_Envelope"); });
         f.ctx.screen.Timer_Interval_Ms = 3600 * 1000;
         f.PlotFunction(
             "Accel CP",
             [&] {
                 frm_MyPlot4& plot = f.Plot();
                 QVERIFY(plot.Timer1->isActive());
-                Click(plot.chk_Pause);
+                Click(plot, "chk_Pause");
                 QVERIFY(!plot.Timer1->isActive());
                 const double magnitude = std::hypot(f.m.Acc[0][2][0], f.m.Acc[0][2][1]);
                 QVERIFY(std::abs(magnitude - std::hypot(f.m.Pos[0][2][0], f.m.Pos[0][2][1])) > 2);
@@ -242,41 +220,47 @@ private slots:
         });
     }
 
-    // Back shows the selection screen again, in front, modal and activated;
-    // its Next brings the plot back.
-    void backReturnsToTheSelectionScreen() {
+    // Back from the plot shows the polar selection screen in front, modal,
+    // activated and empty; its Next brings the plot back with the new
+    // choice; Back goes on down to the plot-type screen and home.
+    void backAtEveryDepth() {
         PolarBench f;
-        auto& home = f.ctx.form<frm_HomeScreen>();
-        home.Show();
         UserScript user(f.ctx.forms);
-        int activations = 0;
-        user.then([&] {
-                f.Select().Pick("Veloc CP");
-                activations = f.Select().activations;
-                user.press(f.Select().cmd_Done);
-            })
+        user.then([&] { f.ToPolarSelection(user); })
+            .then([&] { f.PickAndGoOn(user, "Veloc CP"); })
             .then([&] {
-                VerifyInFrontAndModal(f.Plot(), home);
+                VerifyInFrontAndModal(f.Plot(), f.home);
                 user.press(f.Plot().cmd_Back);
             })
             .then([&] {
                 QVERIFY(!f.Plot().isVisible());
-                VerifyInFrontAndModal(f.Select(), home);
-                QCOMPARE(f.Select().activations, activations + 1);
-                QVERIFY(!f.Select().selection.nextEnabled());
-                f.Select().Pick("Accel CP");
-                user.press(f.Select().cmd_Done);
+                VerifyInFrontAndModal(f.Select(), f.home);
+                QCOMPARE(Find<ComboBox>(f.Select(), "cmb_Var1")->currentText(), QString());
+                QCOMPARE(Find<QLabel>(f.Select(), "lbl_Function(0)")->text(), QString());
+                QVERIFY(!Find<QPushButton>(f.Select(), "cmd_Done")->isEnabled());
+                f.PickAndGoOn(user, "Accel CP");
             })
             .then([&] {
-                VerifyInFrontAndModal(f.Plot(), home);
+                VerifyInFrontAndModal(f.Plot(), f.home);
                 QTRY_VERIFY(!f.Plot().Timer1->isActive());
-                QCOMPARE(f.Plot().pnl_LeftTitle[0]->text(), QString("Accel CP"));
-                QTest::mouseClick(f.Plot().cmd_PlotDone, Qt::LeftButton);
+                QCOMPARE(f.Plot().lbl_Header2->text().left(17), QString("Linkage Accel CP "));
+                user.press(f.Plot().cmd_Back);
+            })
+            .then([&] {
+                VerifyInFrontAndModal(f.Select(), f.home);
+                user.press(Find<QPushButton>(f.Select(), "cmd_CancelPlotData"));
+            })
+            .then([&] {
+                VerifyInFrontAndModal(f.PlotType(), f.home);
+                QVERIFY(Find<QRadioButton>(f.PlotType(), "opt_PickPlot(3)")->isChecked());
+                QTest::mouseClick(Find<QPushButton>(f.PlotType(), "cmd_CancelPickPlot"), Qt::LeftButton);
             });
-        user.start();
-        f.Select().Show(ShowMode::Modal);
+        user.press(f.home.cmd_Plot);
         QVERIFY(user.finished());
-        QVERIFY(!f.Select().isVisible() && !f.Plot().isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(&f.home));
+        QVERIFY(UserCanReach(f.home));
+        QVERIFY(!f.Plot().isVisible() && !f.Select().isVisible() && !f.PlotType().isVisible());
     }
 };
 

@@ -25,29 +25,9 @@
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
+#include "user_actions.h"
 
 namespace vantrel::test {
-
-template <class W>
-W* Find(QWidget& form, const char* name) {
-    W* widget = form.findChild<W*>(name);
-    if (!widget) qFatal("no control %s", name);
-    return widget;
-}
-// Near the left edge: an option button takes clicks on its circle and caption only.
-void Click(QWidget& form, const char* name) {
-    auto* button = Find<QAbstractButton>(form, name);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-// Arrow keys from the shown entry to the wanted one, as a user picks it.
-void Pick(QWidget& form, const char* box, const QString& entry) {
-    auto* combo = Find<ComboBox>(form, box);
-    const int target = combo->findText(entry);
-    QVERIFY2(target >= 0, qPrintable(entry));
-    while (combo->currentIndex() < target) QTest::keyClick(combo, Qt::Key_Down);
-    while (combo->currentIndex() > target) QTest::keyClick(combo, Qt::Key_Up);
-    QCOMPARE(combo->currentText(), entry);
-}
 
 // The default linkage calculated over its crank-angle range, with every
 // screen of the program and the home screen shown.

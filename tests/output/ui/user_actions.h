@@ -1,0 +1,34 @@
+// A user's hands on a screen: finding a control by its name, clicking it,
+// and picking an entry of a drop-down box with the arrow keys.
+#pragma once
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <QtTest>
+
+#include "platform/combo_box.h"
+
+namespace vantrel::test {
+
+template <class W>
+W* Find(QWidget& form, const char* name) {
+    W* widget = form.findChild<W*>(name);
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+}
+// Near the left edge: an option button takes clicks on its circle and caption only.
+inline void Click(QWidget& form, const char* name) {
+    auto* button = Find<QAbstractButton>(form, name);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+// Arrow keys from the shown entry to the wanted one, as a user picks it.
+inline void Pick(QWidget& form, const char* box, const QString& entry) {
+    auto* combo = Find<ComboBox>(form, box);
+    const int target = combo->findText(entry);
+    QVERIFY2(target >= 0, qPrintable(entry));
+    while (combo->currentIndex() < target) QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > target) QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(combo->currentText(), entry);
+}
+
+}  // namespace vantrel::test
