@@ -238,12 +238,15 @@ private slots:
                 QCOMPARE(Find<ComboBox>(f.Select(), "cmb_Var1")->currentText(), QString());
                 QCOMPARE(Find<QLabel>(f.Select(), "lbl_Function(0)")->text(), QString());
                 QVERIFY(!Find<QPushButton>(f.Select(), "cmd_Done")->isEnabled());
-                f.PickAndGoOn(user, "Accel CP");
+                Pick(f.Select(), "cmb_Var1", "Accel CP");
+                Click(f.Select(), "opt_Coord(1)");
+                user.press(Find<QPushButton>(f.Select(), "cmd_Done"));
             })
             .then([&] {
                 VerifyInFrontAndModal(f.Plot(), f.home);
                 QTRY_VERIFY(!f.Plot().Timer1->isActive());
                 QCOMPARE(f.Plot().lbl_Header2->text().left(17), QString("Linkage Accel CP "));
+                QCOMPARE(f.Plot().lbl_Coord->text(), QString("Local Rotating"));
                 user.press(f.Plot().cmd_Back);
             })
             .then([&] {
