@@ -27,20 +27,23 @@ Tip TipOf(const PolarPlotState& plot, int k) {
     return {Checked(plot.Polar_X, k), Checked(plot.Polar_Y, k)};
 }
 
-// A dot at the origin and the vector to tip k.
+// The plot's dots are black.
+void Dot(Canvas& picture, Tip tip) { picture.Point(tip.x, tip.y, Colors::Black); }
+
+void LineTo(Canvas& picture, Tip tip, Color color) { picture.LineTo(tip.x, tip.y, color); }
+
+// A dot at the origin and the vector to the tip.
 void Vector(Canvas& picture, Tip tip) {
-    picture.Point(0, 0, Colors::Black);
-    picture.LineTo(tip.x, tip.y, Colors::Green);
+    Dot(picture, {0, 0});
+    LineTo(picture, tip, Colors::Green);
 }
 
 void Draw_Whole_Plot(Canvas& picture, const PolarPlotState& plot, int N) {
     switch (plot.Plot_Mode) {
-    case 1: {
-        const Tip first = TipOf(plot, 0);
-        picture.Point(first.x, first.y, Colors::Black);
-        for (int k = 0; k <= N; ++k) picture.LineTo(TipOf(plot, k).x, TipOf(plot, k).y, Colors::Blue);
+    case 1:
+        Dot(picture, TipOf(plot, 0));
+        for (int k = 0; k <= N; ++k) LineTo(picture, TipOf(plot, k), Colors::Blue);
         break;
-    }
     case 2:
         for (int k = 0; k <= N; ++k) Vector(picture, TipOf(plot, k));
         break;
@@ -48,7 +51,7 @@ void Draw_Whole_Plot(Canvas& picture, const PolarPlotState& plot, int N) {
         // Each vector, then on from its tip to the next one.
         for (int k = 0; k < N; ++k) {
             Vector(picture, TipOf(plot, k));
-            picture.LineTo(TipOf(plot, k + 1).x, TipOf(plot, k + 1).y, Colors::Blue);
+            LineTo(picture, TipOf(plot, k + 1), Colors::Blue);
         }
         Vector(picture, TipOf(plot, N));
         break;
@@ -61,13 +64,13 @@ void Draw_Step(Canvas& picture, const PolarPlotState& plot, int i) {
     const Tip tip = TipOf(plot, i);
     switch (plot.Plot_Mode) {
     case 1:
-        picture.Point(tip.x, tip.y, Colors::Black);
-        if (i > 0) picture.LineTo(TipOf(plot, i - 1).x, TipOf(plot, i - 1).y, Colors::Blue);
+        Dot(picture, tip);
+        if (i > 0) LineTo(picture, TipOf(plot, i - 1), Colors::Blue);
         break;
     case 2: Vector(picture, tip); break;
     case 3:
         Vector(picture, tip);
-        if (i > 0) picture.LineTo(TipOf(plot, i - 1).x, TipOf(plot, i - 1).y, Colors::Blue);
+        if (i > 0) LineTo(picture, TipOf(plot, i - 1), Colors::Blue);
         break;
     default: break;
     }
