@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "output/selection_model.h"
-#include "output/ui/equal_aspect_canvas.h"
 #include "platform/app_context.h"
 #include "platform/control_events.h"
 #include "platform/form_timer.h"
 #include "platform/handler_guard.h"
 #include "platform/picture_area.h"
+#include "platform/picture_canvas.h"
 #include "platform/printing.h"
 #include "platform/screen_copy.h"
 #include "platform/screen_services.h"

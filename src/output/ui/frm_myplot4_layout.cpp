@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "output/ui/equal_aspect_canvas.h"
 #include "output/ui/frm_myplot4.h"
 #include "platform/form_timer.h"
 #include "platform/picture_area.h"
+#include "platform/picture_canvas.h"
 #include "platform/placed_controls.h"
 #include "platform/qt_text.h"
 #include "platform/screen_services.h"
