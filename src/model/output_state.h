@@ -37,6 +37,12 @@ struct OutputState {
 
     // One-sided spectrum by harmonic: real, imaginary, magnitude, phase (deg).
     PerPosition<4> FFT_Out{};
+    // What the plots and tables show of it: rows 0..Num_Harmonics, and the
+    // transformed function ("Veloc CP X") with its unit, kept with the
+    // spectrum whatever the Fourier screen's boxes show afterwards.
+    int Num_Harmonics = 15;
+    std::string FFT_Function;
+    std::string FFT_Unit;
 };
 
 }  // namespace vantrel

@@ -4,12 +4,16 @@
 #include "base/math.h"
 #include "output/channel_value.h"
 #include "output/checked_index.h"
+#include "output/fourier_harmonics.h"
 #include "output/table_settings.h"
 
 namespace vantrel {
 
-TableRequest Table_Request(const SelectionModel& screen) {
+TableRequest Table_Request(const Model& m, const SelectionModel& screen) {
     TableRequest request;
+    request.harmonics = Shown_Harmonics(m);
+    request.fftUnit = m.FFT_Unit;
+    request.fftFunction = m.FFT_Function;
     for (int N = 1; N <= screen.slotCount() && N <= 4; ++N) {
         request.functions[static_cast<std::size_t>(N - 1)] = screen.slot(N).functionCaption;
         request.components[static_cast<std::size_t>(N - 1)] = screen.slot(N).componentCaption;

@@ -25,9 +25,9 @@ struct TableRequest {
     std::string fftFunction;  // its name, for the subtitle
 };
 
-// The captions of the table screen's confirmed columns; the spectrum's
-// details stay for the caller to add.
-TableRequest Table_Request(const SelectionModel& screen);
+// The captions of the table screen's confirmed columns, and the spectrum's
+// rows, unit and function as the Fourier screen left them in the model.
+TableRequest Table_Request(const Model& m, const SelectionModel& screen);
 
 struct TableColumn {
     std::string function, component, unit;

@@ -120,7 +120,7 @@ TEST_F(MixAndMatch, FourColumnsConfirmedEnableNext) {
     EXPECT_EQ(m->Var_Code[4], 5);
     EXPECT_EQ(m->Var_Component[4], 1);
     EXPECT_EQ(m->Print_Columns, 4);
-    const TableRequest request = Table_Request(s);
+    const TableRequest request = Table_Request(*m, s);
     EXPECT_EQ(request.functions[1], "Veloc CP");
     EXPECT_EQ(request.components[1], "Ang");
     EXPECT_EQ(request.functions[3], "Accel I 2,3");

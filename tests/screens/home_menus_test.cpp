@@ -229,9 +229,10 @@ private slots:
     }
 
     void commandsOfScreensStillToComeAreOff() {
+        QVERIFY(!home->mnu_CalcFFT->isEnabled());
         for (QAction* item : {home->mnu_Twopos1, home->mnu_Twopos2, home->mnu_Unspec, home->mnu_Spec,
                               home->mnu_Syntest})
-            QVERIFY(!item->isEnabled());
+            QVERIFY(item->isEnabled());
         QVERIFY(home->mnu_Grashof->isEnabled());
         QVERIFY(home->mnu_pick[3]->isEnabled());
     }

@@ -72,7 +72,7 @@ void frm_PrintData::Show_Table(const ResultTable& table) {
     Titlebox(ctx, *lbl_Header);
     lbl_Header2->setText(ToQt(table.headers.header1));
     lbl_Header3->setText(ToQt(table.headers.header2));
-    Fill_Side_Panel();
+    Update_Run_Panel(m, ctx.ui, *pnl_Results);
     Render_Grid();
 }
 
@@ -101,14 +101,6 @@ void frm_PrintData::Results_Discarded() {
     lbl_Header2->clear();
     lbl_Header3->clear();
     Render_Grid();
-}
-
-void frm_PrintData::Fill_Side_Panel() {
-    switch (m.Calc_Type) {
-    case 1: Update_Oneposition(m, ctx.ui, *pnl_Results); break;
-    case 3: Update_AngleSteps(m, *pnl_Results); break;
-    default: Update_TimeSteps(m, *pnl_Results); break;
-    }
 }
 
 void frm_PrintData::Render_Grid() {

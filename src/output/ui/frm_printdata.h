@@ -41,7 +41,6 @@ private:
     void cmd_Copy_Click();
     void Results_Discarded();
 
-    void Fill_Side_Panel();
     void Render_Grid();
 
     TableGrid grid_;

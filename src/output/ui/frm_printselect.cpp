@@ -86,9 +86,9 @@ void frm_PrintSelect::cmd_Done_Click() {
     Hide();
     m.Print_Step = *step;
     m.Decimal_Places = *decimals;
-    Set_Table_Headers(m, "");
+    Set_Table_Headers(m, m.FFT_Function);
     const char* labels[] = {"Multiprint", "Print_to_Printer", "Print_to_File"};
-    if (const auto table = Make_Result_Table(m, ctx.ui, Table_Request(selection_), labels[m.Output_Target]))
+    if (const auto table = Make_Result_Table(m, ctx.ui, Table_Request(m, selection_), labels[m.Output_Target]))
         Send_Table(*table);
     RestoreMousePointer();
 }

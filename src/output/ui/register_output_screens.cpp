@@ -1,5 +1,6 @@
 #include "output/ui/register_output_screens.h"
 
+#include "output/ui/frm_fft.h"
 #include "output/ui/frm_myplot4.h"
 #include "output/ui/frm_plotselect1.h"
 #include "output/ui/frm_plotselect2.h"
@@ -22,6 +23,8 @@ void Register_Output_Screens(AppContext& ctx) {
     // The table road: the print selection screen and the output screen.
     ctx.registerForm<frm_PrintSelect>();
     ctx.registerForm<frm_PrintData>();
+    // The Fourier screen, which leaves its spectrum to both roads.
+    ctx.registerForm<frm_FFT>();
     // The polar plot.
     ctx.registerForm<frm_MyPlot4>();
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "output/ui/render_box.h"
 #include "platform/app_context.h"
 #include "platform/combo_box.h"
 #include "platform/control_events.h"
@@ -140,22 +141,6 @@ void SelectionForm::Render() {
     cmd_Done->setEnabled(selection_.nextEnabled());
     Render_Focus();
     rendering_ = false;
-}
-
-void SelectionForm::Render_Box(ComboBox& box, const ComboBoxState& state) {
-    QStringList items;
-    for (const std::string& item : state.items) items << ToQt(item);
-    QStringList shown;
-    for (int k = 0; k < box.count(); ++k) shown << box.itemText(k);
-    if (shown != items) {
-        box.Clear();
-        for (const QString& item : items) box.AddItem(item);
-    }
-    const QString text = ToQt(state.text);
-    const int index = items.indexOf(text);
-    if (index >= 0 && box.ListIndex() != index) box.SetListIndex(index);
-    else if (index < 0 && box.Text() != text) box.SetText(text);
-    box.setEnabled(state.enabled);
 }
 
 void SelectionForm::Render_Focus() {

@@ -64,7 +64,6 @@ private:
     void cmd_Clear_Click(int K);
     void opt_Coord_Click(int index);
 
-    void Render_Box(ComboBox& box, const ComboBoxState& state);
     void Render_Focus();
 };
 

@@ -98,4 +98,12 @@ void Update_Oneposition(const Model& m, Ui& ui, ResultPanel& panel) {
     }
 }
 
+void Update_Run_Panel(const Model& m, Ui& ui, ResultPanel& panel) {
+    switch (m.Calc_Type) {
+    case 1: Update_Oneposition(m, ui, panel); break;
+    case 3: Update_AngleSteps(m, panel); break;
+    default: Update_TimeSteps(m, panel); break;
+    }
+}
+
 }  // namespace vantrel

@@ -36,5 +36,7 @@ void Update_AngleSteps(const Model& m, ResultPanel& panel);
 // The whole panel for one position, lengths unrounded; errors are reported
 // under its own name.
 void Update_Oneposition(const Model& m, Ui& ui, ResultPanel& panel);
+// The whole panel for the model's kind of run.
+void Update_Run_Panel(const Model& m, Ui& ui, ResultPanel& panel);
 
 }  // namespace vantrel

@@ -1,0 +1,54 @@
+// The harmonics counts of the Fourier screen.
+#include "output/fourier_harmonics.h"
+
+#include <algorithm>
+
+#include "base/number_text.h"
+#include "base/run_error.h"
+#include "output/fourier.h"
+
+namespace vantrel {
+
+const char* const Harmonics_Positive_Message = " Must set the number of harmonics to a value > 0";
+const char* const Harmonics_Cap_Message =
+    "Number of harmonics cannot exceed 1/2 the number of data points available.\r"
+    "If you want more bandwidth, recalculate all data with smaller increments. \r"
+    "Use the [INPUT] button from the Home Screen to do so.";
+
+namespace {
+// The largest label divisor: the chart shows about this many labels.
+constexpr int MostLabels = 15;
+}  // namespace
+
+std::vector<int> Harmonics_List(int nSteps) {
+    const int h = Highest_Harmonic(nSteps);
+    std::vector<int> counts{h};
+    for (int d = 2; h / d >= 3; ++d) {
+        if (h % d == 0) counts.push_back(h / d);
+    }
+    return counts;
+}
+
+std::string Harmonics_Text(int count) { return " " + std::to_string(count); }
+
+int Read_Harmonics(const std::string& text) {
+    double value = 0;
+    try {
+        value = LeadingNumber(text);
+    } catch (const RunError&) {
+        // Only a number past the double range fails to read.
+        const std::size_t first = text.find_first_not_of(" \t");
+        return text[first] == '-' ? -32768 : 32767;
+    }
+    return RoundToInt16(std::clamp(value, -32768.0, 32767.0));
+}
+
+int Shown_Harmonics(const Model& m) {
+    return std::clamp(m.Num_Harmonics, 0, Highest_Harmonic(m.N_Steps));
+}
+
+double Harmonics_Spacing(int count) {
+    return count <= MostLabels ? 1.0 : static_cast<double>(count) / MostLabels;
+}
+
+}  // namespace vantrel

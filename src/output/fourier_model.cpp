@@ -1,0 +1,135 @@
+// The Fourier screen's rules, in the order its events run them.
+#include "output/fourier_model.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/error_report.h"
+#include "base/run_error.h"
+#include "output/fourier.h"
+#include "output/fourier_harmonics.h"
+#include "output/plot_catalogue.h"
+#include "output/selection_lists.h"
+
+namespace vantrel {
+
+const char* const Select_Function_Message = " Please select a function for FFT calculation";
+const char* const Spectrum_Available_Message =
+    " The FFT of the selected function is \r now available for output as \r"
+    " 'Current FFT' from the Preset Format\r lists on the PRINT and PLOT screens";
+
+namespace {
+constexpr const char* CalcLabel = "frm_FFT_cmb_Calc_Click";
+}  // namespace
+
+FourierModel::FourierModel() : selection_(selection_screens::Fourier) {}
+
+void FourierModel::Activate(Model& m) {
+    selection_.Activate(m);
+    m.Plot_Type = 5;
+    m.Num_Graphs = 4;
+    m.Num_Sets = 1;
+    const std::vector<int> counts = Harmonics_List(m.N_Steps);
+    harmonics_.items.clear();
+    for (int count : counts) harmonics_.items.push_back(Harmonics_Text(count));
+    harmonics_.text = harmonics_.items.front();
+    m.Num_Harmonics = counts.front();
+    Clear_Spectrum(m);
+    focus_ = Focus::Function;
+}
+
+void FourierModel::Function_Picked(Model& m, Ui& ui, const std::string& text) {
+    focus_ = Focus::None;
+    selection_.Variable_Clicked(m, 1, text);
+    if (Function_Chosen(ui)) {
+        Calculate(m, ui);
+        return;
+    }
+    Clear_Spectrum(m);
+}
+
+void FourierModel::Component_Picked(Model& m, Ui& ui, const std::string& text) {
+    focus_ = Focus::None;
+    selection_.Component_Clicked(m, 1, text);
+    Calculate(m, ui);
+}
+
+void FourierModel::Harmonics_Picked(Model& m, Ui& ui, const std::string& text) {
+    focus_ = Focus::None;
+    harmonics_.text = text;
+    const int count = Read_Harmonics(text);
+    if (!Harmonics_Positive(ui, count) || !Function_Chosen(ui)) return;
+    Accept_Harmonics(m, ui, count);
+}
+
+void FourierModel::Calculate(Model& m, Ui& ui) {
+    focus_ = Focus::None;
+    const int count = Read_Harmonics(harmonics_.text);
+    if (!Harmonics_Positive(ui, count)) {
+        selection_.Clear_Variables();
+        return;
+    }
+    if (!Function_Chosen(ui)) return;
+    Accept_Harmonics(m, ui, count);
+    const SlotState& slot = function();
+    Set_Plot_Variable(m, slot.variable.text, 1);
+    Set_Component(m, slot.component.text, 1);
+    // The screen offers no coordinate choice: a vector is taken in the
+    // ground frame, whatever frame the last plot or table used.
+    m.Local_Coords = 0;
+    try {
+        Calc_FFT(m, m.N_Steps);
+    } catch (const RunError& error) {
+        Error_Report(ui, error, CalcLabel);
+        return;
+    }
+    m.FFT_Function = slot.variable.text + " " + slot.component.text;
+    m.FFT_Unit = m.Unit_Label[static_cast<std::size_t>(m.Var_Code[1])];
+    header_ = "Fourier Transform of  " + m.FFT_Function;
+    m.Header_1 = header_;
+    nextEnabled_ = true;
+    focus_ = Focus::Next;
+}
+
+void FourierModel::Clear(Model& m) {
+    focus_ = Focus::None;
+    selection_.Clear_Variables();
+    Clear_Spectrum(m);
+}
+
+void FourierModel::Back(Model& m) { m.FFT_Done = false; }
+
+void FourierModel::Next(Ui& ui) { ui.MsgBox(Spectrum_Available_Message, MsgStyle::Information); }
+
+bool FourierModel::Harmonics_Positive(Ui& ui, int count) {
+    if (count > 0) return true;
+    ui.MsgBox(Harmonics_Positive_Message, MsgStyle::Exclamation);
+    focus_ = Focus::Harmonics;
+    return false;
+}
+
+void FourierModel::Accept_Harmonics(Model& m, Ui& ui, int count) {
+    const int highest = Highest_Harmonic(m.N_Steps);
+    m.Num_Harmonics = std::min(count, highest);
+    if (count > highest) {
+        harmonics_.text = Harmonics_Text(highest);
+        ui.MsgBox(Harmonics_Cap_Message, MsgStyle::Question);
+    }
+}
+
+bool FourierModel::Function_Chosen(Ui& ui) {
+    if (function().variable.hasChoice()) return true;
+    ui.MsgBox(Select_Function_Message, MsgStyle::Question);
+    focus_ = Focus::Function;
+    return false;
+}
+
+void FourierModel::Clear_Spectrum(Model& m) {
+    Clear_FFT_Out(m, Highest_Harmonic(m.N_Steps));
+    m.FFT_Done = false;
+    m.FFT_Function.clear();
+    header_.clear();
+    nextEnabled_ = false;
+}
+
+}  // namespace vantrel

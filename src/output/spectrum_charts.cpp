@@ -1,0 +1,32 @@
+// Filling the Fourier screen's charts from the spectrum.
+#include "output/spectrum_charts.h"
+
+#include <string>
+
+#include "output/fourier_harmonics.h"
+
+namespace vantrel {
+
+std::array<ChartData, 4> Spectrum_Charts(const Model& m, const GridStyleBoxes& boxes) {
+    const int harmonics = Shown_Harmonics(m);
+    std::array<ChartData, 4> charts;
+    for (int g = 0; g < 4; ++g) {
+        ChartData& chart = charts[static_cast<std::size_t>(g)];
+        chart.TickEvery = chart.LabelEvery = Harmonics_Spacing(harmonics);
+        chart.NumPoints = harmonics + 1;
+        chart.GraphTitle = Spectrum_Captions[static_cast<std::size_t>(g)];
+        chart.LeftTitle = g == 3 ? "Deg" : m.FFT_Unit;
+        chart.BottomTitle = "Harmonic Number";
+        chart.PatternedLines = true;
+        ChartSet set;
+        for (int i = 0; i <= harmonics; ++i) {
+            set.GraphData.push_back(m.FFT_Out[static_cast<std::size_t>(i)][static_cast<std::size_t>(g)]);
+            chart.LabelText.push_back(std::to_string(i));
+        }
+        chart.Sets.push_back(std::move(set));
+    }
+    SetGridstyle(charts, boxes);
+    return charts;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,238 @@
+// Draws the synthesis screens' fixed pictures: the linkage in its precision
+// positions with its vectors, angles and axes, and the symbols beside which
+// the screens show their values. Run it after changing a picture:
+//   cmake --build build --target draw_synthesis_diagrams
+//   QT_QPA_PLATFORM=offscreen build/src/synthesis/ui/draw_synthesis_diagrams src/synthesis/ui/diagrams
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "synthesis/ui/synthesis_diagrams.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double PixelsPerTwip = 0.125;
+
+class Picture {
+public:
+    Picture(const Diagram& diagram)
+        : image_(int(diagram.width * PixelsPerTwip), int(diagram.height * PixelsPerTwip), QImage::Format_RGB32),
+          diagram_(diagram) {
+        image_.fill(Qt::white);
+        p_.begin(&image_);
+        p_.setRenderHint(QPainter::Antialiasing);
+        p_.scale(PixelsPerTwip, PixelsPerTwip);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(150);
+        p_.setFont(font);
+    }
+
+    void Line(QPointF a, QPointF b, Qt::PenStyle style = Qt::SolidLine, QColor color = Qt::black) {
+        p_.setPen(QPen(color, 14, style));
+        p_.drawLine(a, b);
+    }
+    void Vector(QPointF a, QPointF b, QColor color = Qt::black) {
+        Line(a, b, Qt::SolidLine, color);
+        const QPointF d = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+        const QPointF n(-d.y(), d.x());
+        QPainterPath head;
+        head.moveTo(b);
+        head.lineTo(b - 110 * d + 40 * n);
+        head.lineTo(b - 110 * d - 40 * n);
+        head.closeSubpath();
+        p_.fillPath(head, color);
+    }
+    void Pivot(QPointF o) {
+        p_.setPen(QPen(Qt::black, 12));
+        p_.setBrush(Qt::white);
+        p_.drawEllipse(o, 55, 55);
+        for (int k = -3; k <= 3; ++k) p_.drawLine(o + QPointF(k * 60, 110), o + QPointF(k * 60 - 60, 190));
+        p_.drawLine(o + QPointF(-200, 110), o + QPointF(200, 110));
+    }
+    void Joint(QPointF o) {
+        p_.setPen(QPen(Qt::black, 12));
+        p_.setBrush(Qt::white);
+        p_.drawEllipse(o, 40, 40);
+    }
+    void Point(QPointF o) {
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(Qt::black);
+        p_.drawEllipse(o, 45, 45);
+    }
+    // An arc about `c` from angle `from` to `to`, degrees counter-clockwise
+    // from the x axis, ending in an arrowhead.
+    void Arc(QPointF c, double r, double from, double to, QColor color = QColor(0, 0, 160)) {
+        p_.setPen(QPen(color, 10));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), int(from * 16), int((to - from) * 16));
+        const double t = to * M_PI / 180, sense = to > from ? 1 : -1;
+        const QPointF end = c + QPointF(r * std::cos(t), -r * std::sin(t));
+        const QPointF d = sense * QPointF(-std::sin(t), -std::cos(t));
+        const QPointF n(-d.y(), d.x());
+        QPainterPath head;
+        head.moveTo(end);
+        head.lineTo(end - 80 * d + 30 * n);
+        head.lineTo(end - 80 * d - 30 * n);
+        head.closeSubpath();
+        p_.fillPath(head, color);
+    }
+    void Text(const QString& text, double x, double y, QColor color = Qt::black) {
+        p_.setPen(color);
+        p_.drawText(QRectF(x, y, 700, 220), Qt::AlignLeft | Qt::AlignTop, text);
+    }
+    // The symbols of the values the screen shows on the picture.
+    void ValueSymbols() {
+        for (const DiagramValue& v : diagram_.values) {
+            Text(QString::fromUtf8(v.symbol), v.symbolX, v.symbolY, QColor(0, 0, 160));
+            if (v.targetX == 0 && v.targetY == 0) continue;
+            // From the near end of the label to the quantity.
+            const double fromX = v.labelX > v.symbolX ? v.labelX + DiagramLabelWidth : v.symbolX;
+            Line(QPointF(fromX, v.labelY + 120), QPointF(v.targetX, v.targetY), Qt::DotLine, QColor(0, 0, 160));
+        }
+    }
+    bool Save(const QString& folder, const char* name) {
+        p_.end();
+        return image_.save(folder + "/" + name, "PNG");
+    }
+
+private:
+    QImage image_;
+    const Diagram& diagram_;
+    QPainter p_;
+};
+
+bool DrawTwoPosition(const QString& folder) {
+    Picture d(TwoPositionDiagram);
+    const QPointF O2(600, 4200), O4(3600, 4200), A1(1150, 3450), A2(250, 3350), B1(3150, 2950), B2(3850, 3050),
+        P1(2150, 1650), P2(950, 1250);
+    d.Line(P1, P1 + QPointF(1250, 0), Qt::DashLine, Qt::darkGray);
+    d.Line(P1, P1 - QPointF(0, 1150), Qt::DashLine, Qt::darkGray);
+    d.Text("X", P1.x() + 1270, P1.y() - 110, Qt::darkGray);
+    d.Text("jY", P1.x() + 40, P1.y() - 1300, Qt::darkGray);
+    d.Line(O2, O2 + QPointF(800, 0), Qt::DotLine, Qt::darkGray);
+    d.Line(O4, O4 + QPointF(600, 0), Qt::DotLine, Qt::darkGray);
+    d.Vector(O2, O4, Qt::darkGray);
+    d.Text("G1", 2050, 4000, Qt::darkGray);
+    d.Line(A1, B1, Qt::DashLine);
+    d.Text("V1", 2100, 3260);
+    d.Vector(O2, A1);
+    d.Vector(O2, A2);
+    d.Vector(A1, P1);
+    d.Vector(A2, P2);
+    d.Vector(O4, B1);
+    d.Vector(O4, B2);
+    d.Vector(B1, P1);
+    d.Vector(B2, P2);
+    d.Vector(P1, P2, QColor(160, 0, 0));
+    d.Text("W2", 180, 3740);
+    d.Text("Z2", 640, 2300);
+    d.Text("U2", 3820, 3520);
+    d.Text("S2", 3350, 2480);
+    d.Arc(O2, 420, 0, 53.7);
+    d.Arc(O2, 300, 53.7, 125);
+    d.Arc(A1, 300, 0, 63);
+    d.Arc(O4, 330, 0, 110);
+    d.Arc(O4, 520, 110, 81);
+    d.Arc(B1, 300, 0, 136);
+    d.Arc(P1, 330, 0, 161);
+    d.Arc(P2, 300, 71, 100);
+    for (QPointF o : {O2, O4}) d.Pivot(o);
+    for (QPointF j : {A1, A2, B1, B2}) d.Joint(j);
+    for (QPointF p : {P1, P2}) d.Point(p);
+    d.Text("O2", 400, 4420);
+    d.Text("O4", 3850, 4300);
+    d.Text("A1", 1230, 3500);
+    d.Text("A2", 50, 3150);
+    d.Text("B1", 3230, 3010);
+    d.Text("B2", 3930, 3100);
+    d.Text("P1", 2000, 1720);
+    d.Text("P2", 720, 1150);
+    d.ValueSymbols();
+    return d.Save(folder, "two_position.png");
+}
+
+bool DrawThreePosition(const QString& folder) {
+    Picture d(ThreePositionDiagram);
+    const QPointF O2(1400, 2400), O4(4000, 2400), P1(2900, 1000), P2(2300, 750), P3(1650, 650);
+    const QPointF A[] = {{1744, 1909}, {1296, 1809}, {949, 2085}};
+    const QPointF B[] = {{3692, 1554}, {3577, 1605}, {3446, 1691}};
+    const QPointF P[] = {P1, P2, P3};
+    d.Line(P1, P1 + QPointF(1000, 0), Qt::DashLine, Qt::darkGray);
+    d.Line(P1, P1 - QPointF(0, 850), Qt::DashLine, Qt::darkGray);
+    d.Text("X", P1.x() + 1020, P1.y() - 110, Qt::darkGray);
+    d.Text("jY", P1.x() + 40, P1.y() - 950, Qt::darkGray);
+    d.Line(O2, O2 + QPointF(500, 0), Qt::DotLine, Qt::darkGray);
+    d.Line(O4, O4 + QPointF(250, 0), Qt::DotLine, Qt::darkGray);
+    d.Vector(O2, O4, Qt::darkGray);
+    d.Text("G1", 2600, 2200, Qt::darkGray);
+    d.Line(A[0], B[0], Qt::DashLine);
+    d.Text("V1", 2650, 1760);
+    for (int j = 0; j < 3; ++j) {
+        d.Vector(O2, A[j]);
+        d.Vector(A[j], P[j]);
+        d.Vector(O4, B[j]);
+        d.Vector(B[j], P[j]);
+    }
+    d.Vector(P1, P2, QColor(160, 0, 0));
+    d.Vector(P1, P3, QColor(160, 0, 0));
+    d.Text("P21", 2480, 900, QColor(160, 0, 0));
+    d.Text("P31", 2050, 530, QColor(160, 0, 0));
+    d.Text("δ2", 3150, 700, QColor(0, 0, 160));
+    d.Text("δ3", 3000, 430, QColor(0, 0, 160));
+    d.Arc(P1, 250, 0, 157);
+    d.Arc(P1, 400, 0, 164);
+    d.Text("W2", 1080, 1880);
+    d.Text("W3", 900, 2250);
+    d.Text("Z2", 1640, 1230);
+    d.Text("Z3", 1150, 1300);
+    d.Text("U2", 3560, 1950);
+    d.Text("U3", 3380, 2100);
+    d.Text("S2", 2950, 1230);
+    d.Text("S3", 2380, 1250);
+    d.Arc(O2, 380, 0, 55);
+    d.Arc(O2, 270, 55, 100);
+    d.Arc(O2, 170, 55, 145);
+    d.Arc(A[0], 280, 0, 38);
+    d.Arc(O4, 300, 0, 110);
+    d.Arc(O4, 480, 110, 118);
+    d.Arc(O4, 600, 110, 128);
+    d.Arc(B[0], 280, 0, 145);
+    d.Arc(P2, 250, 95, 115);
+    d.Arc(P3, 250, 100, 130);
+    for (QPointF o : {O2, O4}) d.Pivot(o);
+    for (int j = 0; j < 3; ++j) {
+        d.Joint(A[j]);
+        d.Joint(B[j]);
+        d.Point(P[j]);
+    }
+    d.Text("O2", 1650, 2440);
+    d.Text("O4", 4150, 2430);
+    d.Text("A1", 1800, 1930);
+    d.Text("B1", 3740, 1560);
+    d.Text("P1", 2950, 1030);
+    d.Text("P2", 2250, 790);
+    d.Text("P3", 1500, 690);
+    d.ValueSymbols();
+    return d.Save(folder, "three_position.png");
+}
+
+}  // namespace
+}  // namespace vantrel
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: draw_synthesis_diagrams <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    return vantrel::DrawTwoPosition(folder) && vantrel::DrawThreePosition(folder) ? 0 : 1;
+}

@@ -1,0 +1,448 @@
+// The synthesis screens worked as a user works them: worked examples whose
+// linkages the kinematic engine must then move through the precision
+// positions (worked out by hand here), failures that must leave the model
+// alone, lengths in the mm system, and Print, Copy, Next, Back and Help.
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "../four_bar_pose.h"
+#include "../solve_position.h"
+#include "model/linkage.h"
+#include "model/units.h"
+#include "platform/number_box.h"
+#include "platform/qt_text.h"
+#include "platform/screen_services.h"
+#include "program_fixture.h"
+#include "screens/help_window.h"
+#include "screens/home_screen.h"
+#include "screens/input/frm_inputnew.h"
+#include "synthesis/ui/frm_synth2a.h"
+#include "synthesis/ui/frm_synth2b.h"
+#include "synthesis/ui/frm_synth3.h"
+
+namespace vantrel {
+
+using test::Vec;
+
+namespace {
+
+constexpr const char* Summary = " The resulting link lengths and coupler point location are:";
+
+// A precision position: the crank's global angle there, where the coupler
+// point must be and how far the coupler has turned from position 1 (degrees).
+struct Precision {
+    double crank;
+    Vec P;
+    double couplerTurn;
+};
+
+// Whether the model's linkage, solved by the kinematic engine on one of its
+// circuits (the user tries both), puts its coupler point on every precision
+// position. O2 and the ground angle are the values worked out by hand: the
+// engine's results are in the ground-link frame.
+bool MovesThrough(const Model& model, Ui& ui, Vec O2, double groundDeg, const std::vector<Precision>& positions) {
+    const Vec ground = std::polar(1.0, test::RadiansOf(groundDeg));
+    for (int mode : {1, 2}) {
+        auto trial = std::make_unique<Model>(model);
+        trial->Assembly_Mode = mode;
+        Set_Assembly(mode, trial->Branch_Sign, trial->Assembly_Str);
+        bool all = true;
+        double theta3First = 0;
+        for (const Precision& p : positions) {
+            const auto solved = test::SolvePosition(*trial, ui, test::RadiansOf(p.crank - groundDeg));
+            if (!solved) {
+                all = false;
+                break;
+            }
+            if (&p == &positions.front()) theta3First = solved->theta3;
+            all = all && std::abs(O2 + ground * solved->P - p.P) < 2e-3 &&
+                  std::abs(test::AngleGap(solved->theta3 - theta3First, p.couplerTurn)) < 0.02;
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
+double Shown(const QLineEdit* box) { return box->text().toDouble(); }
+double Shown(const QLabel* label) { return label->text().toDouble(); }
+
+}  // namespace
+
+class SynthesisScreensTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ProgramFixture> f;
+    frm_HomeScreen* home = nullptr;
+
+    // The screen shown as its home-screen command shows it, but modeless, so
+    // the test drives it without a modal loop of its own.
+    template <class Screen>
+    Screen& open(bool specifiedPivots = false) {
+        m().Specified_Pivots = specifiedPivots;
+        auto& s = f->ctx.template form<Screen>();
+        Show_Centred(f->ctx, s, ShowMode::Modeless);
+        if (!QTest::qWaitForWindowActive(&s)) QTest::qFail("the screen is not active", __FILE__, __LINE__);
+        f->ui.messages.clear();
+        return s;
+    }
+
+    Model& m() { return f->m; }
+
+    static void type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    // Boxes by their names, typed in turn.
+    static void typeAll(QWidget& s, const std::vector<std::pair<const char*, const char*>>& entries) {
+        for (const auto& [name, text] : entries) type(s.findChild<QLineEdit*>(name), text);
+    }
+
+    static bool outputsEnabled(const SynthesisScreen& s) {
+        return s.cmd_Done->isEnabled() && s.cmd_Copy->isEnabled() && s.cmd_Print->isEnabled();
+    }
+    static bool outputsDisabled(const SynthesisScreen& s) {
+        return !s.cmd_Done->isEnabled() && !s.cmd_Copy->isEnabled() && !s.cmd_Print->isEnabled();
+    }
+
+    int summaries() const {
+        int n = 0;
+        for (const auto& message : f->ui.messages) n += message.text.rfind(Summary, 0) == 0;
+        return n;
+    }
+
+    // The worked example of two positions: P21 = (-2, 0), alpha2 = 90.
+    // Left dyad W = (1, 0), Z = (0, 1) with beta2 = 90; right dyad
+    // U = 2 e^(-i30), S = (0, 2) with gamma2 = 60:
+    // U (e^(i60) - 1) + S (e^(i90) - 1) = 2 e^(i90) + 2i (i - 1) = -2.
+    static constexpr std::pair<const char*, const char*> Given[] = {{"txt_P21x", "-2"}, {"txt_P21y", "0"}, {"txt_Alpha2", "90"}};
+
+    // The three-position example with its fixed pivots.
+    void giveThreePositionExample() {
+        m().P1x = m().P1y = 0;
+        m().P21x = -0.575f, m().P21y = 0.803f, m().P31x = -1.928f, m().P31y = 0.553f;
+        m().Synth_Alpha2 = -8.686f, m().Synth_Alpha3 = -10.961f;
+        m().Synth_O2x = -2.264f, m().Synth_O2y = -5.279f, m().Synth_O4x = 7.111f, m().Synth_O4y = -5.279f;
+    }
+
+    // The example as the menu shows it, calculated, then edited and calculated again.
+    void calculateTheExample(frm_Synth3& s) {
+        QVERIFY(s.IsShownModal());
+        QVERIFY(s.fra_Pivot[0]->isVisible() && s.fra_Pivot[2]->isVisible());
+        QVERIFY(s.txt_Beta2->text().isEmpty());
+        QCOMPARE(Back_Color(s.txt_Beta2), DerivedColor);
+        QCOMPARE(Shown(s.txt_O4[0]), 7.111);
+        QVERIFY(outputsDisabled(s));
+        f->ui.messages.clear();
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+
+        QCOMPARE(int(f->ui.messages.size()), 1);
+        QCOMPARE(summaries(), 1);
+        // The rotations found, shown with three decimals.
+        const std::tuple<QLineEdit*, float, double> rotations[] = {{s.txt_Beta2, m().Beta2, 45.044},
+                                                                   {s.txt_Beta3, m().Beta3, 90.034},
+                                                                   {s.txt_Gamma2, m().Gamma2, 3.406},
+                                                                   {s.txt_Gamma3, m().Gamma3, 15.072}};
+        for (const auto& [box, found, expected] : rotations) {
+            QVERIFY2(std::abs(found - expected) <= 0.001, qPrintable(QString::number(found, 'f', 5)));
+            QCOMPARE(box->text(), QString::number(found, 'f', 3));
+        }
+        QCOMPARE(s.lbl_Beta2->text(), s.txt_Beta2->text());
+        const std::pair<int, double> table[] = {{0, 9.375}, {6, 0}, {1, 2.00}, {2, 8.62}, {3, 6.97}, {4, 4.31}};
+        for (const auto& [k, expected] : table) QVERIFY2(std::abs(Shown(s.txt_Linkout[k]) - expected) < 0.006,
+                                                        qPrintable(s.txt_Linkout[k]->text()));
+        QVERIFY(std::abs(Shown(s.txt_Linkout[5]) - 40.2) < 0.06);
+        QCOMPARE(s.lbl_Units[4]->text(), QString("in"));
+        QVERIFY(std::abs(Shown(s.lbl_Theta[1]) - 30.0) < 0.05);
+        QVERIFY(outputsEnabled(s));
+
+        // An edit of point 1 leaves nothing to pass on; Calculate again does.
+        type(s.txt_P1[1], "0");
+        QVERIFY(outputsDisabled(s));
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        QVERIFY(outputsEnabled(s));
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::ProgramFixture>();
+        home = &f->StartAtHome();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+        f->ui.messages.clear();
+    }
+    void cleanup() {
+        f->ctx.forms.hideAll();
+        f.reset();
+    }
+
+    // Assumed angles: both magnitudes of the left dyad come out 1; Next
+    // hands the linkage to the input screen, and the engine moves it from
+    // P1 = (0, 0) with the crank at 0 deg to P2 = (-2, 0) at 90 deg, the
+    // coupler turning 90. Pivots: O2 = -(W + Z) = (-1, -1), O4 = -(U + S) =
+    // (-1.732, -1): ground 0.732 at 180; coupler A1B1 = (0, -1)(0, -2), 1 long.
+    void assumedAnglesGiveTheWorkedExample() {
+        auto& s = open<frm_Synth2A>();
+        typeAll(s, {Given[0], Given[1], Given[2], {"txt_Theta", "0"}, {"txt_Beta2", "90"}, {"txt_Phi", "90"},
+                    {"txt_Sigma", "-30"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}});
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+
+        QCOMPARE(int(f->ui.messages.size()), 1);
+        QCOMPARE(summaries(), 1);
+        for (int k : {0, 1}) {
+            QCOMPARE(s.lbl_Wmag[k]->text(), QString("1"));
+            QCOMPARE(s.lbl_Zmag[k]->text(), QString("1"));
+            QCOMPARE(s.lbl_Umag[k]->text(), QString("2"));
+            QCOMPARE(s.lbl_Smag[k]->text(), QString("2"));
+            QCOMPARE(s.lbl_Theta1[k]->text(), QString("180"));
+        }
+        QCOMPARE(s.lbl_P21mag->text(), QString("2.000"));
+        QCOMPARE(s.lbl_Delta->text(), QString("180.00"));
+        QVERIFY(m().Synth_Done);
+        QVERIFY(outputsEnabled(s));
+
+        QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+        QVERIFY(!s.isVisible());
+        auto& input = f->ctx.form<frm_Inputnew>();
+        QVERIFY(input.isVisible());
+        QVERIFY(!input.IsShownModal());
+        QVERIFY(std::abs(Shown(input.txt_Linkout[0]) - (std::sqrt(3.0) - 1)) < 1e-3);
+        QCOMPARE(Shown(input.txt_Linkout[1]), 1.0);
+        QCOMPARE(Shown(input.txt_Linkout[2]), 1.0);
+        QCOMPARE(Shown(input.txt_Linkout[3]), 2.0);
+        QVERIFY(MovesThrough(m(), f->ui, {-1, -1}, 180, {{0, {0, 0}, 0}, {90, {-2, 0}, 90}}));
+    }
+
+    // Assumed vectors: Z = (0, 1) with beta2 = 180 gives W = (0.5, -0.5)
+    // (|W| = 0.707 at -45); S = (0, 2) with gamma2 = 60 gives U = 2 e^(-i30)
+    // as above. O2 = (-0.5, -0.5), O4 = (-1.732, -1): ground 1.3296 at 202.089.
+    void assumedVectorsGiveTheWorkedExample() {
+        auto& s = open<frm_Synth2B>();
+        typeAll(s, {Given[0], Given[1], Given[2], {"txt_Zmag", "1"}, {"txt_Phi", "90"}, {"txt_Beta2", "180"},
+                    {"txt_Smag", "2"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}});
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+
+        QCOMPARE(int(f->ui.messages.size()), 1);
+        QCOMPARE(summaries(), 1);
+        QCOMPARE(s.txt_Wmag->text(), QString("0.707"));
+        QCOMPARE(s.txt_Theta->text(), QString("-45"));
+        QCOMPARE(s.txt_Umag->text(), QString("2"));
+        QCOMPARE(s.txt_Sigma->text(), QString("-30"));
+        QCOMPARE(s.lbl_Wmag->text(), QString("0.707"));
+        QCOMPARE(s.lbl_Theta->text(), QString("-45"));
+        QCOMPARE(s.lbl_Zmag->text(), QString("1"));
+        QVERIFY(std::abs(Shown(s.lbl_Theta1[0]) - 202.09) < 0.006);
+        QVERIFY(outputsEnabled(s));
+
+        QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+        auto& input = f->ctx.form<frm_Inputnew>();
+        QVERIFY(input.isVisible());
+        QVERIFY(std::abs(Shown(input.txt_Linkout[0]) - 1.3296) < 1e-3);
+        QVERIFY(MovesThrough(m(), f->ui, {-0.5, -0.5}, 202.0887, {{-45, {0, 0}, 0}, {135, {-2, 0}, 90}}));
+    }
+
+    // Examples > Synthesis Test Linkage opens the screen with the pivots
+    // specified; Calculate finds the rotations from them and assembles the
+    // linkage whose coupler point the engine takes through P1 = (0, 0),
+    // P1 + P21 and P1 + P31 with the coupler turning by alpha2 and alpha3.
+    void specifiedPivotsFromTheExamplesMenu() {
+        bool checked = false;
+        test::Later([&] {
+            auto& s = f->ctx.form<frm_Synth3>();
+            calculateTheExample(s);
+            checked = !QTest::currentTestFailed();
+            QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+            if (s.isVisible()) s.Hide();
+        });
+        home->mnu_Syntest->trigger();
+        QVERIFY(checked);
+        QVERIFY(f->ctx.form<frm_Inputnew>().isVisible());
+        const double thetaW = m().Min_Theta_Deg, beta2 = 45.044, beta3 = 90.034;
+        QVERIFY(std::abs(thetaW - 30.0) < 0.05);
+        QVERIFY(MovesThrough(m(), f->ui, {-2.264, -5.279}, 0,
+                             {{thetaW, {0, 0}, 0},
+                              {thetaW + beta2, {-0.575, 0.803}, -8.686},
+                              {thetaW + beta3, {-1.928, 0.553}, -10.961}}));
+    }
+
+    // After a good Calculate, a step that cannot be solved stops the next one
+    // after the engine's own messages: no summary, no dyad shown, the linkage
+    // and its result flag as they were, nothing to pass on; the next
+    // Calculate with good data runs to the end.
+    void failuresChangeNothing() {
+        struct Case {
+            const char* name;
+            const char* screen;
+            const char* result;  // shows a dyad result, none after a failure
+            bool specifiedPivots;
+            std::vector<std::pair<const char*, const char*>> bad, good;
+            std::deque<int> answers;
+            std::vector<std::string> messages;
+        };
+        const std::vector<std::pair<const char*, const char*>> rotations{
+            {"txt_Beta2", "0"}, {"txt_Beta3", "0"}, {"txt_Gamma2", "0"}, {"txt_Gamma3", "0"},
+            {"txt_Alpha2", "0"}, {"txt_Alpha3", "0"}};
+        const std::vector<std::pair<const char*, const char*>> example{
+            {"txt_Beta2", "45.044"},  {"txt_Beta3", "90.034"},  {"txt_Gamma2", "3.406"}, {"txt_Gamma3", "15.072"},
+            {"txt_Alpha2", "-8.686"}, {"txt_Alpha3", "-10.961"}};
+        const std::string singular = "An error has occurred in Simq - check your data - matrix is singular - Threepos";
+        const std::vector<Case> cases{
+            {"2A alpha2 = 0", "frm_Synth2A", "lbl_Wmag(1)", false,
+             {Given[0], Given[1], {"txt_Alpha2", "0"}, {"txt_Theta", "0"}, {"txt_Beta2", "90"}, {"txt_Phi", "90"},
+              {"txt_Sigma", "-30"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}},
+             {{"txt_Alpha2", "90"}}, {}, {" Attempting to divide by zero in TwoPosition, Method 1"}},
+            {"2B beta2 = 0", "frm_Synth2B", "txt_Wmag", false,
+             {Given[0], Given[1], Given[2], {"txt_Zmag", "1"}, {"txt_Phi", "90"}, {"txt_Beta2", "0"},
+              {"txt_Smag", "2"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}},
+             {{"txt_Beta2", "180"}}, {}, {" Attempting to divide by zero in TwoPosition, Method 2"}},
+            {"no rotations, Retry", "frm_Synth3", "lbl_Wmag(1)", false, rotations, example, {MsgAnswer::Ok, MsgAnswer::Retry},
+             {"There is a zero value on diagonal in column 1", singular}},
+            {"no rotations, Cancel", "frm_Synth3", "lbl_Wmag(1)", false, rotations, example, {MsgAnswer::Ok, MsgAnswer::Cancel},
+             {"There is a zero value on diagonal in column 1", singular}},
+            // Both roots of the pivot's closure condition meet: rounding
+            // leaves the discriminant just below zero.
+            {"negative discriminant", "frm_Synth3", "lbl_Wmag(1)", true,
+             {{"txt_O2(0)", "0"}, {"txt_O2(1)", "-1"}, {"txt_P1(0)", "1"}, {"txt_P1(1)", "0"}, {"txt_P21x", "-2"},
+              {"txt_P21y", "0"}, {"txt_P31x", "-2"}, {"txt_P31y", "-1"}, {"txt_Alpha2", "90"}, {"txt_Alpha3", "180"}},
+             {{"txt_O2(0)", "-2.264"}, {"txt_O2(1)", "-5.279"}, {"txt_P1(0)", "0"}, {"txt_P1(1)", "0"},
+              {"txt_P21x", "-0.575"}, {"txt_P21y", "0.803"}, {"txt_P31x", "-1.928"}, {"txt_P31y", "0.553"},
+              {"txt_Alpha2", "-8.686"}, {"txt_Alpha3", "-10.961"}},
+             {},
+             {"Something is wrong - trying to take the square root of a negative number in FixedPivots"}},
+        };
+        for (const Case& c : cases) {
+            cleanup();
+            init();
+            giveThreePositionExample();
+            m().Specified_Pivots = c.specifiedPivots;
+            auto& s = static_cast<SynthesisScreen&>(f->ctx.forms.get(c.screen));
+            Show_Centred(f->ctx, s, ShowMode::Modeless);
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            typeAll(s, c.bad);
+            typeAll(s, c.good);
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            QVERIFY2(m().Synth_Done, c.name);
+            const float linkage[] = {m().L1, m().L2, m().L3, m().L4, m().Rpa, m().Delta3_Deg, m().Theta1_Deg};
+
+            typeAll(s, c.bad);
+            f->ui.messages.clear();
+            f->ui.answers = c.answers;
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            std::vector<std::string> shown;
+            for (const auto& message : f->ui.messages) shown.push_back(message.text);
+            QVERIFY2(shown == c.messages, c.name);
+            const float kept[] = {m().L1, m().L2, m().L3, m().L4, m().Rpa, m().Delta3_Deg, m().Theta1_Deg};
+            QVERIFY2(std::equal(std::begin(kept), std::end(kept), std::begin(linkage)), c.name);
+            QVERIFY2(m().Synth_Done, c.name);
+            QVERIFY2(outputsDisabled(s), c.name);
+            QVERIFY2(s.findChild<QWidget*>(c.result)->property("text").toString().isEmpty(), c.name);
+
+            typeAll(s, c.good);
+            f->ui.messages.clear();
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            QVERIFY2(summaries() == 1, c.name);
+            QVERIFY2(m().Synth_Done && outputsEnabled(s), c.name);
+        }
+    }
+
+    // A box without a number is named and nothing typed is stored, not even
+    // the boxes read before it.
+    void aBoxWithoutANumberStoresNothing() {
+        giveThreePositionExample();
+        auto& s = open<frm_Synth3>(true);
+        type(s.txt_P21x, "-1");
+        type(s.txt_P1[0], "abc");
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        QCOMPARE(int(f->ui.messages.size()), 1);
+        QCOMPARE(f->ui.lastText(), std::string("The box \"P1x\" holds no number.\rPlease type a number there."));
+        QCOMPARE(m().P21x, -0.575f);
+        QVERIFY(!m().Synth_Done);
+        QVERIFY(outputsDisabled(s));
+    }
+
+    // In the mm system a stored 1.2 m shows as 1200, without grouping, and a
+    // Calculate without edits stores it unchanged; typed 1000 mm is 1 m.
+    void millimetres() {
+        giveThreePositionExample();
+        Select_Unit_System(m(), UnitSystem::MmKgS);
+        m().P21x = 1.2f;
+        auto& two = open<frm_Synth2A>();
+        QVERIFY(!two.txt_P21x->text().contains(','));
+        QCOMPARE(Shown(two.txt_P21x), 1200.0);
+        QCOMPARE(two.findChild<QLabel*>("lbl_Length(0)")->text(), QString("mm"));
+        QTest::mouseClick(two.cmd_Calc, Qt::LeftButton);
+        QCOMPARE(m().P21x, 1.2f);
+        two.Hide();
+
+        auto& three = open<frm_Synth3>(true);
+        QCOMPARE(Shown(three.txt_P21x), 1200.0);
+        type(three.txt_O2[0], "1000");
+        QTest::mouseClick(three.cmd_Calc, Qt::LeftButton);
+        QCOMPARE(m().Synth_O2x, 1.0f);
+        QCOMPARE(m().P21x, 1.2f);
+        QCOMPARE(three.findChild<QLabel*>("lbl_Length(0)")->text(), QString("mm"));
+    }
+
+    // Print and Copy once a linkage is assembled; Help shows the synthesis
+    // page over the screen; Back hides the screen, the three-position one
+    // also giving up its result.
+    void printCopyHelpAndBack_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("keepsResult");
+        QTest::newRow("2A") << "frm_Synth2A" << true;
+        QTest::newRow("2B") << "frm_Synth2B" << true;
+        QTest::newRow("3") << "frm_Synth3" << false;
+    }
+    void printCopyHelpAndBack() {
+        QFETCH(QString, screen);
+        QFETCH(bool, keepsResult);
+        giveThreePositionExample();
+        m().Beta2 = 45.044f, m().Beta3 = 90.034f, m().Gamma2 = 3.406f, m().Gamma3 = 15.072f;
+        m().Synth_Theta = 0, m().Phi = 90, m().Sigma = 90, m().Xi = 0, m().Zmag = 1, m().Smag = 2;
+        auto& s = static_cast<SynthesisScreen&>(f->ctx.forms.get(FromQt(screen)));
+        Show_Centred(f->ctx, s, ShowMode::Modeless);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        QVERIFY(outputsEnabled(s));
+
+        QTemporaryDir dir;
+        f->ctx.printer().setOutputFormat(QPrinter::PdfFormat);
+        f->ctx.printer().setOutputFileName(dir.filePath("synthesis.pdf"));
+        f->ui.answers = {MsgAnswer::Yes};
+        f->ui.printerAnswers = {true};
+        QTest::mouseClick(s.cmd_Print, Qt::LeftButton);
+        QVERIFY(QFileInfo(dir.filePath("synthesis.pdf")).size() > 0);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+
+        s.mnu_Help->trigger();
+        auto& help = f->ctx.form<frm_Help>();
+        QVERIFY(help.isVisible());
+        QVERIFY(help.WebBrowser1->source().toString().endsWith("synthesis.html"));
+        help.Hide();
+
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        QVERIFY(m().Synth_Done);
+        QTest::mouseClick(s.cmd_Cancel, Qt::LeftButton);
+        QVERIFY(!s.isVisible());
+        QCOMPARE(bool(m().Synth_Done), keepsResult);
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::SynthesisScreensTest)
+#include "synthesis_screens_test.moc"
