@@ -7,6 +7,7 @@
 #include "base/math.h"
 #include "base/number_text.h"
 #include "output/channel_value.h"
+#include "output/fourier_harmonics.h"
 #include "output/plot_catalogue.h"
 #include "output/selection_model.h"
 #include "output/table_headers.h"
@@ -105,7 +106,7 @@ ChannelCaptions Captions_Of(const SelectionModel& selection) {
 bool Is_Spectrum_Channel(const Model& m, int ch) { return m.Var_Code[Checked_Channel(ch)] == VarCode::Spectrum; }
 
 int Channel_Points(const Model& m, int ch) {
-    return (Is_Spectrum_Channel(m, ch) ? m.Num_Harmonics : m.N_Steps) + 1;
+    return (Is_Spectrum_Channel(m, ch) ? Shown_Harmonics(m) : m.N_Steps) + 1;
 }
 
 std::string Channel_Units(const Model& m, int ch) {

@@ -289,16 +289,28 @@ TEST_F(ChartPlots, ShorterRunDrawnAgainKeepsNoPointsOfTheLongerOne) {
 }
 
 TEST_F(ChartPlots, UnreadableChannelIsReportedOnceAndTheDrawingAbandoned) {
-    SetSpectrum(3);
-    m->Num_Harmonics = 2900;  // past the table
-    Choose(1, "Current FFT", Component::Mag);
+    m->N_Steps = 36;
+    Choose(1, "Veloc CP", Component::Mag);
+    m->Var_Sub[1] = 9;  // past the velocity table's columns
     ChartData one;
     std::vector<ChartData> own(1);
     EXPECT_FALSE(MultiPlot(*m, ui, one, captions));
     EXPECT_FALSE(Plot(*m, ui, own, captions));
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_NE(ui.messages[0].text.find("Transform_XY"), std::string::npos);
-    EXPECT_EQ(one.Sets[0].GraphData.size(), 2881u);  // what was written stays
+    EXPECT_TRUE(one.Sets[0].GraphData.empty());
+}
+
+TEST_F(ChartPlots, SpectrumShowsNoHarmonicPastTheComputedOnes) {
+    SetSpectrum(18);
+    m->Num_Harmonics = 40;  // 36 positions resolve 18 harmonics
+    Choose(1, "Current FFT", Component::Mag);
+    std::vector<ChartData> charts(1);
+    Plot_Setup(*m, ui, charts, {});
+    ASSERT_TRUE(Plot(*m, ui, charts, captions));
+    EXPECT_EQ(charts[0].NumPoints, 19);
+    EXPECT_EQ(charts[0].Sets[0].GraphData.size(), 19u);
+    EXPECT_EQ(charts[0].LabelText.back(), "18");
 }
 
 TEST_F(ChartPlots, SetCountOutsideTheChannelsIsReportedUnderTheRoutine) {

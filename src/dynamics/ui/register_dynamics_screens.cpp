@@ -1,5 +1,6 @@
 #include "dynamics/ui/register_dynamics_screens.h"
 
+#include "dynamics/ui/frm_balance.h"
 #include "dynamics/ui/frm_massprop.h"
 #include "dynamics/ui/frm_matrix.h"
 #include "platform/app_context.h"
@@ -9,6 +10,7 @@ namespace vantrel {
 void Register_Dynamics_Screens(AppContext& ctx) {
     ctx.registerForm<frm_MassProp>();
     ctx.registerForm<frm_Matrix>();
+    ctx.registerForm<frm_Balance>();
 }
 
 }  // namespace vantrel

@@ -1,4 +1,4 @@
-// The dynamics screen and the matrix screen, known to the program by name.
+// The dynamics, matrix and balancing screens, known to the program by name.
 #pragma once
 
 namespace vantrel {

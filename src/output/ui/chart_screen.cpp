@@ -26,7 +26,7 @@ namespace vantrel {
 namespace {
 
 // The picture frame and the charts in it (twips).
-constexpr int FrameWidth = 7800, FrameHeight = 7100, Margin = 60;
+constexpr int FrameWidth = 7800, FrameHeight = 7000, Margin = 60;
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int x, int y) {
     auto* button = Named(new QPushButton(caption, parent), name);
@@ -47,36 +47,37 @@ ChartScreen::ChartScreen(AppContext& ctx, const char* formName, int count, const
                          const char* printButton)
     : Form(ctx, formName), selectionScreen_(selectionScreen), charts_(count) {
     QWidget* c = Client();
-    lbl_Header = Label(c, "lbl_Header", "", 120, 60, 11600, 300);
+    // The header's five lines above the side panel, the plot's two beside them.
+    lbl_Header = Label(c, "lbl_Header", "", 8100, 60, 3600, 1000);
     lbl_Header->setAlignment(Qt::AlignCenter);
-    lbl_Header2 = Label(c, "lbl_Header2", "", 120, 420, 7800, 255);
-    lbl_Header3 = Label(c, "lbl_Header3", "", 120, 700, 7800, 255);
+    lbl_Header2 = Label(c, "lbl_Header2", "", 120, 250, 7800, 255);
+    lbl_Header3 = Label(c, "lbl_Header3", "", 120, 600, 7800, 255);
 
     pct_Frame = Named(new QFrame(c), "pct_Frame");
     pct_Frame->setAutoFillBackground(true);
-    PlaceTwips(pct_Frame, 120, 1000, FrameWidth, FrameHeight);
+    PlaceTwips(pct_Frame, 120, 1100, FrameWidth, FrameHeight);
     Lay_Out_Charts(count);
 
     pnl_Results = new ResultSidePanel(c);
-    PlaceTwips(pnl_Results, 8100, 1000, 3600, 4150);
-    QGroupBox* coord = Frame(c, "fra_Coord", "Coord System", 8100, 5200, 3600, 520);
+    PlaceTwips(pnl_Results, 8100, 1100, 3600, 4150);
+    QGroupBox* coord = Frame(c, "fra_Coord", "Coord System", 8100, 5300, 3600, 520);
     lbl_Coord = Label(coord, "lbl_Coord", "", 120, 230, 3360, 240);
 
-    QGroupBox* grid = Frame(c, "fra_Grid", "Grid", 8100, 5780, 1160, 1000);
+    QGroupBox* grid = Frame(c, "fra_Grid", "Grid", 8100, 5880, 1160, 1000);
     chk_HGrid = CheckBox(grid, "chk_HGrid", "Horiz", 300, false);
     chk_VGrid = CheckBox(grid, "chk_VGrid", "Vertic", 620, false);
-    QGroupBox* style = Frame(c, "fra_Style", "Style", 9320, 5780, 1160, 1000);
+    QGroupBox* style = Frame(c, "fra_Style", "Style", 9320, 5880, 1160, 1000);
     chk_Line = CheckBox(style, "chk_Line", "Lines", 300, true);
     chk_Sticks = CheckBox(style, "chk_Sticks", "Fills", 620, false);
-    QGroupBox* back = Frame(c, "fra_Back", "Background", 10540, 5780, 1160, 1000);
+    QGroupBox* back = Frame(c, "fra_Back", "Background", 10540, 5880, 1160, 1000);
     const char* backs[] = {"White", "Blue", "Gray"};
     for (int k = 0; k < 3; ++k) opt_Back.add(k, Option(back, Indexed("opt_Back", k), backs[k], 100, 240 + k * 240, 1000));
     opt_Back[BackOption::Blue]->setChecked(true);
 
-    cmd_Replot = Button(c, "cmd_Replot", "< &Back", 8100, 6900);
-    cmd_Done = Button(c, "cmd_Done", "&Next >", 9960, 6900);
-    cmd_PlotPrint = Button(c, printButton, "&Print", 8100, 7400);
-    cmd_Copy = Button(c, "cmd_Copy", "&Copy", 9960, 7400);
+    cmd_Replot = Button(c, "cmd_Replot", "< &Back", 8100, 7000);
+    cmd_Done = Button(c, "cmd_Done", "&Next >", 9960, 7000);
+    cmd_PlotPrint = Button(c, printButton, "&Print", 8100, 7500);
+    cmd_Copy = Button(c, "cmd_Copy", "&Copy", 9960, 7500);
 
     for (const auto& [k, option] : opt_Back) On(option).Click([this, k] { opt_Back_Click(k); });
     for (QCheckBox* box : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks}) On(box).Click([this] { Redraw(); });

@@ -2,6 +2,9 @@
 
 #include "output/ui/frm_fft.h"
 #include "output/ui/frm_myplot4.h"
+#include "output/ui/frm_plot1.h"
+#include "output/ui/frm_plot2.h"
+#include "output/ui/frm_plot3.h"
 #include "output/ui/frm_plotselect1.h"
 #include "output/ui/frm_plotselect2.h"
 #include "output/ui/frm_plotselect3.h"
@@ -20,13 +23,16 @@ void Register_Output_Screens(AppContext& ctx) {
     ctx.registerForm<frm_PlotSelect2>();
     ctx.registerForm<frm_PlotSelect3>();
     ctx.registerForm<frm_PlotSelect4>();
+    // Its chart screens and the polar plot.
+    ctx.registerForm<frm_Plot1>();
+    ctx.registerForm<frm_Plot2>();
+    ctx.registerForm<frm_Plot3>();
+    ctx.registerForm<frm_MyPlot4>();
     // The table road: the print selection screen and the output screen.
     ctx.registerForm<frm_PrintSelect>();
     ctx.registerForm<frm_PrintData>();
     // The Fourier screen, which leaves its spectrum to both roads.
     ctx.registerForm<frm_FFT>();
-    // The polar plot.
-    ctx.registerForm<frm_MyPlot4>();
 }
 
 }  // namespace vantrel

@@ -74,6 +74,15 @@ bool Edit_Counterweight(Model& m, Ui& ui, int k, CounterweightBox box, const std
     return false;
 }
 
+std::string Derived_Text(const Model& m, int k, CounterweightBox edited) {
+    switch (edited) {
+    case CounterweightBox::Mass: return PlainNumberText(float(m.Bal_Radius[k] * Length_Scale(m.Units)));
+    case CounterweightBox::Radius: return PlainNumberText(m.Bal_Mass[k]);
+    case CounterweightBox::Product: return Counterweight_Texts(m).Mass[k];
+    }
+    return {};
+}
+
 std::optional<float> Fluctuation_Entry(Ui& ui, const std::string& text) {
     double value = 0;
     try {

@@ -45,6 +45,11 @@ bool Edit_Counterweight(Model& m, Ui& ui, int k, CounterweightBox box, const std
 
 inline constexpr const char* Refused_Text = "0.01";
 
+// What the other box shows after an accepted edit of `edited`: after a mass
+// the radius, after a radius the mass, both unrounded; after a product the
+// mass to 3 decimals.
+std::string Derived_Text(const Model& m, int k, CounterweightBox edited);
+
 // A coefficient of fluctuation: accepted in 0 < v <= 1; otherwise the
 // message and nothing.
 std::optional<float> Fluctuation_Entry(Ui& ui, const std::string& text);

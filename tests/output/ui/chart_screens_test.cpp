@@ -27,6 +27,7 @@
 #include "platform/chart_area.h"
 #include "platform/picture_canvas.h"
 #include "program_fixture.h"
+#include "user_actions.h"
 
 namespace vantrel::test {
 
@@ -39,12 +40,6 @@ public:
     const SelectionModel& Selection() const override { return choices; }
     SelectionModel choices;
 };
-
-void Click(QWidget& form, const char* name) {
-    auto* button = form.findChild<QAbstractButton*>(name);
-    if (!button) qFatal("no control %s", name);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
 
 // The default linkage over its crank-angle range, the three chart screens and
 // their selection screens.

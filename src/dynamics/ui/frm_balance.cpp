@@ -1,0 +1,244 @@
+// The balancing screen's events: activation shows the needed and the chosen
+// counterweights, an accepted edit of a box recalculates, and Calculate
+// balances the linkage, prints the pulse table and draws both charts.
+#include "dynamics/ui/frm_balance.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "base/angle_constants.h"
+#include "base/number_text.h"
+#include "dynamics/balancing.h"
+#include "dynamics/flywheel_table.h"
+#include "output/chart_plots.h"
+#include "platform/app_context.h"
+#include "platform/chart_area.h"
+#include "platform/control_events.h"
+#include "platform/picture_area.h"
+#include "platform/printing.h"
+#include "platform/qt_text.h"
+#include "platform/qt_ui.h"
+#include "platform/screen_copy.h"
+#include "platform/screen_services.h"
+#include "screens/data/balance_charts.h"
+#include "screens/help_window.h"
+#include "screens/home_screen.h"
+
+namespace vantrel {
+
+frm_Balance::frm_Balance(AppContext& ctx) : Form(ctx, FormName) {
+    Build_Controls();
+    Wire_Events();
+}
+
+void frm_Balance::Wire_Events() {
+    // Enter in a mass, radius or fluctuation box commits it at once.
+    auto enterCommits = [](auto lostFocus) {
+        return [lostFocus](int& key) {
+            if (key != 13) return;
+            key = 0;
+            lostFocus();
+        };
+    };
+    for (int k : {2, 4}) {
+        auto mass = [this, k] { txt_BerkMass_LostFocus(k); };
+        auto radius = [this, k] { txt_Radius_LostFocus(k); };
+        On(txt_BerkMass[k]).SelectAllOnFocus().KeyPress(enterCommits(mass)).LostFocus(mass);
+        On(txt_Radius[k]).SelectAllOnFocus().KeyPress(enterCommits(radius)).LostFocus(radius);
+        On(txt_MRproduct[k]).LostFocus([this, k] { txt_MRproduct_LostFocus(k); });
+    }
+    auto fluct = [this] { txt_Fluct_LostFocus(); };
+    On(txt_Fluct).SelectAllOnFocus().KeyPress(enterCommits(fluct)).LostFocus(fluct);
+    On(cmd_Calc).Click([this] { cmd_Calc_Click(); });
+    for (auto [k, option] : opt_Back)
+        On(option).Click([this, option] {
+            if (option->isChecked()) opt_Back_Click();
+        });
+    On(cmd_Done).Click([this] { cmd_Done_Click(); });
+    On(cmd_Back).Click([this] { cmd_Back_Click(); });
+    On(cmd_Print).Click([this] { cmd_Print_Click(); });
+    On(cmd_Copy).Click([this] { cmd_Copy_Click(); });
+    On(mnu_Help).Click([this] { mnu_Help_Click(); });
+
+    // Results of a run that is gone are no longer shown.
+    ctx.answers.ResultsDiscarded.Register(this, [this] { Show_Results(false); });
+}
+
+void frm_Balance::Form_Load() {
+    SetHeight(DesignSize::Height);
+    SetWidth(DesignSize::Width);
+}
+
+void frm_Balance::Form_Activate() {
+    Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
+    Titlebox(ctx, *lbl_Header);
+    Fill_Balance_Data();
+    Show_Results(false);
+    for (int unit : {0, 2}) lbl_Unit[unit]->setText(ToQt(m.Unit_Label[14]));
+    for (int unit : {1, 3}) lbl_Unit[unit]->setText(ToQt(m.Unit_Label[6]));
+    for (int k : {2, 4}) {
+        lbl_MRUnit[k]->setText(ToQt(Product_Unit(m)));
+        lbl_ProductUnit[k]->setText(ToQt(Product_Unit(m)));
+    }
+    cmd_Back->setEnabled(true);
+    cmd_Calc->setFocus();
+}
+
+// The needed counterweights and the boxes: the defaults, or the
+// counterweights of the balanced result while it stands.
+void frm_Balance::Fill_Balance_Data() {
+    if (!vantrel::Fill_Balance_Data(m, ctx.ui)) return;
+    lbl_MR2->setText(ToQt(Needed_Product_Text(m, 2)));
+    lbl_MR4->setText(ToQt(Needed_Product_Text(m, 4)));
+    lbl_Ang2->setText(ToQt(FNRoundStr(m.Bal_Ang[2] * Rad2Deg, 2)));
+    lbl_Ang4->setText(ToQt(FNRoundStr(m.Bal_Ang[4] * Rad2Deg, 2)));
+    Put_Counterweights();
+}
+
+void frm_Balance::Put_Counterweights() {
+    const CounterweightTexts t = Counterweight_Texts(m);
+    for (int k : {2, 4}) {
+        txt_BerkMass[k]->setText(ToQt(t.Mass[k]));
+        txt_Radius[k]->setText(ToQt(t.Radius[k]));
+        txt_MRproduct[k]->setText(ToQt(t.Product[k]));
+    }
+}
+
+// The charts, the pulse table and the buttons that act on them follow
+// whether a balanced result is on show.
+void frm_Balance::Show_Results(bool on) {
+    for (auto [k, chart] : grf_Plot) chart->setVisible(on);
+    if (!on) pct_Pict1->Cls();
+    pct_Pict1->setVisible(on);
+    for (QPushButton* button : {cmd_Done, cmd_Print, cmd_Copy}) button->setEnabled(on);
+}
+
+// Balancing needs the dynamics of the run on show; a run that is not a
+// crank-angle run is refused by the balancing itself.
+bool frm_Balance::Balancing_Allowed() {
+    if (m.Calc_Done && m.Dynamics_Done) return true;
+    ctx.ui.MsgBox("You must solve the dynamics of the calculated linkage before balancing it.",
+                  MsgStyle::Information);
+    return false;
+}
+
+// Balances with the counterweights the model holds (full precision; an edit
+// has already put the typed value there) and shows the results only when
+// the balancing succeeded.
+void frm_Balance::Calculate() {
+    Show_Results(false);
+    if (!Balancing_Allowed()) return;
+    ShowHourglass();
+    if (Berkof_Calc(m, ctx.ui, ctx.hooks(), m.Bal_Mass, m.Bal_Radius)) {
+        Print_Pulse_Table(Fly(m, ctx.ui, Fluct_Value, m.Torque_Balcd).Lines);
+        Show_Results(true);
+        PlotForceTorque();
+        cmd_Done->setFocus();
+        m.Saved = false;
+        Update_Status(ctx);
+    }
+    RestoreMousePointer();
+}
+
+void frm_Balance::Print_Pulse_Table(const std::vector<std::string>& lines) {
+    pct_Pict1->Cls();
+    for (const std::string& line : lines) pct_Pict1->Print(ToQt(line));
+}
+
+void frm_Balance::PlotForceTorque() {
+    std::array<ChartData, 2> charts = Shaking_Charts(m, ctx.ui, Background());
+    for (int c = 0; c < 2; ++c) grf_Plot[c]->Show(charts[c]);
+    RestoreMousePointer();
+}
+
+int frm_Balance::Background() const {
+    for (auto [k, option] : opt_Back)
+        if (option->isChecked()) return k;
+    return BackOption::Blue;
+}
+
+QLineEdit* frm_Balance::Box(CounterweightBox box, int k) const {
+    switch (box) {
+    case CounterweightBox::Mass: return txt_BerkMass[k];
+    case CounterweightBox::Radius: return txt_Radius[k];
+    case CounterweightBox::Product: return txt_MRproduct[k];
+    }
+    return nullptr;
+}
+
+// An edit keeps the link's product (a product edit keeps the radius), shows
+// the value it derived, and recalculates; a refused value leaves the model
+// as it was and the user in the box.
+void frm_Balance::Commit_Counterweight(int k, CounterweightBox box) {
+    QLineEdit* edited = Box(box, k);
+    if (!Edit_Counterweight(m, ctx.ui, k, box, FromQt(edited->text()))) {
+        edited->setText(Refused_Text);
+        edited->setModified(true);  // leaving the box takes the value it shows
+        edited->setFocus();
+        return;
+    }
+    edited->setModified(false);
+    Box(box == CounterweightBox::Mass ? CounterweightBox::Radius : CounterweightBox::Mass, k)
+        ->setText(ToQt(Derived_Text(m, k, box)));
+    cmd_Done->setEnabled(false);
+    Calculate();
+}
+
+void frm_Balance::cmd_Calc_Click() { Calculate(); }
+
+void frm_Balance::opt_Back_Click() {
+    if (grf_Plot[0]->isVisible()) PlotForceTorque();
+}
+
+void frm_Balance::txt_BerkMass_LostFocus(int k) {
+    if (txt_BerkMass[k]->isModified()) Commit_Counterweight(k, CounterweightBox::Mass);
+}
+
+// Leaving a radius or product box recalculates even without an edit; the
+// counterweight then stays as the model holds it, not as the box rounds it.
+void frm_Balance::txt_Radius_LostFocus(int k) {
+    if (txt_Radius[k]->isModified()) return Commit_Counterweight(k, CounterweightBox::Radius);
+    cmd_Done->setEnabled(false);
+    Calculate();
+}
+
+void frm_Balance::txt_MRproduct_LostFocus(int k) {
+    if (txt_MRproduct[k]->isModified()) return Commit_Counterweight(k, CounterweightBox::Product);
+    cmd_Done->setEnabled(false);
+    Calculate();
+}
+
+void frm_Balance::txt_Fluct_LostFocus() {
+    if (!txt_Fluct->isModified()) return;
+    if (const std::optional<float> value = Fluctuation_Entry(ctx.ui, FromQt(txt_Fluct->text()))) {
+        Fluct_Value = *value;
+        txt_Fluct->setModified(false);
+        cmd_Done->setEnabled(false);
+        Calculate();
+        return;
+    }
+    Fluct_Value = Default_Fluctuation;
+    txt_Fluct->setText(ToQt(Fluctuation_Text(Fluct_Value)));
+    txt_Fluct->setFocus();
+}
+
+// The plot and print selection screens offer the balanced functions next.
+void frm_Balance::cmd_Done_Click() {
+    m.Reload_Lists = true;
+    Hide();
+}
+
+void frm_Balance::cmd_Back_Click() { Hide(); }
+
+void frm_Balance::cmd_Print_Click() {
+    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+}
+
+void frm_Balance::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }
+
+void frm_Balance::mnu_Help_Click() { Show_Help(ctx, *this, "balance.html", "frm_balance.mnu_help_Click"); }
+
+}  // namespace vantrel
