@@ -12,6 +12,10 @@ void PictureCanvas::Scale(float left, float top, float right, float bottom) {
     picture_.Scale(left, top, right, bottom);
 }
 
+void EqualAspectCanvas::Scale(float left, float top, float right, float bottom) {
+    picture_.ScaleEqualAspect(left, top, right, bottom);
+}
+
 void PictureCanvas::Clear() { picture_.Cls(); }
 
 void PictureCanvas::SetBackColor(Color color) { picture_.SetBackColor(ToQColor(color)); }

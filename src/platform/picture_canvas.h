@@ -1,5 +1,5 @@
 // The drawing routines' canvas on Qt: forwards every call to a picture-area
-// widget, in the program's colours.
+// widget, in the program's colours; and its equal-aspect form.
 #pragma once
 
 #include <QColor>
@@ -27,6 +27,19 @@ public:
     void Point(float x, float y, Color color) override;
     void ForePoint(float x, float y) override;
     void Text(float x, float y, const std::string& text, Color color) override;
+
+private:
+    PictureArea& picture_;
+};
+
+// The same canvas with windows that keep x and y units equally long: each
+// window is widened about its centre to the picture's proportions, at every
+// size the picture takes, so shapes and directions are drawn true.
+class EqualAspectCanvas : public PictureCanvas {
+public:
+    explicit EqualAspectCanvas(PictureArea& picture) : PictureCanvas(picture), picture_(picture) {}
+
+    void Scale(float left, float top, float right, float bottom) override;
 
 private:
     PictureArea& picture_;

@@ -3,6 +3,7 @@
 #include "output/ui/frm_fft.h"
 #include "output/ui/frm_myplot2.h"
 #include "output/ui/frm_myplot3.h"
+#include "output/ui/frm_myplot4.h"
 #include "output/ui/frm_plot1.h"
 #include "output/ui/frm_plot2.h"
 #include "output/ui/frm_plot3.h"
@@ -24,13 +25,14 @@ void Register_Output_Screens(AppContext& ctx) {
     ctx.registerForm<frm_PlotSelect2>();
     ctx.registerForm<frm_PlotSelect3>();
     ctx.registerForm<frm_PlotSelect4>();
-    // Its chart screens.
+    // Its chart screens, its "Aligned" plots of two and four functions and
+    // the polar plot.
     ctx.registerForm<frm_Plot1>();
     ctx.registerForm<frm_Plot2>();
     ctx.registerForm<frm_Plot3>();
-    // And its "Aligned" plots of two and four functions.
     ctx.registerForm<frm_Myplot2>();
     ctx.registerForm<frm_MyPlot3>();
+    ctx.registerForm<frm_MyPlot4>();
     // The table road: the print selection screen and the output screen.
     ctx.registerForm<frm_PrintSelect>();
     ctx.registerForm<frm_PrintData>();

@@ -16,6 +16,7 @@
 #include "platform/control_events.h"
 #include "platform/number_box.h"
 #include "platform/picture_area.h"
+#include "platform/picture_canvas.h"
 #include "platform/printing.h"
 #include "platform/qt_text.h"
 #include "platform/screen_copy.h"
@@ -23,7 +24,6 @@
 #include "screens/commands/cognate_commands.h"
 #include "screens/help_window.h"
 #include "synthesis/cayley_drawing.h"
-#include "synthesis/ui/equal_aspect_canvas.h"
 
 namespace vantrel {
 
