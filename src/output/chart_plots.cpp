@@ -9,6 +9,7 @@
 #include "output/channel_value.h"
 #include "output/fourier_harmonics.h"
 #include "output/plot_catalogue.h"
+#include "output/plot_labels.h"
 #include "output/selection_model.h"
 #include "output/table_headers.h"
 
@@ -152,7 +153,7 @@ PlotFrame Plot_Setup(Model& m, Ui& ui, std::span<ChartData> charts, const GridSt
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "Plot_Setup");
     }
-    frame.Coord = m.Local_Coords != 0 ? "Local Rotating" : "Global";
+    frame.Coord = Coordinate_Label(m.Local_Coords);
     frame.InitialConditionsVisible = m.Calc_Type != 4 && m.Calc_Type != 5;
     return frame;
 }

@@ -1,4 +1,4 @@
-// Small rules the picture plots share for their labels: how many decimals
+// Small rules the plots share for their labels: how many decimals
 // the scale labels carry, and the name of the coordinate system in use.
 #pragma once
 
