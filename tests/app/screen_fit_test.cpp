@@ -145,8 +145,7 @@ class ScreenFitTest : public QObject {
         Initialize(f.m, f.ctx.hooks(), f.ui);
         if (units != 1) Change_Unit_System(f.m, units, f.ui);
         LoadLinkArray(f.m);
-        int answer = MsgAnswer::Retry;
-        Calc_Setup(f.m, f.ui, f.ctx.hooks(), 3, answer);
+        f.CalculateCrankRun();
         f.m.User_Name = "Jane Q. Engineer";
         f.m.File_Path = "/home/jane/VANTREL";
         f.m.Model_Name = "Coupler Study.vtr";

@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "app/program.h"
 #include "app/qt_hooks.h"
+#include "kinematics/drives.h"
 #include "model/initialize.h"
 #include "screen_fixture.h"
 #include "screens/home_screen.h"
@@ -46,6 +47,13 @@ struct ProgramFixture : ScreenFixture {
         auto& home = ctx.form<frm_HomeScreen>();
         home.Show();
         return home;
+    }
+
+    // The model calculated over its crank-angle range, as the input screen's
+    // Calculate leaves it; true when the whole run was solved.
+    bool CalculateCrankRun() {
+        int answer = MsgAnswer::Retry;
+        return Calc_Setup(m, ui, hooks, 3, answer) == RunResult::Completed;
     }
 
     void StandIn(const char* formName) {

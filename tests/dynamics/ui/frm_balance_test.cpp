@@ -134,9 +134,7 @@ class BalanceScreenTest : public QObject {
     void solve(int units) {
         Initialize(f->m, f->hooks, f->ui);
         if (units != UnitSystem::InLbS) Change_Unit_System(f->m, units, f->ui);
-        int answer = MsgAnswer::Retry;
-        Calc_Setup(f->m, f->ui, f->hooks, 3, answer);
-        QVERIFY(f->m.Calc_Done);
+        QVERIFY(f->CalculateCrankRun());
         QVERIFY(Solve_Dynamics(f->m, f->ui, f->hooks));
         f->ui.messages.clear();
     }
@@ -339,12 +337,11 @@ private slots:
         onScreen([&](frm_Balance& s) {
             QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
             QVERIFY(resultsShown(s));
-            int answer = MsgAnswer::Retry;
             if (change == "new") {
                 f->ui.answers = {MsgAnswer::No};
                 home->mnu_New->trigger();
             } else if (change == "recalculate") {
-                Calc_Setup(f->m, f->ui, f->hooks, 3, answer);
+                f->CalculateCrankRun();
             } else {
                 f->m.Calc_Type = 2;
             }
@@ -435,8 +432,7 @@ private slots:
         Initialize(f->m, f->hooks, f->ui);
         f->m.Delta_Theta = 1 * Deg2Rad;
         f->m.N_Steps = 360;
-        int answer = MsgAnswer::Retry;
-        Calc_Setup(f->m, f->ui, f->hooks, 3, answer);
+        f->CalculateCrankRun();
         QVERIFY(Solve_Dynamics(f->m, f->ui, f->hooks));
         onScreen([&](frm_Balance& s) {
             QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);

@@ -37,9 +37,7 @@ class DynamicsScreenTest : public QObject {
     void calculate(int units) {
         Initialize(f->m, f->hooks, f->ui);
         if (units != UnitSystem::InLbS) Change_Unit_System(f->m, units, f->ui);
-        int answer = MsgAnswer::Retry;
-        Calc_Setup(f->m, f->ui, f->hooks, 3, answer);
-        QVERIFY(f->m.Calc_Done);
+        QVERIFY(f->CalculateCrankRun());
         f->ui.messages.clear();
     }
 
@@ -179,8 +177,7 @@ private slots:
         reshow(s);
         QVERIFY(resultsEnabled(s));
         // Another calculation meanwhile: the old results are gone.
-        int answer = MsgAnswer::Retry;
-        Calc_Setup(f->m, f->ui, f->hooks, 3, answer);
+        f->CalculateCrankRun();
         reshow(s);
         QVERIFY(!f->m.Dynamics_Done);
         QVERIFY(!s.cmd_Done->isEnabled());

@@ -29,8 +29,7 @@ struct ChartRoad : ProgramFixture {
     frm_HomeScreen& home = StartAtHome();
 
     ChartRoad() {
-        int answer = MsgAnswer::Retry;
-        m.Calc_Done = Calc_Setup(m, ui, ctx.hooks(), 3, answer) == RunResult::Completed;
+        CalculateCrankRun();
         Set_Home_Buttons(ctx);
     }
     Form& Screen(const char* name) { return ctx.forms.get(name); }

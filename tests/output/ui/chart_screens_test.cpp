@@ -46,8 +46,7 @@ public:
 struct ChartBench : ProgramFixture {
     ChartBench() {
         Initialize(m, ctx.hooks(), ui);
-        int answer = MsgAnswer::Retry;
-        m.Calc_Done = Calc_Setup(m, ui, ctx.hooks(), 3, answer) == RunResult::Completed;
+        CalculateCrankRun();
         ctx.registerForm<frm_Plot1>();
         ctx.registerForm<frm_Plot2>();
         ctx.registerForm<frm_Plot3>();

@@ -71,8 +71,7 @@ QList<double> Series(ChartArea& chart) {
 struct FftBench : ProgramFixture {
     FftBench() {
         StartAtHome();
-        int answer = MsgAnswer::Retry;
-        m.Calc_Done = Calc_Setup(m, ui, ctx.hooks(), 3, answer) == RunResult::Completed;
+        CalculateCrankRun();
         // Back on the home screen, as from the input screen: its menus follow the results.
         ctx.form<frm_HomeScreen>().Hide();
         ctx.form<frm_HomeScreen>().Show();

@@ -47,8 +47,7 @@ struct AlignedRoad : ProgramFixture {
 
     AlignedRoad() {
         ctx.screen.Timer_Interval_Ms = 20;
-        int answer = MsgAnswer::Retry;
-        m.Calc_Done = Calc_Setup(m, ui, ctx.hooks(), 3, answer) == RunResult::Completed;
+        CalculateCrankRun();
         Set_Home_Buttons(ctx);
     }
     Form& Screen(const char* name) { return ctx.forms.get(name); }

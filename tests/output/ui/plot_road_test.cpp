@@ -31,8 +31,7 @@ struct PlotRoad : ProgramFixture {
     frm_HomeScreen& home = StartAtHome();
 
     PlotRoad() {
-        int answer = MsgAnswer::Retry;
-        m.Calc_Done = Calc_Setup(m, ui, ctx.hooks(), 3, answer) == RunResult::Completed;
+        CalculateCrankRun();
         Set_Home_Buttons(ctx);
         StandInPlot<FakePlotScreen>("frm_Plot1", "frm_PlotSelect1");
         StandInPlot<FakePlotScreen>("frm_Plot2", "frm_PlotSelect2");

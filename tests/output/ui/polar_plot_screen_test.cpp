@@ -46,8 +46,7 @@ struct PolarBench : ProgramFixture {
     PolarBench() {
         ctx.screen.Timer_Interval_Ms = 10;
         Read_Crank_Inputs(m, {"0", "360", "10", "10"});
-        int answer = MsgAnswer::Retry;
-        m.Calc_Done = Calc_Setup(m, ui, ctx.hooks(), 3, answer) == RunResult::Completed;
+        CalculateCrankRun();
         Set_Home_Buttons(ctx);
     }
     Form& PlotType() { return ctx.forms.get("frm_PlotType"); }

@@ -39,8 +39,7 @@ struct PrintBench : ProgramFixture {
         ctx.form<frm_HomeScreen>().Show();
     }
     void Calculate() {
-        int answer = MsgAnswer::Retry;
-        m.Calc_Done = Calc_Setup(m, ui, ctx.hooks(), 3, answer) == RunResult::Completed;
+        CalculateCrankRun();
         Set_Home_Buttons(ctx);
     }
     frm_PrintSelect& Select() { return ctx.form<frm_PrintSelect>(); }

@@ -69,9 +69,7 @@ class CayleyScreenTest : public QObject {
         m.O4x = float(m.L1 * std::cos(m.Theta1_Rad));
         m.O4y = float(m.L1 * std::sin(m.Theta1_Rad));
         LoadLinkArray(m);
-        int answer = MsgAnswer::Retry;
-        m.Calc_Done = Calc_Setup(m, f->ui, f->hooks, 3, answer) == RunResult::Completed;
-        QVERIFY(m.Calc_Done);
+        QVERIFY(f->CalculateCrankRun());
         SeedCognate(m, f->ui, f->hooks);
         m.Dynamics_Done = m.Balance_Done = m.Synth_Done = true;
         f->ui.messages.clear();
