@@ -228,7 +228,9 @@ private slots:
         QCOMPARE(f->m.Description, std::string());
     }
 
-    void commandsOfScreensStillToComeAreOff() {
+    // Every screen is there: the model menus are on, and the Fourier command
+    // waits for a crank-angle run.
+    void modelMenusAreOnAndTheFourierCommandWaitsForResults() {
         QVERIFY(!home->mnu_CalcFFT->isEnabled());
         for (QAction* item : {home->mnu_Twopos1, home->mnu_Twopos2, home->mnu_Unspec, home->mnu_Spec,
                               home->mnu_Syntest})
