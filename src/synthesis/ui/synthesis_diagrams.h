@@ -27,7 +27,7 @@ struct Diagram {
 };
 
 inline constexpr DiagramValue TwoPositionValues[] = {
-    {"P21mag", "P21", 1240, 1080, 1500, 1060},
+    {"P21mag", "P21", 1240, 1080, 1550, 1060},
     {"Delta", "δ2", 2230, 1160, 2480, 1160},
     {"Alpha2", "α2", 560, 760, 830, 760},
     {"Theta", "θ", 1180, 4250, 1380, 4250},
