@@ -3,6 +3,12 @@
 // 1024 pixels, and the program's end recorded instead of leaving the process.
 #pragma once
 
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include "platform/identity.h"
 #include "platform/twips.h"
 #include "app/program.h"
@@ -54,6 +60,18 @@ struct ProgramFixture : ScreenFixture {
     bool CalculateCrankRun() {
         int answer = MsgAnswer::Retry;
         return Calc_Setup(m, ui, hooks, 3, answer) == RunResult::Completed;
+    }
+
+    // The size of the PDF a click on `print` writes, the user answering Yes
+    // to printing the screen and OK in the printer dialog.
+    qint64 PrintedPdfSize(QPushButton* print) {
+        QTemporaryDir dir;
+        ctx.printer().setOutputFormat(QPrinter::PdfFormat);
+        ctx.printer().setOutputFileName(dir.filePath("screen.pdf"));
+        ui.answers = {MsgAnswer::Yes};
+        ui.printerAnswers = {true};
+        QTest::mouseClick(print, Qt::LeftButton);
+        return QFileInfo(dir.filePath("screen.pdf")).size();
     }
 
     void StandIn(const char* formName) {

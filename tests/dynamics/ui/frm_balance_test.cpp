@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
-#include <QTemporaryDir>
 #include <QtCharts/QXYSeries>
 #include <QtTest>
 #include <algorithm>
@@ -499,13 +498,7 @@ private slots:
         onScreen([&](frm_Balance& s) {
             test::VerifyInFrontAndModal(s, *home);
             QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
-            QTemporaryDir dir;
-            f->ctx.printer().setOutputFormat(QPrinter::PdfFormat);
-            f->ctx.printer().setOutputFileName(dir.filePath("balance.pdf"));
-            f->ui.answers = {MsgAnswer::Yes};
-            f->ui.printerAnswers = {true};
-            QTest::mouseClick(s.cmd_Print, Qt::LeftButton);
-            QVERIFY(QFileInfo(dir.filePath("balance.pdf")).size() > 0);
+            QVERIFY(f->PrintedPdfSize(s.cmd_Print) > 0);
             QGuiApplication::clipboard()->clear();
             QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
             QVERIFY(!QGuiApplication::clipboard()->image().isNull());

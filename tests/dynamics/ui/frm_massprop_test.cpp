@@ -276,24 +276,14 @@ private slots:
         calculate(UnitSystem::InLbS);
         auto& s = open();
         QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
-        QTemporaryDir dir;
-        f->ctx.printer().setOutputFormat(QPrinter::PdfFormat);
-        f->ctx.printer().setOutputFileName(dir.filePath("dynamics.pdf"));
-        f->ui.answers = {MsgAnswer::Yes};
-        f->ui.printerAnswers = {true};
-        QTest::mouseClick(s.cmd_Print, Qt::LeftButton);
-        QVERIFY(QFileInfo(dir.filePath("dynamics.pdf")).size() > 0);
+        QVERIFY(f->PrintedPdfSize(s.cmd_Print) > 0);
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
         QVERIFY(!QGuiApplication::clipboard()->image().isNull());
 
         QTest::mouseClick(s.cmd_Matrix, Qt::LeftButton);
         auto& matrix = f->ctx.form<frm_Matrix>();
-        f->ctx.printer().setOutputFileName(dir.filePath("matrix.pdf"));
-        f->ui.answers = {MsgAnswer::Yes};
-        f->ui.printerAnswers = {true};
-        QTest::mouseClick(matrix.cmd_Print, Qt::LeftButton);
-        QVERIFY(QFileInfo(dir.filePath("matrix.pdf")).size() > 0);
+        QVERIFY(f->PrintedPdfSize(matrix.cmd_Print) > 0);
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(matrix.cmd_Copy, Qt::LeftButton);
         QVERIFY(!QGuiApplication::clipboard()->image().isNull());

@@ -11,7 +11,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 #include <cmath>
@@ -269,13 +268,7 @@ private slots:
     void printCopyHelpAndBack() {
         calculateWorkedLinkage();
         onTheCayleyScreen([&](frm_Cayley& s) {
-            QTemporaryDir dir;
-            f->ctx.printer().setOutputFormat(QPrinter::PdfFormat);
-            f->ctx.printer().setOutputFileName(dir.filePath("cognates.pdf"));
-            f->ui.answers = {MsgAnswer::Yes};
-            f->ui.printerAnswers = {true};
-            QTest::mouseClick(s.cmd_Print, Qt::LeftButton);
-            QVERIFY(QFileInfo(dir.filePath("cognates.pdf")).size() > 0);
+            QVERIFY(f->PrintedPdfSize(s.cmd_Print) > 0);
 
             QGuiApplication::clipboard()->clear();
             QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 #include <algorithm>
@@ -417,13 +416,7 @@ private slots:
         QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
         QVERIFY(outputsEnabled(s));
 
-        QTemporaryDir dir;
-        f->ctx.printer().setOutputFormat(QPrinter::PdfFormat);
-        f->ctx.printer().setOutputFileName(dir.filePath("synthesis.pdf"));
-        f->ui.answers = {MsgAnswer::Yes};
-        f->ui.printerAnswers = {true};
-        QTest::mouseClick(s.cmd_Print, Qt::LeftButton);
-        QVERIFY(QFileInfo(dir.filePath("synthesis.pdf")).size() > 0);
+        QVERIFY(f->PrintedPdfSize(s.cmd_Print) > 0);
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
         QVERIFY(!QGuiApplication::clipboard()->image().isNull());
