@@ -93,4 +93,13 @@ private:
     std::deque<std::function<void()>> actions_;
 };
 
+// Every action ran and the user is back on `home`, free to work: no modal
+// screen left, home active and taking input.
+inline void VerifyBackAt(const UserScript& user, QWidget& home) {
+    QVERIFY(user.finished());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(&home));
+    QVERIFY(UserCanReach(home));
+}
+
 }  // namespace vantrel::test

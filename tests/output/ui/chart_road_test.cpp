@@ -36,12 +36,7 @@ struct ChartRoad : ProgramFixture {
     ChartScreen& Charts(const char* name) { return dynamic_cast<ChartScreen&>(Screen(name)); }
     QPushButton* Button(const char* screen, const char* name) { return Find<QPushButton>(Screen(screen), name); }
 
-    void EndsAtHome(UserScript& user) {
-        QVERIFY(user.finished());
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(&home));
-        QVERIFY(UserCanReach(home));
-    }
+    void EndsAtHome(UserScript& user) { VerifyBackAt(user, home); }
 };
 
 // What one curve should show: its name (a legend on the single chart, the

@@ -65,12 +65,9 @@ struct AlignedRoad : ProgramFixture {
     }
     // The user ends on the home screen, free to work.
     void EndsAtHome(UserScript& user) {
-        QVERIFY(user.finished());
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        VerifyBackAt(user, home);
         QVERIFY(!Two().isVisible());
         QVERIFY(!Four().isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(&home));
-        QVERIFY(UserCanReach(home));
     }
 };
 

@@ -64,12 +64,7 @@ struct PlotRoad : ProgramFixture {
     }
 
     // The user ends on the home screen, free to work.
-    void EndsAtHome(UserScript& user) {
-        QVERIFY(user.finished());
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(&home));
-        QVERIFY(UserCanReach(home));
-    }
+    void EndsAtHome(UserScript& user) { VerifyBackAt(user, home); }
 };
 
 // The coupler's own frame at position 5: x along A->B.
