@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
+#include <QtCharts/QValueAxis>
 #include <QtCharts/QXYSeries>
 #include <QtTest>
 #include <cmath>
@@ -265,6 +266,33 @@ private slots:
         });
         Click(f.ctx.form<frm_HomeScreen>(), "cmd_Print");
         QVERIFY(okEnabled);
+    }
+
+    // Each chart labels whole harmonics from 0 at an even step, up to the
+    // last one or next to it, and has half a harmonic of room at each end, so
+    // that the bar of harmonic 0 stands clear of the y axis.
+    void chartsLabelHarmonicsEvenlyAndShowTheMean() {
+        FftBench f;
+        f.FromHome([&] {
+            frm_FFT& s = f.Fft();
+            Pick(s, "cmb_Var1", "Theta4");
+            for (const auto& [g, chart] : s.grf_Plot) {
+                const std::vector<ChartArea::XMark> shown = chart->ShownXLabels();
+                QVERIFY(shown.size() >= 7);
+                const int step = shown[1].point;
+                for (std::size_t k = 0; k < shown.size(); ++k) {
+                    QCOMPARE(shown[k].point, int(k) * step);
+                    QCOMPARE(shown[k].label, QString::number(shown[k].point));
+                }
+                QVERIFY(shown.back().point > 18 - step);
+                auto* x = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
+                QCOMPARE(x->min(), -0.5);
+                QCOMPARE(x->max(), 18.5);
+                const QRectF plot = chart->chart()->plotArea();
+                QVERIFY(chart->chart()->mapToPosition(QPointF(0, 0)).x() > plot.left() + plot.width() / 50);
+            }
+            Click(s, "cmd_Cancel");
+        });
     }
 
     // A name typed letter by letter transforms nothing until Enter or leaving
