@@ -406,6 +406,39 @@ private slots:
         f.EndsAtHome(user);
     }
 
+    // Showing a plot or polar selection screen starts from the global frame
+    // whatever the last plot used; the two-window preset box, clicked into,
+    // selects its whole text so that typing replaces it.
+    void activationStartsGlobalAndThePresetTextIsSelectedOnFocus() {
+        PlotRoad f;
+        for (int layout : {0, 1, 2, 3}) {
+            const char* selections[] = {"frm_PlotSelect1", "frm_PlotSelect2", "frm_PlotSelect3", "frm_PlotSelect4"};
+            const char* backs[] = {"cmd_Cancel", "cmd_CancelPlotData", "cmd_Cancel", "cmd_CancelPlotData"};
+            Form& s = f.Screen(selections[layout]);
+            f.m.Local_Coords = 2;
+            UserScript user(f.ctx.forms);
+            user.then([&] {
+                    Click(f.Screen("frm_PlotType"), qPrintable(Indexed("opt_PickPlot", layout)));
+                    user.press(f.Button("frm_PlotType", "cmd_PickPlotDone"));
+                })
+                .then([&] {
+                    QCOMPARE(f.m.Local_Coords, 0);
+                    if (layout == 1) {
+                        auto* preset = Find<ComboBox>(s, "cmb_Preset");
+                        Pick(s, "cmb_Preset", "Omega3 and Omega4 Magnitudes");
+                        Click(s, "opt_Coord(0)");
+                        QVERIFY(!preset->hasFocus());
+                        QTest::mouseClick(preset->lineEdit(), Qt::LeftButton);
+                        QTRY_COMPARE(preset->lineEdit()->selectedText(), QString("Omega3 and Omega4 Magnitudes"));
+                    }
+                    user.press(f.Button(selections[layout], backs[layout]));
+                })
+                .then([&] { user.press(f.Button("frm_PlotType", "cmd_CancelPickPlot")); });
+            user.press(f.home.cmd_Plot);
+            f.EndsAtHome(user);
+        }
+    }
+
     // The polar list holds the seven kinematic vectors; the coupler's frame is
     // offered for its acceleration, not for its position; Clear turns Next off;
     // a double-click goes on.
