@@ -28,6 +28,7 @@ struct ChartData {
     std::vector<std::string> LabelText;  // the x label of each point
     double TickEvery = 1;                // a tick at every n-th point; n may be fractional
     double LabelEvery = 1;               // a label at every n-th point
+    double XRoom = 0;                    // room on the x axis before the first and after the last point, in points
     std::string GraphTitle;
     std::string LeftTitle;
     std::string BottomTitle;

@@ -22,11 +22,13 @@ Color PaletteColor(int index) { return index >= 0 && index < 16 ? Palette[index]
 
 Color TextColorOn(Color background) { return IsDark(background) ? Colors::White : Colors::Black; }
 
+// Each keeps a contrast of at least 3:1 with the backgrounds of its kind,
+// the light grey included, so no set fades into the chart.
 Color SetColorOn(Color background, int set) {
-    constexpr std::array<int, 4> onLight = {9, 12, 2, 5};    // blue, red, green, magenta
-    constexpr std::array<int, 4> onDark = {14, 11, 10, 13};  // yellow, cyan, green, magenta
+    constexpr std::array<Color, 4> onLight = {Rgb(0, 0, 255), Rgb(192, 0, 0), Rgb(0, 100, 0), Rgb(128, 0, 128)};
+    constexpr std::array<Color, 4> onDark = {Rgb(255, 255, 0), Rgb(0, 255, 255), Rgb(0, 255, 0), Rgb(255, 0, 255)};
     const auto& colours = IsDark(background) ? onDark : onLight;
-    return Palette[colours[static_cast<std::size_t>(set < 0 ? 0 : set) % colours.size()]];
+    return colours[static_cast<std::size_t>(set < 0 ? 0 : set) % colours.size()];
 }
 
 }  // namespace vantrel

@@ -15,7 +15,8 @@ Color PaletteColor(int index);
 Color TextColorOn(Color background);
 
 // The line colour of set k (0-based) on the background: dark colours on a
-// light background, light ones on a dark background.
+// light background, light ones on a dark background: blue, red, green,
+// magenta and yellow, cyan, green, magenta.
 Color SetColorOn(Color background, int set);
 
 }  // namespace vantrel

@@ -60,9 +60,9 @@ std::array<float, 4> Transform_XY_Vector(const Model& m, int i, int ch, StoredVe
     return c;
 }
 
-}  // namespace
-
-float Channel_Value(const Model& m, int i, int ch) {
+// The channel's value, or nothing for a code the catalogue does not list (0
+// while nothing was chosen).
+std::optional<float> Listed_Value(const Model& m, int i, int ch) {
     if (const auto v = Stored_Vector(m, i, ch)) {
         const auto components = Transform_XY_Vector(m, i, ch, *v);
         return Checked(components, m.Var_Component[ch]);
@@ -78,13 +78,17 @@ float Channel_Value(const Model& m, int i, int ch) {
         case VarCode::TorqueRatio: return Cell(m.T_Ratio, i, 0);
         case VarCode::FlywheelTorque: return Checked(m.Flywheel_Torque, i);
         case VarCode::Spectrum: return Cell(m.FFT_Out, i, m.Var_Component[ch]);
-        default: return 0;
+        default: return std::nullopt;
     }
 }
 
+}  // namespace
+
+float Channel_Value(const Model& m, int i, int ch) { return Listed_Value(m, i, ch).value_or(0); }
+
 bool Transform_XY(const Model& m, Ui& ui, int i, int ch, float& value) {
     try {
-        value = Channel_Value(m, i, ch);
+        if (const auto listed = Listed_Value(m, i, ch)) value = *listed;
         return true;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "Transform_XY");

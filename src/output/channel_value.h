@@ -19,8 +19,8 @@ constexpr float Epsilon = 1E-4f;
 // outside the tables.
 float Channel_Value(const Model& m, int i, int ch);
 
-// The trapping form for plots and tables: writes `value` and returns true,
-// or reports the error under "Transform_XY", leaves `value` and returns false.
+// The trapping form for plots and tables: writes `value` and returns true
+// (a code outside the catalogue, 0 included, leaves `value` as it was), or reports the error under "Transform_XY", leaves `value` and returns false.
 bool Transform_XY(const Model& m, Ui& ui, int i, int ch, float& value);
 
 // Magnitude and angle (degrees, -90 <= ang < 270) of a vector channel at

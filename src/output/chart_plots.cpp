@@ -71,11 +71,10 @@ bool Write_Values(Model& m, Ui& ui, ChartSet& set, int ch) {
 
 void Set_Spacing_And_Title(const Model& m, ChartData& chart, bool spectrum) {
     if (spectrum) {
-        chart.TickEvery = 1;
-        chart.LabelEvery = 2;
-        chart.BottomTitle = "Harmonic Number";
+        Set_Harmonic_Axis(chart);
         return;
     }
+    chart.XRoom = 0;
     switch (m.Calc_Type) {
     case 2:
     case 4:
@@ -200,6 +199,12 @@ bool Plot(Model& m, Ui& ui, std::span<ChartData> charts, const ChannelCaptions& 
         Report_Trapped(ui, error, "Plot");
         return false;
     }
+}
+
+void Set_Harmonic_Axis(ChartData& chart) {
+    chart.TickEvery = chart.LabelEvery = 1;
+    chart.XRoom = 0.5;
+    chart.BottomTitle = "Harmonic Number";
 }
 
 ChartBackdrop Backdrop_Of(int option) {

@@ -73,6 +73,11 @@ struct StyleCaptions {
 };
 StyleCaptions Style_Captions(bool spectrum);
 
+// The x axis of a spectrum: a tick and a label on every harmonic (the chart
+// thins the labels evenly where they do not fit), and half a harmonic of room
+// at each end so that the bars of the first and last harmonic show.
+void Set_Harmonic_Axis(ChartData& chart);
+
 // GridStyle and GraphStyle of every chart from the boxes.
 void SetGridstyle(std::span<ChartData> charts, const GridStyleBoxes& boxes);
 

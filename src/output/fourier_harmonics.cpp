@@ -15,11 +15,6 @@ const char* const Harmonics_Cap_Message =
     "If you want more bandwidth, recalculate all data with smaller increments. \r"
     "Use the [INPUT] button from the Home Screen to do so.";
 
-namespace {
-// The largest label divisor: the chart shows about this many labels.
-constexpr int MostLabels = 15;
-}  // namespace
-
 std::vector<int> Harmonics_List(int nSteps) {
     const int h = Highest_Harmonic(nSteps);
     std::vector<int> counts{h};
@@ -45,10 +40,6 @@ int Read_Harmonics(const std::string& text) {
 
 int Shown_Harmonics(const Model& m) {
     return std::clamp(m.Num_Harmonics, 0, Highest_Harmonic(m.N_Steps));
-}
-
-double Harmonics_Spacing(int count) {
-    return count <= MostLabels ? 1.0 : static_cast<double>(count) / MostLabels;
 }
 
 }  // namespace vantrel

@@ -30,8 +30,4 @@ int Read_Harmonics(const std::string& text);
 // never past the highest harmonic the run's transform computes.
 int Shown_Harmonics(const Model& m);
 
-// A mark every n-th point, n = count / 15, so that at most about 15 labels
-// share a chart; every point while the count is 15 or less. For 18: 1.2.
-double Harmonics_Spacing(int count);
-
 }  // namespace vantrel

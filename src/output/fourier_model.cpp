@@ -48,6 +48,28 @@ void FourierModel::Function_Picked(Model& m, Ui& ui, const std::string& text) {
     Clear_Spectrum(m);
 }
 
+void FourierModel::Function_Entered(Model& m, Ui& ui) {
+    const ComboBoxState& box = function().variable;
+    if (!box.typed) {
+        Function_Picked(m, ui, box.text);
+        return;
+    }
+    if (const auto choice = Typed_Choice(box)) Function_Picked(m, ui, *choice);
+    else Report_Unknown_Function(ui);
+}
+
+void FourierModel::Function_Left(Model& m, Ui& ui) {
+    const ComboBoxState& box = function().variable;
+    if (!box.typed) return;
+    // An emptied box waits for a pick; a name not in the list, for Enter or Calculate.
+    if (const auto choice = Typed_Choice(box); choice && !choice->empty()) Function_Picked(m, ui, *choice);
+}
+
+void FourierModel::Report_Unknown_Function(Ui& ui) {
+    selection_.Report_Unknown_Name(ui, {Control::Variable, 1});
+    focus_ = Focus::Function;
+}
+
 void FourierModel::Component_Picked(Model& m, Ui& ui, const std::string& text) {
     focus_ = Focus::None;
     selection_.Component_Clicked(m, 1, text);
@@ -64,6 +86,14 @@ void FourierModel::Harmonics_Picked(Model& m, Ui& ui, const std::string& text) {
 
 void FourierModel::Calculate(Model& m, Ui& ui) {
     focus_ = Focus::None;
+    if (const ComboBoxState& box = function().variable; box.typed) {
+        const auto choice = Typed_Choice(box);
+        if (!choice) {
+            Report_Unknown_Function(ui);
+            return;
+        }
+        selection_.Variable_Clicked(m, 1, *choice);
+    }
     const int count = Read_Harmonics(harmonics_.text);
     if (!Harmonics_Positive(ui, count)) {
         selection_.Clear_Variables();

@@ -38,6 +38,14 @@ public:
     // A function picked (or Enter in its box): transformed at once. No
     // function (an empty box or a name not in the list) clears the spectrum.
     void Function_Picked(Model& m, Ui& ui, const std::string& text);
+    // Text typed into the function box, kept until it is taken.
+    void Function_Typed(const std::string& text) { selection_.Variable_Typed(1, text); }
+    // Enter in the function box: a typed name of the list (in any case) is
+    // picked, one not in the list reported; Enter on a picked function
+    // transforms it again.
+    void Function_Entered(Model& m, Ui& ui);
+    // Leaving the function box: a typed name of the list is picked.
+    void Function_Left(Model& m, Ui& ui);
     // A component picked: the function transformed again.
     void Component_Picked(Model& m, Ui& ui, const std::string& text);
     // A count picked or typed (and Enter): the charts show that many
@@ -61,6 +69,8 @@ private:
     // larger count is shown capped, with its message.
     void Accept_Harmonics(Model& m, Ui& ui, int count);
     bool Function_Chosen(Ui& ui);
+    // A name typed into the function box and not in its list, reported.
+    void Report_Unknown_Function(Ui& ui);
     void Clear_Spectrum(Model& m);
 
     SelectionModel selection_;

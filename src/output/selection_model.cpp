@@ -2,6 +2,7 @@
 #include "output/selection_model.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "base/run_error.h"
@@ -16,6 +17,20 @@ const char* const Gap_Message =
     "Two functions should use Plots 1 and 2. \rThree functions should use Plots 1, 2, and 3.";
 
 bool ComboBoxState::hasChoice() const { return std::find(items.begin(), items.end(), text) != items.end(); }
+
+namespace {
+bool Same_Name(std::string_view a, std::string_view b) {
+    const auto lower = [](unsigned char c) { return std::tolower(c); };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+}  // namespace
+
+std::optional<std::string> Typed_Choice(const ComboBoxState& box) {
+    if (box.text.empty()) return std::string();
+    const auto entry = std::ranges::find_if(box.items, [&](const std::string& item) { return Same_Name(item, box.text); });
+    if (entry == box.items.end()) return std::nullopt;
+    return *entry;
+}
 
 SelectionModel::SelectionModel(const SelectionScreen& screen) : screen_(screen) {
     for (SlotState& s : slots_) {
@@ -32,6 +47,17 @@ const SlotState& SelectionModel::slot(int N) const {
 }
 
 SlotState& SelectionModel::Slot(int N) { return const_cast<SlotState&>(std::as_const(*this).slot(N)); }
+
+ComboBoxState& SelectionModel::Box(Control box) {
+    SlotState& s = Slot(box.slot);
+    return box.kind == Control::Component ? s.component : s.variable;
+}
+
+bool SelectionModel::All_Confirmed() const {
+    for (int N = 1; N <= screen_.slotCount; ++N)
+        if (!slot(N).confirmed()) return false;
+    return true;
+}
 
 void SelectionModel::Enable(Control control, bool on) {
     switch (control.kind) {
@@ -177,6 +203,7 @@ void SelectionModel::Clear_Preset() {
 void SelectionModel::Set_Slot_Boxes(int N, std::string_view variable, std::string_view component) {
     Slot(N).variable.text = variable;
     Slot(N).component.text = component;
+    Slot(N).variable.typed = Slot(N).component.typed = false;
 }
 
 // --- Slots.
@@ -245,31 +272,73 @@ void SelectionModel::Polar_Variable_Picked(Model& m) {
 
 void SelectionModel::Variable_Clicked(Model& m, int N, const std::string& text) {
     Slot(N).variable.text = text;
+    Slot(N).variable.typed = false;
     if (screen_.componentBox) Variable_Picked(m, N, {Control::Ok, N});
     else Polar_Variable_Picked(m);
 }
 
 void SelectionModel::Component_Clicked(Model& m, int N, const std::string& text) {
     Slot(N).component.text = text;
+    Slot(N).component.typed = false;
     Component_Picked(m, N, {Control::Ok, N});
+}
+
+// OK is offered at once: it takes the typed name, or reports it.
+void SelectionModel::Variable_Typed(int N, const std::string& text) {
+    Slot(N).variable.text = text;
+    Slot(N).variable.typed = true;
+    Slot(N).okEnabled = true;
+}
+
+void SelectionModel::Component_Typed(int N, const std::string& text) {
+    Slot(N).component.text = text;
+    Slot(N).component.typed = true;
+    Slot(N).okEnabled = true;
+}
+
+bool SelectionModel::Take_Typed(Model& m, Ui& ui, Control box, bool confirming) {
+    const ComboBoxState& state = Box(box);
+    if (!state.typed) return true;
+    if (const auto choice = Typed_Choice(state)) {
+        if (box.kind == Control::Component) Component_Clicked(m, box.slot, *choice);
+        else Variable_Clicked(m, box.slot, *choice);
+        return true;
+    }
+    if (!confirming) return true;
+    Report_Unknown_Name(ui, box);
+    Focus(box);
+    return false;
+}
+
+void SelectionModel::Report_Unknown_Name(Ui& ui, Control box) const {
+    const SlotState& s = slot(box.slot);
+    const bool component = box.kind == Control::Component;
+    std::string name = component ? "Component" : "Variable";
+    name += " box";
+    if (screen_.slotCount > 1) name += " of Function " + std::to_string(box.slot);
+    ui.MsgBox("\"" + (component ? s.component : s.variable).text + "\" is not in the list of the " + name +
+                  ".\r\rType a name as the list shows it, or pick one from the list.",
+              MsgStyle::Exclamation);
 }
 
 bool SelectionModel::Variable_Double_Clicked(Model& m, Ui& ui, int N, const std::string& text) {
     Variable_Clicked(m, N, text);
     switch (screen_.variableDoubleClick) {
         case VariableDoubleClick::PickOnly: return false;
-        case VariableDoubleClick::PickThenNext:
-            if (screen_.check == Completeness::None) return nextEnabled_;
-            // The pick has just taken slot N out of the selection: go on only
-            // when what is still confirmed is a complete selection by itself.
-            nextEnabled_ = Check_Selections(m, ui);
-            return nextEnabled_;
-        case VariableDoubleClick::PickConfirmThenNext: Ok_Clicked(m, ui, N); return nextEnabled_;
+        case VariableDoubleClick::PickThenNext: return nextEnabled_;
+        case VariableDoubleClick::PickConfirmThenNext:
+            // A vector waits for its component; the function double-clicked
+            // is then part of what Next shows, never left out of it.
+            if (!m.Mag_Only && !Slot(N).component.hasChoice()) return false;
+            Ok_Clicked(m, ui, N);
+            return All_Confirmed();
     }
     return false;
 }
 
 void SelectionModel::Ok_Clicked(Model& m, Ui& ui, int N) {
+    for (Control::Kind kind : {Control::Variable, Control::Component})
+        if (!Take_Typed(m, ui, {kind, N}, true)) return;
     if (N < screen_.slotCount) {
         const bool confirmed = Select_OK(m, N, {Control::Variable, N + 1});
         SlotState& following = Slot(N + 1);
@@ -342,7 +411,10 @@ void SelectionModel::Next_Pressed(Model& m) {
     localRotating_ = false;
 }
 
-void SelectionModel::Back_Pressed() { Toggle_Coordinate(false); }
+void SelectionModel::Back_Pressed() {
+    Toggle_Coordinate(false);
+    localRotating_ = false;
+}
 
 // --- Groups of controls.
 

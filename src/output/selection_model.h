@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,21 @@ struct ComboBoxState {
     std::vector<std::string> items;
     std::string text;
     bool enabled = true;
+    // The text was typed and is not yet taken as a choice.
+    bool typed = false;
 
     // The text is an entry of the list (the box holds a list selection).
     bool hasChoice() const;
-    void clear() { text.clear(); }
+    void clear() {
+        text.clear();
+        typed = false;
+    }
 };
+
+// What the text typed into a box comes to: the entry of its list it names
+// (the whole name, in any case), the empty text for an emptied box, or
+// nothing for a name the list does not hold.
+std::optional<std::string> Typed_Choice(const ComboBoxState& box);
 
 struct SlotState {
     ComboBoxState variable, component;
@@ -86,13 +97,29 @@ public:
     // the list, or typed).
     void Variable_Clicked(Model& m, int N, const std::string& text);
     void Component_Clicked(Model& m, int N, const std::string& text);
-    // Returns whether Next is to run now.
+    // Text typed into slot N's variable or component box: kept as typed and
+    // taken later (Take_Typed), so that typing never moves the focus.
+    void Variable_Typed(int N, const std::string& text);
+    void Component_Typed(int N, const std::string& text);
+    // The text typed into `box` taken, on Enter, OK or leaving the box: a
+    // name of its list is picked as from the list, an emptied box picks
+    // nothing. A name not in the list stays in the box; when `confirming`
+    // (Enter, OK) it is reported naming the box, the box gets the focus and
+    // false comes back.
+    bool Take_Typed(Model& m, Ui& ui, Control box, bool confirming);
+    // The message for a name not in the list of `box`.
+    void Report_Unknown_Name(Ui& ui, Control box) const;
+    // Picks the entry and, on the screens that confirm on a double-click,
+    // confirms the slot once it is complete. Returns whether Next is to run
+    // now, which on those screens takes every slot confirmed.
     bool Variable_Double_Clicked(Model& m, Ui& ui, int N, const std::string& text);
+    // Confirms slot N; a name typed into its boxes that is not in their
+    // lists is reported and nothing is confirmed.
     void Ok_Clicked(Model& m, Ui& ui, int N);
     void Clear_Clicked(Model& m, Ui& ui, int N);
     void Coordinate_Clicked(bool localRotating) { localRotating_ = localRotating; }
     // Next: the coordinate choice goes to Local_Coords, and the screen is
-    // left ready for the next visit with "Global".
+    // left ready for the next visit with "Global"; Back leaves "Global" too.
     void Next_Pressed(Model& m);
     void Back_Pressed();
 
@@ -124,6 +151,8 @@ public:
 
 private:
     SlotState& Slot(int N);
+    ComboBoxState& Box(Control box);
+    bool All_Confirmed() const;
     void Enable(Control control, bool on);
     bool Mix_And_Match() const { return method_ == SetupMethod::MixAndMatch; }
     void Focus(Control control);

@@ -18,7 +18,9 @@ enum class Completeness {
     AllColumns,  // every slot; Print_Columns = 4
 };
 
-// What a double-click on a variable box does after the pick.
+// What a double-click on a variable box does after the pick: nothing more;
+// Next when the pick enabled it; or confirm the slot once it is complete and
+// Next with every slot confirmed.
 enum class VariableDoubleClick { PickOnly, PickThenNext, PickConfirmThenNext };
 
 struct SelectionScreen {
@@ -35,6 +37,7 @@ struct SelectionScreen {
     int firstOkDisabledOnActivation = 0;   // 0: activation leaves the OK buttons alone
     bool keepsBoxesOnMixAndMatch = false;  // the table screen lets a preset be edited column by column
     bool presetTypingErased = true;        // the preset box takes picks from its list only
+    bool presetSelectedOnFocus = false;    // the preset box selects its whole text when it gets the focus
     int presetPrintColumns = 0;            // a preset sets Print_Columns to this; 0 leaves it to the preset
     VariableDoubleClick variableDoubleClick = VariableDoubleClick::PickOnly;
 };
@@ -44,12 +47,12 @@ namespace selection_screens {
 inline constexpr SelectionScreen PlotSelect1{
     .name = "frm_PlotSelect1", .slotCount = 4, .presets = PresetKind::Four,
     .check = Completeness::NoGaps, .firstOkDisabledOnMixAndMatch = 1, .firstOkDisabledOnActivation = 2,
-    .variableDoubleClick = VariableDoubleClick::PickThenNext};
+    .variableDoubleClick = VariableDoubleClick::PickConfirmThenNext};
 
 inline constexpr SelectionScreen PlotSelect2{
     .name = "frm_PlotSelect2", .slotCount = 2, .presets = PresetKind::Two,
     .check = Completeness::AllSlots, .firstOkDisabledOnMixAndMatch = 2, .presetTypingErased = false,
-    .presetPrintColumns = 2, .variableDoubleClick = VariableDoubleClick::PickConfirmThenNext};
+    .presetSelectedOnFocus = true, .presetPrintColumns = 2, .variableDoubleClick = VariableDoubleClick::PickConfirmThenNext};
 
 inline constexpr SelectionScreen PlotSelect3{
     .name = "frm_PlotSelect3", .slotCount = 4, .presets = PresetKind::Four,

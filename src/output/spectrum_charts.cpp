@@ -12,11 +12,10 @@ std::array<ChartData, 4> Spectrum_Charts(const Model& m, const GridStyleBoxes& b
     std::array<ChartData, 4> charts;
     for (int g = 0; g < 4; ++g) {
         ChartData& chart = charts[static_cast<std::size_t>(g)];
-        chart.TickEvery = chart.LabelEvery = Harmonics_Spacing(harmonics);
+        Set_Harmonic_Axis(chart);
         chart.NumPoints = harmonics + 1;
         chart.GraphTitle = Spectrum_Captions[static_cast<std::size_t>(g)];
         chart.LeftTitle = g == 3 ? "Deg" : m.FFT_Unit;
-        chart.BottomTitle = "Harmonic Number";
         chart.PatternedLines = true;
         ChartSet set;
         for (int i = 0; i <= harmonics; ++i) {

@@ -3,11 +3,12 @@
 
 #include <QGraphicsLayout>
 #include <QPainter>
-#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/picture_canvas.h"
 #include "platform/qt_text.h"
@@ -25,8 +26,9 @@ Qt::PenStyle Pattern(int patternData) {
 
 QPen SetPen(const ChartData& data, int set, Color background) {
     QPen pen(ToQColor(SetColorOn(background, set)));
-    pen.setWidth(data.ThickLines ? 3 : 1);
     pen.setStyle(data.PatternedLines ? Pattern(data.Sets[set].PatternData) : Qt::SolidLine);
+    // A broken line one pixel wide blends into the background; two keep its colour.
+    pen.setWidth(data.ThickLines ? 3 : pen.style() == Qt::SolidLine ? 1 : 2);
     return pen;
 }
 
@@ -96,6 +98,9 @@ QColor GridColour(const QColor& text, const QColor& background) {
                   mix(text.blue(), background.blue()));
 }
 
+// The legend's measures: a line of its set's pen, then its text.
+constexpr qreal SwatchLength = 24, SwatchGap = 6, EntryGap = 16, LegendGap = 4;
+
 void Colour(QAbstractAxis& axis, const QColor& text, const QColor& grid) {
     axis.setLabelsColor(text);
     axis.setTitleBrush(text);
@@ -112,7 +117,9 @@ ChartArea::ChartArea(QWidget* parent) : QChartView(parent), x_(new QValueAxis), 
     // between it and the series.
     c.setBackgroundVisible(false);
     c.setPlotAreaBackgroundVisible(false);
-    c.legend()->setAlignment(Qt::AlignBottom);
+    // The legend is drawn over the view, where its entries can wrap.
+    c.legend()->setVisible(false);
+    baseMargins_ = c.margins();
     // The x axis keeps its labels' room, but its own labels, ticks and grid
     // stay unseen: the marks of the points are painted in drawForeground.
     x_->setTickCount(2);
@@ -131,11 +138,10 @@ void ChartArea::Show(const ChartData& data) {
     setBackgroundBrush(ToQColor(background));
     c.setTitleBrush(text_);
     c.setTitle(ToQt(data.GraphTitle));
-    c.legend()->setLabelColor(text_);
 
     Colour(*x_, text_, grid_);
     x_->setLabelsColor(Qt::transparent);
-    x_->setRange(0, std::max(data.NumPoints - 1, 1));
+    x_->setRange(-data.XRoom, std::max(data.NumPoints - 1, 1) + data.XRoom);
     x_->setTitleText(ToQt(data.BottomTitle));
     marks_ = Marks(data);
     verticalGrid_ = HasVerticalGrid(data.GridStyle);
@@ -147,7 +153,7 @@ void ChartArea::Show(const ChartData& data) {
     y_->setTitleText(ToQt(data.LeftTitle));
     y_->setGridLineVisible(HasHorizontalGrid(data.GridStyle));
 
-    bool anyLegend = false;
+    legend_.clear();
     for (int k = 0; k < static_cast<int>(data.Sets.size()); ++k) {
         const int count = ShownPoints(data, k);
         if (count == 0) continue;
@@ -163,21 +169,89 @@ void ChartArea::Show(const ChartData& data) {
         }
         // Neither joined nor sticks: the points alone.
         if (drawn.empty()) drawn.push_back(Add(c, Dots(pen), name, Curve(set, count)));
-        for (std::size_t s = 0; s < drawn.size(); ++s) {
-            drawn[s]->attachAxis(x_);
-            drawn[s]->attachAxis(y_);
-            // One legend entry a set, and none for a set without legend text.
-            const bool listed = s == 0 && !set.LegendText.empty();
-            for (QLegendMarker* marker : c.legend()->markers(drawn[s])) marker->setVisible(listed);
-            anyLegend = anyLegend || listed;
+        for (QXYSeries* series : drawn) {
+            series->attachAxis(x_);
+            series->attachAxis(y_);
         }
+        // One legend entry a set, and none for a set without legend text.
+        if (!name.isEmpty()) legend_.push_back({name, pen});
     }
-    c.legend()->setVisible(anyLegend);
+    reserveLegendRoom();
     // Lay the chart out now rather than on the next pass of the event loop,
     // so that a grab or a print right after shows the whole chart.
-    c.legend()->layout()->activate();
     c.layout()->activate();
     viewport()->update();
+}
+
+void ChartArea::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    reserveLegendRoom();
+}
+
+std::vector<ChartArea::PlacedEntry> ChartArea::layOutLegend(qreal width, qreal& height) const {
+    std::vector<PlacedEntry> placed;
+    height = 0;
+    if (legend_.empty()) return placed;
+    const QFontMetricsF metrics(chart()->legend()->font());
+    const qreal widest = std::max<qreal>(1, width - SwatchLength - SwatchGap);
+    // Rows of entries, each row centred; a text wider than a row wraps.
+    std::vector<std::vector<PlacedEntry>> rows(1);
+    qreal rowWidth = 0;
+    for (const LegendEntry& entry : legend_) {
+        const QSizeF text = metrics.boundingRect(QRectF(0, 0, widest, 1e6), Qt::TextWordWrap, entry.text).size();
+        const qreal entryWidth = SwatchLength + SwatchGap + text.width();
+        if (!rows.back().empty() && rowWidth + EntryGap + entryWidth > width) {
+            rows.emplace_back();
+            rowWidth = 0;
+        }
+        const qreal x = rows.back().empty() ? 0 : rowWidth + EntryGap;
+        const QRectF room(x + SwatchLength + SwatchGap, 0, text.width(), text.height());
+        rows.back().push_back({QLineF(x, 0, x + SwatchLength, 0), entry.pen, {entry.text, room}});
+        rowWidth = x + entryWidth;
+    }
+    for (auto& row : rows) {
+        const qreal right = row.back().item.room.right();
+        qreal rowHeight = 0;
+        for (const PlacedEntry& e : row) rowHeight = std::max(rowHeight, e.item.room.height());
+        const QPointF shift((width - right) / 2, height);
+        for (PlacedEntry& e : row) {
+            e.item.room.translate(shift);
+            e.swatch.translate(shift + QPointF(0, metrics.height() / 2));
+            placed.push_back(e);
+        }
+        height += rowHeight;
+    }
+    return placed;
+}
+
+void ChartArea::reserveLegendRoom() {
+    const qreal width = chart()->size().width() - baseMargins_.left() - baseMargins_.right();
+    qreal height = 0;
+    layOutLegend(width, height);
+    if (height > 0) height += LegendGap;
+    if (height == legendHeight_) return;
+    legendHeight_ = height;
+    chart()->setMargins(baseMargins_ + QMargins(0, 0, 0, static_cast<int>(std::ceil(height))));
+}
+
+// The legend in the room under the chart's axes.
+std::vector<ChartArea::PlacedEntry> ChartArea::placedLegend() const {
+    const QRectF area = chart()->geometry();
+    const qreal width = area.width() - baseMargins_.left() - baseMargins_.right();
+    qreal height = 0;
+    std::vector<PlacedEntry> placed = layOutLegend(width, height);
+    const QPointF origin(area.left() + baseMargins_.left(), area.bottom() - baseMargins_.bottom() - height);
+    for (PlacedEntry& e : placed) {
+        e.swatch.translate(origin);
+        e.item.room.translate(origin);
+    }
+    return placed;
+}
+
+std::vector<ChartArea::LegendItem> ChartArea::LegendItems() const {
+    std::vector<LegendItem> items;
+    for (const PlacedEntry& e : placedLegend()) items.push_back(e.item);
+    return items;
 }
 
 ChartArea::XLayout ChartArea::layOutMarks() const {
@@ -185,25 +259,43 @@ ChartArea::XLayout ChartArea::layOutMarks() const {
     const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
     const double span = x_->max() - x_->min();
     if (plot.isEmpty() || span <= 0) return out;
+    const auto xOf = [&](int point) { return plot.left() + (point - x_->min()) / span * plot.width(); };
     const QFontMetricsF metrics(x_->labelsFont());
-    double lastTick = -1e9, lastLabelRight = -1e9;
+    // Marks closer than the eye can part are left out.
+    double lastTick = -1e9;
+    std::vector<XMark> labelled;
     for (const XMark& mark : marks_) {
-        const double x = plot.left() + (mark.point - x_->min()) / span * plot.width();
-        // Marks closer than the eye can part, and labels that would run into
-        // the one before, are left out.
+        const double x = xOf(mark.point);
         if (x - lastTick >= 3) {
             out.ticks.append(QLineF(x, plot.bottom(), x, plot.bottom() + 5));
             lastTick = x;
         }
-        if (mark.label.isEmpty()) continue;
-        const double width = metrics.horizontalAdvance(mark.label);
-        if (x - width / 2 < lastLabelRight + metrics.averageCharWidth()) continue;
+        if (!mark.label.isEmpty()) labelled.push_back(mark);
+    }
+    // Every n-th label, with the smallest n at which none runs into the one
+    // before: the labels keep an even spacing.
+    const auto fits = [&](std::size_t every) {
+        double lastRight = -1e9;
+        for (std::size_t k = 0; k < labelled.size(); k += every) {
+            const double half = metrics.horizontalAdvance(labelled[k].label) / 2, x = xOf(labelled[k].point);
+            if (x - half < lastRight + metrics.averageCharWidth()) return false;
+            lastRight = x + half;
+        }
+        return true;
+    };
+    std::size_t every = 1;
+    while (every < labelled.size() && !fits(every)) ++every;
+    for (std::size_t k = 0; k < labelled.size(); k += every) {
+        const XMark& mark = labelled[k];
+        const double x = xOf(mark.point), width = metrics.horizontalAdvance(mark.label);
         out.labels.append({QPointF(x - width / 2, plot.bottom() + 6 + metrics.ascent()), mark.label});
         if (verticalGrid_) out.grid.append(QLineF(x, plot.top(), x, plot.bottom()));
-        lastLabelRight = x + width / 2;
+        out.labelled.push_back(mark);
     }
     return out;
 }
+
+std::vector<ChartArea::XMark> ChartArea::ShownXLabels() const { return layOutMarks().labelled; }
 
 // Under the series: the background and the vertical grid lines.
 void ChartArea::drawBackground(QPainter* painter, const QRectF& rect) {
@@ -222,6 +314,13 @@ void ChartArea::drawForeground(QPainter* painter, const QRectF& /*rect*/) {
     painter->drawLines(marks.ticks);
     painter->setFont(x_->labelsFont());
     for (const auto& [at, label] : marks.labels) painter->drawText(at, label);
+    painter->setFont(chart()->legend()->font());
+    for (const auto& [swatch, pen, item] : placedLegend()) {
+        painter->setPen(pen);
+        painter->drawLine(swatch);
+        painter->setPen(text_);
+        painter->drawText(item.room, Qt::TextWordWrap, item.text);
+    }
     painter->restore();
 }
 

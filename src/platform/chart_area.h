@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QLineF>
+#include <QMargins>
+#include <QPen>
 #include <QList>
 #include <QString>
 #include <QtCharts/QChartView>
@@ -32,10 +34,23 @@ public:
         bool operator==(const XMark&) const = default;
     };
     const std::vector<XMark>& XMarks() const { return marks_; }
+    // The marks whose labels show at the chart's present size: labels that
+    // would run into each other are thinned evenly.
+    std::vector<XMark> ShownXLabels() const;
+
+    // A legend entry as drawn: its text and the room the text has, in the
+    // chart's coordinates. Each entry shows whole: the entries wrap into
+    // rows under the chart, and a text longer than a row wraps itself.
+    struct LegendItem {
+        QString text;
+        QRectF room;
+    };
+    std::vector<LegendItem> LegendItems() const;
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Where the marks fall at the chart's present size.
@@ -43,12 +58,31 @@ private:
         QList<QLineF> ticks;
         QList<QLineF> grid;
         QList<std::pair<QPointF, QString>> labels;
+        std::vector<XMark> labelled;
     };
     XLayout layOutMarks() const;
+
+    struct LegendEntry {
+        QString text;
+        QPen pen;
+    };
+    struct PlacedEntry {
+        QLineF swatch;
+        QPen pen;
+        LegendItem item;
+    };
+    // The legend laid out in rows across `width`, from the top at 0.
+    std::vector<PlacedEntry> layOutLegend(qreal width, qreal& height) const;
+    // Gives the legend its room under the chart at the present width.
+    void reserveLegendRoom();
+    std::vector<PlacedEntry> placedLegend() const;
 
     QValueAxis* x_;
     QValueAxis* y_;
     std::vector<XMark> marks_;
+    std::vector<LegendEntry> legend_;
+    QMargins baseMargins_;
+    qreal legendHeight_ = 0;
     bool verticalGrid_ = false;
     QColor text_;
     QColor grid_;

@@ -35,11 +35,17 @@ int KeyAscii(const QKeyEvent& key) {
     default: return key.text().isEmpty() ? 0 : key.text().at(0).unicode();
     }
 }
+
+// The text a user edits in the control: a text box, or an editable drop-down box's.
+QLineEdit* Edit_Of(QWidget* control) {
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(control);
+}
 }  // namespace
 
 ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(control) {
     control->installEventFilter(this);
-    if (auto* box = qobject_cast<QLineEdit*>(control))
+    if (auto* box = Edit_Of(control))
         connect(box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
 }
 
@@ -140,7 +146,7 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
 void ControlEvents::focusIn(int reason) {
     if (hasFocus_ && FocusOnlyVisitsAnotherWindow(reason)) return;
     hasFocus_ = true;
-    if (auto* box = qobject_cast<QLineEdit*>(control_); box && selectAll_) {
+    if (auto* box = Edit_Of(control_); box && selectAll_) {
         box->selectAll();
         // A mouse press places the cursor after the focus arrives.
         if (reason == Qt::MouseFocusReason) QTimer::singleShot(0, box, &QLineEdit::selectAll);

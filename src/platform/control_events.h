@@ -47,8 +47,8 @@ public:
     ControlEvents& LostFocus(Handler handler);
     ControlEvents& KeyPress(KeyHandler handler);
     ControlEvents& Commit(Handler handler);
-    // Text boxes: getting the focus selects the whole text, so typing
-    // replaces it.
+    // Text boxes and editable drop-down boxes: getting the focus selects the
+    // whole text, so typing replaces it.
     ControlEvents& SelectAllOnFocus();
 
 protected:

@@ -12,8 +12,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
+#include <QtCharts/QLegend>
 #include <QtTest>
 
+#include "platform/chart_area.h"
+#include "platform/combo_box.h"
 #include "platform/form_timer.h"
 #include "platform/twips.h"
 #include "app/program.h"
@@ -98,6 +101,19 @@ QString FrameFault(const QGroupBox* frame) {
     return QString("title needs %1 x %2 at %3").arg(title.width()).arg(title.height()).arg(title.x());
 }
 
+// A legend entry cut, or outside its chart.
+QString LegendFault(const ChartArea* chart) {
+    const QFontMetricsF metrics(chart->chart()->legend()->font());
+    for (const ChartArea::LegendItem& item : chart->LegendItems()) {
+        const QRectF need = metrics.boundingRect(item.room, Qt::TextWordWrap, item.text);
+        if (need.width() > item.room.width() + 0.5 || need.height() > item.room.height() + 0.5)
+            return QString("legend \"%1\" needs %2 x %3, has %4 x %5")
+                .arg(item.text).arg(need.width()).arg(need.height()).arg(item.room.width()).arg(item.room.height());
+        if (!QRectF(chart->rect()).contains(item.room)) return QString("legend \"%1\" leaves the chart").arg(item.text);
+    }
+    return {};
+}
+
 QString PlaceFault(const QWidget* control, const QWidget* client) {
     const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
     if (client->rect().contains(place)) return {};
@@ -118,6 +134,7 @@ QStringList FitFaults(Form& form) {
         if (auto* label = qobject_cast<const QLabel*>(control)) fault = LabelFault(label);
         else if (auto* button = qobject_cast<const QAbstractButton*>(control)) fault = ButtonFault(button);
         else if (auto* frame = qobject_cast<const QGroupBox*>(control)) fault = FrameFault(frame);
+        else if (auto* chart = qobject_cast<const ChartArea*>(control)) fault = LegendFault(chart);
         if (fault.isEmpty()) fault = PlaceFault(control, client);
         if (!fault.isEmpty()) faults << QString::fromStdString(form.Name()) + "." + NameOf(control) + ": " + fault;
     }
@@ -151,6 +168,27 @@ class ScreenFitTest : public QObject {
         f.m.Model_Name = "Coupler Study.vtr";
     }
 
+    // The chart screens draw the functions their selection screen confirmed:
+    // long names, so that their legends and titles are measured full.
+    static QStringList FillChartLegends(test::ProgramFixture& f, const std::string& name) {
+        const std::pair<const char*, const char*> chosen[] = {
+            {"frm_Plot1", "frm_PlotSelect1"}, {"frm_Plot2", "frm_PlotSelect2"}, {"frm_Plot3", "frm_PlotSelect3"}};
+        const char* const preset[] = {"Acceleration of Coupler Point  -  X, Y, Mag, Ang Coordinates",
+                                      "Acceleration of Coupler Point  -  X, Y components",
+                                      "Acceleration of Coupler Point  -  X, Y, Mag, Ang Coordinates"};
+        for (std::size_t k = 0; k < std::size(chosen); ++k) {
+            if (name != chosen[k].first) continue;
+            Form& selection = f.ctx.forms.get(chosen[k].second);
+            selection.Show();
+            auto* box = selection.findChild<ComboBox*>("cmb_Preset");
+            const int entry = box->findText(preset[k]);
+            box->SetListIndex(entry);
+            selection.Hide();
+            if (entry < 0) return {QString("%1 does not offer \"%2\"").arg(chosen[k].second, preset[k])};
+        }
+        return {};
+    }
+
     // Shows every registered screen, lets its deferred drawing happen, and
     // collects what does not fit; with VANTREL_SCREEN_SHOTS set, saves each
     // screen's image there.
@@ -158,6 +196,7 @@ class ScreenFitTest : public QObject {
         QStringList faults;
         const QString shots = qEnvironmentVariable("VANTREL_SCREEN_SHOTS");
         for (const std::string& name : f.ctx.forms.names()) {
+            faults << FillChartLegends(f, name);
             Form& form = f.ctx.forms.get(name);
             form.Show();
             const bool drawn = QTest::qWaitFor([&form] {

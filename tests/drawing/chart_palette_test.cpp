@@ -40,14 +40,16 @@ TEST(ChartPalette, TextIsLightOnBlueAndDarkOnWhiteAndGrey) {
     EXPECT_EQ(TextColorOn(PaletteColor(ChartBackground::Gray)), Colors::Black);
 }
 
+// Every set keeps a contrast of at least 3:1 on all three backgrounds (the
+// rule for graphics of the web's accessibility guidelines).
 TEST(ChartPalette, FourSetsGetDistinctColoursThatStandOutOnEachBackground) {
     for (int background : {ChartBackground::White, ChartBackground::Blue, ChartBackground::Gray}) {
         const Color back = PaletteColor(background);
         EXPECT_GE(Contrast(TextColorOn(back), back), 7.0) << background;
         std::set<Color> colours;
-        for (int set = 0; set < 4; ++set) {
+        for (int set = 0; set < 8; ++set) {
             colours.insert(SetColorOn(back, set));
-            EXPECT_GE(Contrast(SetColorOn(back, set), back), 2.0) << background << " set " << set;
+            EXPECT_GE(Contrast(SetColorOn(back, set), back), 3.0) << background << " set " << set;
         }
         EXPECT_EQ(colours.size(), 4u) << background;
     }

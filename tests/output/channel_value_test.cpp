@@ -145,10 +145,16 @@ TEST_F(ChannelValue, SpectrumReadsTheHarmonicRowAndTheComponentColumn) {
     EXPECT_EQ(Value(12), 2);
 }
 
-TEST_F(ChannelValue, ChannelWithoutAFunctionGivesZero) {
-    float value = 42;
-    EXPECT_TRUE(Transform_XY(*m, ui, 0, 3, value));
-    EXPECT_EQ(value, 0);
+// Transform_XY leaves the caller's value for a code the catalogue does not
+// list; the tables and the transform, which read Channel_Value, get 0.
+TEST_F(ChannelValue, ChannelWithoutAFunctionLeavesTheCallersValue) {
+    for (int code : {0, 99}) {
+        m->Var_Code[3] = code;
+        float value = 42;
+        EXPECT_TRUE(Transform_XY(*m, ui, 0, 3, value)) << code;
+        EXPECT_EQ(value, 42) << code;
+        EXPECT_EQ(Channel_Value(*m, 0, 3), 0) << code;
+    }
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -199,7 +199,8 @@ TEST_F(ChartPlots, SpectrumOnOneChartPerFunctionHasAPointPerHarmonic) {
         EXPECT_EQ(c.NumPoints, 6);
         EXPECT_EQ(c.LabelText, Labels({"0", "1", "2", "3", "4", "5"}));
         EXPECT_EQ(c.TickEvery, 1);
-        EXPECT_EQ(c.LabelEvery, 2);
+        EXPECT_EQ(c.LabelEvery, 1);
+        EXPECT_EQ(c.XRoom, 0.5);
         EXPECT_EQ(c.BottomTitle, "Harmonic Number");
     }
     EXPECT_EQ(charts[0].Sets[0].GraphData, (std::vector<float>{0, 100, 200, 300, 400, 500}));
@@ -222,7 +223,8 @@ TEST_F(ChartPlots, SpectrumOnOneChartHasAPointPerHarmonicNotPerPosition) {
     EXPECT_EQ(c.LabelText, Labels({"0", "1", "2", "3", "4"}));
     EXPECT_EQ(c.BottomTitle, "Harmonic Number");
     EXPECT_EQ(c.TickEvery, 1);
-    EXPECT_EQ(c.LabelEvery, 2);
+    EXPECT_EQ(c.LabelEvery, 1);
+    EXPECT_EQ(c.XRoom, 0.5);
     ASSERT_EQ(c.Sets.size(), 4u);
     EXPECT_EQ(c.Sets[1].GraphData, (std::vector<float>{0, 10, 20, 30, 40}));
     EXPECT_EQ(c.Sets[2].LegendText, "Current FFT Mag rad/sec");

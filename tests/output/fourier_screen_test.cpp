@@ -56,13 +56,6 @@ TEST(HarmonicsTyped, ReadAsTheirLeadingWholeNumber) {
     for (const auto& [text, count] : cases) EXPECT_EQ(Read_Harmonics(text), count) << '"' << text << '"';
 }
 
-TEST(HarmonicsSpacing, SpreadsAboutFifteenLabels) {
-    EXPECT_DOUBLE_EQ(Harmonics_Spacing(18), 1.2);
-    EXPECT_DOUBLE_EQ(Harmonics_Spacing(9), 1);
-    EXPECT_DOUBLE_EQ(Harmonics_Spacing(15), 1);
-    EXPECT_DOUBLE_EQ(Harmonics_Spacing(1440), 96);
-}
-
 // A run of 0..360 degrees in 10-degree steps, the ground link at 30 degrees.
 // The coupler point's velocity is stored in the ground-link frame, as the
 // solver stores it; in the global frame it is
@@ -295,8 +288,10 @@ TEST_F(FourierScreen, ChartsShowEachColumnOfTheSpectrumByHarmonic) {
         EXPECT_EQ(chart.LeftTitle, g == 3 ? "Deg" : "in/sec");
         EXPECT_EQ(chart.BottomTitle, "Harmonic Number");
         EXPECT_EQ(chart.NumPoints, 19);
-        EXPECT_DOUBLE_EQ(chart.TickEvery, 1.2);
-        EXPECT_DOUBLE_EQ(chart.LabelEvery, 1.2);
+        // Every harmonic labelled, with half a harmonic of room at each end.
+        EXPECT_DOUBLE_EQ(chart.TickEvery, 1);
+        EXPECT_DOUBLE_EQ(chart.LabelEvery, 1);
+        EXPECT_DOUBLE_EQ(chart.XRoom, 0.5);
         EXPECT_EQ(chart.GridStyle, 0);
         EXPECT_EQ(chart.GraphStyle, 2);
         ASSERT_EQ(chart.Sets.size(), 1u);

@@ -258,26 +258,28 @@ TEST(SingleWindow, GapIsReportedAndClosingItEnablesNext) {
     EXPECT_EQ(m->Num_Sets, 2);
 }
 
-// A double-click re-picks its slot, which is then no longer confirmed: Next
-// runs only when the slots still confirmed make a selection without a gap,
-// and the plot never shows the re-picked slot with a stale component.
-TEST(SingleWindow, DoubleClickGoesOnOnlyWithTheRemainingSelectionComplete) {
+// A double-click picks the entry and, once the slot is complete, confirms it
+// as OK would; Next runs only with all four slots confirmed, and then shows
+// the function double-clicked. Otherwise nothing more happens, and no message.
+TEST(SingleWindow, DoubleClickConfirmsACompleteSlotAndGoesOnOnlyWithAllFour) {
     struct Case {
+        const char* name;
         int confirmed;  // slots 1..confirmed confirmed first
         int clicked;
-        bool next;
-        int numSets;
-        bool gapMessage;
+        const char* variable;
+        bool slotConfirmed, next;
     };
     const Case cases[] = {
-        {4, 4, true, 3, false},  // the last slot re-picked: slots 1-3 remain
-        {4, 2, false, 4, true},  // a gap below slots 3 and 4
-        {0, 1, false, 0, false}, // nothing confirmed
-        {1, 2, true, 1, false},
+        {"four confirmed, slot 2 replaced", 4, 2, "Alpha2", true, true},
+        {"four confirmed, slot 4 replaced", 4, 4, "Theta3", true, true},
+        {"three confirmed, slot 4 completes them", 3, 4, "Alpha2", true, true},
+        {"one confirmed, slot 2 added", 1, 2, "Alpha2", true, false},
+        {"a vector waits for its component", 0, 1, "Veloc CP", false, false},
+        {"a vector takes the component its box holds", 4, 3, "Veloc CP", true, true},
     };
     const char* names[] = {"Theta2", "Omega3", "Alpha4", "w4 / w2"};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.confirmed << " confirmed, slot " << c.clicked << " double-clicked");
+        SCOPED_TRACE(c.name);
         auto m = std::make_unique<Model>();
         test::ScriptedUi ui;
         SelectionModel s(selection_screens::PlotSelect1);
@@ -287,12 +289,43 @@ TEST(SingleWindow, DoubleClickGoesOnOnlyWithTheRemainingSelectionComplete) {
             s.Variable_Clicked(*m, N, names[N - 1]);
             s.Ok_Clicked(*m, ui, N);
         }
-        EXPECT_EQ(s.Variable_Double_Clicked(*m, ui, c.clicked, "Veloc CP"), c.next);
-        EXPECT_EQ(s.nextEnabled(), c.next);
-        EXPECT_FALSE(s.slot(c.clicked).confirmed());
-        EXPECT_EQ(m->Num_Sets, c.numSets);
-        EXPECT_EQ(ui.messages.size(), c.gapMessage ? 1u : 0u);
+        EXPECT_EQ(s.Variable_Double_Clicked(*m, ui, c.clicked, c.variable), c.next);
+        EXPECT_EQ(s.slot(c.clicked).confirmed(), c.slotConfirmed);
+        if (c.slotConfirmed) EXPECT_EQ(s.slot(c.clicked).functionCaption, c.variable);
+        else EXPECT_EQ(s.focus(), (Control{Control::Component, c.clicked}));
+        if (c.next) EXPECT_EQ(m->Num_Sets, 4);
+        EXPECT_TRUE(ui.messages.empty());
     }
+}
+
+// A name is typed letter by letter without a pick; Enter, OK or leaving the
+// box takes it, matched whole and in any case. A name not in the list is
+// reported on OK, naming the box, and confirms nothing.
+TEST_F(MixAndMatch, TypedNamesAreTakenWholeInAnyCaseAndUnknownOnesReported) {
+    for (const char* partial : {"o", "om", "omega"}) s.Variable_Typed(2, partial);
+    EXPECT_EQ(s.slot(2).variable.text, "omega");
+    EXPECT_EQ(s.focus(), (Control{Control::Variable, 1}));
+    EXPECT_TRUE(s.Take_Typed(*m, ui, {Control::Variable, 2}, false));
+    EXPECT_TRUE(s.slot(2).variable.typed);
+
+    s.Variable_Typed(2, "vELOC cp");
+    EXPECT_TRUE(s.Take_Typed(*m, ui, {Control::Variable, 2}, true));
+    EXPECT_EQ(s.slot(2).variable.text, "Veloc CP");
+    EXPECT_EQ(s.focus(), (Control{Control::Component, 2}));
+    s.Component_Typed(2, "y");
+    s.Ok_Clicked(*m, ui, 2);
+    EXPECT_EQ(s.slot(2).componentCaption, "Y");
+    EXPECT_EQ(m->Var_Component[2], 1);
+
+    s.Variable_Typed(3, "Omega 3");
+    s.Ok_Clicked(*m, ui, 3);
+    EXPECT_FALSE(s.slot(3).confirmed());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "\"Omega 3\" is not in the list of the Variable box of Function 3.\r\r"
+              "Type a name as the list shows it, or pick one from the list.");
+    EXPECT_EQ(s.focus(), (Control{Control::Variable, 3}));
+    EXPECT_EQ(s.slot(3).variable.text, "Omega 3");
 }
 
 TEST(TwoWindows, DoubleClickConfirmsAndGoesOnOnceBothAreConfirmed) {

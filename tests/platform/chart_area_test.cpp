@@ -2,7 +2,7 @@
 // at their spacing, titles, legend, patterns, grid styles and the colours of
 // the background palettes, with light text on blue.
 #include <QtCharts/QChart>
-#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLegend>
 #include <QtCharts/QValueAxis>
 #include <QtCharts/QXYSeries>
 #include <QtTest>
@@ -47,10 +47,9 @@ QList<QXYSeries*> Series(QChart& chart) {
     return all;
 }
 
-QStringList ShownLegend(QChart& chart) {
+QStringList ShownLegend(const ChartArea& area) {
     QStringList labels;
-    for (QLegendMarker* marker : chart.legend()->markers())
-        if (marker->isVisible()) labels.append(marker->label());
+    for (const ChartArea::LegendItem& item : area.LegendItems()) labels.append(item.text);
     return labels;
 }
 
@@ -105,14 +104,67 @@ private slots:
         QCOMPARE(labels.join(' '), QString("0 1 2 4 5 6 7 8 10 11 12 13 14 16 17 18"));
     }
 
+    // Labels that would run into each other are thinned evenly, each on its
+    // own point, and every point between two shown labels gets one once the
+    // chart is wide enough.
+    void crowdedLabelsAreThinnedEvenly() {
+        ChartData data;
+        data.NumPoints = 91;
+        data.XRoom = 0.5;
+        data.Sets = {{"", 0, std::vector<float>(91, 1.0f)}};
+        for (int i = 0; i < 91; ++i) data.LabelText.push_back(std::to_string(i));
+        for (int width : {300, 600, 3000}) {
+            area->resize(width, 300);
+            area->Show(data);
+            const std::vector<ChartArea::XMark> shown = area->ShownXLabels();
+            QVERIFY(shown.size() > 2);
+            QCOMPARE(shown.front().point, 0);
+            const int every = shown[1].point;
+            for (std::size_t k = 0; k < shown.size(); ++k) {
+                QCOMPARE(shown[k].point, int(k) * every);
+                QCOMPARE(shown[k].label, QString::number(shown[k].point));
+            }
+            if (width == 3000) QCOMPARE(every, 1);
+        }
+        // Half a point of room at each end.
+        auto* x = qobject_cast<QValueAxis*>(area->chart()->axes(Qt::Horizontal).value(0));
+        QCOMPARE(x->min(), -0.5);
+        QCOMPARE(x->max(), 90.5);
+    }
+
+    // Long legend entries wrap into rows under the chart and each shows whole,
+    // clear of the plot, of each other and of the chart's edges.
+    void longLegendsShowWhole() {
+        ChartData data = CrankAngleRun();
+        data.Sets.push_back({"Accel CP Mag mm/s^2", 2, data.Sets[0].GraphData});
+        data.Sets.push_back({"Current FFT X rad/s^2", 3, data.Sets[1].GraphData});
+        data.Sets[0].LegendText = "Trans Ang Mag deg";
+        for (int width : {220, 600}) {
+            area->resize(width, 400);
+            area->Show(data);
+            const std::vector<ChartArea::LegendItem> items = area->LegendItems();
+            QCOMPARE(items.size(), std::size_t(4));
+            const QFontMetricsF metrics(area->chart()->legend()->font());
+            const QRectF plot = area->chart()->plotArea();
+            for (std::size_t k = 0; k < items.size(); ++k) {
+                const QRectF room = items[k].room;
+                QVERIFY2(metrics.horizontalAdvance(items[k].text) <= room.width() + 0.5 ||
+                             metrics.boundingRect(room, Qt::TextWordWrap, items[k].text).height() <= room.height() + 0.5,
+                         qPrintable(items[k].text));
+                QVERIFY(QRectF(area->rect()).contains(room));
+                QVERIFY(room.top() > plot.bottom());
+                for (std::size_t j = 0; j < k; ++j) QVERIFY(!room.intersects(items[j].room));
+            }
+        }
+    }
+
     void titlesAndLegendAreShown() {
         area->Show(CrankAngleRun());
         QChart& chart = *area->chart();
         QCOMPARE(chart.title(), QString("Velocity"));
         QCOMPARE(chart.axes(Qt::Horizontal).value(0)->titleText(), QString("Crank Angle (Deg)"));
         QCOMPARE(chart.axes(Qt::Vertical).value(0)->titleText(), QString("m/s"));
-        QVERIFY(chart.legend()->isVisible());
-        QCOMPARE(ShownLegend(chart), (QStringList{"Vel A Mag m/s", "Vel B Mag m/s"}));
+        QCOMPARE(ShownLegend(*area), (QStringList{"Vel A Mag m/s", "Vel B Mag m/s"}));
     }
 
     void setsWithoutPointsOrLegendTextShowNothingOfThem() {
@@ -121,7 +173,7 @@ private slots:
         data.Sets[0].LegendText.clear();
         area->Show(data);
         QCOMPARE(Series(*area->chart()).size(), 1);
-        QVERIFY(!area->chart()->legend()->isVisible());
+        QVERIFY(area->LegendItems().empty());
     }
 
     void sticksAreOneMoreSeriesASetWithOneLegendEntry() {
@@ -135,7 +187,7 @@ private slots:
         QCOMPARE(series[1]->at(27), QPointF(9, 0));
         QCOMPARE(series[1]->at(28), QPointF(9, data.Sets[0].GraphData[9]));
         QCOMPARE(series[1]->at(29), QPointF(9, 0));
-        QCOMPARE(ShownLegend(*area->chart()).size(), 2);
+        QCOMPARE(ShownLegend(*area).size(), 2);
         auto* y = qobject_cast<QValueAxis*>(area->chart()->axes(Qt::Vertical).value(0));
         QVERIFY(y->min() <= -1 && y->max() >= 2);
     }
@@ -146,6 +198,8 @@ private slots:
         QCOMPARE(Series(*area->chart())[0]->pen().style(), Qt::SolidLine);
         QCOMPARE(Series(*area->chart())[1]->pen().style(), Qt::DashLine);
         QVERIFY(Series(*area->chart())[0]->pen().width() <= 1);
+        // A broken line is wide enough to keep its colour.
+        QVERIFY(Series(*area->chart())[1]->pen().width() >= 2);
         data.PatternedLines = false;
         data.ThickLines = true;
         area->Show(data);
@@ -198,7 +252,6 @@ private slots:
         QChart& chart = *area->chart();
         auto light = [](const QColor& c) { return c.lightness() > 200; };
         QVERIFY(light(chart.titleBrush().color()));
-        QVERIFY(light(chart.legend()->labelColor()));
         QVERIFY(light(chart.axes(Qt::Vertical).value(0)->labelsColor()));  // the x labels are painted in the title colour
         for (QAbstractAxis* axis : chart.axes()) QVERIFY(light(axis->titleBrush().color()));
         // The title's strip of the picture holds light text on the navy.

@@ -93,6 +93,18 @@ private:
     std::deque<std::function<void()>> actions_;
 };
 
+// A modeless window (the help window) in front of the modal `screen`,
+// active and usable, while `below` takes no input.
+inline void VerifyInFrontOf(QWidget& window, Form& screen, QWidget& below) {
+    QVERIFY(window.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QVERIFY(UserCanReach(window));
+    QCOMPARE(QApplication::activeModalWidget(), &screen);
+    QVERIFY(screen.isVisible());
+    QVERIFY(!UserCanReach(below));
+}
+
 // Every action ran and the user is back on `home`, free to work: no modal
 // screen left, home active and taking input.
 inline void VerifyBackAt(const UserScript& user, QWidget& home) {

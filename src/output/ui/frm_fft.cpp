@@ -32,7 +32,12 @@ void frm_FFT::wireEvents() {
             if (key == 13) handler();
         };
     };
-    On(cmb_Var1).Click([this] { cmb_Var1_Click(); }).KeyPress(onEnter([this] { cmb_Var1_Click(); }));
+    On(cmb_Var1)
+        .SelectAllOnFocus()
+        .Click([this] { cmb_Var1_Click(); })
+        .Change([this] { cmb_Var1_Change(); })
+        .KeyPress(onEnter([this] { cmb_Var1_Enter(); }))
+        .LostFocus([this] { cmb_Var1_LostFocus(); });
     On(cmb_Com1).Click([this] { cmb_Com1_Click(); }).KeyPress(onEnter([this] { cmb_Com1_Click(); }));
     On(cmb_Harmonics)
         .SelectAllOnFocus()
@@ -81,6 +86,27 @@ void frm_FFT::hideEvent(QHideEvent* event) {
 void frm_FFT::cmb_Var1_Click() {
     if (busy_) return;
     fourier_.Function_Picked(m, ctx.ui, FromQt(cmb_Var1->Text()));
+    RestoreMousePointer();
+    Render();
+}
+
+void frm_FFT::cmb_Var1_Change() {
+    if (!busy_) fourier_.Function_Typed(FromQt(cmb_Var1->Text()));
+}
+
+void frm_FFT::cmb_Var1_Enter() {
+    if (busy_) return;
+    fourier_.Function_Entered(m, ctx.ui);
+    RestoreMousePointer();
+    Render();
+}
+
+// Only a name taken from the box changes the screen; a plain move of the
+// focus is left alone.
+void frm_FFT::cmb_Var1_LostFocus() {
+    if (busy_ || !fourier_.function().variable.typed) return;
+    fourier_.Function_Left(m, ctx.ui);
+    if (fourier_.function().variable.typed) return;
     RestoreMousePointer();
     Render();
 }

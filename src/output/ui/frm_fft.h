@@ -46,6 +46,9 @@ private:
     void Form_Activate() override;
     void hideEvent(QHideEvent* event) override;
     void cmb_Var1_Click();
+    void cmb_Var1_Change();
+    void cmb_Var1_Enter();
+    void cmb_Var1_LostFocus();
     void cmb_Com1_Click();
     void cmb_Harmonics_Click();
     void cmb_Harmonics_Change();

@@ -46,7 +46,7 @@ void frm_FFT::buildControls() {
 
     QGroupBox* function = Frame(c, "fra_Function1", "Function for FFT", 120, 1450, 2600, 3000);
     Label(function, "lbl_Var", "Variable", 150, 280, 2300);
-    cmb_Var1 = Box(function, "cmb_Var1", 150, 540, 2300, false);
+    cmb_Var1 = Box(function, "cmb_Var1", 150, 540, 2300, true);
     Label(function, "lbl_Comp", "Component", 150, 980, 2300);
     cmb_Com1 = Box(function, "cmb_Com1", 150, 1240, 2300, false);
     Label(function, "lbl_Harmonics", "No of Harmonics", 150, 1680, 2300);

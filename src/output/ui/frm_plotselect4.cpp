@@ -59,6 +59,7 @@ void frm_PlotSelect4::Form_Load() {
 void frm_PlotSelect4::Form_Activate() {
     Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
     m.Num_Graphs = 1;
+    m.Local_Coords = 0;
     selection_.Activate(m);
     Render();
 }

@@ -40,6 +40,9 @@ frm_PrintData::frm_PrintData(AppContext& ctx) : Form(ctx, FormName) {
     grd_Data->horizontalHeader()->hide();
     grd_Data->verticalHeader()->hide();
     grd_Data->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The columns share the width the vertical scroll bar leaves, and grow
+    // with the window.
+    grd_Data->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     PlaceTwips(grd_Data, 120, 1000, 7800, 6500);
     pnl_Results = new ResultSidePanel(c);
     PlaceTwips(pnl_Results, 8100, 1000, 3600, 4150);
@@ -107,9 +110,7 @@ void frm_PrintData::Render_Grid() {
     grd_Data->clear();
     grd_Data->setRowCount(grid_.rows());
     grd_Data->setColumnCount(grid_.cols());
-    const int width = grd_Data->viewport()->width();
     for (int c = 0; c < grid_.cols(); ++c) {
-        grd_Data->setColumnWidth(c, width / grid_.cols());
         for (int r = 0; r < grid_.rows(); ++r) {
             auto* item = new QTableWidgetItem(ToQt(grid_.cell(r, c)));
             // Values right-aligned; the head rows and the label column centred.

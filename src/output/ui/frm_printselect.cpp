@@ -3,6 +3,7 @@
 #include "output/ui/frm_printselect.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -28,9 +29,12 @@ namespace {
 
 enum Target { Screen = 0, Printer = 1, DiskFile = 2 };
 
+// The date and time in the forms the user's system shows them.
 TableFacts Facts_Now(const Model& m) {
     const QDateTime now = QDateTime::currentDateTime();
-    return Table_Facts(m, FromQt(now.toString("MM-dd-yyyy")), FromQt(now.toString("hh:mm:ss")));
+    const QLocale system = QLocale::system();
+    return Table_Facts(m, FromQt(system.toString(now.date(), QLocale::ShortFormat)),
+                       FromQt(system.toString(now.time(), QLocale::ShortFormat)));
 }
 
 }  // namespace
@@ -118,11 +122,7 @@ void frm_PrintSelect::cmd_Cancel_Click() {
     Hide();
 }
 
-void frm_PrintSelect::mnu_Help_Click() {
-    Hide();
-    Show_Help(ctx, "print.html", "frm_PrintSelect.mnu_Help_Click");
-    Show(ShowMode::Modeless);
-}
+void frm_PrintSelect::mnu_Help_Click() { Show_Help(ctx, *this, "print.html", "frm_PrintSelect.mnu_Help_Click"); }
 
 int frm_PrintSelect::Chosen_Target() const {
     for (int k : {Screen, Printer, DiskFile})

@@ -75,7 +75,11 @@ void PicturePlotScreen::Lay_Out_Plot(int k, int top, int height) {
     const Qt::Alignment right = Qt::AlignRight;
     pnl_Ymax.add(k, Panel(c, "pnl_Ymax", k, TitleLeft, levelOf(1), TitleWidth, right));
     pnl_Ymin.add(k, Panel(c, "pnl_Ymin", k, TitleLeft, levelOf(-1), TitleWidth, right));
-    const int titles = levelOf(0) - 3 * RowHeight / 2;
+    // The three title rows centred on the axis, yet clear of the scale
+    // labels above and below them, which on four short plots come close.
+    const int gap = 10;
+    const int titles = std::max(std::min(levelOf(0) - 3 * RowHeight / 2, levelOf(-1) - 3 * RowHeight - gap),
+                                levelOf(1) + RowHeight + gap);
     pnl_LeftTitle.add(k, Panel(c, "pnl_LeftTitle", k, TitleLeft, titles, TitleWidth, Qt::AlignHCenter));
     pnl_Comp.add(k, Panel(c, "pnl_Comp", k, TitleLeft, titles + RowHeight, TitleWidth, Qt::AlignHCenter));
     pnl_PlotUnits.add(k, Panel(c, "pnl_PlotUnits", k, TitleLeft, titles + 2 * RowHeight, TitleWidth, Qt::AlignHCenter));

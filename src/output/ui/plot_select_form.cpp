@@ -68,6 +68,7 @@ void PlotSelectForm::Form_Load() {
 void PlotSelectForm::Form_Activate() {
     Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
     m.Num_Graphs = design_.numGraphs;
+    m.Local_Coords = 0;
     selection_.Activate(m);
     if (design_.pictureScreen) {
         // The aligned plots are drawn against the crank angle only.

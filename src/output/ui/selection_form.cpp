@@ -33,21 +33,29 @@ SelectionForm::SelectionForm(AppContext& ctx, const char* formName, const Select
 void SelectionForm::Wire_Selection_Events() {
     for (const auto& [k, option] : opt_PrintSet) On(option).Click([this, k] { opt_PrintSet_Click(k); });
     if (cmb_Preset) {
+        if (selection_.screen().presetSelectedOnFocus) On(cmb_Preset).SelectAllOnFocus();
         On(cmb_Preset).Click([this] { cmb_Preset_Click(); })
             .DblClick([this] { cmb_Preset_DblClick(); })
             .Change([this] { cmb_Preset_Change(); });
     }
     if (cmd_ClearPreset) On(cmd_ClearPreset).Click([this] { cmd_ClearPreset_Click(); });
     const bool doubleClickActs = selection_.screen().variableDoubleClick != VariableDoubleClick::PickOnly;
+    // A typed name stays in its box until Enter, OK or leaving the box takes it.
+    const auto wireTyping = [this](ComboBox* box, Control control) {
+        On(box).SelectAllOnFocus()
+            .Change([this, control] { Box_Change(control); })
+            .KeyPress([this, control](int& key) { Box_KeyPress(control, key); })
+            .LostFocus([this, control] { Box_LostFocus(control); });
+    };
     for (const auto& [K, box] : cmb_Var) {
-        // A typed text is a pick as much as a choice from the list.
-        auto& events = On(box).SelectAllOnFocus().Click([this, K] { cmb_Var_Click(K); }).Change([this, K] {
-            cmb_Var_Click(K);
-        });
+        wireTyping(box, {Control::Variable, K});
+        auto& events = On(box).Click([this, K] { cmb_Var_Click(K); });
         if (doubleClickActs) events.DblClick([this, K] { cmb_Var_DblClick(K); });
     }
-    for (const auto& [K, box] : cmb_Com)
-        On(box).SelectAllOnFocus().Click([this, K] { cmb_Com_Click(K); }).Change([this, K] { cmb_Com_Click(K); });
+    for (const auto& [K, box] : cmb_Com) {
+        wireTyping(box, {Control::Component, K});
+        On(box).Click([this, K] { cmb_Com_Click(K); });
+    }
     for (const auto& [K, button] : cmd_OK) On(button).Click([this, K] { cmd_OK_Click(K); });
     for (const auto& [K, button] : cmd_Clear) On(button).Click([this, K] { cmd_Clear_Click(K); });
     for (const auto& [k, option] : opt_Coord) On(option).Click([this, k] { opt_Coord_Click(k); });
@@ -103,6 +111,43 @@ void SelectionForm::cmb_Com_Click(int K) {
     Render();
 }
 
+ComboBox* SelectionForm::Box_Of(Control box) const {
+    return Element(box.kind == Control::Component ? cmb_Com : cmb_Var, box.slot);
+}
+
+void SelectionForm::Box_Change(Control box) {
+    if (rendering_) return;
+    const std::string text = FromQt(Box_Of(box)->Text());
+    if (box.kind == Control::Component) selection_.Component_Typed(box.slot, text);
+    else selection_.Variable_Typed(box.slot, text);
+    // The focus stays in the box being typed into.
+    rendering_ = true;
+    Render_State();
+    rendering_ = false;
+}
+
+// Enter takes a typed name, and is then no double-click; Enter on a picked
+// entry goes on to the box's double-click.
+void SelectionForm::Box_KeyPress(Control box, int& key) {
+    if (rendering_ || key != 13 || !Typed_In(box)) return;
+    key = 0;
+    selection_.Take_Typed(m, ctx.ui, box, true);
+    Render();
+}
+
+// Only a name taken from the box changes the screen; a plain move of the
+// focus is left alone.
+void SelectionForm::Box_LostFocus(Control box) {
+    if (rendering_ || !Typed_In(box)) return;
+    selection_.Take_Typed(m, ctx.ui, box, false);
+    if (!Typed_In(box)) Render();
+}
+
+bool SelectionForm::Typed_In(Control box) const {
+    const SlotState& slot = selection_.slot(box.slot);
+    return (box.kind == Control::Component ? slot.component : slot.variable).typed;
+}
+
 void SelectionForm::cmd_OK_Click(int K) {
     selection_.Ok_Clicked(m, ctx.ui, K);
     Render();
@@ -120,6 +165,12 @@ void SelectionForm::opt_Coord_Click(int index) {
 
 void SelectionForm::Render() {
     rendering_ = true;
+    Render_State();
+    Render_Focus();
+    rendering_ = false;
+}
+
+void SelectionForm::Render_State() {
     if (auto* method = Element(opt_PrintSet, selection_.method() == SetupMethod::PresetFormats ? 0 : 1))
         method->setChecked(true);
     if (cmb_Preset) Render_Box(*cmb_Preset, selection_.preset());
@@ -139,8 +190,6 @@ void SelectionForm::Render() {
     fra_coord->setEnabled(selection_.coordinateEnabled());
     opt_Coord[selection_.localRotating() ? 1 : 0]->setChecked(true);
     cmd_Done->setEnabled(selection_.nextEnabled());
-    Render_Focus();
-    rendering_ = false;
 }
 
 void SelectionForm::Render_Focus() {

@@ -60,10 +60,17 @@ private:
     void cmb_Var_Click(int K);
     void cmb_Var_DblClick(int K);
     void cmb_Com_Click(int K);
+    ComboBox* Box_Of(Control box) const;
+    void Box_Change(Control box);
+    void Box_KeyPress(Control box, int& key);
+    void Box_LostFocus(Control box);
+    bool Typed_In(Control box) const;
     void cmd_OK_Click(int K);
     void cmd_Clear_Click(int K);
     void opt_Coord_Click(int index);
 
+    // The controls without the focus, and the focus.
+    void Render_State();
     void Render_Focus();
 };
 

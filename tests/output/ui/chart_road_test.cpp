@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtCharts/QLegend>
 #include <QtCharts/QXYSeries>
 #include <QtTest>
 #include <cmath>
@@ -130,6 +131,24 @@ void Choose(Form& s, const ChartCase& c) {
     QVERIFY(Find<QPushButton>(s, "cmd_Done")->isEnabled());
 }
 
+// Each legend entry of the single chart shows whole: inside the chart, under
+// the plot and clear of the other entries.
+void VerifyLegend(ChartArea& chart, const std::vector<Curve>& curves) {
+    const std::vector<ChartArea::LegendItem> items = chart.LegendItems();
+    QCOMPARE(items.size(), curves.size());
+    const QFontMetricsF metrics(chart.chart()->legend()->font());
+    const QRectF plot = chart.chart()->plotArea();
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const QRectF room = items[k].room;
+        QCOMPARE(items[k].text, QString(curves[k].shown));
+        const QRectF need = metrics.boundingRect(room, Qt::TextWordWrap, items[k].text);
+        QVERIFY2(need.width() <= room.width() + 0.5 && need.height() <= room.height() + 0.5, curves[k].shown);
+        QVERIFY2(QRectF(chart.rect()).contains(room), curves[k].shown);
+        QVERIFY(room.top() > plot.bottom());
+        for (std::size_t j = 0; j < k; ++j) QVERIFY(!room.intersects(items[j].room));
+    }
+}
+
 QList<QPointF> Points(ChartArea& chart, int k) { return static_cast<QXYSeries*>(chart.chart()->series()[k])->points(); }
 
 // The curves as the user sees them: overlaid with legends on one chart, or
@@ -151,6 +170,7 @@ void VerifyCurves(ChartScreen& screen, const ChartCase& c, const Model& m) {
                      qPrintable(QString("%1 at %2: %3, not %4").arg(curve.shown).arg(i).arg(points[i].y()).arg(want)));
         }
     }
+    if (overlaid) VerifyLegend(*screen.grf_Plot[0], c.curves);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ private slots:
         });
     }
 
-    // A spectrum: one point a harmonic, labelled by its number, and the
+    // A spectrum: one point a harmonic, each labelled by its number, and the
     // style boxes named for spectral lines.
     void spectrumChartsCountHarmonics() {
         ChartBench f;
@@ -202,9 +202,9 @@ private slots:
                 const QList<QPointF> points = Points(chart, 0);
                 QCOMPARE(points.size(), 10);
                 for (int h = 0; h <= 9; ++h) QCOMPARE(float(points[h].y()), f.m.FFT_Out[h][g]);
-                QCOMPARE(chart.XMarks().size(), std::size_t(10));  // a tick at every harmonic
-                QCOMPARE(chart.XMarks()[4].label, QString("4"));
-                QVERIFY(chart.XMarks()[3].label.isEmpty());
+                // A tick and a label on every harmonic.
+                QCOMPARE(chart.XMarks().size(), std::size_t(10));
+                for (int h = 0; h <= 9; ++h) QCOMPARE(chart.XMarks()[std::size_t(h)].label, QString::number(h));
             }
             QCOMPARE(s.grf_Plot[2]->chart()->title(), QString("Current FFT  (rad/sec)"));
             QCOMPARE(s.grf_Plot[3]->chart()->title(), QString("Current FFT  (Deg)"));

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
+#include <QtCharts/QValueAxis>
 #include <QtCharts/QXYSeries>
 #include <QtTest>
 #include <cmath>
@@ -265,6 +266,70 @@ private slots:
         });
         Click(f.ctx.form<frm_HomeScreen>(), "cmd_Print");
         QVERIFY(okEnabled);
+    }
+
+    // Each chart labels whole harmonics from 0 at an even step, up to the
+    // last one or next to it, and has half a harmonic of room at each end, so
+    // that the bar of harmonic 0 stands clear of the y axis.
+    void chartsLabelHarmonicsEvenlyAndShowTheMean() {
+        FftBench f;
+        f.FromHome([&] {
+            frm_FFT& s = f.Fft();
+            Pick(s, "cmb_Var1", "Theta4");
+            for (const auto& [g, chart] : s.grf_Plot) {
+                const std::vector<ChartArea::XMark> shown = chart->ShownXLabels();
+                QVERIFY(shown.size() >= 7);
+                const int step = shown[1].point;
+                for (std::size_t k = 0; k < shown.size(); ++k) {
+                    QCOMPARE(shown[k].point, int(k) * step);
+                    QCOMPARE(shown[k].label, QString::number(shown[k].point));
+                }
+                QVERIFY(shown.back().point > 18 - step);
+                auto* x = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
+                QCOMPARE(x->min(), -0.5);
+                QCOMPARE(x->max(), 18.5);
+                const QRectF plot = chart->chart()->plotArea();
+                QVERIFY(chart->chart()->mapToPosition(QPointF(0, 0)).x() > plot.left() + plot.width() / 50);
+            }
+            Click(s, "cmd_Cancel");
+        });
+    }
+
+    // A name typed letter by letter transforms nothing until Enter or leaving
+    // the box takes it, in any case; one not in the list is reported on Enter
+    // and on Calculate, naming the box, and the spectrum shown stays.
+    void typedFunctionNames() {
+        FftBench f;
+        f.FromHome([&] {
+            frm_FFT& s = f.Fft();
+            TypeInto(s, "cmb_Var1", "omega3");
+            QVERIFY(!s.cmd_Done->isEnabled());
+            QTest::keyClick(s.cmb_Var1, Qt::Key_Return);
+            QCOMPARE(s.cmb_Var1->currentIndex(), s.cmb_Var1->findText("Omega3"));
+            QCOMPARE(s.lbl_Header2->text(), QString("Fourier Transform of  Omega3 Mag"));
+            QVERIFY(s.cmd_Done->isEnabled());
+
+            TypeInto(s, "cmb_Var1", "Omega");
+            QTest::keyClick(s.cmb_Var1, Qt::Key_Return);
+            Click(s, "cmd_Calc");
+            QCOMPARE(f.ui.messages.size(), std::size_t(2));
+            for (const auto& message : f.ui.messages)
+                QVERIFY(message.text.starts_with("\"Omega\" is not in the list of the Variable box."));
+            QCOMPARE(s.lbl_Header2->text(), QString("Fourier Transform of  Omega3 Mag"));
+
+            // Leaving the box takes the name: harmonic 0 is the mean of alpha4
+            // over the turn (positions 1..36, position 0 being position 36).
+            TypeInto(s, "cmb_Var1", "ALPHA4");
+            QTest::keyClick(s.cmb_Var1, Qt::Key_Tab);
+            QCOMPARE(s.lbl_Header2->text(), QString("Fourier Transform of  Alpha4 Mag"));
+            double mean = 0;
+            for (int p = 1; p <= 36; ++p) mean += f.m.Alpha[p][2] / 36.0;
+            const double shown = Series(*s.grf_Plot[2])[0];
+            QVERIFY2(std::abs(shown - std::abs(mean)) < 1e-4 * std::max(1.0, std::abs(mean)),
+                     qPrintable(QString("%1, not %2").arg(shown).arg(mean)));
+            QCOMPARE(f.ui.messages.size(), std::size_t(2));
+            Click(s, "cmd_Cancel");
+        });
     }
 
     // Print asks first and prints the screen into a PDF; Copy puts its

@@ -17,6 +17,8 @@
 
 #include "base/number_text.h"
 #include "kinematics/drives.h"
+#include "model/linkage.h"
+#include "model/units.h"
 #include "output/plot_labels.h"
 #include "output/ui/frm_myplot2.h"
 #include "output/ui/frm_myplot3.h"
@@ -135,6 +137,35 @@ private slots:
                 QCOMPARE(plot.lbl_Max[1]->text(), shown);
                 QTest::mouseClick(plot.cmd_Replot, Qt::LeftButton);
                 QCOMPARE(plot.lbl_Max[1]->text(), Text(FNRoundStr(largest + 1000, 0)));
+                user.press(plot.cmd_PlotDone);
+            });
+        user.press(f.home.cmd_Plot);
+        f.EndsAtHome(user);
+    }
+
+    // Four aligned plots in millimetres: the scale labels above and below
+    // each plot's name, component and units stand clear of them.
+    void fourPlotsKeepTheScaleLabelsClearOfTheTitles() {
+        AlignedRoad f;
+        Change_Unit_System(f.m, 5, f.ui);
+        LoadLinkArray(f.m);
+        f.CalculateCrankRun();
+        UserScript user(f.ctx.forms);
+        f.ToSelection(user, 2);
+        user.then([&] {
+                Choose(f.Screen("frm_PlotSelect3"), "Acceleration of Coupler Point  -  X, Y, Mag, Ang Coordinates", {});
+                user.press(f.Button("frm_PlotSelect3", "cmd_Done"));
+            })
+            .then([&] {
+                frm_MyPlot3& plot = f.Four();
+                QTRY_COMPARE(plot.pnl_LeftTitle[3]->text(), QString("Accel CP"));
+                for (int k = 0; k < 4; ++k) {
+                    QVERIFY(!plot.pnl_Ymax[k]->text().isEmpty());
+                    for (QLabel* title : {plot.pnl_LeftTitle[k], plot.pnl_Comp[k], plot.pnl_PlotUnits[k]})
+                        for (QLabel* scale : {plot.pnl_Ymax[k], plot.pnl_Ymin[k]})
+                            QVERIFY2(!title->geometry().intersects(scale->geometry()),
+                                     qPrintable(title->objectName() + " runs into " + scale->objectName()));
+                }
                 user.press(plot.cmd_PlotDone);
             });
         user.press(f.home.cmd_Plot);

@@ -284,11 +284,13 @@ private slots:
         }
     }
 
-    // A gap between functions is reported and keeps Next off; a double-click
-    // then goes on only without a gap.
+    // A gap between functions is reported and keeps Next off. A double-click
+    // (Enter on a picked entry) confirms its function as OK would and goes on
+    // once all four are confirmed, with the function double-clicked.
     void singleWindowGapsAndDoubleClick() {
         PlotRoad f;
         Form& s = f.Screen("frm_PlotSelect1");
+        const auto next = [&] { return f.Button("frm_PlotSelect1", "cmd_Done")->isEnabled(); };
         UserScript user(f.ctx.forms);
         user.then([&] {
                 Click(f.Screen("frm_PlotType"), "opt_PickPlot(0)");
@@ -298,39 +300,143 @@ private slots:
                 Click(s, "opt_PrintSet(1)");
                 Pick(s, "cmb_Var1", "Theta2");
                 Click(s, "cmd_OK1");
-                QVERIFY(f.Button("frm_PlotSelect1", "cmd_Done")->isEnabled());
+                QVERIFY(next());
                 Pick(s, "cmb_Var3", "Theta4");
                 Click(s, "cmd_OK3");
                 QCOMPARE(f.ui.messages.size(), std::size_t(1));
                 QCOMPARE(f.ui.messages[0].text, std::string(Gap_Message));
-                QVERIFY(!f.Button("frm_PlotSelect1", "cmd_Done")->isEnabled());
+                QVERIFY(!next());
 
-                // Enter on a picked entry is the keyboard's double-click.
-                Pick(s, "cmb_Var4", "Omega4");
-                QTest::keyClick(Find<ComboBox>(s, "cmb_Var4"), Qt::Key_Return);
-                QCOMPARE(f.ui.messages.size(), std::size_t(2));
-                QVERIFY(s.isVisible());
-                QVERIFY(!f.Button("frm_PlotSelect1", "cmd_Done")->isEnabled());
-
-                // Clearing function 3 closes the gap: a double-click on
-                // function 2 then plots function 1 alone.
-                Click(s, "cmd_Clear3");
+                // Double-clicked into the gap: three functions, no message,
+                // and the screen stays for the fourth.
                 Pick(s, "cmb_Var2", "Omega3");
+                QTest::keyClick(Find<ComboBox>(s, "cmb_Var2"), Qt::Key_Return);
+                QCOMPARE(Find<QLabel>(s, "lbl_Function(1)")->text(), QString("Omega3"));
+                QCOMPARE(f.ui.messages.size(), std::size_t(1));
+                QVERIFY(s.isVisible());
+                QVERIFY(next());
+
+                // The fourth function double-clicked completes the selection.
+                Pick(s, "cmb_Var4", "Omega4");
                 Later([&] {
                     [&] { VerifyInFrontAndModal(f.Plot("frm_Plot1"), f.home); }();
                     QTest::mouseClick(f.Plot("frm_Plot1").cmd_Next, Qt::LeftButton);
                 });
-                QTest::keyClick(Find<ComboBox>(s, "cmb_Var2"), Qt::Key_Return);
+                QTest::keyClick(Find<ComboBox>(s, "cmb_Var4"), Qt::Key_Return);
             });
         user.press(f.home.cmd_Plot);
         f.EndsAtHome(user);
-        QCOMPARE(f.ui.messages.size(), std::size_t(2));
+        QCOMPARE(f.ui.messages.size(), std::size_t(1));
         QCOMPARE(f.Plot("frm_Plot1").activations, 1);
         const PlotInput& seen = f.Plot("frm_Plot1").seen;
-        QCOMPARE(seen.Num_Sets, 1);
-        QCOMPARE(seen.function[1], std::string("Theta2"));
-        QCOMPARE(seen.function[2], std::string());
-        QVERIFY(std::abs(seen.channelAt5[1] - f.m.Theta[5][0]) < 1e-4);
+        QCOMPARE(seen.Num_Sets, 4);
+        const char* plotted[] = {"", "Theta2", "Omega3", "Theta4", "Omega4"};
+        for (int ch = 1; ch <= 4; ++ch) QCOMPARE(seen.function[ch], std::string(plotted[ch]));
+        QVERIFY(std::abs(seen.channelAt5[4] - f.m.Omega[5][2]) < 1e-4 * std::max(1.0, std::abs(double(f.m.Omega[5][2]))));
+    }
+
+    void typedNamesAreTakenOnEnterOkOrLeaving_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("one chart") << 0;
+        QTest::newRow("two charts") << 1;
+        QTest::newRow("four charts") << 2;
+        QTest::newRow("polar") << 3;
+    }
+    // A name typed letter by letter stays in its box and picks nothing until
+    // Enter, OK or leaving the box takes it, whole and in any case; a name
+    // not in the list, confirmed, is reported naming the box.
+    void typedNamesAreTakenOnEnterOkOrLeaving() {
+        QFETCH(int, layout);
+        const char* selections[] = {"frm_PlotSelect1", "frm_PlotSelect2", "frm_PlotSelect3", "frm_PlotSelect4"};
+        const char* backs[] = {"cmd_Cancel", "cmd_CancelPlotData", "cmd_Cancel", "cmd_CancelPlotData"};
+        const bool polar = layout == 3;
+        PlotRoad f;
+        Form& s = f.Screen(selections[layout]);
+        const auto caption = [&](const char* name) { return Find<QLabel>(s, name)->text(); };
+        UserScript user(f.ctx.forms);
+        user.then([&] {
+                Click(f.Screen("frm_PlotType"), qPrintable(Indexed("opt_PickPlot", layout)));
+                user.press(f.Button("frm_PlotType", "cmd_PickPlotDone"));
+            })
+            .then([&] {
+                if (!polar) Click(s, "opt_PrintSet(1)");
+                auto* var1 = Find<ComboBox>(s, "cmb_Var1");
+                TypeInto(s, "cmb_Var1", "veloc cp");
+                QCOMPARE(caption("lbl_Function(0)"), QString());
+                QTest::keyClick(var1, Qt::Key_Return);
+                QCOMPARE(var1->currentIndex(), var1->findText("Veloc CP"));
+                QVERIFY(s.isVisible());  // taking a typed name is no double-click
+                if (polar) {
+                    QCOMPARE(caption("lbl_Function(0)"), QString("Veloc CP"));
+                    QVERIFY(f.Button(selections[layout], "cmd_Done")->isEnabled());
+                } else {
+                    QVERIFY(Find<ComboBox>(s, "cmb_Com1")->hasFocus());
+                    TypeInto(s, "cmb_Com1", "x");
+                    Click(s, "cmd_OK1");
+                    QCOMPARE(caption("lbl_Function(0)"), QString("Veloc CP"));
+                    QCOMPARE(caption("lbl_Component(0)"), QString("X"));
+
+                    // Leaving the box takes the name: a magnitude only, ready for OK.
+                    TypeInto(s, "cmb_Var2", "ALPHA4");
+                    QTest::keyClick(Find<ComboBox>(s, "cmb_Var2"), Qt::Key_Tab);
+                    QCOMPARE(Find<ComboBox>(s, "cmb_Var2")->currentText(), QString("Alpha4"));
+                    QCOMPARE(Find<ComboBox>(s, "cmb_Com2")->currentText(), QString("Mag"));
+                    Click(s, "cmd_OK2");
+                    QCOMPARE(caption("lbl_Function(1)"), QString("Alpha4"));
+                }
+                QVERIFY(f.ui.messages.empty());
+
+                const std::string message = polar ? "of the Variable box." : "of the Variable box of Function 1.";
+                TypeInto(s, "cmb_Var1", "Veloc");
+                QTest::keyClick(var1, Qt::Key_Return);
+                QCOMPARE(f.ui.messages.size(), std::size_t(1));
+                QVERIFY(f.ui.messages[0].text.starts_with("\"Veloc\" is not in the list " + message));
+                QCOMPARE(var1->currentText(), QString("Veloc"));
+                if (!polar) {
+                    Click(s, "cmd_OK1");
+                    QCOMPARE(f.ui.messages.size(), std::size_t(2));
+                    QVERIFY(f.ui.messages[1].text.starts_with("\"Veloc\" is not in the list " + message));
+                }
+                // What was confirmed before stays as it was.
+                QCOMPARE(caption("lbl_Function(0)"), QString("Veloc CP"));
+                user.press(f.Button(selections[layout], backs[layout]));
+            })
+            .then([&] { user.press(f.Button("frm_PlotType", "cmd_CancelPickPlot")); });
+        user.press(f.home.cmd_Plot);
+        f.EndsAtHome(user);
+    }
+
+    // Showing a plot or polar selection screen starts from the global frame
+    // whatever the last plot used; the two-window preset box, clicked into,
+    // selects its whole text so that typing replaces it.
+    void activationStartsGlobalAndThePresetTextIsSelectedOnFocus() {
+        PlotRoad f;
+        for (int layout : {0, 1, 2, 3}) {
+            const char* selections[] = {"frm_PlotSelect1", "frm_PlotSelect2", "frm_PlotSelect3", "frm_PlotSelect4"};
+            const char* backs[] = {"cmd_Cancel", "cmd_CancelPlotData", "cmd_Cancel", "cmd_CancelPlotData"};
+            Form& s = f.Screen(selections[layout]);
+            f.m.Local_Coords = 2;
+            UserScript user(f.ctx.forms);
+            user.then([&] {
+                    Click(f.Screen("frm_PlotType"), qPrintable(Indexed("opt_PickPlot", layout)));
+                    user.press(f.Button("frm_PlotType", "cmd_PickPlotDone"));
+                })
+                .then([&] {
+                    QCOMPARE(f.m.Local_Coords, 0);
+                    if (layout == 1) {
+                        auto* preset = Find<ComboBox>(s, "cmb_Preset");
+                        Pick(s, "cmb_Preset", "Omega3 and Omega4 Magnitudes");
+                        Click(s, "opt_Coord(0)");
+                        QVERIFY(!preset->hasFocus());
+                        QTest::mouseClick(preset->lineEdit(), Qt::LeftButton);
+                        QTRY_COMPARE(preset->lineEdit()->selectedText(), QString("Omega3 and Omega4 Magnitudes"));
+                    }
+                    user.press(f.Button(selections[layout], backs[layout]));
+                })
+                .then([&] { user.press(f.Button("frm_PlotType", "cmd_CancelPickPlot")); });
+            user.press(f.home.cmd_Plot);
+            f.EndsAtHome(user);
+        }
     }
 
     // The polar list holds the seven kinematic vectors; the coupler's frame is

@@ -3,11 +3,15 @@
 // printer or a file; then the output screen's own buttons.
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
+#include <QScrollBar>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +28,8 @@
 #include "platform/combo_box.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
+#include "screen_flow.h"
+#include "screens/help_window.h"
 #include "screens/home_screen.h"
 #include "user_actions.h"
 
@@ -158,6 +164,95 @@ private slots:
         QVERIFY(diff < 2e-3 || diff > 360 - 2e-3);
     }
 
+    // Column names typed letter by letter, in any case, are taken on Enter,
+    // OK or leaving the box; a name not in the list is reported on OK,
+    // naming the box, and confirms nothing.
+    void typedColumnNamesMakeTheTable() {
+        PrintBench f;
+        f.PrintFromHome([&] {
+            frm_PrintSelect& s = f.Select();
+            Click(s, "opt_PrintSet(1)");
+            TypeInto(s, "cmb_Var1", "theta2");
+            QCOMPARE(Find<ComboBox>(s, "cmb_Com1")->currentText(), QString());
+            QTest::keyClick(Find<ComboBox>(s, "cmb_Var1"), Qt::Key_Return);
+            QCOMPARE(Find<ComboBox>(s, "cmb_Com1")->currentText(), QString("Mag"));
+            Click(s, "cmd_OK1");
+
+            TypeInto(s, "cmb_Var2", "Omega 3");
+            Click(s, "cmd_OK2");
+            QCOMPARE(f.ui.messages.size(), std::size_t(1));
+            QVERIFY(f.ui.messages[0].text.starts_with("\"Omega 3\" is not in the list of the Variable box of Function 2."));
+            QCOMPARE(Find<QLabel>(s, "lbl_Function(1)")->text(), QString());
+            TypeInto(s, "cmb_Var2", "OMEGA3");
+            Click(s, "cmd_OK2");
+
+            TypeInto(s, "cmb_Var3", "veloc cp");
+            QTest::keyClick(Find<ComboBox>(s, "cmb_Var3"), Qt::Key_Tab);
+            QVERIFY(Find<ComboBox>(s, "cmb_Com3")->hasFocus());
+            TypeInto(s, "cmb_Com3", "ang");
+            QTest::keyClick(Find<ComboBox>(s, "cmb_Com3"), Qt::Key_Return);
+            Click(s, "cmd_OK3");
+
+            TypeInto(s, "cmb_Var4", "W4 / W2");
+            Click(s, "cmd_OK4");
+            QCOMPARE(f.ui.messages.size(), std::size_t(1));
+            QVERIFY(Find<QPushButton>(s, "cmd_Done")->isEnabled());
+            Click(s, "cmd_Done");
+        });
+        QVERIFY(f.Data().isVisible());
+        const QStringList functions{"Theta2", "Omega3", "Veloc CP", "w4 / w2"};
+        const QStringList components{"Mag", "Mag", "Ang", "Mag"};
+        for (int c = 1; c <= 4; ++c) {
+            QCOMPARE(f.Cell(0, c), functions[c - 1]);
+            QCOMPARE(f.Cell(1, c), components[c - 1]);
+        }
+    }
+
+    // With more rows than fit, the columns share the width the vertical
+    // scroll bar leaves: every value shows whole, no horizontal scroll bar.
+    // A larger window widens the columns with the grid.
+    void gridColumnsFitTheWindow() {
+        PrintBench f;
+        f.PresetThenNext("Theta magnitudes for all links");
+        QTableWidget* grid = f.Data().grd_Data;
+        const auto columnsFill = [&] {
+            int total = 0;
+            for (int c = 0; c < grid->columnCount(); ++c) total += grid->columnWidth(c);
+            return std::abs(total - grid->viewport()->width()) < grid->columnCount();
+        };
+        QTRY_VERIFY(grid->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(columnsFill());
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        const QFontMetrics metrics(grid->font());
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                QVERIFY2(metrics.horizontalAdvance(f.Cell(r, c)) < grid->columnWidth(c),
+                         qPrintable(QString("row %1, column %2: %3").arg(r).arg(c).arg(f.Cell(r, c))));
+
+        const int narrow = grid->columnWidth(4);
+        f.Data().resize(f.Data().size() * 3 / 2);
+        QTRY_VERIFY(grid->columnWidth(4) > narrow * 5 / 4);
+        QTRY_VERIFY(columnsFill());
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+    }
+
+    // The header of a table file gives the date in the system's short form.
+    void tableFileDateInTheSystemsForm() {
+        PrintBench f;
+        QTemporaryDir dir;
+        f.ui.chosenFiles.push_back(FromQt(dir.filePath("table.dat")));
+        f.PrintFromHome([&] {
+            Pick(f.Select(), "cmb_Preset", "Theta magnitudes for all links");
+            Click(f.Select(), "opt_Whereto(2)");
+            Click(f.Select(), "cmd_Done");
+        });
+        QFile table(dir.filePath("table.dat"));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(table.readAll());
+        QVERIFY2(written.contains(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)),
+                 qPrintable(written.left(400)));
+    }
+
     // The printer road: the page goes into a PDF in a fixed-pitch font.
     void printerTargetWritesThePagesIntoAPdf() {
         PrintBench f;
@@ -216,8 +311,14 @@ private slots:
     void backAndNextOnBothScreens() {
         PrintBench f;
         f.PrintFromHome([&] {
-            Pick(f.Select(), "cmb_Preset", "Theta magnitudes for all links");
+            // A vector function offers the local frame.
+            Click(f.Select(), "opt_PrintSet(1)");
+            Pick(f.Select(), "cmb_Var1", "Veloc CP");
+            auto* local = Find<QRadioButton>(f.Select(), "opt_Coord(1)");
+            QVERIFY(local->isEnabled());
             Click(f.Select(), "opt_Coord(1)");
+            QVERIFY(local->isChecked());
+            Click(f.Select(), "opt_PrintSet(0)");
             Click(f.Select(), "cmd_Cancel");
         });
         QVERIFY(!f.Select().isVisible());
@@ -241,6 +342,27 @@ private slots:
         Click(f.Data(), "cmd_Done");
         QVERIFY(!f.Data().isVisible());
         QVERIFY(f.m.Reload_Lists);
+    }
+
+    // Help shows the print page in front of the selection, usable; closing
+    // it brings the selection back in front, modal.
+    void helpInFrontOfTheSelection() {
+        PrintBench f;
+        auto& help = f.ctx.form<frm_Help>();
+        auto& home = f.ctx.form<frm_HomeScreen>();
+        f.PrintFromHome([&] {
+            frm_PrintSelect& s = f.Select();
+            VerifyInFrontAndModal(s, home);
+            s.mnu_Help->trigger();
+            QCOMPARE(help.WebBrowser1->source(), QUrl("qrc:/help/print.html"));
+            VerifyInFrontOf(help, s, home);
+            QMenuBar* bar = help.menuBar();
+            ClickThroughWindowSystem(*bar, bar->actionGeometry(help.mnu_Close).center());
+            QVERIFY(!help.isVisible());
+            VerifyInFrontAndModal(s, home);
+            Click(s, "cmd_Cancel");
+        });
+        QVERIFY(!f.Select().isVisible());
     }
 
     // Print Form asks first; Copy puts the screen's picture on the clipboard.

@@ -1,8 +1,9 @@
 // A user's hands on a screen: finding a control by its name, clicking it,
-// and picking an entry of a drop-down box with the arrow keys.
+// picking an entry of a drop-down box with the arrow keys, and typing into it.
 #pragma once
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QWidget>
 #include <QtTest>
 
@@ -29,6 +30,22 @@ inline void Pick(QWidget& form, const char* box, const QString& entry) {
     while (combo->currentIndex() < target) QTest::keyClick(combo, Qt::Key_Down);
     while (combo->currentIndex() > target) QTest::keyClick(combo, Qt::Key_Up);
     QCOMPARE(combo->currentText(), entry);
+}
+
+// A click into a drop-down box, which selects its whole text, and `text`
+// typed letter by letter over it.
+inline void TypeInto(QWidget& form, const char* box, const QString& text) {
+    auto* combo = Find<ComboBox>(form, box);
+    const bool hadFocus = combo->hasFocus();
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+    QTRY_VERIFY(combo->hasFocus());
+    // In a box that had the focus the click only places the cursor: the user
+    // selects the text.
+    if (hadFocus) QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+    QTRY_COMPARE(combo->lineEdit()->selectedText(), combo->currentText());
+    QTest::keyClicks(combo, text);
+    QCOMPARE(combo->currentText(), text);
+    QVERIFY(combo->hasFocus());
 }
 
 }  // namespace vantrel::test
