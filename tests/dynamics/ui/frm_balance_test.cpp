@@ -356,6 +356,31 @@ private slots:
         });
     }
 
+    // A refused coefficient leaves the box at .05, and the smoothed torque
+    // on show and passed on by Next is the one for .05, as Calculate gives it.
+    void aRefusedCoefficientLeavesNoStaleTorque() {
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            const Model& m = f->m;
+            type(s.txt_Fluct, "1");
+            QTest::keyClick(s.txt_Fluct, Qt::Key_Return);
+            QVERIFY(resultsShown(s));
+            const auto atOne = m.Flywheel_Torque;
+            enter(s.txt_Fluct, "1.5");
+            QCOMPARE(s.txt_Fluct->text(), QString(" .05"));
+            const auto afterRefusal = m.Flywheel_Torque;
+            double change = 0;
+            for (int i = 0; i <= m.N_Steps; ++i) change = std::max(change, double(std::abs(afterRefusal[i] - atOne[i])));
+            QVERIFY(change > 1e-3);
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            QVERIFY(m.Flywheel_Torque == afterRefusal);
+            enter(s.txt_Fluct, "1.5");
+            f->m.Reload_Lists = false;
+            QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+            QVERIFY(m.Flywheel_Torque == afterRefusal);
+        });
+    }
+
     // Balancing needs the dynamics of the calculated crank-angle run: without
     // them Calculate says so and shows nothing.
     void calculateNeedsTheRunItWasOpenedFor_data() {
