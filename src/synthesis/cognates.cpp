@@ -22,9 +22,10 @@ CognateRow Row(float ground, float crank, float coupler, float rocker, float rpa
 }
 
 // A cognate's coupler-point angle as the program shows angles, in (-180, 180]
-// degrees: the triangle's angle negated may have come out a turn away.
+// degrees: the triangle's angle negated may have come out a turn away, or
+// as a negative zero.
 CognateRow Shown_In_Usual_Range(CognateRow row) {
-    double angle = std::remainder(double(row[6]), 2 * Pi);
+    double angle = std::remainder(double(row[6]), 2 * Pi) + 0.0;
     if (angle <= -Pi) angle += 2 * Pi;
     row[6] = float(angle);
     return row;

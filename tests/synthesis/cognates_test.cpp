@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
@@ -56,6 +57,7 @@ struct CognateTest : ::testing::Test {
 // at atan2(1.5 sin d, 1 - 1.5 cos d) = -70.529 deg, so the angle at P is
 // 180 + 2 x 70.529 = 321.058 deg and cognate 3 (BP = b2 = 1.5, driven from
 // O6) has its negative, -321.058: one turn away from 38.942, which it shows.
+// Hoekens' cognate 2 negates an angle of 0.
 TEST_F(CognateTest, ACognatesCouplerAngleLiesInTheUsualRange) {
     auto m = MakeModel(2, 1, 1, 1, 1.5f, -70.529f);
     SeedCognate(*m, ui, hooks);
@@ -63,6 +65,11 @@ TEST_F(CognateTest, ACognatesCouplerAngleLiesInTheUsualRange) {
     for (int n = 2; n <= 3; ++n) EXPECT_LE(std::abs(m->Cognate[n][6]), 3.1416f) << n;
     ASSERT_TRUE(GetCognates(*m, ui, 3));
     EXPECT_NEAR(m->Delta3_Deg, 38.942, 2e-3);
+    // Hoekens' coupler point on its coupler line: cognate 2 has it at 0, not -0.
+    auto straight = MakeModel(2, 1, 2.5f, 2.5f, 5, 0);
+    SeedCognate(*straight, ui, hooks);
+    EXPECT_EQ(straight->Cognate[2][6], 0);
+    EXPECT_FALSE(std::signbit(straight->Cognate[2][6]));
 }
 
 // Hand values: BP by the law of cosines, a2 = Rpa L2/L3, ..., D26 = Rpa L1/L3.
