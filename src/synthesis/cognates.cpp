@@ -21,6 +21,16 @@ CognateRow Row(float ground, float crank, float coupler, float rocker, float rpa
     return {0, ground, crank, coupler, rocker, rpa, angle};
 }
 
+// A cognate's coupler-point angle as the program shows angles, in (-180, 180]
+// degrees: the triangle's angle negated may have come out a turn away, or
+// as a negative zero.
+CognateRow Shown_In_Usual_Range(CognateRow row) {
+    double angle = std::remainder(double(row[6]), 2 * Pi) + 0.0;
+    if (angle <= -Pi) angle += 2 * Pi;
+    row[6] = float(angle);
+    return row;
+}
+
 // The crank range becomes the swing of cognate n, ends rounded inwards to
 // hundredths of a degree, in steps no longer than those of the seeded range.
 void RunOverTheSwing(Model& m, int n) {
@@ -29,15 +39,6 @@ void RunOverTheSwing(Model& m, int n) {
     const float seededStep = std::abs(m.Cognate_Range[1].Step_Deg);
     const int steps = seededStep > 0 ? std::max(1, int(std::ceil((to - from) / seededStep))) : 36;
     Store_Crank_Range(m, from, to, (to - from) / steps, m.Omega2_Input);
-}
-
-std::string SwingText(const Model& m, int n) {
-    return "Cognate " + std::to_string(n) +
-           " is a Grashof double-rocker. On its circuit it traces the coupler curve of\r"
-           "the original linkage only while its crank swings from " +
-           PlainNumberText(m.Min_Theta_Deg) + " to " + PlainNumberText(m.Max_Theta_Deg) +
-           " deg, which is\ronly part of that curve; on the swing back it traces another curve.\r\r"
-           "Its crank range has been set to that swing.";
 }
 
 }  // namespace
@@ -79,10 +80,10 @@ std::optional<CognateForms> Cayley(Ui& ui, CognateTable& cognate, CognateTable& 
         CognateForms forms;
         diagram[2] = Row(D26, a4, a2, Rpa, b2, gamma);
         forms.cognate2CrankAtO6 = a4 < Rpa;
-        cognate[2] = forms.cognate2CrankAtO6 ? diagram[2] : Row(D26, Rpa, a2, a4, L2, -delta);
+        cognate[2] = Shown_In_Usual_Range(forms.cognate2CrankAtO6 ? diagram[2] : Row(D26, Rpa, a2, a4, L2, -delta));
         diagram[3] = Row(D46, BP, b4, b2, L4, betaB);
         forms.cognate3CrankAtO4 = BP < b2;
-        cognate[3] = forms.cognate3CrankAtO4 ? diagram[3] : Row(D46, b2, b4, BP, a4, -gamma);
+        cognate[3] = Shown_In_Usual_Range(forms.cognate3CrankAtO4 ? diagram[3] : Row(D46, b2, b4, BP, a4, -gamma));
         return forms;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "Cayley");
@@ -138,7 +139,6 @@ bool GetCognates(Model& m, Ui& ui, int n) {
         m.Is_Cognate = n != 1;
         if (m.Cognate_Swings[n]) {
             RunOverTheSwing(m, n);
-            ui.MsgBox(SwingText(m, n), MsgStyle::Information);
         } else if (leavingASwing) {
             const CrankSpan& seeded = m.Cognate_Range[1];
             Store_Crank_Range(m, seeded.Min_Deg, seeded.Max_Deg, seeded.Step_Deg, m.Omega2_Input);
@@ -148,6 +148,17 @@ bool GetCognates(Model& m, Ui& ui, int n) {
         Report_Trapped(ui, error, "GetCognates");
         return false;
     }
+}
+
+std::string Cognate_Swing_Notice(const Model& m) {
+    const int n = m.Current_Cognate;
+    if (n < 1 || n > 3 || !m.Cognate_Swings[n]) return {};
+    return "Cognate " + std::to_string(n) +
+           " is a Grashof double-rocker. On its circuit it traces the coupler curve of the original linkage "
+           "only while its crank swings from " +
+           PlainNumberText(m.Min_Theta_Deg) + " to " + PlainNumberText(m.Max_Theta_Deg) +
+           " deg, which is only part of that curve; on the swing back it traces another curve. "
+           "Its crank range has been set to that swing.";
 }
 
 }  // namespace vantrel

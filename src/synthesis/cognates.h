@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "base/ui.h"
 #include "model/hooks.h"
@@ -31,9 +32,13 @@ void SeedCognate(Model& m, Ui& ui, Hooks& hooks);
 // Loads cognate n (1..3) of the table into the model and makes it current:
 // lengths, coupler point, circuit, O4 along the unchanged ground angle, and
 // the Link copy. A double-rocker cognate gets the swing on which it traces
-// the original curve as its crank range, and the user is told; the cognate
-// loaded after it gets the seeded range back. Returns false after a reported
-// error.
+// the original curve as its crank range (Cognate_Swing_Notice tells why); the
+// cognate loaded after it gets the seeded range back. Returns false after a
+// reported error.
 bool GetCognates(Model& m, Ui& ui, int n);
+
+// What the user is told once the current cognate is on show, when it is a
+// double-rocker running over its swing: one paragraph. Empty otherwise.
+std::string Cognate_Swing_Notice(const Model& m);
 
 }  // namespace vantrel

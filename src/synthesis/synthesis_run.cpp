@@ -6,24 +6,24 @@
 #include "synthesis/two_position.h"
 
 namespace vantrel {
-namespace {
 
-bool Assemble(Model& m, Ui& ui, Hooks& hooks) {
+bool Assemble_Synthesised(Model& m, Ui& ui, Hooks& hooks) {
     if (!Assemblevtrl(m, ui, hooks)) return false;
     m.Synth_Done = true;
     hooks.UpdateStatus(m);
     return true;
 }
 
-}  // namespace
-
-bool Two_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks, int method) {
+bool Two_Position_Dyads(Model& m, Ui& ui, int method) {
     m.Synth_Type = 1;
     return TwoPos(ui, method, m.P21x, m.P21y, m.Synth_Alpha2, m.Beta2, m.Synth_Theta, m.Phi, m.Wmag, m.W1x,
                   m.W1y, m.Zmag, m.Z1x, m.Z1y) &&
            TwoPos(ui, method, m.P21x, m.P21y, m.Synth_Alpha2, m.Gamma2, m.Sigma, m.Xi, m.Umag, m.U1x, m.U1y,
-                  m.Smag, m.S1x, m.S1y) &&
-           Assemble(m, ui, hooks);
+                  m.Smag, m.S1x, m.S1y);
+}
+
+bool Two_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks, int method) {
+    return Two_Position_Dyads(m, ui, method) && Assemble_Synthesised(m, ui, hooks);
 }
 
 bool Three_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks) {
@@ -32,7 +32,7 @@ bool Three_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks) {
                                 FixedPivots(ui, m, m.Synth_O4x, m.Synth_O4y, m.Gamma2, m.Gamma3)))
         return false;
     return ThreePos(ui, m, m.Beta2, m.Beta3, m.W1x, m.W1y, m.Z1x, m.Z1y) &&
-           ThreePos(ui, m, m.Gamma2, m.Gamma3, m.U1x, m.U1y, m.S1x, m.S1y) && Assemble(m, ui, hooks);
+           ThreePos(ui, m, m.Gamma2, m.Gamma3, m.U1x, m.U1y, m.S1x, m.S1y) && Assemble_Synthesised(m, ui, hooks);
 }
 
 }  // namespace vantrel

@@ -14,6 +14,12 @@ namespace vantrel {
 // Sets Synth_Type 1, and Synth_Done when the linkage was assembled (then true).
 bool Two_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks, int method);
 
+// Its two steps, for a screen that shows the dyads before the assembly
+// reports: both dyads (Synth_Type 1), then the assembly of the model's dyads
+// (Synth_Done when assembled).
+bool Two_Position_Dyads(Model& m, Ui& ui, int method);
+bool Assemble_Synthesised(Model& m, Ui& ui, Hooks& hooks);
+
 // Three-position synthesis: with Specified_Pivots the rotations come from
 // the pivots first (FixedPivots); then both dyads (ThreePos) and the
 // assembly. Sets Synth_Type (3 with specified pivots, else 2), and Synth_Done

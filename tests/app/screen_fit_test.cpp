@@ -25,6 +25,7 @@
 #include "model/linkage.h"
 #include "model/units.h"
 #include "program_fixture.h"
+#include "synthesis/ui/synthesis_screen.h"
 
 namespace vantrel {
 
@@ -166,6 +167,9 @@ class ScreenFitTest : public QObject {
         f.m.User_Name = "Jane Q. Engineer";
         f.m.File_Path = "/home/jane/VANTREL";
         f.m.Model_Name = "Coupler Study.vtr";
+        // Synthesis inputs as a calculation leaves them, unrounded.
+        f.m.Beta2 = 45.04432f, f.m.Beta3 = 90.03391f, f.m.Gamma2 = 3.406172f, f.m.Gamma3 = 15.07271f;
+        f.m.Zmag = 0.991068f, f.m.Phi = -57.5056f, f.m.Smag = 5.969534f, f.m.Xi = -18.39751f;
     }
 
     // The chart screens draw the functions their selection screen confirmed:
@@ -205,6 +209,9 @@ class ScreenFitTest : public QObject {
                 return true;
             });
             if (!drawn) faults << QString::fromStdString(name) + ": its deferred drawing never came";
+            // A synthesis screen's value labels are empty until it calculates.
+            if (auto* synthesis = dynamic_cast<SynthesisScreen*>(&form))
+                QTest::mouseClick(synthesis->cmd_Calc, Qt::LeftButton);
             faults << FitFaults(form);
             if (!shots.isEmpty())
                 form.grab().save(QDir(shots).filePath(QString::fromStdString(name) + "-" + units + ".png"));

@@ -2,6 +2,7 @@
 // through the dialogs' seam, the input screen they open, and the ticks and
 // status they leave.
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,7 +55,8 @@ class HomeMenusTest : public QObject {
     QStringList visibleStatus() {
         QStringList shown;
         for (int index = 0; index <= 8; ++index)
-            if (home->lbl_Status[index]->isVisibleTo(home->pnl_Status)) shown << home->lbl_Status[index]->text();
+            if (home->lbl_Status[index]->isVisibleTo(home->pnl_Status))
+                shown << home->lbl_Status[index]->text().simplified();
         return shown;
     }
 
@@ -226,6 +228,48 @@ private slots:
         whileInputShown([this] { QCOMPARE(input().txt_Figure->text(), QString()); });
         home->cmd_Input_Click();
         QCOMPARE(f->m.Description, std::string());
+    }
+
+    // The status behind the input screen is the example's own while the
+    // example is shown: its cognate and its results, whatever came before.
+    void anExampleShowsItsOwnStatusAtOnce_data() {
+        QTest::addColumn<int>("before");  // the cognate loaded before the example
+        QTest::newRow("Hoekens after cognate 2") << 2;
+        QTest::newRow("Roberts first") << 0;
+    }
+    void anExampleShowsItsOwnStatusAtOnce() {
+        QFETCH(int, before);
+        if (before == 2) {
+            calculateOnInput();
+            whileInputShown();
+            home->mnu_Cog[2]->trigger();
+            calculateOnInput();
+            QVERIFY(visibleStatus().contains("Cognate 2"));
+        }
+        QStringList shown;
+        whileInputShown([&] { shown = visibleStatus(); });
+        (before == 2 ? home->mnu_Hoekens : home->mnu_Roberts)->trigger();
+        QCOMPARE(f->m.Current_Cognate, 1);
+        QVERIFY2(shown.contains("Calculated") && shown.contains("Cognate 1"), qPrintable(shown.join(", ")));
+        QVERIFY(!shown.contains("Cognate 2"));
+        QCOMPARE(visibleStatus(), shown);
+    }
+
+    // After an example, New shows the default crank-rocker's own class and
+    // no toggle angles of the example's triple rocker.
+    void newShowsTheDefaultLinkagesOwnClass() {
+        whileInputShown([this] {
+            QCOMPARE(input().lbl_Grashof->text(), QString("Non-Grashof"));
+            QVERIFY(input().fra_toggle->isVisible());
+        });
+        home->mnu_Watts->trigger();
+        f->ui.answers = {MsgAnswer::No, MsgAnswer::Ok};
+        home->mnu_New->trigger();
+        whileInputShown([this] {
+            QCOMPARE(input().lbl_Grashof->text(), QString("Grashof"));
+            QVERIFY(!input().fra_toggle->isVisible());
+        });
+        home->cmd_Input_Click();
     }
 
     // Every screen is there: the model menus are on, and the Fourier command

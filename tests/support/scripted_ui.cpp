@@ -20,6 +20,7 @@ int firstButton(int style) {
 
 int ScriptedUi::MsgBox(const std::string& text, int style, const std::string& title) {
     messages.push_back({text, style, title});
+    if (whileShown) whileShown(messages.back());
     if (answers.empty()) return firstButton(style);
     int answer = answers.front();
     answers.pop_front();

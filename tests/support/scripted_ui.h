@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     std::deque<bool> printerAnswers;
 
     std::vector<ShownMessage> messages;
+    // Runs as each message is shown: what the screens show behind it.
+    std::function<void(const ShownMessage&)> whileShown;
     std::vector<FileDialogRequest> dialogs;
     int homeScreenShown = 0;
     int pointerRestored = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
@@ -51,6 +52,25 @@ struct CognateTest : ::testing::Test {
     ScriptedUi ui;
     RecordingHooks hooks;
 };
+
+// Roberts' linkage (2, 1, 1, 1, coupler point 1.5 at -70.529 deg): B sees P
+// at atan2(1.5 sin d, 1 - 1.5 cos d) = -70.529 deg, so the angle at P is
+// 180 + 2 x 70.529 = 321.058 deg and cognate 3 (BP = b2 = 1.5, driven from
+// O6) has its negative, -321.058: one turn away from 38.942, which it shows.
+// Hoekens' cognate 2 negates an angle of 0.
+TEST_F(CognateTest, ACognatesCouplerAngleLiesInTheUsualRange) {
+    auto m = MakeModel(2, 1, 1, 1, 1.5f, -70.529f);
+    SeedCognate(*m, ui, hooks);
+    EXPECT_NEAR(DegreesOf(m->Cognate[3][6]), 38.942, 2e-3);
+    for (int n = 2; n <= 3; ++n) EXPECT_LE(std::abs(m->Cognate[n][6]), 3.1416f) << n;
+    ASSERT_TRUE(GetCognates(*m, ui, 3));
+    EXPECT_NEAR(m->Delta3_Deg, 38.942, 2e-3);
+    // Hoekens' coupler point on its coupler line: cognate 2 has it at 0, not -0.
+    auto straight = MakeModel(2, 1, 2.5f, 2.5f, 5, 0);
+    SeedCognate(*straight, ui, hooks);
+    EXPECT_EQ(straight->Cognate[2][6], 0);
+    EXPECT_FALSE(std::signbit(straight->Cognate[2][6]));
+}
 
 // Hand values: BP by the law of cosines, a2 = Rpa L2/L3, ..., D26 = Rpa L1/L3.
 TEST_F(CognateTest, CrankRockerGivesTheWorkedCognatesAndDiagram) {
@@ -237,12 +257,12 @@ TEST_F(CognateTest, EveryCognateTracesTheCouplerCurveOfTheOriginalAtEveryPositio
             ui.messages.clear();
             ASSERT_TRUE(GetCognates(*cognate, ui, n));
             const bool doubleRocker = c.kind == Kind::CrankRocker && n == 2;
+            EXPECT_TRUE(ui.messages.empty()) << "the notice waits until the cognate is on show";
             if (doubleRocker) {
-                ASSERT_EQ(ui.messages.size(), 1u);
-                EXPECT_NE(ui.lastText().find("double-rocker"), std::string::npos);
+                EXPECT_NE(Cognate_Swing_Notice(*cognate).find("double-rocker"), std::string::npos);
                 EXPECT_LT(cognate->Max_Theta_Deg - cognate->Min_Theta_Deg, 180);
             } else {
-                EXPECT_TRUE(ui.messages.empty());
+                EXPECT_EQ(Cognate_Swing_Notice(*cognate), "");
                 EXPECT_EQ(cognate->Min_Theta_Deg, original->Min_Theta_Deg);
                 EXPECT_EQ(cognate->Max_Theta_Deg, original->Max_Theta_Deg);
             }
@@ -311,20 +331,21 @@ TEST_F(CognateTest, TheDoubleRockerCognateOfTheWorkedCrankRockerRunsItsTracingSw
     EXPECT_NEAR(m->Min_Theta_Deg, 360 - limit(m->L4 + m->L3), 0.02);
     EXPECT_NEAR(m->Max_Theta_Deg, 360 - limit(m->L4 - m->L3), 0.02);
     EXPECT_LE(m->Max_Theta_Deg, 360 - limit(m->L4 - m->L3));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].style, MsgStyle::Information);
-    EXPECT_NE(ui.lastText().find("Cognate 2 is a Grashof double-rocker"), std::string::npos) << ui.lastText();
-    EXPECT_NE(ui.lastText().find("from " + PlainNumberText(m->Min_Theta_Deg) + " to " +
-                                 PlainNumberText(m->Max_Theta_Deg) + " deg"),
+    // One paragraph, without hard line breaks.
+    const std::string notice = Cognate_Swing_Notice(*m);
+    EXPECT_EQ(notice.find('\r'), std::string::npos) << notice;
+    EXPECT_NE(notice.find("Cognate 2 is a Grashof double-rocker"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("from " + PlainNumberText(m->Min_Theta_Deg) + " to " + PlainNumberText(m->Max_Theta_Deg) +
+                          " deg"),
               std::string::npos)
-        << ui.lastText();
+        << notice;
 
     // Back to the crank-rocker: its own full turn again.
     ASSERT_TRUE(GetCognates(*m, ui, 1));
     EXPECT_EQ(m->Min_Theta_Deg, 0);
     EXPECT_EQ(m->Max_Theta_Deg, 360);
     EXPECT_EQ(m->Delta_Theta_Deg, 10);
-    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(Cognate_Swing_Notice(*m), "");
 }
 
 }  // namespace

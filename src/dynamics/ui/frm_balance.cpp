@@ -220,8 +220,10 @@ void frm_Balance::txt_Fluct_LostFocus() {
         Calculate();
         return;
     }
+    // The results on show follow the value the box now shows.
     Fluct_Value = Default_Fluctuation;
     txt_Fluct->setText(ToQt(Fluctuation_Text(Fluct_Value)));
+    if (grf_Plot[0]->isVisible()) Calculate();
     txt_Fluct->setFocus();
 }
 

@@ -55,7 +55,8 @@ void frm_MassProp::Wire_Events() {
     ctx.answers.PutMassPropBoxes.Register(this, [this](const MassPropBoxTexts& texts) { Put_Boxes(texts); });
     ctx.answers.EnableTorqueBox.Register(this, [this](int k) { txt_Torque[k]->setEnabled(true); });
     ctx.answers.EnableSolve.Register(this, [this] { cmd_Solve->setEnabled(true); });
-    ctx.answers.ClearTorqueCheck.Register(this, [this] { Set_Torque_Check(false); });
+    // Clearing the tick from code is a click: the user's torque comes back.
+    ctx.answers.ClearTorqueCheck.Register(this, [this] { chk_Torque->setChecked(false); });
     ctx.answers.ResultsDiscarded.Register(this, [this] { Disable_Results(); });
     // The first position's equations reach the matrix screen, shown or not.
     ctx.answers.PrintAmatrix.Register(this, [this](const Table2<double, 10, 10>& A, const std::array<double, 10>& B) {
@@ -82,7 +83,7 @@ void frm_MassProp::Form_Activate() {
         for (int k : {1, 2, 3}) lbl_AngUnit[k]->setText(ToQt(m.Unit_Label[1]));
         // The boxes now show what was solved: the results follow the flags.
         Show_Results(m.Calc_Done && m.Dynamics_Done);
-        Set_Torque_Check(m.Torque_Imported);
+        Show_Torque_Source(m.Torque_Imported);
     } catch (const RunError& error) {
         ctx.ui.MsgBox("An error has occurred in the frm_massprop.activate routine", MsgStyle::Information);
         Error_Report(ctx.ui, error, "frm_massprop.activate");
@@ -133,10 +134,13 @@ MassPropBoxTexts frm_MassProp::Box_Texts() const {
     return t;
 }
 
-// Writes the tick as the model has it, without running the import.
-void frm_MassProp::Set_Torque_Check(bool ticked) {
+// Shows the link-4 torque as the model has it, without running the import:
+// an imported torque leaves the box at "0" and out of use.
+void frm_MassProp::Show_Torque_Source(bool imported) {
     Filling = true;
-    chk_Torque->setChecked(ticked);
+    chk_Torque->setChecked(imported);
+    if (imported) txt_Torque[LinkWithTorqueFile]->setText("0");
+    txt_Torque[LinkWithTorqueFile]->setEnabled(!imported);
     Filling = false;
 }
 

@@ -44,7 +44,7 @@ private:
     void Show_Results(bool on);
     void Put_Boxes(const MassPropBoxTexts& texts);
     MassPropBoxTexts Box_Texts() const;
-    void Set_Torque_Check(bool ticked);
+    void Show_Torque_Source(bool imported);
 
     // Event handlers.
     void Box_Change();

@@ -85,7 +85,8 @@ void frm_MassProp::Build_Controls() {
     lbl_ForceUnit.add(2, UnitLabel(friction, "lbl_ForceUnit(2)", 280));
 
     // The links without loads keep a box that shows 0 and takes no input.
-    for (auto* unused : {txt_MagForce[2], txt_AngForce[2], txt_DistP[2], txt_AngP[2], txt_Torque[2], txt_Frict[4]}) {
+    for (auto* unused : {txt_MagForce[2], txt_AngForce[2], txt_DistP[2], txt_AngP[2], txt_Torque[2], txt_Frict[2],
+                          txt_Frict[4]}) {
         unused->setText("0");
         unused->setEnabled(false);
     }

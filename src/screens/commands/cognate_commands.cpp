@@ -31,4 +31,8 @@ bool Switch_To_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {
     return true;
 }
 
+void Tell_Cognate_Swing(const Model& m, Ui& ui) {
+    if (const std::string notice = Cognate_Swing_Notice(m); !notice.empty()) ui.MsgBox(notice, MsgStyle::Information);
+}
+
 }  // namespace vantrel

@@ -16,4 +16,8 @@ void Parallelogram_Message(Ui& ui);
 // and nothing changes. False when nothing was switched.
 bool Switch_To_Cognate(Model& m, Ui& ui, Hooks& hooks, int index);
 
+// Once the switched-to cognate is on show: the notice of a double-rocker
+// cognate's swing, if it is one.
+void Tell_Cognate_Swing(const Model& m, Ui& ui);
+
 }  // namespace vantrel

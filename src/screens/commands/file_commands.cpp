@@ -10,6 +10,7 @@
 #include "files/motion_files.h"
 #include "files/pellion_export.h"
 #include "files/torque_files.h"
+#include "kinematics/grashof.h"
 #include "base/math.h"
 #include "model/initialize.h"
 #include "model/linkage.h"
@@ -83,6 +84,8 @@ bool File_New(Model& m, Ui& ui, Hooks& hooks) {
             return;
         New_Linkage(m, hooks, ui);
         m.Cam_Driven = false;
+        // The screens show the default linkage's own class, not the last one's.
+        Grashof(m, hooks);
         loaded = true;
     });
     return loaded;

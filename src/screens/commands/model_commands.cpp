@@ -44,6 +44,8 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
     m.Dynamics_Done = m.Balance_Done = false;
     Discard_FFT(m);
     SeedCognate(m, ui, hooks);
+    // The status behind the input screen shows the example's cognate and results.
+    hooks.UpdateStatus(m);
     hooks.ShowInputScreen();
     hooks.SetHomeButtons(m);
     Choose_Unit_System(m, ui, hooks, UnitSystem::InLbS);
@@ -59,6 +61,7 @@ void Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks) {
 void Choose_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {
     if (!Switch_To_Cognate(m, ui, hooks, index)) return;
     hooks.CheckCognateMenu(index);
+    Tell_Cognate_Swing(m, ui);
     hooks.ShowInputScreen();
 }
 

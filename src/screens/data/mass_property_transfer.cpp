@@ -4,6 +4,7 @@
 #include "base/angle_constants.h"
 #include "base/math.h"
 #include "base/number_text.h"
+#include "base/run_error.h"
 #include "model/units.h"
 
 namespace vantrel {
@@ -57,8 +58,16 @@ MassPropertyValues Read(const Model& m, const MassPropBoxTexts& t) {
     v.Force_Dist4 = float(Typed_Single(t.DistP[4]) / f);
     v.ForceP_Ang3 = Typed_Single(t.AngP[3]);
     v.ForceP_Ang4 = Typed_Single(t.AngP[4]);
-    v.Friction3 = Typed_Single(t.Frict3);
+    v.Friction3 = Whole_Single(t.Frict3);
     return v;
+}
+
+// The friction box is read as one whole number: a text that is not one
+// (an empty box included) is no friction force of 0.
+bool Refuse_Friction(Ui& ui) {
+    ui.MsgBox("The box \"Friction Force on Link 3\" holds no number.\rPlease type a number there.",
+              MsgStyle::Exclamation);
+    return false;
 }
 
 }  // namespace
@@ -79,6 +88,7 @@ bool Store_Mass_Properties(Model& m, Ui& ui, const MassPropBoxTexts& t, const st
         m.Friction3 = v.Friction3;
         return true;
     } catch (const RunError& error) {
+        if (error.number() == ErrorNumber::TypeMismatch) return Refuse_Friction(ui);
         Report_Trapped(ui, error, label);
         return false;
     }

@@ -15,9 +15,11 @@ namespace vantrel {
 // What the boxes show for the model's stored values.
 MassPropBoxTexts Mass_Property_Texts(const Model& m);
 
-// Reads every box by its leading number (an empty box is 0) and only then
-// stores them all, so a box that cannot be stored leaves the model as it
-// was. Returns false after reporting under `label`.
+// Reads every box by its leading number (an empty box is 0), the friction
+// box as a whole number, and only then stores them all, so a box that cannot
+// be stored leaves the model as it was. A friction text that is not a number
+// is refused with a message naming the box; other faults are reported under
+// `label`. Returns false after either.
 bool Store_Mass_Properties(Model& m, Ui& ui, const MassPropBoxTexts& texts, const std::string& label);
 
 }  // namespace vantrel

@@ -188,6 +188,7 @@ void frm_Inputnew::mnu_Cog_Click(int index) {
     if (!Switch_To_Cognate(m, ctx.ui, ctx.hooks(), index)) return;
     for (auto [k, item] : mnu_Cog) item->setChecked(k == index);
     Put_Linkage_Geometry(m, ctx.ui, Screens(), *this);
+    Tell_Cognate_Swing(m, ctx.ui);
 }
 
 void frm_Inputnew::mnu_Cayley_Click() {

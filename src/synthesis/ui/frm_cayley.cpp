@@ -104,6 +104,7 @@ void frm_Cayley::opt_Cognate_Click(int index) {
     ctx.hooks().CheckCognateMenu(cognate);
     Grashof(m, ctx.hooks());
     Fill_Link_Table();
+    Tell_Cognate_Swing(m, ctx.ui);
 }
 
 void frm_Cayley::cmd_Redraw_Click() { DrawCayley(); }

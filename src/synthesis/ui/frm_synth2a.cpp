@@ -32,8 +32,8 @@ frm_Synth2A::frm_Synth2A(AppContext& ctx) : TwoPositionScreen(ctx, FormName, 1) 
 }
 
 void frm_Synth2A::Fill_Assumed() {
-    Put_Number(txt_Theta, m.Synth_Theta);
-    Put_Number(txt_Sigma, m.Sigma);
+    Put_Angle(txt_Theta, m.Synth_Theta);
+    Put_Angle(txt_Sigma, m.Sigma);
 }
 
 void frm_Synth2A::Clear_Results() {

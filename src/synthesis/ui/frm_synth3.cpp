@@ -61,12 +61,12 @@ void frm_Synth3::Fill_Synth_Inputs() {
     Put_Length(txt_P21y, m.P21y);
     Put_Length(txt_P31x, m.P31x);
     Put_Length(txt_P31y, m.P31y);
-    Put_Number(txt_Alpha2, m.Synth_Alpha2);
-    Put_Number(txt_Alpha3, m.Synth_Alpha3);
-    Put_Number(txt_Beta2, m.Beta2);
-    Put_Number(txt_Beta3, m.Beta3);
-    Put_Number(txt_Gamma2, m.Gamma2);
-    Put_Number(txt_Gamma3, m.Gamma3);
+    Put_Angle(txt_Alpha2, m.Synth_Alpha2);
+    Put_Angle(txt_Alpha3, m.Synth_Alpha3);
+    Put_Angle(txt_Beta2, m.Beta2);
+    Put_Angle(txt_Beta3, m.Beta3);
+    Put_Angle(txt_Gamma2, m.Gamma2);
+    Put_Angle(txt_Gamma3, m.Gamma3);
     Clear_Dyad_Results();
     for (auto [k, box] : txt_Linkout) box->clear();
 }

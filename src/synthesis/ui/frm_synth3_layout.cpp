@@ -67,6 +67,8 @@ void frm_Synth3::Build_Middle_Panel() {
     txt_Alpha3 = Box_Row(given, position3, Row[2], "α3", "txt_Alpha3", Unit::Angle);
     lbl_P31mag = Value_Row(given, position3, Row[3], "P31", "lbl_P31mag", Unit::Length);
     lbl_Delta3 = Value_Row(given, position3, Row[4], "δ3", "lbl_Delta3", Unit::Angle);
+    // The displacements' angles keep their own unit caption.
+    for (const char* unit : {"lbl_Delta2_Unit", "lbl_Delta3_Unit"}) given->findChild<QLabel*>(unit)->setText("Deg");
 
     // The table shows the assembled linkage: cyan, and nothing to type.
     const RowColumns links{150, 1300, 1450, 750, 2230, 350}, point{2650, 1450, 4150, 600, 4800, 350};
@@ -95,8 +97,10 @@ void frm_Synth3::Build_Middle_Panel() {
     lbl_Theta1 = Value_Label(c, "lbl_Theta1", MiddleX + 2900, 4710, 900, true);
     Label(c, "", "deg", MiddleX + 3900, 4720, 600);
 
+    // Every value on this diagram is a summary of the frames: all cyan.
     Build_Diagram(ThreePositionDiagram, MiddleX, 5000, {"Wmag", "Theta", "Zmag", "Phi", "Umag", "Sigma", "Smag", "Xi"},
-                  {"Wmag", "Theta", "Zmag", "Phi", "Umag", "Sigma", "Smag", "Xi"});
+                  {"Wmag", "Theta", "Zmag", "Phi", "Umag", "Sigma", "Smag", "Xi", "Alpha2", "Alpha3", "Beta2", "Beta3",
+                   "Gamma2", "Gamma3"});
     lbl_Wmag.add(0, Diagram_Label("Wmag"));
     lbl_Theta.add(0, Diagram_Label("Theta"));
     lbl_Zmag.add(0, Diagram_Label("Zmag"));

@@ -127,11 +127,17 @@ QString SynthesisScreen::Rounded_Length(float value) const {
     return ToQt(Rounded_Text(double(value) * Length_Factor, m.Len_Decimals));
 }
 
-void SynthesisScreen::Put_Length(QLineEdit* box, float value) { Put_Number(box, float(value * Length_Factor)); }
+void SynthesisScreen::Put_Length(QLineEdit* box, float value) { Put_Number_Text(box, Length_Text(value)); }
+
+void SynthesisScreen::Put_Angle(QLineEdit* box, float value) { Put_Number_Text(box, FNRoundStr(value, 2)); }
 
 bool SynthesisScreen::Store_Typed(const std::vector<Typed>& boxes) {
     std::vector<float> read;
     for (const Typed& typed : boxes) {
+        if (!typed.box->isModified()) {
+            read.push_back(*typed.value);
+            continue;
+        }
         const std::optional<float> x = Read_Number(ctx.ui, typed.box, typed.name);
         if (!x) return false;
         read.push_back(typed.length ? *x / Length_Factor : *x);

@@ -52,10 +52,13 @@ protected:
     // A label that shows a value: cyan for computed, yellow for given or assumed.
     static QLabel* Value_Label(QWidget* parent, const QString& name, int x, int y, int w, bool computed);
 
-    // A typed box shows the stored value itself (Put_Number), lengths times
-    // the length factor, so that a Calculate without an edit keeps the model
-    // as it was.
+    // A typed box shows its stored value in the screen's format: lengths
+    // times the length factor with the model's length decimals, angles with
+    // 2 decimals. The model keeps the exact value behind the box until the
+    // user edits it (Store_Typed), so a Calculate without an edit keeps the
+    // model as it was.
     void Put_Length(QLineEdit* box, float value);
+    void Put_Angle(QLineEdit* box, float value);
     // A length as the labels show it: grouped, with the model's length decimals.
     std::string Length_Text(float value) const;
     // A computed length as the rounded plain number (FNRound), times the factor.
@@ -68,8 +71,9 @@ protected:
         float* value;
         bool length;
     };
-    // Reads every box before storing any: a box without a number is named in
-    // a message and nothing is stored. Lengths are divided by the length factor.
+    // Reads every box the user edited before storing any: a box without a
+    // number is named in a message and nothing is stored. Lengths are divided
+    // by the length factor. A box left as shown keeps the stored value.
     bool Store_Typed(const std::vector<Typed>& boxes);
 
     // The handlers every synthesis screen has.

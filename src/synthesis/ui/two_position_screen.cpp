@@ -69,11 +69,11 @@ void TwoPositionScreen::Form_Activate() {
     lbl_Theta1[1]->clear();
     Put_Length(txt_P21x, m.P21x);
     Put_Length(txt_P21y, m.P21y);
-    Put_Number(txt_Alpha2, m.Synth_Alpha2);
-    Put_Number(txt_Beta2, m.Beta2);
-    Put_Number(txt_Phi, m.Phi);
-    Put_Number(txt_Gamma2, m.Gamma2);
-    Put_Number(txt_Xi, m.Xi);
+    Put_Angle(txt_Alpha2, m.Synth_Alpha2);
+    Put_Angle(txt_Beta2, m.Beta2);
+    Put_Angle(txt_Phi, m.Phi);
+    Put_Angle(txt_Gamma2, m.Gamma2);
+    Put_Angle(txt_Xi, m.Xi);
     Fill_Assumed();
     Clear_Results();
     Show_Given_Data();
@@ -113,9 +113,11 @@ void TwoPositionScreen::cmd_Calc_Click() {
     for (const Typed& box : Assumed_Boxes()) typed.push_back(box);
     if (!Store_Typed(typed)) return;
     Clear_Results();
-    if (!Two_Position_Synthesis(m, ctx.ui, ctx.hooks(), method_)) return;
+    if (!Two_Position_Dyads(m, ctx.ui, method_)) return;
+    // The dyads are on the screen before the assembly reports on them.
     Show_Dyad_Results();
     Show_Given_Data();
+    if (!Assemble_Synthesised(m, ctx.ui, ctx.hooks())) return;
     Show_Ground_Angle();
     Enable_Outputs();
 }

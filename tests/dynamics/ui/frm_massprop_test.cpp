@@ -2,6 +2,7 @@
 // drives them: typed values reaching the model, the result buttons following
 // the results, a singular run, the torque import and a run that was discarded.
 #include <QCheckBox>
+#include <QFile>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -188,16 +189,82 @@ private slots:
         QVERIFY(!s.isVisible());
     }
 
-    // Read as every other box: an empty friction box is 0, and Solve solves.
-    void anEmptyFrictionBoxIsZero() {
+    // The friction box is read as one whole number: a text that is not one
+    // is refused with a message naming the box, nothing is stored and the
+    // results stand. The link-2 box is out of use, showing 0.
+    void aFrictionTextThatIsNoNumberIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("empty") << "";
+        QTest::newRow("a leading number") << "2x";
+    }
+    void aFrictionTextThatIsNoNumberIsRefused() {
+        QFETCH(QString, typed);
+        calculate(UnitSystem::InLbS);
+        f->m.Friction3 = 0.5f;
+        auto& s = open();
+        QVERIFY(!s.txt_Frict[2]->isEnabled());
+        QCOMPARE(s.txt_Frict[2]->text(), QString("0"));
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        const float torque = f->m.Torque[5][0];
+        type(s.txt_Mass[2], "3");
+        type(s.txt_Frict[3], typed);
+        f->ui.messages.clear();
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QCOMPARE(f->ui.messages.size(), std::size_t(1));
+        QCOMPARE(f->ui.lastText(), std::string("The box \"Friction Force on Link 3\" holds no number.\rPlease type a number there."));
+        QCOMPARE(f->m.Friction3, 0.5f);
+        QVERIFY(f->m.Mass[2] != 3.0f);
+        QVERIFY(f->m.Dynamics_Done);
+        QCOMPARE(f->m.Torque[5][0], torque);
+        // A number with blanks around it is one.
+        type(s.txt_Frict[3], " 1.5 ");
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QCOMPARE(f->m.Friction3, 1.5f);
+        QCOMPARE(f->m.Mass[2], 3.0f);
+    }
+
+    // A tick that imports nothing gives the user's link-4 torque back: the
+    // box shows it and takes input, and the next Solve keeps it.
+    void aRefusedTorqueImportKeepsTheUsersTorque_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("wrong length") << "72";
+        QTest::newRow("truncated") << "short";
+        QTest::newRow("missing") << "gone";
+        QTest::newRow("cancel") << "";
+    }
+    void aRefusedTorqueImportKeepsTheUsersTorque() {
+        QFETCH(QString, file);
         calculate(UnitSystem::InLbS);
         auto& s = open();
-        type(s.txt_Mass[2], "3");
-        type(s.txt_Frict[3], "");
+        type(s.txt_Torque[4], "-0.2");
         QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
-        QCOMPARE(f->m.Friction3, 0.0f);
-        QCOMPARE(f->m.Mass[2], 3.0f);
+        QCOMPARE(f->m.Ext_Torque[4], -0.2f);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file + ".trq");
+        QString text = file == "72" ? "72\r\n" : QString("%1\r\n").arg(f->m.N_Steps);
+        for (int i = 0; i <= (file == "72" ? 72 : 3); ++i) text += "1.5\r\n";
+        if (file != "gone" && !file.isEmpty()) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text.toLatin1());
+        }
+        if (file.isEmpty()) f->ui.chosenFiles = {std::nullopt};
+        else f->ui.chosenFiles = {FromQt(path)};
+        QTest::mouseClick(s.chk_Torque, Qt::LeftButton);
+        QVERIFY(!s.chk_Torque->isChecked());
+        QVERIFY(!f->m.Torque_Imported);
+        QCOMPARE(s.txt_Torque[4]->text(), QString("-0.2"));
+        QVERIFY(s.txt_Torque[4]->isEnabled());
+        QVERIFY(s.cmd_Solve->isEnabled());
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QCOMPARE(f->m.Ext_Torque[4], -0.2f);
         QVERIFY(f->m.Dynamics_Done);
+        // So does the next activation.
+        reshow(s);
+        QVERIFY(!s.chk_Torque->isChecked());
+        QVERIFY(s.txt_Torque[4]->isEnabled());
     }
 
     // A model read from a file imports a torque like any other.

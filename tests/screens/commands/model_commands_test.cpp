@@ -86,9 +86,11 @@ TEST_P(ExampleMenuTest, CalculatesItsRangeInInches) {
         EXPECT_NEAR(m.Pos[m.N_Steps][2][0], m.Pos[0][2][0], 1e-3);
         EXPECT_NEAR(m.Pos[m.N_Steps][2][1], m.Pos[0][2][1], 1e-3);
     }
-    // The input screen shows the result; the home screen follows after it closes.
+    // The input screen shows the result over the example's own status; the
+    // home screen's buttons follow after it closes.
     const auto shown = std::find(hooks.calls.begin(), hooks.calls.end(), "ShowInputScreen");
     ASSERT_NE(shown, hooks.calls.end());
+    EXPECT_EQ(*(shown - 1), "UpdateStatus");
     EXPECT_EQ(*(shown + 1), "SetHomeButtons");
     EXPECT_EQ(hooks.calls.back(), "CheckUnitsMenu");
 }

@@ -27,16 +27,15 @@ TEST_F(MassPropertyTransferTest, TypedValuesReachTheModelInItsOwnUnits) {
     t.AngCG[4] = "90";      // degrees
     t.DistP[4] = "250";     // cm
     t.Torque[3] = "";       // empty reads as 0
-    t.Frict3 = "";
+    t.Frict3 = " 1,500 ";   // read whole, separators and blanks allowed
     m->Ext_Torque[3] = 7;
-    m->Friction3 = 3;
     ASSERT_TRUE(Store_Mass_Properties(*m, ui, t, "cmd_solve_Click"));
     EXPECT_EQ(m->Mass[2], 12);
     EXPECT_FLOAT_EQ(m->CG[3][0], 0.05f);
     EXPECT_FLOAT_EQ(m->CG[4][1], 1.5707963f);
     EXPECT_FLOAT_EQ(m->Force_Dist4, 2.5f);
     EXPECT_EQ(m->Ext_Torque[3], 0);
-    EXPECT_EQ(m->Friction3, 0);
+    EXPECT_EQ(m->Friction3, 1500);
     EXPECT_TRUE(ui.messages.empty());
 
     const MassPropBoxTexts shown = Mass_Property_Texts(*m);
@@ -73,6 +72,24 @@ TEST_F(MassPropertyTransferTest, ABoxOutOfRangeStoresNothing) {
     EXPECT_EQ(m->Mass[2], 0) << "the boxes before the bad one are not stored either";
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("cmd_solve_Click"), std::string::npos) << ui.messages[0].text;
+}
+
+// Friction is read as a whole number: a text that is not one is refused with
+// a message naming the box, and nothing is stored.
+TEST_F(MassPropertyTransferTest, AFrictionTextThatIsNoNumberStoresNothing) {
+    InSystem(UnitSystem::InLbS);
+    m->Friction3 = 3;
+    for (const char* text : {"", "abc", "2x", "1 2"}) {
+        MassPropBoxTexts t = Mass_Property_Texts(*m);
+        t.Mass[2] = "4";
+        t.Frict3 = text;
+        ui.messages.clear();
+        EXPECT_FALSE(Store_Mass_Properties(*m, ui, t, "cmd_solve_Click")) << text;
+        ASSERT_EQ(ui.messages.size(), 1u) << text;
+        EXPECT_EQ(ui.messages[0].text, "The box \"Friction Force on Link 3\" holds no number.\rPlease type a number there.");
+        EXPECT_EQ(m->Mass[2], 0) << text;
+        EXPECT_EQ(m->Friction3, 3) << text;
+    }
 }
 
 }  // namespace

@@ -192,6 +192,44 @@ private slots:
         QVERIFY(!home().mnu_Cayley->isEnabled());
     }
 
+    // Cognate 2 of the worked crank-rocker is a double-rocker: the notice of
+    // its swing comes once the table shows it, as one paragraph.
+    void theDoubleRockerNoticeFollowsItsTable() {
+        calculateWorkedLinkage();
+        onTheCayleyScreen([&](frm_Cayley& s) {
+            QStringList tableWhileShown;
+            QString classWhileShown;
+            f->ui.whileShown = [&](const test::ShownMessage&) {
+                tableWhileShown = LinkTable(s);
+                classWhileShown = s.Pnl_Grashof->text();
+            };
+            QTest::mouseClick(s.opt_Cognate[1], Qt::LeftButton);
+            f->ui.whileShown = nullptr;
+            QCOMPARE(f->ui.messages.size(), std::size_t(1));
+            const std::string notice = f->ui.lastText();
+            QVERIFY(notice.starts_with("Cognate 2 is a Grashof double-rocker. "));
+            QVERIFY(notice.find('\r') == std::string::npos && notice.find('\n') == std::string::npos);
+            QCOMPARE(tableWhileShown, LinkTable(s));
+            QCOMPARE(tableWhileShown[0], QString("4.757"));
+            QCOMPARE(classWhileShown, QString("Grashof Double-Rocker"));
+        });
+    }
+
+    // Roberts' cognate 3 has its coupler point at -321.06 deg, one turn
+    // from the 38.94 the table shows.
+    void aCognatesAngleShowsInTheUsualRange() {
+        Model& m = f->m;
+        Roberts(m, f->hooks, f->ui);
+        Read_Crank_Inputs(m, Crank_Input_Texts(m));
+        QVERIFY(f->CalculateCrankRun());
+        SeedCognate(m, f->ui, f->hooks);
+        home().Form_Activate();
+        onTheCayleyScreen([&](frm_Cayley& s) {
+            QTest::mouseClick(s.opt_Cognate[2], Qt::LeftButton);
+            QCOMPARE(s.txt_Linkout[5]->text(), QString("38.94"));
+        });
+    }
+
     void thePictureStaysCentredOnTheCouplerPointAtEveryZoom() {
         calculateWorkedLinkage();
         onTheCayleyScreen([&](frm_Cayley& s) {

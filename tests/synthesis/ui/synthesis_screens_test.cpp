@@ -3,6 +3,7 @@
 // positions (worked out by hand here), failures that must leave the model
 // alone, lengths in the mm system, and Print, Copy, Next, Back and Help.
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -30,6 +32,7 @@
 #include "synthesis/ui/frm_synth2a.h"
 #include "synthesis/ui/frm_synth2b.h"
 #include "synthesis/ui/frm_synth3.h"
+#include "synthesis/ui/synthesis_diagrams.h"
 
 namespace vantrel {
 
@@ -392,6 +395,106 @@ private slots:
         QCOMPARE(m().Synth_O2x, 1.0f);
         QCOMPARE(m().P21x, 1.2f);
         QCOMPARE(three.findChild<QLabel*>("lbl_Length(0)")->text(), QString("mm"));
+    }
+
+    // The boxes show the stored values in their formats while the model keeps
+    // them exactly: Calculate without an edit, Next, and Calculate again on
+    // the screen leave the inputs and the assembled linkage bit for bit.
+    // Every value label on the screen shows its text whole.
+    void anUneditedRoundTripKeepsTheModel() {
+        Model& model = m();
+        model.P21x = -0.2443217f, model.P21y = 0.01312345f, model.P31x = -0.5423456f, model.P31y = 0.02912345f;
+        model.Synth_Alpha2 = -11.345678f, model.Synth_Alpha3 = -22.191234f;
+        model.Beta2 = 11.973456f, model.Beta3 = 23.974567f, model.Gamma2 = 2.7812345f, model.Gamma3 = 9.9612345f;
+        auto& s = open<frm_Synth3>();
+        QCOMPARE(s.txt_P21x->text(), QString("-0.244"));
+        QCOMPARE(s.txt_P31y->text(), QString("0.029"));
+        QCOMPARE(s.txt_Alpha2->text(), QString("-11.35"));
+        QCOMPARE(s.txt_Gamma3->text(), QString("9.96"));
+        const auto given = std::make_unique<Model>(model);
+        const auto inputs = [](const Model& x) {
+            return std::vector<float>{x.P21x, x.P21y, x.P31x, x.P31y, x.Synth_Alpha2, x.Synth_Alpha3,
+                                      x.Beta2, x.Beta3, x.Gamma2, x.Gamma3};
+        };
+        const auto linkage = [](const Model& x) {
+            return std::vector<float>{x.L1, x.L2, x.L3, x.L4, x.Rpa, x.Delta3, x.Theta1_Deg, x.O4x, x.O4y,
+                                      x.Min_Theta_Deg, x.Max_Theta_Deg, x.Delta_Theta_Deg};
+        };
+        const auto same = [](const std::vector<float>& a, const std::vector<float>& b) {
+            return std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+        };
+
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        QVERIFY(model.Synth_Done);
+        QVERIFY(same(inputs(model), inputs(*given)));
+        for (const QLabel* label : s.findChildren<QLabel*>())
+            if (label->isVisible() && label->pixmap().isNull())
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                         qPrintable(label->objectName() + " \"" + label->text() + "\""));
+        const std::vector<float> assembled = linkage(model);
+
+        QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+        auto& input = f->ctx.form<frm_Inputnew>();
+        QVERIFY(input.isVisible());
+        for (int k : {0, 1, 2}) {
+            const QString range = input.txt_initial[k]->text();
+            QVERIFY2(!range.contains('.') || range.size() - range.indexOf('.') <= 3, qPrintable(range));
+        }
+        input.Hide();
+        auto& again = open<frm_Synth3>();
+        QTest::mouseClick(again.cmd_Calc, Qt::LeftButton);
+        QVERIFY(same(inputs(model), inputs(*given)));
+        QVERIFY(same(linkage(model), assembled));
+    }
+
+    // The assumed-vector screen shows both dyads before the assembly's report.
+    void theDyadsAreShownBeforeTheAssemblyReports() {
+        auto& s = open<frm_Synth2B>();
+        typeAll(s, {Given[0], Given[1], Given[2], {"txt_Zmag", "1"}, {"txt_Phi", "90"}, {"txt_Beta2", "180"},
+                    {"txt_Smag", "2"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}});
+        QStringList shownWithReport;
+        f->ui.whileShown = [&](const test::ShownMessage& message) {
+            if (message.text.rfind(Summary, 0) == 0)
+                shownWithReport = {s.txt_Wmag->text(), s.txt_Theta->text(), s.txt_Umag->text(), s.lbl_Wmag->text()};
+        };
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        f->ui.whileShown = nullptr;
+        QCOMPARE(shownWithReport, QStringList({"0.707", "-45", "2", "0.707"}));
+    }
+
+    // On the three-position screen every value label is cyan, the angles of
+    // P21 and P31 keep "Deg", and no value covers a symbol of the diagram.
+    void theThreePositionScreenMarksEveryValueAsComputed() {
+        auto& s = open<frm_Synth3>();
+        const QList<QLabel*> values = {s.lbl_Alpha2, s.lbl_Alpha3, s.lbl_Beta2, s.lbl_Beta3, s.lbl_Gamma2,
+                                       s.lbl_Gamma3, s.lbl_P21mag, s.lbl_Delta2, s.lbl_P31mag, s.lbl_Delta3,
+                                       s.lbl_Wmag[0], s.lbl_Wmag[1], s.lbl_Umag[0], s.lbl_Xi[1], s.lbl_Theta1};
+        for (QLabel* label : values)
+            QVERIFY2(label->palette().color(QPalette::Window) == DerivedColor, qPrintable(label->objectName()));
+        QCOMPARE(s.findChild<QLabel*>("lbl_Delta2_Unit")->text(), QString("Deg"));
+        QCOMPARE(s.findChild<QLabel*>("lbl_Delta3_Unit")->text(), QString("Deg"));
+        QCOMPARE(s.findChild<QLabel*>("txt_Alpha2_Unit")->text(), QString("deg"));
+
+        // Each symbol as the picture writes it, in the picture's font, in
+        // screen pixels; no value label may reach into it.
+        const QLabel* picture = s.findChild<QLabel*>("Image1");
+        const double scale = picture->width() / double(ThreePositionDiagram.width);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(150);
+        const QFontMetricsF metrics(font);
+        for (const DiagramValue& v : ThreePositionDiagram.values) {
+            // Written from the top of a line: its baseline lies an ascent down.
+            const QRectF symbol =
+                metrics.boundingRect(QString::fromUtf8(v.symbol)).translated(v.symbolX, v.symbolY + metrics.ascent());
+            const QRectF onScreen(picture->x() + symbol.x() * scale, picture->y() + symbol.y() * scale,
+                                  symbol.width() * scale, symbol.height() * scale);
+            for (const QWidget* value : s.Client()->findChildren<QWidget*>()) {
+                if (value == picture || !value->isVisible() || value->parentWidget() != s.Client()) continue;
+                if (!qobject_cast<const QLabel*>(value) && !qobject_cast<const QLineEdit*>(value)) continue;
+                QVERIFY2(!QRectF(value->geometry()).intersects(onScreen),
+                         qPrintable(value->objectName() + " covers " + QString::fromUtf8(v.symbol)));
+            }
+        }
     }
 
     // Print and Copy once a linkage is assembled; Help shows the synthesis
