@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "platform/form_timer.h"
+#include "platform/screen_services.h"
 #include "platform/twips.h"
 #include "app/program.h"
 #include "kinematics/drives.h"
@@ -147,13 +148,25 @@ class ScreenFitTest : public QObject {
         LoadLinkArray(f.m);
         f.CalculateCrankRun();
         f.m.User_Name = "Jane Q. Engineer";
+        f.m.Design_No = 12;
+        f.m.Model_Date = "12-14-2026";
+        f.m.Model_Time = "16:45:09";
         f.m.File_Path = "/home/jane/VANTREL";
-        f.m.Model_Name = "Coupler Study.vtr";
+        f.m.Model_Name = "Crank-Rocker Study 12.vtr";
     }
 
-    // Shows every registered screen, lets its deferred drawing happen, and
-    // collects what does not fit; with VANTREL_SCREEN_SHOTS set, saves each
-    // screen's image there.
+    // Fills what a screen shows only once the program fills it at run time
+    // (a header is written when a result is shown, not on activation), so
+    // that the walk measures it: today the model header of every screen
+    // that has one.
+    static void FillRunTimeTexts(test::ProgramFixture& f, Form& form) {
+        if (auto* header = form.findChild<QLabel*>("lbl_Header")) Titlebox(f.ctx, *header);
+    }
+
+    // Shows every registered screen, lets its deferred drawing happen, fills
+    // what the program fills at run time, and collects what does not fit;
+    // with VANTREL_SCREEN_SHOTS set, saves each screen's image there, named
+    // by the screen, the units and the dpi.
     static QStringList WalkScreens(test::ProgramFixture& f, const QString& units) {
         QStringList faults;
         const QString shots = qEnvironmentVariable("VANTREL_SCREEN_SHOTS");
@@ -166,9 +179,12 @@ class ScreenFitTest : public QObject {
                 return true;
             });
             if (!drawn) faults << QString::fromStdString(name) + ": its deferred drawing never came";
+            FillRunTimeTexts(f, form);
             faults << FitFaults(form);
             if (!shots.isEmpty())
-                form.grab().save(QDir(shots).filePath(QString::fromStdString(name) + "-" + units + ".png"));
+                form.grab().save(QDir(shots).filePath(QString("%1-%2-%3dpi.png")
+                                                          .arg(QString::fromStdString(name), units)
+                                                          .arg(form.logicalDpiY())));
             form.Hide();
         }
         return faults;
@@ -184,6 +200,10 @@ private slots:
     void everyRegisteredScreenFits() {
         QFETCH(int, units);
         test::ProgramFixture f;
+        // Large enough for the designs at every dpi the test runs at, so that
+        // every screen has its design size: on a smaller display screens are
+        // smaller than their fonts need, and only kept on it.
+        f.UseDisplay(2560, 1600);
         RegisterScreens(f.ctx);
         CalculatedModel(f, units);
         const QStringList faults = WalkScreens(f, QTest::currentDataTag());
