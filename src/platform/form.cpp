@@ -79,7 +79,8 @@ bool Form::event(QEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && placeWhenFramed_) {
+    // Exposed means framed: the window manager frames a window before it maps it.
+    if (placeWhenFramed_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         resize(placeWhenFramed_->size());
         move(placeWhenFramed_->topLeft());
         placeWhenFramed_.reset();
