@@ -13,6 +13,19 @@ const char* const TwipsPlace = "vantrel_twips_place";
 
 int Pixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel())); }
 
+// A place in twips in pixels, at `scale` and shifted by `offset` pixels. The
+// edges are rounded, not the size, so that controls that meet in the design
+// meet on the screen, and one that ends at the area's edge ends there.
+QRect PixelPlace(const QRect& twips, double scale, QPointF offset) {
+    const auto edge = [scale](double design, double shift) {
+        return static_cast<int>(std::lround(design * scale / TwipsPerPixel() + shift));
+    };
+    const int left = edge(twips.x(), offset.x());
+    const int top = edge(twips.y(), offset.y());
+    return {left, top, edge(twips.x() + twips.width(), offset.x()) - left,
+            edge(twips.y() + twips.height(), offset.y()) - top};
+}
+
 ClientArea* AreaOf(const QWidget* control) {
     for (QWidget* above = control->parentWidget(); above; above = above->parentWidget())
         if (auto* area = qobject_cast<ClientArea*>(above)) return area;
@@ -28,11 +41,8 @@ void ClientArea::SetDesignSize(QSize twips) {
 }
 
 void ClientArea::Place(QWidget* control) const {
-    const QRect twips = control->property(TwipsPlace).toRect();
     const QPointF offset = control->parentWidget() == this ? offset_ : QPointF();
-    const int left = Pixels(twips.x() * scale_) + static_cast<int>(std::lround(offset.x()));
-    const int top = Pixels(twips.y() * scale_) + static_cast<int>(std::lround(offset.y()));
-    control->setGeometry(left, top, Pixels(twips.width() * scale_), Pixels(twips.height() * scale_));
+    control->setGeometry(PixelPlace(control->property(TwipsPlace).toRect(), scale_, offset));
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {
@@ -61,7 +71,7 @@ void PlaceInTwips(QWidget* control, const QRect& twips) {
         area->Place(control);
         return;
     }
-    control->setGeometry(Pixels(twips.x()), Pixels(twips.y()), Pixels(twips.width()), Pixels(twips.height()));
+    control->setGeometry(PixelPlace(twips, 1.0, {}));
 }
 
 }  // namespace vantrel

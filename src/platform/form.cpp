@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QMenuBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/app_context.h"
@@ -64,6 +65,7 @@ void Form::SetOwner(Form* owner) {
 
 void Form::present() {
     show();
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
     // The offscreen platform of the tests cannot raise windows.
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     if (canRaise) raise();
@@ -74,6 +76,16 @@ void Form::present() {
 bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) ctx.forms.windowActivated(*this);
     return QMainWindow::event(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // Exposed means framed: the window manager frames a window before it maps it.
+    if (placeWhenFramed_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        resize(placeWhenFramed_->size());
+        move(placeWhenFramed_->topLeft());
+        placeWhenFramed_.reset();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form::hideEvent(QHideEvent* event) {
@@ -113,8 +125,8 @@ int Form::frameHeightTwips() const {
     return 2 * BorderTwips + CaptionTwips + (menuWidget() ? MenuTwips : 0);
 }
 
-int Form::Left() const { return ToTwips(x()); }
-int Form::Top() const { return ToTwips(y()); }
+int Form::Left() const { return ToTwips(x() - DisplayArea().x()); }
+int Form::Top() const { return ToTwips(y() - DisplayArea().y()); }
 int Form::Width() const { return ToTwips(width()) + 2 * BorderTwips; }
 int Form::Height() const { return ToTwips(height() - menuBarPixels()) + frameHeightTwips(); }
 
@@ -137,7 +149,24 @@ void Form::SetDesignSize(int width, int height) {
     client_->SetDesignSize(client);
 }
 
-void Form::Move(int left, int top) { move(ToPixels(left), ToPixels(top)); }
+void Form::Move(int left, int top) {
+    const QPoint place = DisplayArea().topLeft() + QPoint(ToPixels(left), ToPixels(top));
+    move(place);
+    // Until the window manager has framed a window just shown, the window
+    // system puts its client area, not its frame, at the place (the title
+    // bar would end up above it), and may still give the window the size it
+    // was shown at: both are set again once it is framed.
+    const QWindow* window = windowHandle();
+    if (isVisible() && window && !window->isExposed())
+        placeWhenFramed_ = QRect(place, size());
+    else
+        placeWhenFramed_.reset();
+}
+
+QSize Form::FrameSize() const {
+    const QSize framed = frameGeometry().size();
+    return {std::max(Width(), ToTwips(framed.width())), std::max(Height(), ToTwips(framed.height()))};
+}
 
 bool Form::IsNormalState() const { return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)); }
 

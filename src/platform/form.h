@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,9 @@ public:
     // Outer size and position in twips, as the sizing routines use them.
     // The outer size counts a classic window frame (borders, caption and,
     // when the screen has one, the menu bar) around the client area, so
-    // controls placed at their design positions fit on every platform.
+    // controls placed at their design positions fit on every platform. The
+    // position is the frame's top-left corner, title bar included, counted
+    // from the display area's (DisplayArea, platform/twips.h).
     int Left() const;
     int Top() const;
     int Width() const;
@@ -55,6 +58,9 @@ public:
     void SetWidth(int twips);
     void SetHeight(int twips);
     void Move(int left, int top);
+    // The outer size in twips as the window system frames the screen, and
+    // never less than Width() by Height(): what must fit on the display.
+    QSize FrameSize() const;
     // The outer size the screen was designed for. Its controls are laid out
     // again at the design proportions whenever the screen is resized, and
     // the user cannot make it smaller than this (nor smaller than the
@@ -79,6 +85,7 @@ protected:
     virtual void Form_Unload() {}
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -94,6 +101,9 @@ private:
     std::string name_;
     ClientArea* client_;
     QSize designMinimum_{0, 0};
+    // Where the frame goes, and the size, once the window manager has
+    // framed the window just shown.
+    std::optional<QRect> placeWhenFramed_;
     // This screen's modal showings still on the stack, the newest last.
     std::vector<QEventLoop*> modalLoops_;
 };

@@ -28,9 +28,23 @@ int Twips(float value) { return static_cast<int>(std::nearbyint(value)); }
 // its title bar always.
 int OnDisplay(int position, int size, int displaySize) { return std::max(0, std::min(position, displaySize - size)); }
 
+// A screen whose frame is larger than the display becomes as large as the
+// display allows, at its own proportions.
+void FitOnDisplay(AppContext& ctx, Form& form) {
+    const QSize frame = form.FrameSize();
+    const float scale = std::min(static_cast<float>(ctx.screen.Display_Width) / frame.width(),
+                                 static_cast<float>(ctx.screen.Display_Height) / frame.height());
+    if (scale >= 1) return;
+    // Smaller by what the frame is too large: the client area takes it all.
+    form.SetHeight(form.Height() - frame.height() + static_cast<int>(frame.height() * scale));
+    form.SetWidth(form.Width() - frame.width() + static_cast<int>(frame.width() * scale));
+}
+
+// Moves the screen's frame to (left, top), or as near as keeps it on the display.
 void MoveOnDisplay(AppContext& ctx, Form& form, int left, int top) {
-    form.Move(OnDisplay(left, form.Width(), ctx.screen.Display_Width),
-              OnDisplay(top, form.Height(), ctx.screen.Display_Height));
+    const QSize frame = form.FrameSize();
+    form.Move(OnDisplay(left, frame.width(), ctx.screen.Display_Width),
+              OnDisplay(top, frame.height(), ctx.screen.Display_Height));
 }
 
 void ApplyAspectCorrection(ScreenState& s) {
@@ -67,6 +81,7 @@ void Maximize_Screen(AppContext& ctx, Form& form, int designHeight, int designWi
         }
         form.SetHeight(Twips(height));
         form.SetWidth(Twips(width));
+        FitOnDisplay(ctx, form);
         const int left = Twips((s.Display_Width - form.Width()) / 2.0f);
         const int top = ctx.m.Startup_Flag ? Twips((s.Display_Height - form.Height()) / 2.0f) : 0;
         MoveOnDisplay(ctx, form, left, top);
@@ -90,7 +105,7 @@ void Reset_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth
                 height = designHeight * s.Screen_Scale;
             }
         } else {
-            if (s.Display_Height - TaskbarAllowance < designHeight) {
+            if (s.Display_Height - TaskbarAllowance < designHeight || s.Display_Width < designWidth) {
                 Maximize_Screen(ctx, form, designHeight, designWidth);
                 return;
             }
@@ -106,6 +121,7 @@ void Reset_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth
 
 void Centerform(AppContext& ctx, Form& form) {
     Trapped(ctx, "Centerform", [&] {
+        FitOnDisplay(ctx, form);
         const int left = Twips((ctx.screen.Display_Width - form.Width()) / 2.0f);
         MoveOnDisplay(ctx, form, left, ctx.screen.Form_Top);
     });
@@ -130,6 +146,7 @@ bool Fit_Short_Display(AppContext& ctx, Form& form) {
     form.SetDesignSize(DesignSize::Width, DesignSize::Height);
     form.SetHeight(s.Display_Height - TaskbarAllowance);
     form.SetWidth(Twips(form.Height() * aspect));
+    FitOnDisplay(ctx, form);
     MoveOnDisplay(ctx, form, Twips((s.Display_Width - form.Width()) / 2.0f), 0);
     return true;
 }

@@ -25,11 +25,18 @@ constexpr int HomeHeight = 9480;
 // Display height kept free for the taskbar and the window frame, in twips.
 constexpr int TaskbarAllowance = 400;
 
+// The display here is the available area (DisplayArea, platform/twips.h),
+// and what these routines keep on it is the screen's frame, title bar
+// included; a screen whose frame is larger than the display is first made
+// as large as the display allows, at its proportions.
+
 // The screen's size from the display: the home screen as large as the
 // display allows at its design aspect, every other screen the home screen's
 // width.
 void Maximize_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth);
 // The screen at its design size (at most the home screen's width), centred.
+// The home screen on a display too short or too narrow for its design is
+// maximised instead.
 void Reset_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth);
 // Horizontally centred, its top at the home screen's top, moved only as far
 // as it takes to keep the whole screen (and always its title bar) on the display.

@@ -47,8 +47,11 @@ double TwipsPerPixel() {
     if (cache.twipsPerPixel == 0 || cache.dotsPerInch != dpi || cache.font != font) {
         // A whole number of twips to the pixel, as on the classic systems
         // (15 for small fonts, 12 for large ones): a display's size in
-        // twips then has the display's exact aspect ratio.
-        const double twipsPerPixel = std::max(1.0, std::round(TwipsPerInch / dpi / FontScale(font, dpi)));
+        // twips then has the display's exact aspect ratio. Rounded down, so
+        // that a caption gets at least the room the design gave it; the
+        // tolerance keeps an exact ratio from dropping by a rounding error.
+        const double exact = TwipsPerInch / dpi / FontScale(font, dpi);
+        const double twipsPerPixel = std::max(1.0, std::floor(exact + 1e-9));
         cache = {font, dpi, twipsPerPixel};
     }
     return cache.twipsPerPixel;
@@ -58,9 +61,13 @@ int ToPixels(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPi
 
 int ToTwips(int pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixel())); }
 
-QSize DisplaySizeTwips() {
+QRect DisplayArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize DisplaySizeTwips() {
+    const QSize pixels = DisplayArea().size();
     return {ToTwips(pixels.width()), ToTwips(pixels.height())};
 }
 

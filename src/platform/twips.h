@@ -19,14 +19,19 @@ namespace vantrel {
 // the larger of the ratios of average character width and of height.
 double FontScale(const QFont& font, double dotsPerInch);
 
-// Twips per pixel on the primary screen with the application's font, a
-// whole number (15 at 96 dpi with the design font).
+// Twips per pixel on the primary screen with the application's font: a
+// whole number (15 at 96 dpi with the design font), rounded down so that a
+// screen never has less room than its font needs.
 double TwipsPerPixel();
 
 int ToPixels(int twips);
 int ToTwips(int pixels);
 
-// The display's width and height in twips, as whole numbers.
+// The display the screens are sized for and placed on, in pixels: the
+// primary screen's available area, which leaves out the desktop's panels
+// and taskbars. Screen positions in twips count from its top-left corner.
+QRect DisplayArea();
+// Its width and height in twips, as whole numbers.
 QSize DisplaySizeTwips();
 
 // Places a control inside its parent at a position and size given in twips;

@@ -18,6 +18,7 @@
 #include "platform/chart_area.h"
 #include "platform/combo_box.h"
 #include "platform/form_timer.h"
+#include "platform/screen_services.h"
 #include "platform/twips.h"
 #include "app/program.h"
 #include "kinematics/drives.h"
@@ -165,8 +166,11 @@ class ScreenFitTest : public QObject {
         LoadLinkArray(f.m);
         f.CalculateCrankRun();
         f.m.User_Name = "Jane Q. Engineer";
+        f.m.Design_No = 12;
+        f.m.Model_Date = "12-14-2026";
+        f.m.Model_Time = "16:45:09";
         f.m.File_Path = "/home/jane/VANTREL";
-        f.m.Model_Name = "Coupler Study.vtr";
+        f.m.Model_Name = "Crank-Rocker Study 12.vtr";
         // Synthesis inputs as a calculation leaves them, unrounded.
         f.m.Beta2 = 45.04432f, f.m.Beta3 = 90.03391f, f.m.Gamma2 = 3.406172f, f.m.Gamma3 = 15.07271f;
         f.m.Zmag = 0.991068f, f.m.Phi = -57.5056f, f.m.Smag = 5.969534f, f.m.Xi = -18.39751f;
@@ -193,9 +197,21 @@ class ScreenFitTest : public QObject {
         return {};
     }
 
-    // Shows every registered screen, lets its deferred drawing happen, and
-    // collects what does not fit; with VANTREL_SCREEN_SHOTS set, saves each
-    // screen's image there.
+    // Fills what a screen shows only once the program fills it at run time
+    // (a header is written when a result is shown, not on activation), so
+    // that the walk measures it: the model header of every screen that has
+    // one, and the synthesis screens' value labels.
+    static void FillRunTimeTexts(test::ProgramFixture& f, Form& form) {
+        if (auto* header = form.findChild<QLabel*>("lbl_Header")) Titlebox(f.ctx, *header);
+        // A synthesis screen's value labels are empty until it calculates.
+        if (auto* synthesis = dynamic_cast<SynthesisScreen*>(&form))
+            QTest::mouseClick(synthesis->cmd_Calc, Qt::LeftButton);
+    }
+
+    // Shows every registered screen, lets its deferred drawing happen, fills
+    // what the program fills at run time, and collects what does not fit;
+    // with VANTREL_SCREEN_SHOTS set, saves each screen's image there, named
+    // by the screen, the units and the dpi.
     static QStringList WalkScreens(test::ProgramFixture& f, const QString& units) {
         QStringList faults;
         const QString shots = qEnvironmentVariable("VANTREL_SCREEN_SHOTS");
@@ -209,12 +225,12 @@ class ScreenFitTest : public QObject {
                 return true;
             });
             if (!drawn) faults << QString::fromStdString(name) + ": its deferred drawing never came";
-            // A synthesis screen's value labels are empty until it calculates.
-            if (auto* synthesis = dynamic_cast<SynthesisScreen*>(&form))
-                QTest::mouseClick(synthesis->cmd_Calc, Qt::LeftButton);
+            FillRunTimeTexts(f, form);
             faults << FitFaults(form);
             if (!shots.isEmpty())
-                form.grab().save(QDir(shots).filePath(QString::fromStdString(name) + "-" + units + ".png"));
+                form.grab().save(QDir(shots).filePath(QString("%1-%2-%3dpi.png")
+                                                          .arg(QString::fromStdString(name), units)
+                                                          .arg(form.logicalDpiY())));
             form.Hide();
         }
         return faults;
@@ -230,6 +246,10 @@ private slots:
     void everyRegisteredScreenFits() {
         QFETCH(int, units);
         test::ProgramFixture f;
+        // Large enough for the designs at every dpi the test runs at, so that
+        // every screen has its design size: on a smaller display screens are
+        // smaller than their fonts need, and only kept on it.
+        f.UseDisplay(2560, 1600);
         RegisterScreens(f.ctx);
         CalculatedModel(f, units);
         const QStringList faults = WalkScreens(f, QTest::currentDataTag());

@@ -2,6 +2,7 @@
 // twips keep the design proportions, centred, and a screen cannot be made
 // smaller than its design size.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -58,6 +59,24 @@ private slots:
         const double scale = FontScale(font, 96);
         font.setPixelSize(font.pixelSize() * 2);
         QVERIFY(qAbs(FontScale(font, 96) / scale - 2) < 0.1);
+    }
+
+    // Whatever the font, the design's average character (75 by 195 twips)
+    // gets at least the font's own in pixels, so no caption has less room
+    // than in the design; and no more than a pixel's worth of twips extra.
+    void aPixelNeverGivesTheFontLessRoomThanTheDesign() {
+        const QFont designSized = QApplication::font();
+        QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        for (int pixels = 8; pixels <= 24; ++pixels) {
+            font.setPixelSize(pixels);
+            QApplication::setFont(font);
+            const QFontMetricsF metrics(font);
+            const double twipsPerPixel = TwipsPerPixel();
+            QVERIFY2(75 / twipsPerPixel >= metrics.averageCharWidth() && 195 / twipsPerPixel >= metrics.height(),
+                     qPrintable(QString("%1 px font at %2 twips a pixel").arg(pixels).arg(twipsPerPixel)));
+            QVERIFY(75 / (twipsPerPixel + 1) < metrics.averageCharWidth() || 195 / (twipsPerPixel + 1) < metrics.height());
+        }
+        QApplication::setFont(designSized);
     }
 
     void atTheDesignSizeControlsAreWhereTheyWerePlaced() {

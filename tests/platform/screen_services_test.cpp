@@ -71,6 +71,32 @@ private slots:
         QCOMPARE(home().Top(), 0);
     }
 
+    void homeOnANarrowDisplayFallsBackToMaximize() {
+        f->UseDisplay(768, 1280);  // 11520 twips wide: less than 11850
+        f->m.Startup_Flag = false;
+        Reset_Screen(f->ctx, home(), 9480, 11850);
+        // 18800 * 1.25 is wider than 11520: width 11520, height 11520 / 1.25 = 9216
+        QCOMPARE(home().Width(), 11520);
+        QVERIFY(qAbs(home().Height() - 9216) <= 8);
+        QCOMPARE(f->ctx.screen.Home_Width, 11520);
+    }
+
+    // A screen that sizes itself (the help window) on a display smaller than
+    // it: made as large as the display, at its proportions, and put on it.
+    void centringFitsAScreenLargerThanTheDisplay() {
+        f->UseDisplay(640, 480);  // 9600 by 7200 twips
+        Form& other = f->ctx.forms.get("frm_Other");
+        other.SetWidth(12015);
+        other.SetHeight(9885);
+        Centerform(f->ctx, other);
+        // 7200 / 9885 is the smaller ratio: height 7200, width 12015 * 7200 / 9885 = 8751
+        QVERIFY(qAbs(other.Height() - 7200) <= 15);
+        QVERIFY(qAbs(other.Width() - 8751) <= 15);
+        QVERIFY(other.Height() <= 7200 && other.Width() <= 9600);
+        QCOMPARE(other.Top(), 0);
+        QVERIFY(qAbs(other.Left() - (9600 - other.Width()) / 2) <= 15);
+    }
+
     void maximizedHomeIsCappedAtTheDisplayWidth() {
         f->UseDisplay(800, 1024);  // 12000 wide, 15360 high
         Maximize_Screen(f->ctx, home(), 9480, 11850);

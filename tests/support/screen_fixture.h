@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -22,12 +23,16 @@ struct ScreenFixture {
 };
 
 // Makes the application's font as large as the design font, so that a pixel
-// is 15 twips as in sizes worked out by hand from the design sizes.
+// is 15 twips as in sizes worked out by hand from the design sizes. Twips per
+// pixel are rounded down and fonts come in whole pixel sizes, so a family
+// whose sizes all miss 15 (the usual sans serif) gives way to the system's
+// fixed-pitch one.
 inline bool UseDesignSizedFont() {
-    QFont font = QApplication::font();
-    for (int pixels = 8; pixels <= 16 && TwipsPerPixel() != 15; ++pixels) {
-        font.setPixelSize(pixels);
-        QApplication::setFont(font);
+    for (QFont font : {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::FixedFont)}) {
+        for (int pixels = 8; pixels <= 16 && TwipsPerPixel() != 15; ++pixels) {
+            font.setPixelSize(pixels);
+            QApplication::setFont(font);
+        }
     }
     return TwipsPerPixel() == 15;
 }

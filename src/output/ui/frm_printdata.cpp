@@ -32,7 +32,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 
 frm_PrintData::frm_PrintData(AppContext& ctx) : Form(ctx, FormName) {
     QWidget* c = Client();
-    lbl_Header = Label(c, "lbl_Header", "", 120, 60, 11600, 300);
+    // The model header's lines stand above the side panel, as on the chart screens.
+    lbl_Header = Label(c, "lbl_Header", "", 8100, 60, 3600, 1000);
     lbl_Header->setAlignment(Qt::AlignCenter);
     lbl_Header2 = Label(c, "lbl_Header2", "", 120, 420, 7800, 255);
     lbl_Header3 = Label(c, "lbl_Header3", "", 120, 700, 7800, 255);
@@ -45,7 +46,7 @@ frm_PrintData::frm_PrintData(AppContext& ctx) : Form(ctx, FormName) {
     grd_Data->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     PlaceTwips(grd_Data, 120, 1000, 7800, 6500);
     pnl_Results = new ResultSidePanel(c);
-    PlaceTwips(pnl_Results, 8100, 1000, 3600, 4150);
+    PlaceTwips(pnl_Results, 8100, 1100, 3600, 4150);
     cmd_Reprint = Button(c, "cmd_Reprint", "< &Back", 8100, 5600);
     cmd_Done = Button(c, "cmd_Done", "&Next >", 10000, 5600);
     cmd_PrintForm = Button(c, "cmd_PrintForm", "&Print Form", 8100, 6200);

@@ -1,0 +1,79 @@
+// Every registered screen, sized and centred as the program does it on the
+// real display, keeps its whole frame, title bar included, inside the
+// display's available area, in Standard and in Maximize mode. Under
+// tests/support/with-window-manager the windows get real frames and the
+// desktop keeps a panel at the top and a taskbar at the bottom; CMake runs
+// this also at 150 % and on a display smaller than the screens' design.
+#include <QAction>
+#include <QScreen>
+#include <QtTest>
+
+#include "app/program.h"
+#include "app/startup.h"
+#include "platform/screen_services.h"
+#include "program_fixture.h"
+
+namespace vantrel {
+
+class ScreenFrameTest : public QObject {
+    Q_OBJECT
+
+    // Set by with-window-manager: every shown window gets a frame.
+    static bool FramedByWindowManager() { return qEnvironmentVariableIsSet("VANTREL_WINDOW_MANAGER"); }
+
+    // Where the frame of `form`, just shown, ends up; empty when the window
+    // manager never framed it. The window manager may still be placing it:
+    // it gets a moment to land inside the display.
+    static QRect SettledFrame(Form& form, const QRect& display) {
+        if (FramedByWindowManager() &&
+            !QTest::qWaitFor([&form] { return form.frameGeometry().height() > form.geometry().height(); }))
+            return {};
+        // One that never lands there is reported where it stays.
+        static_cast<void>(QTest::qWaitFor([&] { return display.contains(form.frameGeometry()); }, 1000));
+        return form.frameGeometry();
+    }
+
+    static QString FrameFault(Form& form, const QRect& display) {
+        const QRect frame = SettledFrame(form, display);
+        const QString name = QString::fromStdString(form.Name());
+        if (frame.isEmpty()) return name + ": never framed by the window manager";
+        if (display.contains(frame)) return {};
+        return QString("%1: frame at %2,%3 %4 x %5 leaves the display's available area %6,%7 %8 x %9")
+            .arg(name)
+            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+            .arg(display.x()).arg(display.y()).arg(display.width()).arg(display.height());
+    }
+
+private slots:
+    void everyScreenFrameIsOnTheDisplay_data() {
+        QTest::addColumn<bool>("maximize");
+        QTest::newRow("Standard") << false;
+        QTest::newRow("Maximize") << true;
+    }
+
+    void everyScreenFrameIsOnTheDisplay() {
+        QFETCH(bool, maximize);
+        test::ProgramFixture f;
+        Init_Common(f.ctx);
+        auto& home = f.StartAtHome();
+        const QRect display = home.screen()->availableGeometry();
+        if (maximize) home.findChild<QAction*>("mnu_Fullscreen")->trigger();
+        QStringList faults;
+        if (QString fault = FrameFault(home, display); !fault.isEmpty()) faults << fault;
+        for (const std::string& name : f.ctx.forms.names()) {
+            Form& form = f.ctx.forms.get(name);
+            if (&form == &home) continue;
+            Show_Centred(f.ctx, form, ShowMode::Modeless);
+            if (QString fault = FrameFault(form, display); !fault.isEmpty()) faults << fault;
+            form.Hide();
+        }
+        QVERIFY2(f.ctx.forms.names().size() >= 9, "the walk reaches the program's screens");
+        for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), "every screen's frame is on the display");
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::ScreenFrameTest)
+#include "screen_frame_test.moc"
