@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "base/error_report.h"
 #include "platform/file_filter.h"
 #include "platform/printing.h"
 #include "platform/qt_text.h"
@@ -110,17 +111,43 @@ private slots:
         QLabel screen("Linkage Balancing");
         screen.resize(400, 300);
 
-        QVERIFY(!PrintForm(f.ctx, screen));  // Cancel in the printer dialog
+        QVERIFY(!PrintForm(f.ctx, screen, "frm_Balance.PrintForm"));  // Cancel in the printer dialog
         QVERIFY(!QFile::exists(dir.filePath("screen.pdf")));
 
         f.ui.printerAnswers = {true};
-        QVERIFY(PrintForm(f.ctx, screen));
+        QVERIFY(PrintForm(f.ctx, screen, "frm_Balance.PrintForm"));
         QCOMPARE(f.ui.printerDialogs, 2);
+        QVERIFY(f.ui.messages.empty());
         QFile pdf(dir.filePath("screen.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray content = pdf.readAll();
         QVERIFY(content.startsWith("%PDF"));
         QVERIFY(content.contains("/Image"));
+    }
+
+    // A printer that cannot be opened (here a PDF file in a folder that does
+    // not exist) is reported once, under the label the screen gives, as a
+    // device error; Cancel stays silent.
+    void aPrinterThatCannotOpenIsReportedUnderTheScreensLabel() {
+        QTemporaryDir dir;
+        test::ScreenFixture f;
+        f.ctx.printer().setOutputFormat(QPrinter::PdfFormat);
+        f.ctx.printer().setOutputFileName(dir.filePath("missing/screen.pdf"));
+        QLabel screen("Fourier Transform");
+        screen.resize(400, 300);
+        const std::vector<std::vector<std::string>> pages{{"Crank Angle", "  0.00"}};
+
+        QVERIFY(!PrintForm(f.ctx, screen, "frm_FFT.PrintForm"));
+        QVERIFY(!PrintTextPages(f.ctx, pages, "frm_PrintSelect.PrintForm"));
+        QVERIFY(f.ui.messages.empty());
+
+        f.ui.printerAnswers = {true, true};
+        QVERIFY(!PrintForm(f.ctx, screen, "frm_FFT.PrintForm"));
+        QVERIFY(!PrintTextPages(f.ctx, pages, "frm_PrintSelect.PrintForm"));
+        QCOMPARE(f.ui.messages.size(), std::size_t(2));
+        QCOMPARE(f.ui.messages[0].text, ErrorReportText(57, ErrorDescription(57), "frm_FFT.PrintForm"));
+        QCOMPARE(f.ui.messages[1].text, ErrorReportText(57, ErrorDescription(57), "frm_PrintSelect.PrintForm"));
+        QVERIFY(!QFile::exists(dir.filePath("missing/screen.pdf")));
     }
 };
 

@@ -275,7 +275,7 @@ private slots:
         QVERIFY(QString::fromStdString(f.ui.messages.back().text).contains("Check_Parameters"));
     }
 
-    void printAsksFirstAndACancelledPrinterIsSilent() {
+    void printAsksFirstCancelIsSilentAndAFailureIsReported() {
         AnimateBench f;
         auto& s = f.Shown();
         f.ui.answers = {MsgAnswer::No, MsgAnswer::Yes};
@@ -285,6 +285,7 @@ private slots:
         QCOMPARE(f.ui.printerDialogs, 1);
         QCOMPARE(f.ui.messages.size(), std::size_t{2});
         QCOMPARE(f.ui.messages[0].style, 68);
+        QCOMPARE(f.PrintFailureMessages(s.cmd_PlotPrint), test::PrinterFailureReport("frm_Animate.Print"));
     }
 
     void helpOpensBesideTheScreen() {
