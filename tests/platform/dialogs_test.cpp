@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -11,6 +12,7 @@
 #include "platform/printing.h"
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
+#include "platform/screen_services.h"
 #include "screen_fixture.h"
 
 namespace vantrel {
@@ -82,6 +84,40 @@ private slots:
         QCOMPARE(box.windowTitle(), QCoreApplication::applicationName());
         ConfigureMessageBox(box, "x", 0, "0");
         QCOMPARE(box.windowTitle(), QString("0"));
+    }
+
+    void theProgramsLinesAreNotBrokenAgain_data() {
+        test::ScriptedUi ui;
+        Print_Image_Warning(ui);
+        QTest::addColumn<QString>("text");
+        QTest::newRow("image warning") << QString::fromStdString(ui.lastText());
+        QTest::newRow("link lengths") << "Every link length must be a number, and the ground, crank, coupler and\r"
+                                         "rocker lengths (L1, L2, L3 and L4) must be greater than zero.\r\r"
+                                         "The computation will not be done.\rPlease correct your link lengths.";
+        QTest::newRow("double-rocker cognate")
+            << "Cognate 3 is a Grashof double-rocker. On its circuit it traces the coupler curve of\r"
+               "the original linkage only while its crank swings from -117.35 to 62.65 deg, which is\r"
+               "only part of that curve; on the swing back it traces another curve.\r\r"
+               "Its crank range has been set to that swing.";
+    }
+
+    // Each line the program gives lays out as one line in the shown box.
+    void theProgramsLinesAreNotBrokenAgain() {
+        QFETCH(QString, text);
+        QMessageBox box;
+        ConfigureMessageBox(box, FromQt(text), MsgStyle::YesNo + MsgStyle::Information, "");
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label);
+        const QFontMetrics metrics = label->fontMetrics();
+        const int room = label->contentsRect().width();
+        for (const QString& line : box.text().split('\n', Qt::SkipEmptyParts)) {
+            const QRect unbroken = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextWordWrap, line);
+            const QRect inBox = metrics.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, line);
+            QVERIFY2(inBox.height() == unbroken.height(), qPrintable(line));
+        }
+        QVERIFY(box.width() <= box.screen()->availableGeometry().width());
     }
 
     void filtersBecomeQtFilters_data() {
