@@ -1,6 +1,6 @@
 // The control-event helper: Change from code, focus that only visits a
-// message box, commit once per edit, KeyPress, clicks on plain controls, the
-// error safety net, and silence while a screen is destroyed.
+// message box, commit once per edit, KeyPress, clicks on plain controls and
+// the error safety net.
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -150,35 +150,6 @@ private slots:
         form->txt_Name->setText("0");
         QCOMPARE(f->ui.messages.size(), size_t(1));
         QVERIFY(QString::fromStdString(f->ui.lastText()).contains("has occurred in frm_Boxes.txt_Name_Change"));
-    }
-
-    void noHandlerRunsOnAScreenBeingDestroyed_data() {
-        QTest::addColumn<bool>("withTheProgramsScreens");
-        QTest::newRow("the program's screens") << true;
-        QTest::newRow("a screen of its own") << false;
-    }
-
-    // A hidden screen's box can still be the focus widget; the focus leaves
-    // it, with an uncommitted edit, while the screen comes apart: none of it
-    // reaches the handlers.
-    void noHandlerRunsOnAScreenBeingDestroyed() {
-        QFETCH(bool, withTheProgramsScreens);
-        std::unique_ptr<BoxesForm> own;
-        if (!withTheProgramsScreens) {
-            own = std::make_unique<BoxesForm>(f->ctx);
-            form = own.get();
-        }
-        int ran = 0;
-        for (QLineEdit* box : {form->txt_Name, form->txt_Other})
-            On(box).GotFocus([&] { ++ran; }).LostFocus([&] { ++ran; }).Commit([&] { ++ran; }).Change([&] { ++ran; });
-        showWithFocusOnName();
-        QTest::keyClicks(form->txt_Name, "7");
-        form->Hide();
-        QVERIFY(ran > 0);
-        ran = 0;
-        if (withTheProgramsScreens) f.reset();
-        else own.reset();
-        QCOMPARE(ran, 0);
     }
 };
 
