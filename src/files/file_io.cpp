@@ -63,14 +63,24 @@ private:
     int fd_;
 };
 
-// A symbolic link is written through, so the link itself survives.
+// A symbolic link is written through, so the link itself survives; the
+// target of a link that points nowhere yet is created. A relative target
+// counts from the link's own folder.
 std::string WriteTarget(const std::string& path) {
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved)) return resolved;
+    constexpr int MostLinksFollowed = 40;  // the system's own limit
+    std::string target = path;
+    for (int followed = 0;; ++followed) {
+        struct stat link {};
+        if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;
+        if (followed == MostLinksFollowed) ThrowFileError(ELOOP, false);
+        char pointsTo[PATH_MAX];
+        const ssize_t length = ::readlink(target.c_str(), pointsTo, sizeof pointsTo);
+        if (length < 0) ThrowFileError(errno, false);
+        if (std::size_t(length) == sizeof pointsTo) ThrowFileError(ENAMETOOLONG, false);
+        const std::string next(pointsTo, std::size_t(length));
+        const auto slash = target.rfind('/');
+        target = next.front() == '/' || slash == std::string::npos ? next : target.substr(0, slash + 1) + next;
     }
-    return path;
 }
 
 // The mode the written file gets: an existing file's own, which must let its

@@ -54,6 +54,13 @@ ControlEvents& ControlEvents::of(QWidget* control) {
     return *new ControlEvents(control);
 }
 
+void ControlEvents::DetachAll(QWidget& window) {
+    for (ControlEvents* events : window.findChildren<ControlEvents*>()) {
+        events->control_->removeEventFilter(events);
+        disconnect(events->control_, nullptr, events, nullptr);
+    }
+}
+
 ControlEvents& ControlEvents::Click(Handler handler) {
     auto run = [this, handler] { RunGuarded(control_, "Click", handler); };
     if (auto* option = qobject_cast<QRadioButton*>(control_))

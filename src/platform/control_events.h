@@ -5,7 +5,8 @@
 //  - GotFocus and LostFocus ignore focus that only moves to a message box,
 //    dialog or popup menu and back;
 //  - Commit runs on Enter or on leaving a box, once per edit by the user;
-//  - every handler runs inside the error safety net (handler_guard.h).
+//  - every handler runs inside the error safety net (handler_guard.h);
+//  - no handler runs once the screen's destruction has begun.
 // Usage in a screen's constructor:
 //   On(txt_Filename).GotFocus(SelectAll).LostFocus([this] { txt_Filename_LostFocus(); });
 //   On(mnu_About).Click([this] { mnu_About_Click(); });
@@ -31,6 +32,10 @@ public:
 
     // The one event helper of a control, created on first use.
     static ControlEvents& of(QWidget* control);
+    // Silences for good the events of every control in `window`, whose
+    // screen is being destroyed: Qt still moves the focus and changes texts
+    // while the controls die, when the handlers' screen is no longer whole.
+    static void DetachAll(QWidget& window);
 
     // Buttons: clicked. Check boxes and option buttons: their value changed,
     // by the user or by code. Combo boxes: the selection changed. Any other

@@ -11,6 +11,7 @@
 
 #include "platform/app_context.h"
 #include "platform/client_area.h"
+#include "platform/control_events.h"
 #include "platform/keyboard_habits.h"
 #include "platform/twips.h"
 
@@ -34,7 +35,9 @@ Form::Form(AppContext& context, const char* formName)
 
 QWidget* Form::Client() const { return client_; }
 
-Form::~Form() = default;
+// The screen's own members are gone already; its controls die after this,
+// in QWidget's destructor, and must not reach the screen's handlers.
+Form::~Form() { ControlEvents::DetachAll(*this); }
 
 void Form::Show(ShowMode mode) {
     if (mode == ShowMode::Modeless || IsShownModal()) {

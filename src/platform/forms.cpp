@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/app_context.h"
+#include "platform/control_events.h"
 #include "platform/handler_guard.h"
 
 namespace vantrel {
@@ -27,6 +28,9 @@ Forms::Forms() = default;
 Forms::~Forms() {
     active_ = nullptr;
     requested_ = nullptr;
+    // From here on the focus moves between dying screens: no handler may run.
+    for (auto& [name, form] : loaded_) ControlEvents::DetachAll(*form);
+    for (auto& form : retired_) ControlEvents::DetachAll(*form);
     // An owned screen is deleted here, not with its owner.
     for (auto& [name, form] : loaded_) form->SetOwner(nullptr);
     for (auto& form : retired_) form->SetOwner(nullptr);

@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "base/error_report.h"
+#include "base/run_error.h"
 #include "platform/app_context.h"
 #include "platform/qt_text.h"
 
@@ -25,12 +27,15 @@ bool PrintWidgetImage(QWidget& widget, QPrinter& printer) {
     return painter.end();
 }
 
-bool PrintForm(AppContext& ctx, QWidget& form) {
-    if (!ctx.ui.ShowPrinter()) return false;
-    return PrintWidgetImage(form, ctx.printer());
+namespace {
+// A printer that cannot be opened (a missing folder for the PDF file, a
+// printer gone offline) fails as the classic device errors did.
+bool Reported(AppContext& ctx, bool printed, const std::string& errorLabel) {
+    if (!printed) Error_Report(ctx.ui, RunError(ErrorNumber::DeviceIoError), errorLabel);
+    return printed;
 }
 
-bool PrintTextPages(QPrinter& printer, const std::vector<std::vector<std::string>>& pages) {
+bool PaintTextPages(QPrinter& printer, const std::vector<std::vector<std::string>>& pages) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -53,6 +58,18 @@ bool PrintTextPages(QPrinter& printer, const std::vector<std::vector<std::string
         }
     }
     return painter.end();
+}
+}  // namespace
+
+bool PrintForm(AppContext& ctx, QWidget& form, const std::string& errorLabel) {
+    if (!ctx.ui.ShowPrinter()) return false;
+    return Reported(ctx, PrintWidgetImage(form, ctx.printer()), errorLabel);
+}
+
+bool PrintTextPages(AppContext& ctx, const std::vector<std::vector<std::string>>& pages,
+                    const std::string& errorLabel) {
+    if (!ctx.ui.ShowPrinter()) return false;
+    return Reported(ctx, PaintTextPages(ctx.printer(), pages), errorLabel);
 }
 
 }  // namespace vantrel

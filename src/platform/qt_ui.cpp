@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/file_filter.h"
 #include "platform/qt_text.h"
@@ -84,11 +87,26 @@ std::optional<std::string> Chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     return FromQt(path);
 }
+
+// Qt wraps a message at about half the display's width, which breaks the
+// program's own lines again and leaves a word or two on a line of their own.
+// The text gets room for its widest line, as far as the display allows.
+void MakeRoomForEachLine(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics metrics = label->fontMetrics();
+    int widest = 0;
+    for (const QString& line : box.text().split(QChar('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line) + 2);
+    const int most = box.screen()->availableGeometry().width() * 3 / 4;
+    label->setMinimumWidth(std::min(widest, most));
+}
 }  // namespace
 
 void ConfigureMessageBox(QMessageBox& box, const std::string& text, int style, const std::string& title) {
     box.setTextFormat(Qt::PlainText);
     box.setText(ToDisplayLines(text));
+    MakeRoomForEachLine(box);
     box.setWindowTitle(title.empty() ? QCoreApplication::applicationName() : ToQt(title));
     box.setIcon(IconOf(style));
     // Buttons of one role keep the order they are added in, whatever order

@@ -1,6 +1,7 @@
 // Paths that are not plain data files, met by every reader and writer: a
 // write-protected file, a FIFO, a device, a file far too large, a symbolic
-// link loop. Each is refused with a message and nothing is lost or hangs.
+// link loop. Each is refused with a message and nothing is lost or hangs; a
+// link to a file not yet there is written through.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,6 +152,25 @@ TEST_F(FileAccessTest, ASymbolicLinkLoopIsAPathError) {
         struct stat info {};
         ASSERT_EQ(::lstat(loop.c_str(), &info), 0);
         EXPECT_TRUE(S_ISLNK(info.st_mode)) << writer.label << " kept the link";
+    }
+}
+
+// A link whose target does not exist yet is written through as well: the
+// target is created beside the link's own folder, and the link stays a link.
+TEST_F(FileAccessTest, ALinkToAFileNotYetThereIsWrittenThroughToItsTarget) {
+    ASSERT_EQ(::mkdir(folder.path("kept").c_str(), 0700), 0);
+    for (const auto& writer : Writers) {
+        const std::string target = std::string(writer.label) + ".dat";
+        const auto link = folder.path(std::string(writer.label) + "-link.dat");
+        ASSERT_EQ(::symlink(("kept/" + target).c_str(), link.c_str()), 0);
+        ui.messages.clear();
+
+        EXPECT_TRUE(writer.write(*CrankRockerModel(), link, ui)) << writer.label;
+        for (const auto& shown : ui.messages) EXPECT_NE(shown.text.rfind("Error ", 0), 0u) << shown.text;
+        struct stat info {};
+        ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << writer.label << " kept the link";
+        EXPECT_FALSE(folder.read("kept/" + target).empty()) << writer.label;
     }
 }
 

@@ -330,6 +330,18 @@ TEST_F(TableSave, WritesTheFileWithTheDatSuffixAndOffersTheModelName) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// A link chosen as the table file, its target not yet there: the target
+// gets the table and the link stays.
+TEST_F(TableSave, WritesThroughALinkToAFileNotYetThere) {
+    std::filesystem::create_symlink("run.dat", folder / "latest.dat");
+    ui.chosenFiles.push_back((folder / "latest.dat").string());
+    const ResultTable table = Table();
+    ASSERT_TRUE(Save_Table_File(ui, table, facts));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "latest.dat"));
+    EXPECT_EQ(Read(folder / "run.dat"), Table_File_Text(table, facts));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(TableSave, KeepsAnExtensionTheUserTyped) {
     EXPECT_EQ(With_Dat_Suffix("/tmp/a.txt"), "/tmp/a.txt");
     EXPECT_EQ(With_Dat_Suffix("/tmp/v1.2/run"), "/tmp/v1.2/run.dat");

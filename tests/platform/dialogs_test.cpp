@@ -3,13 +3,16 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "base/error_report.h"
 #include "platform/file_filter.h"
 #include "platform/printing.h"
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
+#include "platform/screen_services.h"
 #include "screen_fixture.h"
 
 namespace vantrel {
@@ -83,6 +86,40 @@ private slots:
         QCOMPARE(box.windowTitle(), QString("0"));
     }
 
+    void theProgramsLinesAreNotBrokenAgain_data() {
+        test::ScriptedUi ui;
+        Print_Image_Warning(ui);
+        QTest::addColumn<QString>("text");
+        QTest::newRow("image warning") << QString::fromStdString(ui.lastText());
+        QTest::newRow("link lengths") << "Every link length must be a number, and the ground, crank, coupler and\r"
+                                         "rocker lengths (L1, L2, L3 and L4) must be greater than zero.\r\r"
+                                         "The computation will not be done.\rPlease correct your link lengths.";
+        QTest::newRow("double-rocker cognate")
+            << "Cognate 3 is a Grashof double-rocker. On its circuit it traces the coupler curve of\r"
+               "the original linkage only while its crank swings from -117.35 to 62.65 deg, which is\r"
+               "only part of that curve; on the swing back it traces another curve.\r\r"
+               "Its crank range has been set to that swing.";
+    }
+
+    // Each line the program gives lays out as one line in the shown box.
+    void theProgramsLinesAreNotBrokenAgain() {
+        QFETCH(QString, text);
+        QMessageBox box;
+        ConfigureMessageBox(box, FromQt(text), MsgStyle::YesNo + MsgStyle::Information, "");
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label);
+        const QFontMetrics metrics = label->fontMetrics();
+        const int room = label->contentsRect().width();
+        for (const QString& line : box.text().split('\n', Qt::SkipEmptyParts)) {
+            const QRect unbroken = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextWordWrap, line);
+            const QRect inBox = metrics.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, line);
+            QVERIFY2(inBox.height() == unbroken.height(), qPrintable(line));
+        }
+        QVERIFY(box.width() <= box.screen()->availableGeometry().width());
+    }
+
     void filtersBecomeQtFilters_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("expected");
@@ -110,17 +147,43 @@ private slots:
         QLabel screen("Linkage Balancing");
         screen.resize(400, 300);
 
-        QVERIFY(!PrintForm(f.ctx, screen));  // Cancel in the printer dialog
+        QVERIFY(!PrintForm(f.ctx, screen, "frm_Balance.PrintForm"));  // Cancel in the printer dialog
         QVERIFY(!QFile::exists(dir.filePath("screen.pdf")));
 
         f.ui.printerAnswers = {true};
-        QVERIFY(PrintForm(f.ctx, screen));
+        QVERIFY(PrintForm(f.ctx, screen, "frm_Balance.PrintForm"));
         QCOMPARE(f.ui.printerDialogs, 2);
+        QVERIFY(f.ui.messages.empty());
         QFile pdf(dir.filePath("screen.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray content = pdf.readAll();
         QVERIFY(content.startsWith("%PDF"));
         QVERIFY(content.contains("/Image"));
+    }
+
+    // A printer that cannot be opened (here a PDF file in a folder that does
+    // not exist) is reported once, under the label the screen gives, as a
+    // device error; Cancel stays silent.
+    void aPrinterThatCannotOpenIsReportedUnderTheScreensLabel() {
+        QTemporaryDir dir;
+        test::ScreenFixture f;
+        f.ctx.printer().setOutputFormat(QPrinter::PdfFormat);
+        f.ctx.printer().setOutputFileName(dir.filePath("missing/screen.pdf"));
+        QLabel screen("Fourier Transform");
+        screen.resize(400, 300);
+        const std::vector<std::vector<std::string>> pages{{"Crank Angle", "  0.00"}};
+
+        QVERIFY(!PrintForm(f.ctx, screen, "frm_FFT.PrintForm"));
+        QVERIFY(!PrintTextPages(f.ctx, pages, "frm_PrintSelect.PrintForm"));
+        QVERIFY(f.ui.messages.empty());
+
+        f.ui.printerAnswers = {true, true};
+        QVERIFY(!PrintForm(f.ctx, screen, "frm_FFT.PrintForm"));
+        QVERIFY(!PrintTextPages(f.ctx, pages, "frm_PrintSelect.PrintForm"));
+        QCOMPARE(f.ui.messages.size(), std::size_t(2));
+        QCOMPARE(f.ui.messages[0].text, ErrorReportText(57, ErrorDescription(57), "frm_FFT.PrintForm"));
+        QCOMPARE(f.ui.messages[1].text, ErrorReportText(57, ErrorDescription(57), "frm_PrintSelect.PrintForm"));
+        QVERIFY(!QFile::exists(dir.filePath("missing/screen.pdf")));
     }
 };
 

@@ -66,11 +66,7 @@ struct ProgramFixture : ScreenFixture {
     // to printing the screen and OK in the printer dialog.
     qint64 PrintedPdfSize(QPushButton* print) {
         QTemporaryDir dir;
-        ctx.printer().setOutputFormat(QPrinter::PdfFormat);
-        ctx.printer().setOutputFileName(dir.filePath("screen.pdf"));
-        ui.answers = {MsgAnswer::Yes};
-        ui.printerAnswers = {true};
-        QTest::mouseClick(print, Qt::LeftButton);
+        ClickPrintTo(print, dir.filePath("screen.pdf"));
         return QFileInfo(dir.filePath("screen.pdf")).size();
     }
 

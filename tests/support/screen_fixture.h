@@ -1,13 +1,20 @@
 // What a Qt screen test needs: a fresh model, a scripted user, the program's
-// context, and a way to act inside a modal screen's loop.
+// context, Print clicked towards a PDF file, and a way to act inside a modal
+// screen's loop.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPrinter>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "base/error_report.h"
 #include "platform/app_context.h"
 #include "platform/twips.h"
 #include "model/model.h"
@@ -20,7 +27,35 @@ struct ScreenFixture {
     ScriptedUi ui;
     AppContext ctx{*model, ui};
     Model& m = *model;
+
+    // A click on a screen's Print button, the user answering Yes to the
+    // question and OK in the printer dialog, the PDF going to `pdfPath`.
+    void ClickPrintTo(QAbstractButton* print, const QString& pdfPath) {
+        ctx.printer().setOutputFormat(QPrinter::PdfFormat);
+        ctx.printer().setOutputFileName(pdfPath);
+        ui.answers = {MsgAnswer::Yes};
+        ui.printerAnswers = {true};
+        QTest::mouseClick(print, Qt::LeftButton);
+    }
+
+    // The messages shown after Print's question when the printer cannot be
+    // opened: the PDF is to go into a folder that does not exist.
+    QStringList PrintFailureMessages(QAbstractButton* print) {
+        QTemporaryDir dir;
+        const std::size_t question = ui.messages.size();
+        ClickPrintTo(print, dir.filePath("missing/screen.pdf"));
+        QStringList after;
+        for (std::size_t i = question + 1; i < ui.messages.size(); ++i)
+            after << QString::fromStdString(ui.messages[i].text);
+        return after;
+    }
 };
+
+// The report of a printer that could not be opened, under a Print handler's label.
+inline QStringList PrinterFailureReport(const std::string& label) {
+    return {QString::fromStdString(ErrorReportText(ErrorNumber::DeviceIoError,
+                                                   ErrorDescription(ErrorNumber::DeviceIoError), label))};
+}
 
 // Makes the application's font as large as the design font, so that a pixel
 // is 15 twips as in sizes worked out by hand from the design sizes. Twips per

@@ -164,7 +164,8 @@ TEST_F(CayleyDrawingTest, TheWindowIsSquareAndCentredOnPAtEveryZoom) {
         EXPECT_NEAR(scales[0].y1, -r, 1e-4);
         EXPECT_NEAR(scales[0].x2, r, 1e-4);
         EXPECT_NEAR(scales[0].y2, r, 1e-4);
-        const CanvasCall& P = canvas.of(Op::Disc)[6];
+        const auto discs = canvas.of(Op::Disc);
+        const CanvasCall& P = discs[6];
         EXPECT_EQ(P.fill, Colors::Magenta);
         EXPECT_EQ(P.x1, 0);
         EXPECT_EQ(P.y1, 0);

@@ -387,7 +387,7 @@ void frm_Animate::cmd_Done_Click() { Leave_Screen(); }
 
 void frm_Animate::cmd_PlotPrint_Click() {
     try {
-        if (Print_Image_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+        if (Print_Image_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, "frm_Animate.Print");
     } catch (const RunError& e) {
         Report_Trapped(ctx.ui, e, "frm_Animate.Print");
     }

@@ -14,6 +14,7 @@
 
 #include "animation/ui/frm_animate.h"
 #include "platform/form_timer.h"
+#include "platform/number_box.h"
 #include "platform/picture_area.h"
 #include "platform/placed_controls.h"
 #include "platform/twips.h"
@@ -25,6 +26,13 @@ namespace {
 QLineEdit* Box(QWidget* parent, const QString& name, int x, int y, int w, int h = 285) {
     auto* box = Named(new QLineEdit(parent), name);
     PlaceTwips(box, x, y, w, h);
+    return box;
+}
+
+// A box for a value of the model the user enters, yellow as on the input screen.
+QLineEdit* Entered_Box(QWidget* parent, const QString& name, int x, int y, int w, int h) {
+    QLineEdit* box = Box(parent, name, x, y, w, h);
+    Set_Back_Color(box, EnteredColor);
     return box;
 }
 
@@ -67,7 +75,7 @@ void frm_Animate::Build_Controls() {
     for (int k = 1; k <= 5; ++k) {
         const int y = 240 + (k - 1) * 270;
         Label(data, Indexed("lbl_Link", k), captions[k - 1], 120, y, 1700);
-        txt_Linkout.add(k, Box(data, Indexed("txt_Linkout", k), 1850, y, 1000, 255));
+        txt_Linkout.add(k, Entered_Box(data, Indexed("txt_Linkout", k), 1850, y, 1000, 255));
         if (k < 5) lbl_Units.add(k, Label(data, Indexed("lbl_Units", k), "", 2900, y, 900));
     }
     Label(data, "lbl_DegDelta", "deg", 2900, 240 + 4 * 270, 900);
@@ -107,7 +115,7 @@ void frm_Animate::Build_Controls() {
         const int y = 230 + k * 230;
         lbl_Initial.add(k, Label(fra_Initial, Indexed("lbl_Initial", k), "", 120, y, 1700, 230));
         lbl_Unit.add(k, Label(fra_Initial, Indexed("lbl_Unit", k), "", 2900, y, 900, 230));
-        if (k < 3) txt_initial.add(k, Box(fra_Initial, Indexed("txt_initial", k), 1850, y, 1000, 230));
+        if (k < 3) txt_initial.add(k, Entered_Box(fra_Initial, Indexed("txt_initial", k), 1850, y, 1000, 230));
     }
     lbl_Omega = Label(fra_Initial, "lbl_Omega", "", 1850, 230 + 3 * 230, 1000, 230);
     lbl_camdriven = Label(c, "lbl_camdriven", "", 7300, 4040, 4310, 1200);

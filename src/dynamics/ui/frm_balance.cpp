@@ -236,7 +236,7 @@ void frm_Balance::cmd_Done_Click() {
 void frm_Balance::cmd_Back_Click() { Hide(); }
 
 void frm_Balance::cmd_Print_Click() {
-    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, "frm_Balance.PrintForm");
 }
 
 void frm_Balance::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }

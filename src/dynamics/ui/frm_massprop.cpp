@@ -184,7 +184,7 @@ void frm_MassProp::chk_Torque_Click() {
 void frm_MassProp::cmd_Matrix_Click() { Show_Centred(ctx, ctx.forms.get("frm_Matrix"), ShowMode::Modeless); }
 
 void frm_MassProp::cmd_Print_Click() {
-    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, "frm_massprop.cmd_Print_Click");
 }
 
 void frm_MassProp::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }

@@ -120,7 +120,7 @@ void frm_Matrix::Show_Value(QLabel& label, double value) {
 void frm_Matrix::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }
 
 void frm_Matrix::cmd_Print_Click() {
-    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, "frm_Matrix.PrintForm");
 }
 
 void frm_Matrix::cmd_Done_Click() { Hide(); }

@@ -126,7 +126,7 @@ void ChartScreen::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }
 
 void ChartScreen::cmd_PlotPrint_Click() {
     RunGuarded(ctx.ui, Name() + ".PrintForm", [this] {
-        if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+        if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, Name() + ".PrintForm");
     });
 }
 

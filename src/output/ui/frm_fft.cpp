@@ -147,7 +147,7 @@ void frm_FFT::chk_Style_Click() {
 }
 
 void frm_FFT::cmd_Print_Click() {
-    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, "frm_FFT.PrintForm");
 }
 
 void frm_FFT::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }

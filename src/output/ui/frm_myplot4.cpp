@@ -105,7 +105,7 @@ void frm_MyPlot4::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }
 
 void frm_MyPlot4::cmd_PlotPrint_Click() {
     RunGuarded(ctx.ui, "frm_MyPlot4.PrintForm", [this] {
-        if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+        if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, "frm_MyPlot4.PrintForm");
     });
 }
 

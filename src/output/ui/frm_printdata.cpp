@@ -94,7 +94,7 @@ void frm_PrintData::cmd_Done_Click() {
 }
 
 void frm_PrintData::cmd_PrintForm_Click() {
-    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, "frm_Printdata.PrintForm");
 }
 
 void frm_PrintData::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }

@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "base/error_report.h"
-#include "base/run_error.h"
 #include "output/table_file.h"
 #include "output/table_headers.h"
 #include "output/table_pages.h"
@@ -103,11 +101,9 @@ void frm_PrintSelect::Send_Table(const ResultTable& table) {
         ctx.form<frm_PrintData>().Show_Table(table);
         break;
     case Printer: {
-        if (!ctx.ui.ShowPrinter()) return;
         std::vector<std::vector<std::string>> sheets;
         for (PrintedPage& page : Printed_Pages(table, Facts_Now(m))) sheets.push_back(std::move(page.lines));
-        if (!PrintTextPages(ctx.printer(), sheets))
-            Error_Report(ctx.ui, RunError(ErrorNumber::DeviceIoError), "frm_PrintSelect.PrintForm");
+        PrintTextPages(ctx, sheets, "frm_PrintSelect.PrintForm");
         break;
     }
     case DiskFile:

@@ -94,7 +94,7 @@ void PicturePlotScreen::cmd_PlotDone_Click() { Hide(); }
 
 void PicturePlotScreen::cmd_PlotPrint_Click() {
     RunGuarded(ctx.ui, design_.printLabel, [this] {
-        if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+        if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, design_.printLabel);
     });
 }
 

@@ -180,7 +180,7 @@ void frm_Inputnew::cmd_Animate_Click() {
 
 void frm_Inputnew::cmd_PlotPrint_Click() {
     Trapped(ctx.ui, "frm_Input.Print", [this] {
-        if (Print_Image_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+        if (Print_Image_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, "frm_Input.Print");
     });
 }
 

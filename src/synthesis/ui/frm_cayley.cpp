@@ -110,7 +110,7 @@ void frm_Cayley::opt_Cognate_Click(int index) {
 void frm_Cayley::cmd_Redraw_Click() { DrawCayley(); }
 
 void frm_Cayley::cmd_Print_Click() {
-    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, "frm_Cayley.cmd_Print_Click");
 }
 
 void frm_Cayley::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }

@@ -46,6 +46,13 @@ void Paint_Background(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
+// Print's error label: the two-position screens write their letter small there.
+std::string Print_Label(const std::string& formName) {
+    if (formName == "frm_Synth2A") return "frm_Synth2a.Print";
+    if (formName == "frm_Synth2B") return "frm_Synth2b.Print";
+    return formName + ".Print";
+}
+
 }  // namespace
 
 SynthesisScreen::SynthesisScreen(AppContext& ctx, const char* formName) : Form(ctx, formName) {
@@ -155,7 +162,7 @@ void SynthesisScreen::cmd_Done_Click() {
 }
 
 void SynthesisScreen::cmd_Print_Click() {
-    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this);
+    if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, Print_Label(Name()));
 }
 
 void SynthesisScreen::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }

@@ -131,10 +131,13 @@ private slots:
             QVERIFY(f.m.Calc_Done);
         }
 
-        // Cartesian ground entry: O4 itself, its boxes coloured as on the input screen.
+        // Cartesian ground entry: O4 itself, its boxes coloured as on the input
+        // screen, where every other entered value is yellow too.
         s.opt_Polar[0]->click();
         QCOMPARE(Back_Color(s.txt_Linkout[15]), EnteredColor);
         QCOMPARE(Back_Color(s.txt_Linkout[0]), DerivedColor);
+        for (int k = 1; k <= 5; ++k) QCOMPARE(Back_Color(s.txt_Linkout[k]), EnteredColor);
+        for (auto [k, box] : s.txt_initial) QCOMPARE(Back_Color(box), EnteredColor);
         s.opt_Shift_Drag[3]->click();
         const Geometry before(f.m);
         AnimateBench::ShiftDrag(s, AnimateBench::PixelOf(s, f.m.L1 * cm, 0));
@@ -275,7 +278,7 @@ private slots:
         QVERIFY(QString::fromStdString(f.ui.messages.back().text).contains("Check_Parameters"));
     }
 
-    void printAsksFirstAndACancelledPrinterIsSilent() {
+    void printAsksFirstCancelIsSilentAndAFailureIsReported() {
         AnimateBench f;
         auto& s = f.Shown();
         f.ui.answers = {MsgAnswer::No, MsgAnswer::Yes};
@@ -285,6 +288,7 @@ private slots:
         QCOMPARE(f.ui.printerDialogs, 1);
         QCOMPARE(f.ui.messages.size(), std::size_t{2});
         QCOMPARE(f.ui.messages[0].style, 68);
+        QCOMPARE(f.PrintFailureMessages(s.cmd_PlotPrint), test::PrinterFailureReport("frm_Animate.Print"));
     }
 
     void helpOpensBesideTheScreen() {

@@ -562,6 +562,7 @@ private slots:
             test::VerifyInFrontAndModal(s, *home);
             QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
             QVERIFY(f->PrintedPdfSize(s.cmd_Print) > 0);
+            QCOMPARE(f->PrintFailureMessages(s.cmd_Print), test::PrinterFailureReport("frm_Balance.PrintForm"));
             QGuiApplication::clipboard()->clear();
             QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
             QVERIFY(!QGuiApplication::clipboard()->image().isNull());

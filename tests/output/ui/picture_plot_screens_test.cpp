@@ -309,7 +309,7 @@ private slots:
     }
 
     // Print asks first and prints nothing on No; on Yes the screen goes
-    // into the PDF. Copy puts the screen's picture on the clipboard.
+    // into the PDF, or a PDF that cannot be written is reported. Copy puts the screen's picture on the clipboard.
     void printAsksThenPrintsAndCopyFillsTheClipboard() {
         AlignedRoad f;
         QGuiApplication::clipboard()->clear();
@@ -337,6 +337,8 @@ private slots:
                 QFile pdf(dir.filePath("plot.pdf"));
                 QVERIFY(pdf.open(QIODevice::ReadOnly));
                 QVERIFY(pdf.readAll().startsWith("%PDF"));
+                QCOMPARE(f.PrintFailureMessages(plot.cmd_PlotPrint),
+                         test::PrinterFailureReport("frm_myPlot3.PrintForm"));
 
                 QTest::mouseClick(plot.cmd_Copy, Qt::LeftButton);
                 QVERIFY(!QGuiApplication::clipboard()->image().isNull());

@@ -51,6 +51,7 @@ private slots:
     void aBoxWithoutAUsableNumberIsNamedOnce_data();
     void aBoxWithoutAUsableNumberIsNamedOnce();
     void aGroundLinkOfZeroIsRefused();
+    void aPrinterThatCannotOpenIsReported();
 };
 
 void InputScreenTest::modeLayout_data() {
@@ -589,6 +590,13 @@ void InputScreenTest::aGroundLinkOfZeroIsRefused() {
     QCOMPARE(s.f.ui.messages.size(), size_t(1));
     QVERIFY(s.f.ui.lastText().find("(L1, L2, L3 and L4) must be greater than zero") != std::string::npos);
     QVERIFY(!s.m.Calc_Done);
+}
+
+void InputScreenTest::aPrinterThatCannotOpenIsReported() {
+    InputScreen s;
+    QVERIFY(s.show());
+    s.calculate();
+    QCOMPARE(s.f.PrintFailureMessages(s.input->cmd_PlotPrint), test::PrinterFailureReport("frm_Input.Print"));
 }
 
 }  // namespace vantrel

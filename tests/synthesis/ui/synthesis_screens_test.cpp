@@ -503,13 +503,15 @@ private slots:
     void printCopyHelpAndBack_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<bool>("keepsResult");
-        QTest::newRow("2A") << "frm_Synth2A" << true;
-        QTest::newRow("2B") << "frm_Synth2B" << true;
-        QTest::newRow("3") << "frm_Synth3" << false;
+        QTest::addColumn<QString>("printLabel");
+        QTest::newRow("2A") << "frm_Synth2A" << true << "frm_Synth2a.Print";
+        QTest::newRow("2B") << "frm_Synth2B" << true << "frm_Synth2b.Print";
+        QTest::newRow("3") << "frm_Synth3" << false << "frm_Synth3.Print";
     }
     void printCopyHelpAndBack() {
         QFETCH(QString, screen);
         QFETCH(bool, keepsResult);
+        QFETCH(QString, printLabel);
         giveThreePositionExample();
         m().Beta2 = 45.044f, m().Beta3 = 90.034f, m().Gamma2 = 3.406f, m().Gamma3 = 15.072f;
         m().Synth_Theta = 0, m().Phi = 90, m().Sigma = 90, m().Xi = 0, m().Zmag = 1, m().Smag = 2;
@@ -520,6 +522,7 @@ private slots:
         QVERIFY(outputsEnabled(s));
 
         QVERIFY(f->PrintedPdfSize(s.cmd_Print) > 0);
+        QCOMPARE(f->PrintFailureMessages(s.cmd_Print), test::PrinterFailureReport(FromQt(printLabel)));
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
         QVERIFY(!QGuiApplication::clipboard()->image().isNull());
