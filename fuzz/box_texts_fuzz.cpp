@@ -1,6 +1,6 @@
 // Feeds arbitrary box texts (one box a line) to every rule that reads a
 // typed box into the model: the link data and the initial conditions of the
-// input screen, the dynamics screen's boxes, the synthesis boxes followed by
+// input screen and its crank range, the dynamics screen's boxes, the synthesis boxes followed by
 // the synthesis they start, and the table settings. The first byte picks the
 // rule (its low three bits) and the model's set-up (the others). After each
 // call the model either kept every value the rule may write, with a message
@@ -15,6 +15,7 @@
 
 #include "base/number_text.h"
 #include "fuzz_support.h"
+#include "model/crank_range.h"
 #include "model/units.h"
 #include "output/table_settings.h"
 #include "screens/data/fake_forms.h"
@@ -28,7 +29,7 @@ namespace {
 using namespace vantrel;
 using namespace vantrel::fuzz;
 
-enum Rule { LinkData, InitialConditions, MassProperties, TwoPosition, ThreePosition, TableSettings, RuleCount };
+enum Rule { LinkData, InitialConditions, MassProperties, TwoPosition, ThreePosition, TableSettings, CrankInputs, RuleCount };
 
 // The values Get_Linkage_Geometry may write.
 struct Geometry {
@@ -218,6 +219,25 @@ void FuzzTableSettings(const std::vector<std::string>& boxes) {
     if (const auto places = Read_Decimal_Places(boxes[1])) Require(*places >= MinDecimals && *places <= MaxDecimals);
 }
 
+// The crank-angle range and speed as the input screen shows them: a refused
+// range (a reported error) leaves the model's range as it was; a taken one
+// counts 0 to 2880 steps from finite values.
+void FuzzCrankInputs(Model& m, const std::vector<std::string>& boxes) {
+    const Range before = RangeOf(m);
+    const float omegaBefore = m.Omega2_Input;
+    try {
+        Read_Crank_Inputs(m, {boxes[0], boxes[1], boxes[2], boxes[3]});
+    } catch (const RunError&) {
+        const Range after = RangeOf(m);
+        Require(after.Min_Theta_Deg == before.Min_Theta_Deg && after.Max_Theta_Deg == before.Max_Theta_Deg);
+        Require(after.Delta_Theta_Deg == before.Delta_Theta_Deg && after.N_Steps == before.N_Steps);
+        Require(m.Omega2_Input == omegaBefore);
+        return;
+    }
+    Require(FiniteRange(RangeOf(m)) && Finite(m.Omega2_Input));
+    Require(m.N_Steps >= 0 && m.N_Steps <= MaxStep);
+}
+
 constexpr int UnitSystems[] = {1, 2, 3, 4, 5};
 
 }  // namespace
@@ -240,6 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case MassProperties: FuzzMassProperties(m, boxes); break;
     case TwoPosition: FuzzTwoPosition(m, setup, boxes); break;
     case ThreePosition: FuzzThreePosition(m, setup, boxes); break;
+    case CrankInputs: FuzzCrankInputs(m, boxes); break;
     }
     return 0;
 }

@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     m.Calc_Type = shape & 1 ? 3 : 2;
     m.Decimal_Places = (shape >> 1) % 7;
     m.Print_Step = 1 + (shape >> 4) % 10;
-    m.N_Steps = in.byte();
+    m.N_Steps = in.byte() % 32;  // enough rows for every print step; each value is checked on its own
     m.Print_Columns = 1 + in.byte() % 4;
     m.Start_Time = Time(in);
     m.Delta_Time = Time(in);
