@@ -1,6 +1,8 @@
 // Counterweight and fluctuation boxes to and from the model.
 #include "screens/data/counterweight_boxes.h"
 
+#include <cmath>
+
 #include "base/math.h"
 #include "base/number_text.h"
 #include "dynamics/balancing.h"
@@ -16,6 +18,19 @@ constexpr int MassLabel = 14, LengthLabel = 6;
 bool Refuse(Ui& ui) {
     ui.MsgBox("This value must be positive.  Please redo.", MsgStyle::Exclamation);
     return false;
+}
+
+// Whether a value the model keeps as a single is there once stored: finite,
+// and zero only where zero is meant (a counterweight of no product).
+bool Holds(double value, bool zeroMeant = false) {
+    const float stored = float(value);
+    return std::isfinite(stored) && (stored != 0 || zeroMeant);
+}
+
+// Whether the model can hold a counterweight and its box show its radius.
+bool Counterweight_Holds(const Model& m, double mass, double radius) {
+    const bool noProduct = mass * radius == 0;
+    return Holds(mass, noProduct) && Holds(radius, noProduct) && Holds(radius * Length_Scale(m.Units), noProduct);
 }
 
 }  // namespace
@@ -47,31 +62,39 @@ bool Edit_Counterweight(Model& m, Ui& ui, int k, CounterweightBox box, const std
     double value = 0;
     try {
         value = Typed_Single(text);
+        // A value typed too small for a single would be kept as no value at all.
+        if (value == 0 && LeadingNumber(text) != 0) return Refuse(ui);
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "frm_Balance.Counterweight");
         return false;
     }
     const double product = double(m.Bal_Mass[k]) * m.Bal_Radius[k];
+    double mass = m.Bal_Mass[k], radius = m.Bal_Radius[k];
     switch (box) {
     case CounterweightBox::Mass:
         if (!(value > 0)) return Refuse(ui);
-        m.Bal_Mass[k] = float(value);
-        m.Bal_Radius[k] = float(product / value);
-        return true;
+        mass = value;
+        radius = product / value;
+        break;
     case CounterweightBox::Radius:
-        if (!(value > 0)) return Refuse(ui);
-        m.Bal_Radius[k] = float(value / f);
-        m.Bal_Mass[k] = float(product / (value / f));
-        return true;
+        if (!(value > 0) || !Holds(value / f)) return Refuse(ui);
+        radius = value / f;
+        mass = product / radius;
+        break;
     case CounterweightBox::Product:
         // A product may be zero: no counterweight.
         if (value < 0) return Refuse(ui);
         // A counterweight at the pivot has no radius to keep: it moves out to half the link.
-        if (m.Bal_Radius[k] <= 0) m.Bal_Radius[k] = m.Link[k] / 2;
-        m.Bal_Mass[k] = float(value / f / m.Bal_Radius[k]);
-        return true;
+        if (!(radius > 0)) radius = m.Link[k] / 2;
+        mass = value / f / radius;
+        break;
     }
-    return false;
+    // A value that would leave the other infinite, or lose the product to a
+    // zero, is beyond what the model can hold.
+    if (!Counterweight_Holds(m, mass, radius)) return Refuse(ui);
+    m.Bal_Mass[k] = float(mass);
+    m.Bal_Radius[k] = float(radius);
+    return true;
 }
 
 std::string Derived_Text(const Model& m, int k, CounterweightBox edited) {
@@ -90,7 +113,9 @@ std::optional<float> Fluctuation_Entry(Ui& ui, const std::string& text) {
     } catch (const RunError&) {
         value = 0;  // beyond any range: refused like any other value outside (0, 1]
     }
-    if (value > 0 && value <= 1) return float(value);
+    // Judged as the single it is kept in: 1e-50 would be kept as 0.
+    const float stored = float(value);
+    if (stored > 0 && stored <= 1) return stored;
     ui.MsgBox(" Coefficient of fluctuation must be between zero and one - Try .05 ", MsgStyle::OkOnly);
     return std::nullopt;
 }

@@ -38,8 +38,9 @@ enum class CounterweightBox { Mass, Radius, Product };
 
 // An edit of link k's box: a mass or radius keeps the product and gives the
 // other; a product gives a new mass at the radius. A mass or radius that is
-// not positive, or a negative product, is refused with a message and
-// changes nothing; the caller then shows `Refused_Text` and keeps the focus.
+// not positive, a negative product, or an entry that would leave a mass or
+// radius (as stored or as its box shows it) infinite, or zero where the
+// product is not, is refused with a message and changes nothing; the caller then shows `Refused_Text` and keeps the focus.
 // Returns whether the model took the edit.
 bool Edit_Counterweight(Model& m, Ui& ui, int k, CounterweightBox box, const std::string& text);
 
@@ -50,8 +51,8 @@ inline constexpr const char* Refused_Text = "0.01";
 // mass to 3 decimals.
 std::string Derived_Text(const Model& m, int k, CounterweightBox edited);
 
-// A coefficient of fluctuation: accepted in 0 < v <= 1; otherwise the
-// message and nothing.
+// A coefficient of fluctuation: accepted in 0 < v <= 1 as the single it is
+// kept in; otherwise the message and nothing.
 std::optional<float> Fluctuation_Entry(Ui& ui, const std::string& text);
 
 // What the fluctuation box shows for a value (" .05").

@@ -318,6 +318,44 @@ private slots:
         });
     }
 
+    // An entry the model cannot hold as a single, typed as a user would:
+    // refused with the box's message, the model and its results unchanged.
+    void entriesTheModelCannotHoldAreRefused_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        const QString positive = "This value must be positive.  Please redo.";
+        const QString fluct = " Coefficient of fluctuation must be between zero and one - Try .05 ";
+        QTest::newRow("mass 1E-45: infinite radius") << "mass" << "1E-45" << positive << "0.01";
+        QTest::newRow("radius 1E-45: infinite mass") << "radius" << "1E-45" << positive << "0.01";
+        QTest::newRow("coefficient 1e-50: a single 0") << "fluct" << "1e-50" << fluct << " .05";
+    }
+    void entriesTheModelCannotHoldAreRefused() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            const Model& m = f->m;
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            const auto mass = m.Bal_Mass, radius = m.Bal_Radius;
+            const float torque = m.Flywheel_Torque[5];
+            QLineEdit* edited = box == "mass" ? s.txt_BerkMass[2] : box == "radius" ? s.txt_Radius[2] : s.txt_Fluct;
+            type(edited, typed);
+            QTest::keyClick(edited, Qt::Key_Return);
+            QCOMPARE(f->ui.messages.size(), std::size_t(1));
+            QCOMPARE(f->ui.lastText(), FromQt(message));
+            QCOMPARE(edited->text(), shown);
+            QVERIFY(edited->hasFocus());
+            QVERIFY(m.Bal_Mass == mass && m.Bal_Radius == radius);
+            for (int k : {2, 4}) QVERIFY(std::isfinite(Shown(s.txt_Radius[k])) && std::isfinite(Shown(s.txt_BerkMass[k])));
+            QVERIFY(m.Balance_Done);
+            if (box != "fluct") QCOMPARE(m.Flywheel_Torque[5], torque);
+        });
+    }
+
     // Balancing needs the dynamics of the calculated crank-angle run: without
     // them Calculate says so and shows nothing.
     void calculateNeedsTheRunItWasOpenedFor_data() {

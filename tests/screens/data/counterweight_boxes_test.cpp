@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "model/units.h"
 #include "scripted_ui.h"
@@ -67,13 +68,30 @@ TEST_F(CounterweightBoxesTest, ValuesThatMakeNoCounterweightAreRefused) {
     };
     for (const Case& c : {Case{CounterweightBox::Mass, "0"}, Case{CounterweightBox::Mass, "-1"},
                           Case{CounterweightBox::Mass, "abc"}, Case{CounterweightBox::Radius, "0"},
-                          Case{CounterweightBox::Radius, ""}, Case{CounterweightBox::Product, "-2"}}) {
+                          Case{CounterweightBox::Radius, ""}, Case{CounterweightBox::Product, "-2"},
+                          // The other value would be infinite: 4.5 / 1.4e-45.
+                          Case{CounterweightBox::Mass, "1E-45"}, Case{CounterweightBox::Radius, "1E-45"},
+                          // A product typed below the least single would be kept as none.
+                          Case{CounterweightBox::Product, "1E-46"}}) {
         ui.messages.clear();
         EXPECT_FALSE(Edit_Counterweight(*m, ui, 2, c.box, c.text)) << c.text;
         ASSERT_EQ(ui.messages.size(), 1u) << c.text;
         EXPECT_EQ(ui.messages[0].text, "This value must be positive.  Please redo.");
         EXPECT_EQ(m->Bal_Mass[2], 3) << c.text;
         EXPECT_EQ(m->Bal_Radius[2], 1.5f) << c.text;
+    }
+}
+
+// In the cm system a radius of 4.5e37 m holds, but its box would show
+// 4.5e39 cm, beyond a single; a radius of 1e-44 cm is 1e-46 m, stored as 0.
+TEST_F(CounterweightBoxesTest, TheCmSystemRefusesARadiusItCannotShowOrKeep) {
+    Select_Unit_System(*m, UnitSystem::CmKgS);
+    for (const auto& [box, text] : {std::pair{CounterweightBox::Mass, "1E-37"}, std::pair{CounterweightBox::Radius, "1E-44"}}) {
+        ui.messages.clear();
+        EXPECT_FALSE(Edit_Counterweight(*m, ui, 2, box, text)) << text;
+        EXPECT_EQ(ui.messages.size(), 1u) << text;
+        EXPECT_EQ(m->Bal_Mass[2], 3) << text;
+        EXPECT_EQ(m->Bal_Radius[2], 1.5f) << text;
     }
 }
 
@@ -93,7 +111,7 @@ TEST_F(CounterweightBoxesTest, TheFluctuationLiesInZeroToOne) {
     EXPECT_EQ(Fluctuation_Entry(ui, "1"), 1.0f);
     EXPECT_EQ(Fluctuation_Entry(ui, ".2x"), 0.2f);
     EXPECT_TRUE(ui.messages.empty());
-    for (const char* text : {"0", "-1", "1.5", "abc", "1e400"}) {
+    for (const char* text : {"0", "-1", "1.5", "abc", "1e400", "1e-50"}) {
         ui.messages.clear();
         EXPECT_FALSE(Fluctuation_Entry(ui, text)) << text;
         ASSERT_EQ(ui.messages.size(), 1u);
