@@ -27,10 +27,14 @@ void FuzzFluctuation(const std::string& text) {
 }
 
 void FuzzCounterweight(std::uint8_t setup, const std::string& text) {
-    auto model = std::make_unique<Model>(StartModel());
+    // The entries read the unit system, the links and the counterweights, all
+    // set here, and write only the counterweights: one model serves every run.
+    static const std::unique_ptr<Model> model = std::make_unique<Model>(StartModel());
     Model& m = *model;
     Select_Unit_System(m, 1 + (setup >> 3) % 5);
     const int k = setup & 4 ? 4 : 2;
+    m.Bal_Mass = StartModel().Bal_Mass;
+    m.Bal_Radius = StartModel().Bal_Radius;
     m.Bal_Mass[k] = 1.5f;
     m.Bal_Radius[k] = setup & 128 ? 0.0f : 2.0f;
     const CounterweightBox box = Boxes[setup & 3];
