@@ -65,10 +65,12 @@ void Read_Crank_Inputs(Model& m, const std::array<std::string, 4>& boxes) {
     const float omega = Typed_Single(boxes[3]);
     const float minRad = ToRadians(minDeg), maxRad = ToRadians(maxDeg), stepRad = ToRadians(stepDeg);
     if (stepRad == 0) throw RunError(ErrorNumber::DivisionByZero);
-    const int steps = StepCount((maxRad - minRad) / stepRad);
+    // The result arrays hold 0..MaxStep steps: a reversed range or a finer step is refused.
+    const std::optional<int> steps = Run_Step_Count((maxRad - minRad) / stepRad);
+    if (!steps) throw RunError(ErrorNumber::Overflow);
 
     Store_Crank_Range(m, minDeg, maxDeg, stepDeg, omega);
-    m.N_Steps = steps;
+    m.N_Steps = *steps;
     m.Alpha2 = 0;
 }
 

@@ -32,8 +32,9 @@ std::array<std::string, 4> Crank_Input_Texts(const Model& m);
 
 // Takes the range and crank speed typed in txt_initial(0..3): the degrees,
 // their texts and radians, N_Steps, and Alpha2 = 0 (constant crank speed).
-// A zero step throws RunError(DivisionByZero) and a step count or value
-// beyond range throws RunError(Overflow), both before the model is changed.
+// A zero step throws RunError(DivisionByZero); a value beyond range, or a
+// step count outside 0..MaxStep (a reversed range, a step too fine for the
+// result arrays), throws RunError(Overflow); both before the model is changed.
 void Read_Crank_Inputs(Model& m, const std::array<std::string, 4>& boxes);
 
 }  // namespace vantrel

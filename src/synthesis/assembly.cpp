@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "base/angle_constants.h"
 #include "base/math.h"
@@ -113,9 +114,14 @@ CrankAngles SetCrankRange(Model& m, bool twoPosition, float thetaW) {
 
 bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks) {
     try {
-        const bool twoPosition = m.Synth_Type == 1;
-        const float thetaW = SetGeometry(m, twoPosition);
-        const CrankAngles crank = SetCrankRange(m, twoPosition, thetaW);
+        // Built on a copy and stored whole, so that a linkage whose lengths or
+        // summary cannot be written leaves the model's linkage as it was.
+        auto built = std::make_unique<Model>(m);
+        const bool twoPosition = built->Synth_Type == 1;
+        const float thetaW = SetGeometry(*built, twoPosition);
+        const CrankAngles crank = SetCrankRange(*built, twoPosition, thetaW);
+        const std::string summary = Summary(*built, twoPosition, crank);
+        m = *built;
         m.Calc_Done = m.Dynamics_Done = m.Balance_Done = false;
         Discard_FFT(m);
         m.Synth_Done = false;
@@ -129,7 +135,7 @@ bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks) {
         hooks.PutSynthesisLinkage(m);
         hooks.SetHomeButtons(m);
         hooks.UpdateStatus(m);
-        ui.MsgBox(Summary(m, twoPosition, crank), MsgStyle::OkOnly);
+        ui.MsgBox(summary, MsgStyle::OkOnly);
         return true;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "Assemblevtrl");

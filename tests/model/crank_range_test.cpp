@@ -62,6 +62,9 @@ TEST(ReadCrankInputs, BadRangesAreRefusedWithTheModelAsItWas) {
         {{"0", "360", "x", "10"}, ErrorNumber::DivisionByZero},
         {{"0", "1e6", "0.01", "10"}, ErrorNumber::Overflow},
         {{"0", "1e39", "1", "10"}, ErrorNumber::Overflow},
+        // More steps than the result arrays hold, and a reversed range.
+        {{"0", "360", "0.1", "10"}, ErrorNumber::Overflow},
+        {{"5", "-0", "1", "10"}, ErrorNumber::Overflow},
     };
     for (const Case& c : cases) {
         auto m = std::make_unique<Model>();

@@ -392,5 +392,20 @@ TEST_F(ResultTables, UnreadableChannelIsReportedUnderTheCallersLabel) {
     EXPECT_NE(ui.messages[0].text.find("Multiprint"), std::string::npos);
 }
 
+// Averages are single-precision sums: values every run can store (near the
+// single limit) whose sum is not make no table, with the error reported,
+// rather than an infinite average or a crash.
+TEST_F(ResultTables, ColumnWhoseSingleSumOverflowsIsReportedAndMakesNoTable) {
+    CrankRun(5);
+    for (int i = 0; i <= 36; ++i) m->Theta[i][3] = 3e38f;
+    test::ScriptedUi ui;
+    EXPECT_FALSE(Make_Result_Table(*m, ui, request, "Multiprint"));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_NE(ui.messages.back().text.find("Multiprint"), std::string::npos);
+    // The same value at one position alone sums to itself.
+    for (int i = 1; i <= 36; ++i) m->Theta[i][3] = 0;
+    EXPECT_TRUE(Make_Result_Table(*m, ui, request, "Multiprint"));
+}
+
 }  // namespace
 }  // namespace vantrel

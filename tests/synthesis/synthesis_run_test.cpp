@@ -183,6 +183,22 @@ TEST_F(FailedSynthesis, AZeroDivisorInTwoPos) {
     ExpectNothingAssembled();
 }
 
+// Dyads so long that the summary cannot write them in cm (the length beyond
+// the single range): the error is reported and the old linkage stays whole.
+TEST_F(FailedSynthesis, ALinkageTooLongForItsSummary) {
+    m->Synth_Type = 1;
+    m->Unit_Label[6] = "cm";
+    m->Units = 4;
+    m->P21x = 0.05f, m->P21y = 2.2e35f, m->Synth_Alpha2 = 5, m->Beta2 = 2, m->Phi = 0;
+    m->Gamma2 = 5, m->Xi = -5, m->Zmag = 0.5f, m->Smag = 0.05f;
+    EXPECT_FALSE(Two_Position_Synthesis(*m, ui, hooks, 2));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_NE(ui.lastText().find("Overflow"), std::string::npos);
+    EXPECT_EQ(m->L3, 4);
+    EXPECT_EQ(m->L4, 3);
+    ExpectNothingAssembled();
+}
+
 TEST_F(FailedSynthesis, ASingularThreePositionSystemWhateverTheAnswer) {
     for (int answer : {MsgAnswer::Retry, MsgAnswer::Cancel}) {
         m->Synth_Type = 3;

@@ -1,0 +1,77 @@
+// Feeds arbitrary text to the drive-file readers (first byte even: a link 4
+// drive file, odd: an S-V-A file) and runs the imported drive on whatever
+// was read. A refused file leaves the model as it was; a refused run leaves
+// the model as it was read; otherwise every position the run counts as
+// assembled holds finite results only.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "files/model_file.h"
+#include "files/motion_files.h"
+#include "fuzz_support.h"
+#include "kinematics/drives.h"
+
+namespace {
+
+using namespace vantrel;
+using namespace vantrel::fuzz;
+
+template <class Row>
+bool AllFinite(const Row& row) {
+    for (const auto& value : row)
+        if constexpr (requires { value.size(); }) {
+            if (!AllFinite(value)) return false;
+        } else if (!Finite(value)) {
+            return false;
+        }
+    return true;
+}
+
+void RequireFiniteWhereAssembled(const Model& m) {
+    for (int i = 0; i <= m.N_Steps; ++i) {
+        if (!m.Assembled[i]) continue;
+        Require(AllFinite(m.Theta[i]) && AllFinite(m.Omega[i]) && AllFinite(m.Alpha[i]));
+        Require(AllFinite(m.Pos[i]) && AllFinite(m.Vel[i]) && AllFinite(m.Acc[i]));
+        Require(AllFinite(m.W_Ratio[i]) && AllFinite(m.T_Ratio[i]));
+        if (m.Centrode_Defined[i]) Require(AllFinite(m.Fixed_Centrode[i]) && AllFinite(m.Moving_Centrode[i]));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const bool camData = data[0] & 1;
+    const std::string text = TextAfterSelector(data, size);
+    SilentUi ui;
+    Hooks hooks;
+    auto model = std::make_unique<Model>(StartModel());
+    Model& m = *model;
+
+    const ReadResult result = camData ? ReadCamText(m, text, "fuzz.sva", ui, hooks)
+                                      : ReadLinkageDriveText(m, text, "fuzz.out", ui, hooks);
+    if (!result.read) {
+        RequireUnchanged(m, StartModel());
+        return 0;
+    }
+    Require(m.N_Steps >= 0 && m.N_Steps <= MaxStep);
+    Require(m.Calc_Type == (camData ? 4 : 5));
+
+    // Only lengths the solution cannot use refuse the run; only then is the
+    // model as read kept to compare.
+    const bool solvable = Finite(m.L1) && Finite(m.L2) && Finite(m.L3) && Finite(m.L4) && Finite(m.Rpa) &&
+                          m.L1 > 0 && m.L2 > 0 && m.L3 > 0 && m.L4 > 0;
+    const auto asRead = solvable ? nullptr : std::make_unique<Model>(m);
+    int answer = 0;
+    const RunResult run = Calc_Imported_Drive(m, ui, hooks, answer);
+    Require((run == RunResult::Refused) == !solvable);
+    if (run == RunResult::Refused) {
+        Require(ui.messages > 0);
+        RequireUnchanged(m, *asRead);
+        return 0;
+    }
+    if (run == RunResult::Failed) Require(ui.messages > 0 && !m.Calc_Done);
+    RequireFiniteWhereAssembled(m);
+    return 0;
+}
