@@ -1,8 +1,9 @@
 // Every registered screen, loaded and shown, its boxes given the focus in
 // turn, then hidden, and the program's screens destroyed while one of its
-// boxes still holds the focus with an edit not yet committed. Qt moves the focus while the controls die;
-// no handler may run then on a screen already coming apart. The walk is meant
-// for scripts/test-sanitized, where such a handler is a use after free.
+// boxes still holds the focus with an edit not yet committed. Qt moves the
+// focus while the controls die; no handler may run then on a screen already
+// coming apart. The walk is meant for scripts/test-sanitized, where such a
+// handler is a use after free.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
