@@ -47,6 +47,7 @@ private slots:
         LoadLinkArray(f->m);
         f->CalculateCrankRun();
         Form& form = f->ctx.forms.get(screen.toStdString());
+        QLineEdit* edited = nullptr;
         // Shown modally over the home screen and left as Back or Next leaves
         // it: hidden, with a box still the focus widget.
         test::Later([&] {
@@ -59,12 +60,23 @@ private slots:
             if (last) {
                 last->setFocus(Qt::TabFocusReason);
                 QTest::keyClicks(last, "1");
+                edited = last;
             }
             form.Hide();
         });
         form.Show(ShowMode::Modal);
         QVERIFY(!form.isVisible());
         f->ctx.forms.hideAll();
+        // The platform may deliver a screen's activation after it has hidden
+        // (offscreen does on a second show): the screen then dies as the
+        // active window, and its focused box gets a focus-out from inside the
+        // screen's destructor.
+        if (edited) {
+            QApplication::setActiveWindow(&form);
+            edited->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(edited, "1");
+            QVERIFY(edited->hasFocus());
+        }
         f.reset();
     }
 };
