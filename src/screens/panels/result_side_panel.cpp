@@ -20,11 +20,11 @@ ResultSidePanel::ResultSidePanel(QWidget* parent) : QWidget(parent) {
                             "Dist. from I 2,3 to Coupler Pt", "Angle from Link 3 to Coupler Pt"};
     for (int k = 0; k <= 5; ++k) {
         const int y = 240 + k * 270;
-        Label(links, Indexed("lbl_LinkTitle", k), titles[k], 60, y, 2280, 240);
-        lbl_Links.add(k, Label(links, Indexed("lbl_Links", k), "", 2350, y, 700, 240));
-        if (k <= 4) lbl_Units.add(k, Label(links, Indexed("lbl_Units", k), "len", 3080, y, 480, 240));
+        Label(links, Indexed("lbl_LinkTitle", k), titles[k], 60, y, 2340, 240);
+        lbl_Links.add(k, Label(links, Indexed("lbl_Links", k), "", 2410, y, 700, 240));
+        if (k <= 4) lbl_Units.add(k, Label(links, Indexed("lbl_Units", k), "len", 3140, y, 420, 240));
     }
-    Label(links, "lbl_DegLink", "deg", 3080, 240 + 5 * 270, 480, 240);
+    Label(links, "lbl_DegLink", "deg", 3140, 240 + 5 * 270, 420, 240);
 
     auto* initial = new QGroupBox("Initial Conditions", this);
     initial->setObjectName("fra_Initial");
