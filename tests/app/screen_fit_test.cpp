@@ -259,9 +259,12 @@ private slots:
     void everyRegisteredScreenFits() {
         QFETCH(int, units);
         test::ProgramFixture f;
-        // Large enough for the designs at every dpi the test runs at, so that
-        // every screen has its design size: on a smaller display screens are
-        // smaller than their fonts need, and only kept on it.
+        // A large desktop display. It holds the designs up to 168 dpi; at 192
+        // dpi a font that makes a pixel five twips (Noto Sans, Liberation
+        // Sans) makes the home screen taller than the display, and every
+        // screen is then about four fifths of its design, as a user of such a
+        // display sees it, and must still fit. On a much smaller display
+        // screens are smaller than their fonts need, and only kept on it.
         f.UseDisplay(2560, 1600);
         RegisterScreens(f.ctx);
         CalculatedModel(f, units);
