@@ -31,7 +31,8 @@ void FuzzCounterweight(std::uint8_t setup, const std::string& text) {
     // set here, and write only the counterweights: one model serves every run.
     static const std::unique_ptr<Model> model = std::make_unique<Model>(StartModel());
     Model& m = *model;
-    Select_Unit_System(m, 1 + (setup >> 3) % 5);
+    // Bits 3-5 only: bit 7 stays the pivot's alone.
+    Select_Unit_System(m, 1 + ((setup >> 3) & 7) % 5);
     const int k = setup & 4 ? 4 : 2;
     m.Bal_Mass = StartModel().Bal_Mass;
     m.Bal_Radius = StartModel().Bal_Radius;

@@ -1,6 +1,8 @@
 // Uniform scaling of the controls placed in twips.
 #include "platform/client_area.h"
 
+#include <QStringList>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,7 @@ namespace vantrel {
 
 namespace {
 const char* const TwipsPlace = "vantrel_twips_place";
+const char* const LinesKept = "vantrel_lines_kept";
 
 int Pixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel())); }
 
@@ -24,6 +27,17 @@ QRect PixelPlace(const QRect& twips, double scale, QPointF offset) {
     const int top = edge(twips.y(), offset.y());
     return {left, top, edge(twips.x() + twips.width(), offset.x()) - left,
             edge(twips.y() + twips.height(), offset.y()) - top};
+}
+
+// A control's pixel place, grown about its centre to the height of the lines
+// it keeps whole, as its font lays them out, and never above its parent's top.
+QRect WithLinesWhole(const QWidget* control, const QRect& place) {
+    const int lines = control->property(LinesKept).toInt();
+    if (lines <= 0) return place;
+    const int need = control->fontMetrics().size(0, QStringList(lines, QStringLiteral("X")).join('\n')).height();
+    if (need <= place.height()) return place;
+    const int top = std::max(0, place.top() - (need - place.height()) / 2);
+    return {place.left(), top, place.width(), need};
 }
 
 ClientArea* AreaOf(const QWidget* control) {
@@ -42,7 +56,7 @@ void ClientArea::SetDesignSize(QSize twips) {
 
 void ClientArea::Place(QWidget* control) const {
     const QPointF offset = control->parentWidget() == this ? offset_ : QPointF();
-    control->setGeometry(PixelPlace(control->property(TwipsPlace).toRect(), scale_, offset));
+    control->setGeometry(WithLinesWhole(control, PixelPlace(control->property(TwipsPlace).toRect(), scale_, offset)));
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {
@@ -71,7 +85,13 @@ void PlaceInTwips(QWidget* control, const QRect& twips) {
         area->Place(control);
         return;
     }
-    control->setGeometry(PixelPlace(twips, 1.0, {}));
+    control->setGeometry(WithLinesWhole(control, PixelPlace(twips, 1.0, {})));
+}
+
+void KeepLinesWhole(QWidget* control, int lines) {
+    control->setProperty(LinesKept, lines);
+    const QVariant twips = control->property(TwipsPlace);
+    if (twips.isValid()) PlaceInTwips(control, twips.toRect());
 }
 
 }  // namespace vantrel

@@ -38,4 +38,9 @@ private:
 // Remembers a control's place in twips and puts it there on its screen.
 void PlaceInTwips(QWidget* control, const QRect& twips);
 
+// Keeps a control placed in twips at least `lines` lines of its font high.
+// Fonts do not shrink with a screen made smaller than its design, so there
+// such a control grows about its design centre into the room around it.
+void KeepLinesWhole(QWidget* control, int lines);
+
 }  // namespace vantrel

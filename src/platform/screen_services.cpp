@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/error_report.h"
+#include "platform/client_area.h"
 #include "platform/form_timer.h"
 #include "platform/qt_text.h"
 
@@ -166,7 +167,11 @@ std::string TitleboxText(const Model& m) {
 }
 
 void Titlebox(AppContext& ctx, QLabel& lbl_Header) {
-    Trapped(ctx, "Titlebox", [&] { lbl_Header.setText(ToDisplayLines(TitleboxText(ctx.m))); });
+    Trapped(ctx, "Titlebox", [&] {
+        const QString lines = ToDisplayLines(TitleboxText(ctx.m));
+        lbl_Header.setText(lines);
+        KeepLinesWhole(&lbl_Header, lines.count('\n') + 1);
+    });
 }
 
 void Check_mnu_Units(AppContext& ctx, ControlArray<QAction>& mnu_pick, int& units) {

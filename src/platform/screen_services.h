@@ -56,7 +56,9 @@ bool Fit_Short_Display(AppContext& ctx, Form& form);
 void Start_Timer(AppContext& ctx, FormTimer& timer, int delay);
 
 // The result screens' header: user, design number, model date and time and,
-// once the model has a file, its name.
+// once the model has a file, its name. Titlebox writes it into the label and
+// keeps its lines whole (KeepLinesWhole, platform/client_area.h), since a
+// screen made smaller than its design does not make its font smaller.
 std::string TitleboxText(const Model& m);
 void Titlebox(AppContext& ctx, QLabel& lbl_Header);
 

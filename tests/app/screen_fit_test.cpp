@@ -116,6 +116,16 @@ QString LegendFault(const ChartArea* chart) {
     return {};
 }
 
+// The model header keeps its lines whole on a screen smaller than its
+// design by growing into the room around it, never into another control.
+QString HeaderFault(const QLabel* header, const Form& form) {
+    if (header->objectName() != "lbl_Header") return {};
+    for (const QWidget* other : header->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != header && other->isVisibleTo(&form) && other->geometry().intersects(header->geometry()))
+            return QString("overlaps %1").arg(NameOf(other));
+    return {};
+}
+
 QString PlaceFault(const QWidget* control, const QWidget* client) {
     const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
     if (client->rect().contains(place)) return {};
@@ -133,7 +143,10 @@ QStringList FitFaults(Form& form) {
     for (const QWidget* control : client->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&form)) continue;
         QString fault;
-        if (auto* label = qobject_cast<const QLabel*>(control)) fault = LabelFault(label);
+        if (auto* label = qobject_cast<const QLabel*>(control)) {
+            fault = LabelFault(label);
+            if (fault.isEmpty()) fault = HeaderFault(label, form);
+        }
         else if (auto* button = qobject_cast<const QAbstractButton*>(control)) fault = ButtonFault(button);
         else if (auto* frame = qobject_cast<const QGroupBox*>(control)) fault = FrameFault(frame);
         else if (auto* chart = qobject_cast<const ChartArea*>(control)) fault = LegendFault(chart);
@@ -246,9 +259,12 @@ private slots:
     void everyRegisteredScreenFits() {
         QFETCH(int, units);
         test::ProgramFixture f;
-        // Large enough for the designs at every dpi the test runs at, so that
-        // every screen has its design size: on a smaller display screens are
-        // smaller than their fonts need, and only kept on it.
+        // A large desktop display. It holds the designs up to 168 dpi; at 192
+        // dpi a font that makes a pixel five twips (Noto Sans, Liberation
+        // Sans) makes the home screen taller than the display, and every
+        // screen is then about four fifths of its design, as a user of such a
+        // display sees it, and must still fit. On a much smaller display
+        // screens are smaller than their fonts need, and only kept on it.
         f.UseDisplay(2560, 1600);
         RegisterScreens(f.ctx);
         CalculatedModel(f, units);

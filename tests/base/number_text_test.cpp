@@ -7,6 +7,7 @@
 
 #include "base/number_text.h"
 #include "base/run_error.h"
+#include "case_name.h"
 #include "scripted_ui.h"
 
 namespace vantrel {
@@ -86,6 +87,7 @@ TEST(NumberText, SixteenBitConversionsRoundHalvesToEvenButStepCountsUp) {
 }
 
 struct Typed {
+    const char* what;
     const char* text;
     float value;
 };
@@ -101,8 +103,12 @@ TEST_P(TypedSingleTest, ReadsTheLeadingNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypedSingleTest,
-                         ::testing::Values(Typed{"", 0}, Typed{"abc", 0}, Typed{"  12.5xyz", 12.5f}, Typed{"-0", 0},
-                                           Typed{"-0.0e5", 0}, Typed{"1e-400", 0}, Typed{"3.4e38", 3.4e38f}));
+                         ::testing::Values(Typed{"empty", "", 0}, Typed{"letters", "abc", 0},
+                                           Typed{"number then letters", "  12.5xyz", 12.5f},
+                                           Typed{"minus zero", "-0", 0}, Typed{"minus zero with exponent", "-0.0e5", 0},
+                                           Typed{"below the single range", "1e-400", 0},
+                                           Typed{"near the single maximum", "3.4e38", 3.4e38f}),
+                         [](const auto& info) { return test::CaseName(info.param.what); });
 
 TEST(TypedSingle, NumbersBeyondTheSingleRangeOverflow) {
     for (const std::string& text : {std::string("1e400"), std::string("1e39"), std::string("-4e38"), std::string(300, '9')}) {

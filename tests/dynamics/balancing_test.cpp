@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "dynamics/dynamics_solve.h"
+#include "case_name.h"
 #include "dynamics_fixture.h"
 #include "scripted_ui.h"
 
@@ -78,12 +79,14 @@ TEST_P(Balancing, TheBalancedLinkageShakesTheGroundWithNoForce) {
 
 Scenario tilted() {
     Scenario s;
+    s.name = "tilted ground";
     s.theta1 = 0.5;
     s.omega = -7;
     return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, Balancing, ::testing::Values(Scenario{}, tilted()));
+INSTANTIATE_TEST_SUITE_P(Runs, Balancing, ::testing::Values(Scenario{}, tilted()),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST(BerkofSetup, AMasslessCouplerNeedsCounterweightsThatCancelTheLinksOwn) {
     auto m = Stored_Run(Scenario{});

@@ -11,6 +11,7 @@
 
 #include "dynamics/balancing.h"
 #include "dynamics/dynamics_solve.h"
+#include "case_name.h"
 #include "dynamics_fixture.h"
 #include "model/units.h"
 #include "scripted_ui.h"
@@ -286,6 +287,7 @@ TEST_P(BalancedRuns, InertiaForcesAndLinkTorquesGainTheCounterweightsOwn) {
 
 Scenario tilted() {
     Scenario s;
+    s.name = "tilted ground and crank acceleration";
     s.theta1 = 0.5;
     s.omega = -7;
     s.alpha = 25;
@@ -293,6 +295,7 @@ Scenario tilted() {
 }
 Scenario centimetres() {
     Scenario s;
+    s.name = "centimetres";
     s.theta1 = -0.3;
     s.omega = 4;
     s.alpha = -3;
@@ -301,16 +304,14 @@ Scenario centimetres() {
 }
 Scenario crossed() {
     Scenario s;
+    s.name = "crossed circuit";
     s.link.branch = +1;
     s.theta1 = 0.2;
     s.omega = 6;
     return s;
 }
 
-std::string scenarioName(const ::testing::TestParamInfo<Scenario>& info) {
-    const char* names[] = {"CrankAngles", "TiltedGroundAndCrankAcceleration", "Centimetres", "CrossedCircuit"};
-    return names[info.index];
-}
+std::string scenarioName(const ::testing::TestParamInfo<Scenario>& info) { return CaseName(info.param.name); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, DynacalcRuns, ::testing::Values(Scenario{}, tilted(), centimetres(), crossed()),
                          scenarioName);

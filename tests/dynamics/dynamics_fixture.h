@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "model/hooks.h"
@@ -12,6 +13,7 @@
 namespace vantrel::test {
 
 struct Scenario {
+    const char* name = "crank angles";  // names the parameterised cases
     ReferenceLinkage link{2.667, 1.115, 2.5, 2.5, 1.697, -1.617, -1};
     double theta1 = 0;           // ground angle, rad
     double omega = 10, alpha = 0;
@@ -21,6 +23,8 @@ struct Scenario {
     // Time steps of equal length; with alpha 0 a crank-angle run, with
     // omega 0 the linkage held at rest at crank angles one step apart.
     Crank CrankAt(int i) const;
+
+    friend void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 };
 
 // The scenario's run stored in a fresh model (crank-angle run, Calc_Type 3).

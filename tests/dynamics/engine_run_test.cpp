@@ -22,6 +22,7 @@ struct EngineCase {
     const char* name;
     float groundDeg;
     int units;
+    friend void PrintTo(const EngineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EngineRun : public ::testing::TestWithParam<EngineCase> {};

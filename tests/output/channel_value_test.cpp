@@ -99,6 +99,7 @@ TEST_F(ChannelValue, ComponentsBelowEpsilonReadAsZeroAndEpsilonItselfIsKept) {
 struct FrameCase {
     const char* name;
     int frameColumn;  // Theta column of the link whose frame is used
+    friend void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FrameOfEachFunction : public ChannelValue, public testing::WithParamInterface<FrameCase> {};

@@ -137,6 +137,7 @@ struct TimeCase {
     float start, step;
     std::vector<std::string> firstLabels;
     bool initialConditions;
+    friend void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TimeAxis : public ChartPlots, public testing::WithParamInterface<TimeCase> {};

@@ -108,7 +108,7 @@ TEST_P(Fourier, KeepsTheMeanSquareOfTheSamples) {
     EXPECT_NEAR(spectrumPower, meanSquare, 1e-5 * meanSquare);
 }
 
-INSTANTIATE_TEST_SUITE_P(RunLengths, Fourier, testing::Values(36, 53, 360, 2880));
+INSTANTIATE_TEST_SUITE_P(RunLengths, Fourier, testing::Values(36, 53, 360, 2880), testing::PrintToStringParamName());
 
 // A run of 0..360 degrees in 10-degree steps: position p is at p * 10 degrees.
 struct Harmonic {
@@ -116,6 +116,7 @@ struct Harmonic {
     int order;
     double amplitude;
     double phaseDeg;
+    friend void PrintTo(const Harmonic& c, std::ostream* os) { *os << c.what; }
 };
 
 class PureHarmonic : public testing::TestWithParam<Harmonic> {};
@@ -192,6 +193,7 @@ struct BadRun {
     int n;
     float sample;
     long error;
+    friend void PrintTo(const BadRun& c, std::ostream* os) { *os << c.what; }
 };
 
 class FourierFailure : public testing::TestWithParam<BadRun> {};

@@ -147,6 +147,7 @@ struct LabelCase {
     float radius;
     const char* max;
     const char* min;
+    friend void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ScaleLabels : public PolarPlot, public testing::WithParamInterface<LabelCase> {};
@@ -173,6 +174,7 @@ struct ModeCase {
     const char* name;
     bool envelope, vectors;
     std::vector<Stroke> strokes;
+    friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OnePosition : public PolarPlot, public testing::WithParamInterface<ModeCase> {};
@@ -214,6 +216,7 @@ TEST_F(PolarPlot, BothOptionsClearDrawAsTheLastPlotWasDrawn) {
 struct FrameCase {
     const char* name;
     int localCoords;
+    friend void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class KnownVectors : public PolarPlot, public testing::WithParamInterface<FrameCase> {};
@@ -348,6 +351,7 @@ struct StepCase {
     float x, y;
     const char* magnitude;
     const char* direction;
+    friend void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StepVector : public PolarPlot, public testing::WithParamInterface<StepCase> {};
@@ -377,6 +381,7 @@ struct RunCase {
     const char* label;
     const char* number;
     const char* unit;
+    friend void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StepPosition : public PolarPlot, public testing::WithParamInterface<RunCase> {};
@@ -407,6 +412,7 @@ struct SetupCase {
     int calcType;
     const char* firstRow;
     bool initialShown;
+    friend void PrintTo(const SetupCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Setup : public PolarPlot, public testing::WithParamInterface<SetupCase> {};

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "platform/app_context.h"
+#include "platform/client_area.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 #include "screen_fixture.h"
@@ -128,6 +129,34 @@ private slots:
         QCOMPARE(s.Height(), 2010 + 390);
         s.SetHeight(3000 + 390);
         QCOMPARE(s.minimumSize(), QSize(400, 200));
+    }
+
+    // Fonts do not shrink with a screen made smaller than its design: a
+    // control that keeps three lines whole has their height there, about
+    // the centre of its place, while a twin without the rule scales with
+    // the screen; at the top of the area it grows downwards only.
+    void aControlKeepsItsLinesWholeOnAScreenSmallerThanItsDesign() {
+        test::ScreenFixture f;
+        auto& s = Shown(f);
+        const int lines = s.fontMetrics().size(0, "1\n2\n3").height();
+        const int room = ToTwips(lines * 4 / 3);  // a line to spare at the design size
+        auto* kept = new QLabel("1\n2\n3", s.Client());
+        auto* twin = new QLabel("1\n2\n3", s.Client());
+        auto* atTop = new QLabel("1\n2\n3", s.Client());
+        PlaceTwips(kept, 0, 1500 - room / 2, 1500, room);
+        PlaceTwips(twin, 1500, 1500 - room / 2, 1500, room);
+        PlaceTwips(atTop, 3000, 0, 1500, room);
+        KeepLinesWhole(kept, 3);
+        KeepLinesWhole(atTop, 3);
+        QCOMPARE(kept->y(), twin->y());
+        QCOMPARE(kept->height(), twin->height());
+
+        s.SetHeight(1500 + 390);  // half the design's client height
+        QVERIFY(twin->height() < lines);
+        QVERIFY(kept->height() >= lines);
+        QVERIFY(qAbs(kept->geometry().center().y() - twin->geometry().center().y()) <= 1);
+        QCOMPARE(atTop->geometry().top(), 0);
+        QVERIFY(atTop->height() >= lines);
     }
 
     void aControlPlacedLaterTakesThePresentScale() {

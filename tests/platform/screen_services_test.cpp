@@ -7,6 +7,7 @@
 #include "platform/screen_services.h"
 #include "program_fixture.h"
 #include "platform/form_timer.h"
+#include "platform/twips.h"
 #include "screens/home_screen.h"
 
 namespace vantrel {
@@ -181,6 +182,25 @@ private slots:
         QLabel header;
         Titlebox(f->ctx, header);
         QCOMPARE(header.text(), QString("J. Smith\n Design No. 7\n01-02-2025\n at 10:11:12\n File: Pump"));
+    }
+
+    // A screen made smaller than its design keeps its font, so the header's
+    // room of the design no longer holds its five lines: they stay whole.
+    void theHeaderKeepsItsLinesWholeOnAScreenSmallerThanItsDesign() {
+        f->m.File_Path = "/home/j/VANTREL/Pump.vtr";
+        Form& other = f->ctx.forms.get("frm_Other");
+        Reset_Screen(f->ctx, other, 8950, 11850);
+        auto* header = new QLabel(other.Client());
+        auto* designRoom = new QLabel(other.Client());
+        PlaceTwips(header, 120, 60, 3600, 1000);
+        PlaceTwips(designRoom, 3720, 60, 3600, 1000);
+        other.Show();
+        other.SetHeight(8950 / 2);
+        Titlebox(f->ctx, *header);
+        QCOMPARE(header->text().count('\n'), 4);
+        const int need = header->fontMetrics().size(0, header->text()).height();
+        QVERIFY(designRoom->height() < need);
+        QVERIFY2(header->height() >= need, qPrintable(QString("%1 of %2 pixels").arg(header->height()).arg(need)));
     }
 
     void printQuestionsAreYesNoWithTheInformationIcon() {

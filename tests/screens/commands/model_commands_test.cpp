@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "case_name.h"
 #include "command_fixture.h"
 #include "model/examples.h"
 #include "model/units.h"
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleMenuTest,
                                            Example{"Hoekens", Hoekens, 36, true},
                                            Example{"Roberts", Roberts, 10, false},
                                            Example{"Watts", Watts, 30, false},
-                                           Example{"Chebychev", Chebychev, 53, false}));
+                                           Example{"Chebychev", Chebychev, 53, false}),
+                         [](const auto& info) { return test::CaseName(info.param.name); });
 
 TEST_F(ModelCommandTest, SynthesisTestLinkageIsReadyForSpecifiedPivots) {
     Choose_Unit_System(m, ui, hooks, UnitSystem::MmKgS);

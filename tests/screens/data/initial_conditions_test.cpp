@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
+#include "case_name.h"
 #include "fake_forms.h"
 #include "model/units.h"
 #include "scripted_ui.h"
@@ -73,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Range{"0", "10", "10", 1, nullptr}, Range{"0", "10", "10.2", 1, nullptr},
                       Range{"0", "10", "10.3", -1,
                             "Something is wrong. \rStart and end theta are too close together\r or delta theta is too "
-                            "large."}));
+                            "large."}),
+    [](const auto& info) {
+        const Range& r = info.param;
+        return test::CaseName(std::string(r.min) + " to " + r.max + " by " + r.step);
+    });
 
 TEST_F(InitialConditionsTest, AcceptedAngleRangeIsStoredInEveryForm) {
     ASSERT_TRUE(get(3, "45", "405", "10"));
