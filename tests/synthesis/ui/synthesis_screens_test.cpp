@@ -462,6 +462,29 @@ private slots:
         QCOMPARE(shownWithReport, QStringList({"0.707", "-45", "2", "0.707"}));
     }
 
+    // So does the three-position screen, in its frames and on its diagram:
+    // for the example, a crank 2 long at 30 deg.
+    void theThreePositionDyadsAreShownBeforeTheAssemblyReports() {
+        giveThreePositionExample();
+        auto& s = open<frm_Synth3>(true);
+        const auto dyads = [&s] {
+            QStringList texts;
+            for (auto* labels : {&s.lbl_Wmag, &s.lbl_Theta, &s.lbl_Zmag, &s.lbl_Phi, &s.lbl_Umag, &s.lbl_Sigma,
+                                 &s.lbl_Smag, &s.lbl_Xi})
+                for (auto [k, label] : *labels) texts << label->text();
+            return texts;
+        };
+        QStringList shownWithReport;
+        f->ui.whileShown = [&](const test::ShownMessage& message) {
+            if (message.text.rfind(Summary, 0) == 0) shownWithReport = dyads();
+        };
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        f->ui.whileShown = nullptr;
+        QCOMPARE(shownWithReport, dyads());
+        QVERIFY(std::abs(Shown(s.lbl_Wmag[0]) - 2.0) < 0.006);
+        QVERIFY(std::abs(Shown(s.lbl_Theta[0]) - 30.0) < 0.05);
+    }
+
     // On the three-position screen every value label is cyan, the angles of
     // P21 and P31 keep "Deg", and no value covers a symbol of the diagram.
     void theThreePositionScreenMarksEveryValueAsComputed() {
