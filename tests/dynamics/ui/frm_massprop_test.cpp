@@ -67,6 +67,9 @@ class DynamicsScreenTest : public QObject {
         QTest::keyClicks(box, text);
     }
 
+    // A point on a check box's indicator, which a click there always hits.
+    static QPoint indicator(const QWidget* box) { return QPoint(4, box->height() / 2); }
+
     static bool resultsEnabled(const frm_MassProp& s) {
         return s.cmd_Done->isEnabled() && s.cmd_Matrix->isEnabled() && s.cmd_Print->isEnabled() &&
                s.cmd_Copy->isEnabled();
@@ -292,7 +295,7 @@ private slots:
         }
         if (file.isEmpty()) f->ui.chosenFiles = {std::nullopt};
         else f->ui.chosenFiles = {FromQt(path)};
-        QTest::mouseClick(s.chk_Torque, Qt::LeftButton);
+        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
         QVERIFY(!s.chk_Torque->isChecked());
         QVERIFY(!f->m.Torque_Imported);
         QCOMPARE(s.txt_Torque[4]->text(), QString("-0.2"));
@@ -321,7 +324,7 @@ private slots:
 
         auto& s = open();
         f->ui.chosenFiles = {std::nullopt};
-        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, QPoint(4, s.chk_Torque->height() / 2));
+        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
         QCOMPARE(int(f->ui.dialogs.size()), 2);
         const FileDialogRequest& torque = f->ui.dialogs.back();
         QCOMPARE(torque.title, std::string("Open a Torque Data file"));
@@ -341,7 +344,7 @@ private slots:
         f->m.From_DiskFile = true;
         f->ui.chosenFiles = {path};
         f->ui.messages.clear();
-        QTest::mouseClick(s.chk_Torque, Qt::LeftButton);
+        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
         QVERIFY(f->m.Torque_Imported);
         QVERIFY(s.cmd_Solve->isEnabled());
         QVERIFY(!s.txt_Torque[4]->isEnabled());
@@ -351,7 +354,7 @@ private slots:
         f->ui.chosenFiles.clear();
         reshow(s);
         QVERIFY(s.chk_Torque->isChecked());
-        QTest::mouseClick(s.chk_Torque, Qt::LeftButton);
+        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
         QVERIFY(!f->m.Torque_Imported);
         QVERIFY(s.txt_Torque[4]->isEnabled());
     }
