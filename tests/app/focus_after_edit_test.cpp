@@ -88,6 +88,30 @@ private slots:
         QVERIFY(to->hasFocus());
         QVERIFY2(f->ui.messages.empty(), f->ui.messages.empty() ? "" : f->ui.messages.front().text.c_str());
     }
+
+    // A click on the button that calculates hands the user on to Next:
+    // Return then presses it and the screen goes.
+    void aClickOnCalculateLeadsOnToNext_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("calculate");
+        QTest::newRow("balancing") << "frm_Balance" << "cmd_Calc";
+        QTest::newRow("dynamics") << "frm_MassProp" << "cmd_Solve";
+    }
+    void aClickOnCalculateLeadsOnToNext() {
+        QFETCH(QString, screen);
+        QFETCH(QString, calculate);
+        Form& s = f->ctx.forms.get(FromQt(screen));
+        Show_Centred(f->ctx, s, ShowMode::Modeless);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        auto* button = s.findChild<QPushButton*>(calculate);
+        QVERIFY(button);
+        test::ClickThroughWindowSystem(*button, QPoint(button->width() / 2, 4));
+        QVERIFY(s.findChild<QPushButton*>("cmd_Done")->hasFocus());
+        f->m.Reload_Lists = false;
+        pressReturn();
+        QVERIFY(!s.isVisible());
+        QVERIFY(f->m.Reload_Lists);
+    }
 };
 
 }  // namespace vantrel
