@@ -163,4 +163,9 @@ void WriteTextFile(const std::string& path, const std::string& text) {
     }
 }
 
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 }  // namespace vantrel

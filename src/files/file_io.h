@@ -20,4 +20,8 @@ std::string ReadTextFile(const std::string& path);
 // permissions the user's umask allows; an existing one keeps its own.
 void WriteTextFile(const std::string& path, const std::string& text);
 
+// The folder of a path with its trailing separator, where a file dialog
+// starts; empty for a bare name.
+std::string FolderOf(const std::string& path);
+
 }  // namespace vantrel

@@ -62,7 +62,10 @@ int Import_Torque_Data(Model& m, const std::string& text, Ui& ui) {
 }
 
 bool Import_Torque(Model& m, Ui& ui, Hooks& hooks, int index) {
-    const FileDialogRequest request{"Open a Torque Data file", "Torque Import (*.trq)|*.trq|(*.*)|*.*|", 1, "*.trq", {}};
+    // Like the model-file dialogs, it starts where the last file was chosen,
+    // at first the save folder in the user's documents.
+    const FileDialogRequest request{"Open a Torque Data file", "Torque Import (*.trq)|*.trq|(*.*)|*.*|", 1, "*.trq",
+                                    FolderOf(m.File_Path)};
     const auto chosen = ui.OpenFileDialog(request);
     if (!chosen) {
         RestoreTorqueInput(m, hooks, index);

@@ -25,5 +25,8 @@ bool Assemble_Synthesised(Model& m, Ui& ui, Hooks& hooks);
 // assembly. Sets Synth_Type (3 with specified pivots, else 2), and Synth_Done
 // when the linkage was assembled (then true).
 bool Three_Position_Synthesis(Model& m, Ui& ui, Hooks& hooks);
+// Its first step, the rotations and both dyads, for the screen that shows
+// the dyads before the assembly (Assemble_Synthesised) reports.
+bool Three_Position_Dyads(Model& m, Ui& ui);
 
 }  // namespace vantrel

@@ -127,20 +127,22 @@ bool frm_Balance::Balancing_Allowed() {
 
 // Balances with the counterweights the model holds (full precision; an edit
 // has already put the typed value there) and shows the results only when
-// the balancing succeeded.
-void frm_Balance::Calculate() {
+// the balancing succeeded. The focus stays where it is: a recalculation
+// after an edit runs while the user moves on to another box.
+bool frm_Balance::Calculate() {
     Show_Results(false);
-    if (!Balancing_Allowed()) return;
+    if (!Balancing_Allowed()) return false;
     ShowHourglass();
-    if (Berkof_Calc(m, ctx.ui, ctx.hooks(), m.Bal_Mass, m.Bal_Radius)) {
+    const bool balanced = Berkof_Calc(m, ctx.ui, ctx.hooks(), m.Bal_Mass, m.Bal_Radius);
+    if (balanced) {
         Print_Pulse_Table(Fly(m, ctx.ui, Fluct_Value, m.Torque_Balcd).Lines);
         Show_Results(true);
         PlotForceTorque();
-        cmd_Done->setFocus();
         m.Saved = false;
         Update_Status(ctx);
     }
     RestoreMousePointer();
+    return balanced;
 }
 
 void frm_Balance::Print_Pulse_Table(const std::vector<std::string>& lines) {
@@ -187,7 +189,10 @@ void frm_Balance::Commit_Counterweight(int k, CounterweightBox box) {
     Calculate();
 }
 
-void frm_Balance::cmd_Calc_Click() { Calculate(); }
+// Only a click on Calculate hands the user on to Next.
+void frm_Balance::cmd_Calc_Click() {
+    if (Calculate()) cmd_Done->setFocus();
+}
 
 void frm_Balance::opt_Back_Click() {
     if (grf_Plot[0]->isVisible()) PlotForceTorque();

@@ -56,7 +56,7 @@ private:
     // Procedures of the screen.
     void Fill_Balance_Data();
     void Put_Counterweights();
-    void Calculate();
+    bool Calculate();
     bool Balancing_Allowed();
     void Print_Pulse_Table(const std::vector<std::string>& lines);
     void Show_Results(bool on);

@@ -38,9 +38,7 @@ frm_MassProp::frm_MassProp(AppContext& ctx) : Form(ctx, FormName) {
 }
 
 void frm_MassProp::Wire_Events() {
-    for (auto* boxes : {&txt_Mass, &txt_Inertia, &txt_DistCG, &txt_AngCG, &txt_MagForce, &txt_AngForce, &txt_DistP,
-                        &txt_AngP, &txt_Torque, &txt_Frict})
-        for (auto [k, box] : *boxes) On(box).SelectAllOnFocus().Change([this] { Box_Change(); });
+    for (QLineEdit* box : All_Boxes()) On(box).SelectAllOnFocus().Change([this] { Box_Change(); });
     On(cmd_Solve).Click([this] { cmd_Solve_Click(); });
     On(chk_Torque).Click([this] { chk_Torque_Click(); });
     On(cmd_Matrix).Click([this] { cmd_Matrix_Click(); });
@@ -72,22 +70,40 @@ void frm_MassProp::Form_Load() {
 void frm_MassProp::Form_Activate() {
     try {
         Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
-        cmd_Solve->setEnabled(true);
+        for (QPushButton* button : {cmd_Print, cmd_Copy, cmd_Solve}) button->setEnabled(true);
         Titlebox(ctx, *lbl_Header);
+        const QStringList shown = Shown_Texts();
         Put_Boxes(Mass_Property_Texts(m));
+        Show_Torque_Source(m.Torque_Imported);
         lbl_MassUnit->setText(ToQt(m.Unit_Label[14]));
         lbl_InertiaUnit->setText(ToQt(m.Unit_Label[15]));
         lbl_TorqueUnit->setText(ToQt(m.Unit_Label[9]));
         for (int k : {1, 2}) Lbl_DistUnit[k]->setText(ToQt(m.Unit_Label[6]));
         for (int k : {1, 2}) lbl_ForceUnit[k]->setText(ToQt(m.Unit_Label[10]));
         for (int k : {1, 2, 3}) lbl_AngUnit[k]->setText(ToQt(m.Unit_Label[1]));
-        // The boxes now show what was solved: the results follow the flags.
-        Show_Results(m.Calc_Done && m.Dynamics_Done);
-        Show_Torque_Source(m.Torque_Imported);
+        // Results stay on offer only for a user back from the matrix, and
+        // only while the boxes still show what was solved: a refill that
+        // changed a box is an edit.
+        if (!Matrix_Shown || Shown_Texts() != shown) Disable_Results();
+        Matrix_Shown = false;
     } catch (const RunError& error) {
         ctx.ui.MsgBox("An error has occurred in the frm_massprop.activate routine", MsgStyle::Information);
         Error_Report(ctx.ui, error, "frm_massprop.activate");
     }
+}
+
+std::vector<QLineEdit*> frm_MassProp::All_Boxes() const {
+    std::vector<QLineEdit*> all;
+    for (auto* boxes : {&txt_Mass, &txt_Inertia, &txt_DistCG, &txt_AngCG, &txt_MagForce, &txt_AngForce, &txt_DistP,
+                        &txt_AngP, &txt_Torque, &txt_Frict})
+        for (auto [k, box] : *boxes) all.push_back(box);
+    return all;
+}
+
+QStringList frm_MassProp::Shown_Texts() const {
+    QStringList texts;
+    for (const QLineEdit* box : All_Boxes()) texts << box->text();
+    return texts;
 }
 
 void frm_MassProp::Disable_Results() { Show_Results(false); }
@@ -181,7 +197,10 @@ void frm_MassProp::chk_Torque_Click() {
     }
 }
 
-void frm_MassProp::cmd_Matrix_Click() { Show_Centred(ctx, ctx.forms.get("frm_Matrix"), ShowMode::Modeless); }
+void frm_MassProp::cmd_Matrix_Click() {
+    Matrix_Shown = true;
+    Show_Centred(ctx, ctx.forms.get("frm_Matrix"), ShowMode::Modeless);
+}
 
 void frm_MassProp::cmd_Print_Click() {
     if (Print_Form_Warning(ctx.ui) == MsgAnswer::Yes) PrintForm(ctx, *this, "frm_massprop.cmd_Print_Click");

@@ -3,6 +3,9 @@
 // the matrix screen. Modeless, so it may outlive the run it was opened for.
 #pragma once
 
+#include <QStringList>
+#include <vector>
+
 #include "model/hooks.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -44,6 +47,9 @@ private:
     void Show_Results(bool on);
     void Put_Boxes(const MassPropBoxTexts& texts);
     MassPropBoxTexts Box_Texts() const;
+    std::vector<QLineEdit*> All_Boxes() const;
+    // What every box shows, for telling whether a refill changed any.
+    QStringList Shown_Texts() const;
     void Show_Torque_Source(bool imported);
 
     // Event handlers.
@@ -60,6 +66,9 @@ private:
     // Set while the screen itself writes boxes or the check box: such writes
     // are no edits by the user.
     bool Filling = false;
+    // Set by Show Matrix, cleared by the next activation, which keeps the
+    // results on offer only then.
+    bool Matrix_Shown = false;
 };
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/error_report.h"
+#include "files/file_io.h"
 #include "files/model_file.h"
 #include "files/motion_files.h"
 #include "files/pellion_export.h"
@@ -19,12 +20,7 @@ namespace vantrel {
 
 namespace {
 
-// The folder of the last file chosen (or the save folder), where dialogs start.
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
+// Dialogs start in the folder of the last file chosen (or the save folder).
 FileDialogRequest Request(const Model& m, const char* title, const char* filter, const std::string& fileName) {
     return {title, filter, 1, fileName, FolderOf(m.File_Path)};
 }

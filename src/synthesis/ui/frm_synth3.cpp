@@ -143,14 +143,16 @@ void frm_Synth3::cmd_Calc_Click() {
     }
     if (!Store_Typed(typed)) return;
     Clear_Dyad_Results();
-    if (!Three_Position_Synthesis(m, ctx.ui, ctx.hooks())) return;
+    if (!Three_Position_Dyads(m, ctx.ui)) return;
     Cart_to_Polar(m.W1x, m.W1y, m.Wmag, m.Synth_Theta);
     Cart_to_Polar(m.Z1x, m.Z1y, m.Zmag, m.Phi);
     Cart_to_Polar(m.U1x, m.U1y, m.Umag, m.Sigma);
     Cart_to_Polar(m.S1x, m.S1y, m.Smag, m.Xi);
     if (m.Specified_Pivots) Show_Rotations();
+    // The dyads are on the screen while the assembly reports the linkage.
     Show_Dyad_Results();
     Show_Given_Data();
+    if (!Assemble_Synthesised(m, ctx.ui, ctx.hooks())) return;
     lbl_Theta1->setText(ToQt(Rounded_Text(m.Theta1_Deg, 2)));
     Enable_Outputs();
 }

@@ -19,6 +19,21 @@ struct DiagramValue {
 };
 
 inline constexpr int DiagramLabelWidth = 640;
+inline constexpr int DiagramLabelHeight = 240;
+
+// A dotted leader from a value set apart from its quantity to the quantity.
+struct DiagramLeader {
+    int fromX, fromY, toX, toY;
+};
+
+// The leader leaves the symbol and label, which stands right of its symbol,
+// on the side that faces the quantity, a little clear of them, at the
+// middle of the label.
+constexpr DiagramLeader LeaderOf(const DiagramValue& v) {
+    constexpr int gap = 60;
+    const int fromX = v.targetX > v.labelX ? v.labelX + DiagramLabelWidth + gap : v.symbolX - gap;
+    return {fromX, v.labelY + DiagramLabelHeight / 2, v.targetX, v.targetY};
+}
 
 struct Diagram {
     const char* resource;
@@ -44,21 +59,38 @@ inline constexpr DiagramValue TwoPositionValues[] = {
 
 // The left dyad's values down the left edge, the right dyad's down the
 // right edge, each symbol led to its quantity and clear of its value.
+// The joints and points of the three-position picture (twips), whose
+// markers no value may cover: the fixed pivots, the crank pins A, the
+// rocker pins B and the precision points P, each in positions 1 to 3.
+struct DiagramMark {
+    int x, y, radius;
+};
+inline constexpr int PivotRadius = 55, JointRadius = 40, PointRadius = 45;
+inline constexpr DiagramMark ThreePositionO2{1400, 2400, PivotRadius}, ThreePositionO4{4000, 2400, PivotRadius};
+inline constexpr DiagramMark ThreePositionA[] = {{1744, 1909, JointRadius}, {1296, 1809, JointRadius},
+                                                 {1079, 1941, JointRadius}};
+inline constexpr DiagramMark ThreePositionB[] = {{3692, 1554, JointRadius}, {3577, 1605, JointRadius},
+                                                 {3446, 1691, JointRadius}};
+inline constexpr DiagramMark ThreePositionP[] = {{2900, 1000, PointRadius}, {2300, 750, PointRadius},
+                                                 {1650, 650, PointRadius}};
+// A pivot's ground hatching reaches this far below and beside its centre.
+inline constexpr int PivotHatchDepth = 190, PivotHatchHalfWidth = 260;
+
 inline constexpr DiagramValue ThreePositionValues[] = {
     {"Alpha3", "α3", 60, 60, 340, 60, 1544, 423},
-    {"Alpha2", "α2", 60, 360, 340, 360, 2235, 509},
-    {"Zmag", "Z1", 60, 900, 340, 900, 2325, 1450},
-    {"Phi", "φ", 60, 1200, 340, 1200, 2015, 1809},
-    {"Beta2", "β2", 60, 1500, 340, 1500, 1458, 2136},
-    {"Beta3", "β3", 60, 1800, 340, 1800, 1370, 2233},
-    {"Wmag", "W1", 60, 2100, 340, 2100, 1572, 2155},
-    {"Theta", "θ", 60, 2400, 340, 2400, 1737, 2225},
+    {"Alpha2", "α2", 60, 330, 340, 330, 2235, 509},
+    {"Zmag", "Z1", 60, 600, 340, 600, 2325, 1450},
+    {"Phi", "φ", 60, 870, 340, 870, 2015, 1809},
+    {"Beta2", "β2", 60, 1140, 340, 1140, 1400, 2130},
+    {"Beta3", "β3", 60, 1410, 340, 1410, 1400, 2230},
+    {"Wmag", "W1", 60, 1680, 340, 1680, 1572, 2155},
+    {"Theta", "θ", 60, 1950, 340, 1950, 1669, 2131},
     {"Smag", "S1", 4250, 700, 4540, 700, 3296, 1277},
     {"Xi", "ψ", 4250, 1000, 4540, 1000, 3779, 1288},
-    {"Gamma3", "γ3", 4250, 1300, 4540, 1300, 3709, 1875},
-    {"Gamma2", "γ2", 4250, 1600, 4540, 1600, 3805, 1962},
-    {"Umag", "U1", 4250, 1900, 4540, 1900, 3877, 2022},
-    {"Sigma", "σ", 4250, 2200, 4540, 2200, 4172, 2154},
+    {"Gamma3", "γ3", 4250, 1580, 4540, 1580, 3709, 1875},
+    {"Gamma2", "γ2", 4250, 1840, 4540, 1840, 3805, 1962},
+    {"Umag", "U1", 4250, 2100, 4540, 2100, 3877, 2022},
+    {"Sigma", "σ", 4250, 2360, 4540, 2360, 4172, 2154},
 };
 
 inline constexpr Diagram TwoPositionDiagram{":/diagrams/two_position.png", 4490, 4800, TwoPositionValues};

@@ -167,6 +167,9 @@ class BalanceScreenTest : public QObject {
         QTest::keyClick(box, Qt::Key_Tab);
     }
 
+    // A point on an option button's indicator, which a click there always hits.
+    static QPoint indicator(const QWidget* option) { return QPoint(4, option->height() / 2); }
+
     static bool resultsShown(const frm_Balance& s) {
         return s.grf_Plot[0]->isVisible() && s.grf_Plot[1]->isVisible() && s.pct_Pict1->isVisible() &&
                s.cmd_Done->isEnabled() && s.cmd_Print->isEnabled() && s.cmd_Copy->isEnabled();
@@ -528,16 +531,16 @@ private slots:
     void aBackgroundOptionRedrawsTheCharts() {
         solve(UnitSystem::InLbS);
         onScreen([&](frm_Balance& s) {
-            QTest::mouseClick(s.opt_Back[2], Qt::LeftButton);
+            QTest::mouseClick(s.opt_Back[2], Qt::LeftButton, {}, indicator(s.opt_Back[2]));
             QVERIFY(resultsHidden(s));
             QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
-            QTest::mouseClick(s.opt_Back[0], Qt::LeftButton);
+            QTest::mouseClick(s.opt_Back[0], Qt::LeftButton, {}, indicator(s.opt_Back[0]));
             QVERIFY(s.opt_Back[0]->isChecked());
             for (int c = 0; c < 2; ++c) {
                 QCOMPARE(s.grf_Plot[c]->backgroundBrush().color(), QColor(Qt::white));
                 QCOMPARE(s.grf_Plot[c]->chart()->series().isEmpty(), false);
             }
-            QTest::mouseClick(s.opt_Back[2], Qt::LeftButton);
+            QTest::mouseClick(s.opt_Back[2], Qt::LeftButton, {}, indicator(s.opt_Back[2]));
             QVERIFY(s.grf_Plot[1]->backgroundBrush().color() != QColor(Qt::white));
         });
     }

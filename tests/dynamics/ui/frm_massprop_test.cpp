@@ -22,7 +22,9 @@
 #include "kinematics/drives.h"
 #include "model/initialize.h"
 #include "model/units.h"
+#include "platform/file_filter.h"
 #include "platform/qt_text.h"
+#include "platform/system_paths.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
 
@@ -64,6 +66,9 @@ class DynamicsScreenTest : public QObject {
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
     }
+
+    // A point on a check box's indicator, which a click there always hits.
+    static QPoint indicator(const QWidget* box) { return QPoint(4, box->height() / 2); }
 
     static bool resultsEnabled(const frm_MassProp& s) {
         return s.cmd_Done->isEnabled() && s.cmd_Matrix->isEnabled() && s.cmd_Print->isEnabled() &&
@@ -189,6 +194,44 @@ private slots:
         QVERIFY(!s.isVisible());
     }
 
+    // A return to the screen withdraws the results, except from the matrix
+    // screen, and even then when the refill changed a box the user had typed
+    // into: the box shows the value in the screen's own format.
+    void aReturnOffersTheResultsOnlyFromTheMatrix_data() {
+        QTest::addColumn<bool>("viaMatrix");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("from elsewhere") << false << "" << false;
+        QTest::newRow("from the matrix") << true << "" << true;
+        QTest::newRow("from the matrix, a typed box refilled") << true << "90" << false;
+    }
+    void aReturnOffersTheResultsOnlyFromTheMatrix() {
+        QFETCH(bool, viaMatrix);
+        QFETCH(QString, typed);
+        QFETCH(bool, offered);
+        calculate(UnitSystem::InLbS);
+        auto& s = open();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        if (!typed.isEmpty()) type(s.txt_AngCG[3], typed);
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        QVERIFY(resultsEnabled(s));
+        if (viaMatrix) {
+            QTest::mouseClick(s.cmd_Matrix, Qt::LeftButton);
+            auto& matrix = f->ctx.form<frm_Matrix>();
+            QVERIFY(QTest::qWaitForWindowActive(&matrix));
+            QTest::mouseClick(matrix.cmd_Back, Qt::LeftButton);
+            // Back in front of the user: one activation.
+            s.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            QCoreApplication::processEvents();
+        } else {
+            reshow(s);
+        }
+        if (!typed.isEmpty()) QCOMPARE(s.txt_AngCG[3]->text(), QString("90.00"));
+        QVERIFY(offered ? resultsEnabled(s) : resultsDisabled(s));
+        QVERIFY(s.cmd_Solve->isEnabled());
+    }
+
     // The friction box is read as one whole number: a text that is not one
     // is refused with a message naming the box, nothing is stored and the
     // results stand. The link-2 box is out of use, showing 0.
@@ -252,7 +295,7 @@ private slots:
         }
         if (file.isEmpty()) f->ui.chosenFiles = {std::nullopt};
         else f->ui.chosenFiles = {FromQt(path)};
-        QTest::mouseClick(s.chk_Torque, Qt::LeftButton);
+        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
         QVERIFY(!s.chk_Torque->isChecked());
         QVERIFY(!f->m.Torque_Imported);
         QCOMPARE(s.txt_Torque[4]->text(), QString("-0.2"));
@@ -267,6 +310,28 @@ private slots:
         QVERIFY(s.txt_Torque[4]->isEnabled());
     }
 
+    // The torque file is asked for among torque files, in the folder where
+    // File > Open asks for a model: at first the save folder in the documents.
+    void theTorqueDialogOffersTorqueFilesWhereModelsAre() {
+        calculate(UnitSystem::InLbS);
+        f->m.File_Path = SaveFolderIn("/home/user/Documents", f->m.File_Tag);
+        f->m.Saved = true;
+        f->ui.chosenFiles = {std::nullopt};
+        home->mnu_Open->trigger();
+        QCOMPARE(int(f->ui.dialogs.size()), 1);
+        const std::string modelFolder = f->ui.dialogs.back().initialDir;
+        QVERIFY(!modelFolder.empty());
+
+        auto& s = open();
+        f->ui.chosenFiles = {std::nullopt};
+        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
+        QCOMPARE(int(f->ui.dialogs.size()), 2);
+        const FileDialogRequest& torque = f->ui.dialogs.back();
+        QCOMPARE(torque.title, std::string("Open a Torque Data file"));
+        QCOMPARE(ToQtFilters(torque.filter).value(torque.filterIndex - 1), QString("Torque Import (*.trq)"));
+        QCOMPARE(torque.initialDir, modelFolder);
+    }
+
     // A model read from a file imports a torque like any other.
     void aTickImportsTheTorqueForAModelFromAFile() {
         calculate(UnitSystem::InLbS);
@@ -279,7 +344,7 @@ private slots:
         f->m.From_DiskFile = true;
         f->ui.chosenFiles = {path};
         f->ui.messages.clear();
-        QTest::mouseClick(s.chk_Torque, Qt::LeftButton);
+        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
         QVERIFY(f->m.Torque_Imported);
         QVERIFY(s.cmd_Solve->isEnabled());
         QVERIFY(!s.txt_Torque[4]->isEnabled());
@@ -289,7 +354,7 @@ private slots:
         f->ui.chosenFiles.clear();
         reshow(s);
         QVERIFY(s.chk_Torque->isChecked());
-        QTest::mouseClick(s.chk_Torque, Qt::LeftButton);
+        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
         QVERIFY(!f->m.Torque_Imported);
         QVERIFY(s.txt_Torque[4]->isEnabled());
     }

@@ -462,6 +462,29 @@ private slots:
         QCOMPARE(shownWithReport, QStringList({"0.707", "-45", "2", "0.707"}));
     }
 
+    // So does the three-position screen, in its frames and on its diagram:
+    // for the example, a crank 2 long at 30 deg.
+    void theThreePositionDyadsAreShownBeforeTheAssemblyReports() {
+        giveThreePositionExample();
+        auto& s = open<frm_Synth3>(true);
+        const auto dyads = [&s] {
+            QStringList texts;
+            for (auto* labels : {&s.lbl_Wmag, &s.lbl_Theta, &s.lbl_Zmag, &s.lbl_Phi, &s.lbl_Umag, &s.lbl_Sigma,
+                                 &s.lbl_Smag, &s.lbl_Xi})
+                for (auto [k, label] : *labels) texts << label->text();
+            return texts;
+        };
+        QStringList shownWithReport;
+        f->ui.whileShown = [&](const test::ShownMessage& message) {
+            if (message.text.rfind(Summary, 0) == 0) shownWithReport = dyads();
+        };
+        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        f->ui.whileShown = nullptr;
+        QCOMPARE(shownWithReport, dyads());
+        QVERIFY(std::abs(Shown(s.lbl_Wmag[0]) - 2.0) < 0.006);
+        QVERIFY(std::abs(Shown(s.lbl_Theta[0]) - 30.0) < 0.05);
+    }
+
     // On the three-position screen every value label is cyan, the angles of
     // P21 and P31 keep "Deg", and no value covers a symbol of the diagram.
     void theThreePositionScreenMarksEveryValueAsComputed() {
@@ -495,6 +518,75 @@ private slots:
                          qPrintable(value->objectName() + " covers " + QString::fromUtf8(v.symbol)));
             }
         }
+    }
+
+    // On the three-position diagram each dotted leader runs from beside its
+    // value to its quantity without crossing a symbol or a value, its own
+    // included, and no value covers a pivot, a joint or a precision point.
+    void theThreePositionLeadersAndValuesKeepClear() {
+        auto& s = open<frm_Synth3>();
+        const QLabel* picture = s.findChild<QLabel*>("Image1");
+        const double scale = picture->width() / double(ThreePositionDiagram.width);
+        const auto onScreen = [&](const QRectF& twips) {
+            return QRectF(picture->x() + twips.x() * scale, picture->y() + twips.y() * scale, twips.width() * scale,
+                          twips.height() * scale);
+        };
+        const auto pointOnScreen = [&](double x, double y) {
+            return QPointF(picture->x() + x * scale, picture->y() + y * scale);
+        };
+        QFont font("DejaVu Sans");
+        font.setPixelSize(150);
+        const QFontMetricsF metrics(font);
+        std::vector<std::pair<QString, QRectF>> symbols, values;
+        for (const DiagramValue& v : ThreePositionDiagram.values) {
+            const QString symbol = QString::fromUtf8(v.symbol);
+            symbols.emplace_back(symbol, onScreen(metrics.boundingRect(symbol).translated(v.symbolX,
+                                                                                         v.symbolY + metrics.ascent())));
+            const QString key = QString("lbl_") + v.key;
+            const QLabel* value = s.findChild<QLabel*>(key + "(0)");
+            if (!value) value = s.findChild<QLabel*>(key);
+            QVERIFY2(value, qPrintable(key));
+            values.emplace_back(key, QRectF(value->geometry()));
+        }
+        // A segment crosses a box when it starts or ends inside or meets an edge.
+        const auto crosses = [](const QLineF& line, const QRectF& box) {
+            if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+            const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                                    {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+            return std::any_of(std::begin(edges), std::end(edges), [&line](const QLineF& edge) {
+                return line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+            });
+        };
+        for (const DiagramValue& v : ThreePositionDiagram.values) {
+            const DiagramLeader leader = LeaderOf(v);
+            const QLineF line(pointOnScreen(leader.fromX, leader.fromY), pointOnScreen(leader.toX, leader.toY));
+            for (const auto& [name, box] : symbols)
+                QVERIFY2(!crosses(line, box), qPrintable(QString("the leader of %1 crosses %2").arg(v.key, name)));
+            for (const auto& [name, box] : values)
+                QVERIFY2(!crosses(line, box), qPrintable(QString("the leader of %1 crosses %2").arg(v.key, name)));
+        }
+
+        // Each marker with the half width of its outline (12 twips); a pivot
+        // with its ground hatching.
+        std::vector<std::pair<QString, QRectF>> marks;
+        const auto mark = [&](const QString& name, const DiagramMark& m) {
+            const double r = m.radius + 6;
+            marks.emplace_back(name, onScreen(QRectF(m.x - r, m.y - r, 2 * r, 2 * r)));
+        };
+        for (const auto& [name, pivot] : {std::pair{"O2", ThreePositionO2}, std::pair{"O4", ThreePositionO4}}) {
+            mark(name, pivot);
+            marks.emplace_back(QString(name) + " ground",
+                               onScreen(QRectF(pivot.x - PivotHatchHalfWidth, pivot.y, 2 * PivotHatchHalfWidth,
+                                               PivotHatchDepth + 6)));
+        }
+        for (int j = 0; j < 3; ++j) {
+            mark(QString("A%1").arg(j + 1), ThreePositionA[j]);
+            mark(QString("B%1").arg(j + 1), ThreePositionB[j]);
+            mark(QString("P%1").arg(j + 1), ThreePositionP[j]);
+        }
+        for (const auto& [valueName, value] : values)
+            for (const auto& [markName, box] : marks)
+                QVERIFY2(!value.intersects(box), qPrintable(valueName + " covers " + markName));
     }
 
     // Print and Copy once a linkage is assembled; Help shows the synthesis

@@ -53,19 +53,20 @@ public:
     void Pivot(QPointF o) {
         p_.setPen(QPen(Qt::black, 12));
         p_.setBrush(Qt::white);
-        p_.drawEllipse(o, 55, 55);
-        for (int k = -3; k <= 3; ++k) p_.drawLine(o + QPointF(k * 60, 110), o + QPointF(k * 60 - 60, 190));
+        p_.drawEllipse(o, PivotRadius, PivotRadius);
+        for (int k = -3; k <= 3; ++k)
+            p_.drawLine(o + QPointF(k * 60, 110), o + QPointF(k * 60 - 60, PivotHatchDepth));
         p_.drawLine(o + QPointF(-200, 110), o + QPointF(200, 110));
     }
     void Joint(QPointF o) {
         p_.setPen(QPen(Qt::black, 12));
         p_.setBrush(Qt::white);
-        p_.drawEllipse(o, 40, 40);
+        p_.drawEllipse(o, JointRadius, JointRadius);
     }
     void Point(QPointF o) {
         p_.setPen(Qt::NoPen);
         p_.setBrush(Qt::black);
-        p_.drawEllipse(o, 45, 45);
+        p_.drawEllipse(o, PointRadius, PointRadius);
     }
     // An arc about `c` from angle `from` to `to`, degrees counter-clockwise
     // from the x axis, ending in an arrowhead.
@@ -93,9 +94,8 @@ public:
         for (const DiagramValue& v : diagram_.values) {
             Text(QString::fromUtf8(v.symbol), v.symbolX, v.symbolY, QColor(0, 0, 160));
             if (v.targetX == 0 && v.targetY == 0) continue;
-            // From the near end of the label to the quantity.
-            const double fromX = v.labelX > v.symbolX ? v.labelX + DiagramLabelWidth : v.symbolX;
-            Line(QPointF(fromX, v.labelY + 120), QPointF(v.targetX, v.targetY), Qt::DotLine, QColor(0, 0, 160));
+            const DiagramLeader leader = LeaderOf(v);
+            Line(QPointF(leader.fromX, leader.fromY), QPointF(leader.toX, leader.toY), Qt::DotLine, QColor(0, 0, 160));
         }
     }
     bool Save(const QString& folder, const char* name) {
@@ -161,13 +161,18 @@ bool DrawTwoPosition(const QString& folder) {
 
 bool DrawThreePosition(const QString& folder) {
     Picture d(ThreePositionDiagram);
-    const QPointF O2(1400, 2400), O4(4000, 2400), P1(2900, 1000), P2(2300, 750), P3(1650, 650);
-    const QPointF A[] = {{1744, 1909}, {1296, 1809}, {949, 2085}};
-    const QPointF B[] = {{3692, 1554}, {3577, 1605}, {3446, 1691}};
-    const QPointF P[] = {P1, P2, P3};
-    d.Line(P1, P1 + QPointF(1000, 0), Qt::DashLine, Qt::darkGray);
+    const auto at = [](const DiagramMark& mark) { return QPointF(mark.x, mark.y); };
+    const QPointF O2 = at(ThreePositionO2), O4 = at(ThreePositionO4);
+    QPointF A[3], B[3], P[3];
+    for (int j = 0; j < 3; ++j) {
+        A[j] = at(ThreePositionA[j]);
+        B[j] = at(ThreePositionB[j]);
+        P[j] = at(ThreePositionP[j]);
+    }
+    const QPointF P1 = P[0], P2 = P[1], P3 = P[2];
+    d.Line(P1, P1 + QPointF(600, 0), Qt::DashLine, Qt::darkGray);
     d.Line(P1, P1 - QPointF(0, 850), Qt::DashLine, Qt::darkGray);
-    d.Text("X", P1.x() + 1020, P1.y() - 110, Qt::darkGray);
+    d.Text("X", P1.x() + 620, P1.y() - 110, Qt::darkGray);
     d.Text("jY", P1.x() + 40, P1.y() - 950, Qt::darkGray);
     d.Line(O2, O2 + QPointF(500, 0), Qt::DotLine, Qt::darkGray);
     d.Line(O4, O4 + QPointF(250, 0), Qt::DotLine, Qt::darkGray);
@@ -189,7 +194,7 @@ bool DrawThreePosition(const QString& folder) {
     d.Text("δ3", 3000, 430, QColor(0, 0, 160));
     d.Arc(P1, 250, 0, 157);
     d.Arc(P1, 400, 0, 164);
-    d.Text("W2", 1080, 1880);
+    d.Text("W2", 1370, 1820);
     d.Text("W3", 900, 2250);
     d.Text("Z2", 1640, 1230);
     d.Text("Z3", 1150, 1300);
@@ -199,7 +204,7 @@ bool DrawThreePosition(const QString& folder) {
     d.Text("S3", 2380, 1250);
     d.Arc(O2, 380, 0, 55);
     d.Arc(O2, 270, 55, 100);
-    d.Arc(O2, 170, 55, 145);
+    d.Arc(O2, 170, 55, 125);
     d.Arc(A[0], 280, 0, 38);
     d.Arc(O4, 300, 0, 110);
     d.Arc(O4, 480, 110, 118);
@@ -214,7 +219,7 @@ bool DrawThreePosition(const QString& folder) {
         d.Point(P[j]);
     }
     d.Text("O2", 1650, 2440);
-    d.Text("O4", 4150, 2430);
+    d.Text("O4", 3480, 2440);
     d.Text("A1", 1800, 1930);
     d.Text("B1", 3740, 1560);
     d.Text("P1", 2950, 1030);

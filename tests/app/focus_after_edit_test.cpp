@@ -1,0 +1,120 @@
+// The focus after an edit, on every screen that recalculates when the user
+// leaves a box or that the user edits box after box: the user types into one
+// box, clicks another and types on. What is typed lands in the box clicked,
+// and Return there leaves the screen open. Keys go to whatever has the focus
+// and the click goes through the window system, as a user's do.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "dynamics/dynamics_solve.h"
+#include "platform/qt_text.h"
+#include "platform/screen_services.h"
+#include "program_fixture.h"
+#include "screen_flow.h"
+#include "screens/input/frm_inputnew.h"
+
+namespace vantrel {
+
+class FocusAfterEditTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ProgramFixture> f;
+
+    // Typed at the keyboard: the keys reach the control that has the focus.
+    static void typeAtKeyboard(const QString& text) { QTest::keyClicks(nullptr, text); }
+    static void pressReturn() { QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return); }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::ProgramFixture>();
+        QVERIFY(QTest::qWaitForWindowActive(&f->StartAtHome()));
+        // A run with its dynamics solved, which every screen here can work on.
+        QVERIFY(f->CalculateCrankRun());
+        QVERIFY(Solve_Dynamics(f->m, f->ui, f->hooks));
+        f->ui.messages.clear();
+    }
+    void cleanup() {
+        f->ctx.forms.hideAll();
+        f.reset();
+    }
+
+    void theFocusStaysInTheBoxTheUserClicks_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("balancing, a mass then the other link's") << "frm_Balance" << "txt_BerkMass(2)" << "txt_BerkMass(4)" << "0.25";
+        QTest::newRow("balancing, a radius then the fluctuation") << "frm_Balance" << "txt_Radius(2)" << "txt_Fluct" << "0.1";
+        QTest::newRow("dynamics") << "frm_MassProp" << "txt_Mass(2)" << "txt_Mass(3)" << "2.5";
+        QTest::newRow("input, Autocalc on") << "frm_Inputnew" << "txt_Linkout(4)" << "txt_Linkout(5)" << "30";
+        QTest::newRow("two positions, assumed angles") << "frm_Synth2A" << "txt_Theta" << "txt_Phi" << "80";
+        QTest::newRow("two positions, assumed vectors") << "frm_Synth2B" << "txt_Zmag" << "txt_Phi" << "80";
+        QTest::newRow("three positions") << "frm_Synth3" << "txt_Beta2" << "txt_Beta3" << "80";
+    }
+    void theFocusStaysInTheBoxTheUserClicks() {
+        QFETCH(QString, screen);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, typed);
+        Form& s = f->ctx.forms.get(FromQt(screen));
+        Show_Centred(f->ctx, s, ShowMode::Modeless);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        if (auto* input = qobject_cast<frm_Inputnew*>(&s)) {
+            test::ClickThroughWindowSystem(*input->chk_autocalc, QPoint(4, input->chk_autocalc->height() / 2));
+            QVERIFY(input->chk_autocalc->isChecked());
+        }
+        auto* from = s.findChild<QLineEdit*>(first);
+        auto* to = s.findChild<QLineEdit*>(second);
+        QVERIFY(from && to);
+
+        test::ClickThroughWindowSystem(*from, QPoint(4, from->height() / 2));
+        QTRY_VERIFY(from->hasFocus());
+        from->selectAll();
+        QTest::keyClicks(from, "1.5");
+        test::ClickThroughWindowSystem(*to, QPoint(4, to->height() / 2));
+        QVERIFY2(to->hasFocus(), qPrintable(QApplication::focusWidget()
+                                                ? QApplication::focusWidget()->objectName() + " has the focus"
+                                                : QString("nothing has the focus")));
+        // The click selects the whole text after the focus arrives.
+        QTRY_COMPARE(to->selectedText(), to->text());
+        typeAtKeyboard(typed);
+        pressReturn();
+        QVERIFY(s.isVisible());
+        QCOMPARE(to->text(), typed);
+        QVERIFY(to->hasFocus());
+        QVERIFY2(f->ui.messages.empty(), f->ui.messages.empty() ? "" : f->ui.messages.front().text.c_str());
+    }
+
+    // A click on the button that calculates hands the user on to Next:
+    // Return then presses it and the screen goes.
+    void aClickOnCalculateLeadsOnToNext_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("calculate");
+        QTest::newRow("balancing") << "frm_Balance" << "cmd_Calc";
+        QTest::newRow("dynamics") << "frm_MassProp" << "cmd_Solve";
+    }
+    void aClickOnCalculateLeadsOnToNext() {
+        QFETCH(QString, screen);
+        QFETCH(QString, calculate);
+        Form& s = f->ctx.forms.get(FromQt(screen));
+        Show_Centred(f->ctx, s, ShowMode::Modeless);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        auto* button = s.findChild<QPushButton*>(calculate);
+        QVERIFY(button);
+        test::ClickThroughWindowSystem(*button, QPoint(button->width() / 2, 4));
+        QVERIFY(s.findChild<QPushButton*>("cmd_Done")->hasFocus());
+        f->m.Reload_Lists = false;
+        pressReturn();
+        QVERIFY(!s.isVisible());
+        QVERIFY(f->m.Reload_Lists);
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::FocusAfterEditTest)
+#include "focus_after_edit_test.moc"
