@@ -335,6 +335,44 @@ private slots:
         QVERIFY(std::abs(seen.channelAt5[4] - f.m.Omega[5][2]) < 1e-4 * std::max(1.0, std::abs(double(f.m.Omega[5][2]))));
     }
 
+    // A double-click on a vector function confirms its slot only with a
+    // component the user chose: the "Mag" a magnitude-only function left in
+    // the disabled component box is none. "Mag" picked by the user is one.
+    void singleWindowDoubleClickWaitsForAChosenComponent() {
+        PlotRoad f;
+        Form& s = f.Screen("frm_PlotSelect1");
+        const auto caption = [&](const char* name) { return Find<QLabel>(s, name)->text(); };
+        UserScript user(f.ctx.forms);
+        user.then([&] {
+                Click(f.Screen("frm_PlotType"), "opt_PickPlot(0)");
+                user.press(f.Button("frm_PlotType", "cmd_PickPlotDone"));
+            })
+            .then([&] {
+                auto* com1 = Find<ComboBox>(s, "cmb_Com1");
+                Click(s, "opt_PrintSet(1)");
+                Pick(s, "cmb_Var1", "Theta3");
+                QVERIFY(!com1->isEnabled());
+                QCOMPARE(com1->currentText(), QString("Mag"));
+
+                DoubleClickEntry(s, "cmb_Var1", "Veloc CP");
+                QCOMPARE(caption("lbl_Function(0)"), QString());
+                QVERIFY(com1->isEnabled());
+                QVERIFY(!f.Button("frm_PlotSelect1", "cmd_OK1")->isEnabled());
+                QVERIFY(!f.Button("frm_PlotSelect1", "cmd_Done")->isEnabled());
+
+                ClickEntry(s, "cmb_Com1", "Mag");
+                DoubleClickEntry(s, "cmb_Var1", "Accel CP");
+                QCOMPARE(caption("lbl_Function(0)"), QString("Accel CP"));
+                QCOMPARE(caption("lbl_Component(0)"), QString("Mag"));
+                QVERIFY(s.isVisible());  // three slots are still open
+                user.press(f.Button("frm_PlotSelect1", "cmd_Cancel"));
+            })
+            .then([&] { user.press(f.Button("frm_PlotType", "cmd_CancelPickPlot")); });
+        user.press(f.home.cmd_Plot);
+        f.EndsAtHome(user);
+        QVERIFY(f.ui.messages.empty());
+    }
+
     void typedNamesAreTakenOnEnterOkOrLeaving_data() {
         QTest::addColumn<int>("layout");
         QTest::newRow("one chart") << 0;
