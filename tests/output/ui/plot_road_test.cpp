@@ -335,16 +335,23 @@ private slots:
         QVERIFY(std::abs(seen.channelAt5[4] - f.m.Omega[5][2]) < 1e-4 * std::max(1.0, std::abs(double(f.m.Omega[5][2]))));
     }
 
+    void doubleClickWaitsForAChosenComponent_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("one chart") << 0;
+        QTest::newRow("two charts") << 1;
+    }
     // A double-click on a vector function confirms its slot only with a
     // component the user chose: the "Mag" a magnitude-only function left in
     // the disabled component box is none. "Mag" picked by the user is one.
-    void singleWindowDoubleClickWaitsForAChosenComponent() {
+    void doubleClickWaitsForAChosenComponent() {
+        QFETCH(int, layout);
+        const char* selection = layout == 0 ? "frm_PlotSelect1" : "frm_PlotSelect2";
         PlotRoad f;
-        Form& s = f.Screen("frm_PlotSelect1");
+        Form& s = f.Screen(selection);
         const auto caption = [&](const char* name) { return Find<QLabel>(s, name)->text(); };
         UserScript user(f.ctx.forms);
         user.then([&] {
-                Click(f.Screen("frm_PlotType"), "opt_PickPlot(0)");
+                Click(f.Screen("frm_PlotType"), qPrintable(Indexed("opt_PickPlot", layout)));
                 user.press(f.Button("frm_PlotType", "cmd_PickPlotDone"));
             })
             .then([&] {
@@ -357,15 +364,15 @@ private slots:
                 DoubleClickEntry(s, "cmb_Var1", "Veloc CP");
                 QCOMPARE(caption("lbl_Function(0)"), QString());
                 QVERIFY(com1->isEnabled());
-                QVERIFY(!f.Button("frm_PlotSelect1", "cmd_OK1")->isEnabled());
-                QVERIFY(!f.Button("frm_PlotSelect1", "cmd_Done")->isEnabled());
+                QVERIFY(!f.Button(selection, "cmd_OK1")->isEnabled());
+                QVERIFY(!f.Button(selection, "cmd_Done")->isEnabled());
 
                 ClickEntry(s, "cmb_Com1", "Mag");
                 DoubleClickEntry(s, "cmb_Var1", "Accel CP");
                 QCOMPARE(caption("lbl_Function(0)"), QString("Accel CP"));
                 QCOMPARE(caption("lbl_Component(0)"), QString("Mag"));
-                QVERIFY(s.isVisible());  // three slots are still open
-                user.press(f.Button("frm_PlotSelect1", "cmd_Cancel"));
+                QVERIFY(s.isVisible());  // the other slots are still open
+                user.press(f.Button(selection, layout == 0 ? "cmd_Cancel" : "cmd_CancelPlotData"));
             })
             .then([&] { user.press(f.Button("frm_PlotType", "cmd_CancelPickPlot")); });
         user.press(f.home.cmd_Plot);
