@@ -302,11 +302,15 @@ TEST(SingleWindow, DoubleClickConfirmsACompleteSlotAndGoesOnOnlyWithAllFour) {
         EXPECT_EQ(s.slot(c.clicked).confirmed(), c.slotConfirmed);
         if (c.slotConfirmed) {
             EXPECT_EQ(s.slot(c.clicked).functionCaption, c.variable);
-            if (c.component) EXPECT_EQ(s.slot(c.clicked).componentCaption, c.component);
+            if (c.component) {
+                EXPECT_EQ(s.slot(c.clicked).componentCaption, c.component);
+            }
         } else {
             EXPECT_EQ(s.focus(), (Control{Control::Component, c.clicked}));
         }
-        if (c.next) EXPECT_EQ(m->Num_Sets, 4);
+        if (c.next) {
+            EXPECT_EQ(m->Num_Sets, 4);
+        }
         EXPECT_TRUE(ui.messages.empty());
     }
 }
