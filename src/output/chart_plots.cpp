@@ -116,6 +116,12 @@ std::string Channel_Units(const Model& m, int ch) {
     return Checked_Entry(m.Unit_Label, m.Var_Code[ch]);
 }
 
+std::string Legend_Units(const Model& m, int ch) {
+    Checked_Channel(ch);
+    if (Is_Spectrum_Channel(m, ch) && m.Var_Component[ch] != Component::Ang) return "";
+    return Channel_Units(m, ch);
+}
+
 std::string Point_Label(const Model& m, int i, bool spectrum) {
     if (spectrum) return std::to_string(i);
     if (m.Calc_Type == 3) return FNRoundStr(Checked_Entry(m.Theta, i)[0], 0);
@@ -168,7 +174,8 @@ bool MultiPlot(Model& m, Ui& ui, ChartData& chart, const ChannelCaptions& captio
         for (int ch = 1; ch <= sets; ++ch) {
             ChartSet& set = chart.Sets[ch - 1];
             set.PatternData = ch - 1;
-            set.LegendText = captions.Function[ch - 1] + " " + captions.Component[ch - 1] + " " + Channel_Units(m, ch);
+            set.LegendText = captions.Function[ch - 1] + " " + captions.Component[ch - 1];
+            if (const std::string units = Legend_Units(m, ch); !units.empty()) set.LegendText += " " + units;
             if (!Write_Values(m, ui, set, ch)) return false;
         }
         return true;

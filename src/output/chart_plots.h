@@ -60,6 +60,11 @@ int Channel_Points(const Model& m, int ch);
 // unit for any other part of a spectrum, else the unit of the function's kind.
 std::string Channel_Units(const Model& m, int ch);
 
+// The unit a legend of the single chart shows for channel ch: that of
+// Channel_Units, but none for a spectrum other than its phase's "Deg" (the
+// chart's header names the function transformed).
+std::string Legend_Units(const Model& m, int ch);
+
 // The x label of point i of a chart whose first channel is `spectrum` or not:
 // the harmonic number ("3"); the crank angle of a crank-angle run ("10.");
 // the time of any other run ("0.25").

@@ -4,7 +4,7 @@
 namespace vantrel {
 
 PrintZoneLine& PrintZoneLine::zone() {
-    const std::size_t next = (text_.size() / PrintZoneWidth + 1) * PrintZoneWidth;
+    const std::size_t next = (text_.size() / zoneWidth_ + 1) * zoneWidth_;
     text_.resize(next, ' ');
     return *this;
 }

@@ -1,5 +1,6 @@
-// A line laid out in 14-column print zones (columns 1, 15, 29 ...), as the
-// printed tables and the table file's first line place their items.
+// A line laid out in print zones of 14 columns (columns 1, 15, 29 ...), as
+// the printed tables and the table file's first line place their items; a
+// printed table whose cells need more room has wider zones.
 #pragma once
 
 #include <string>
@@ -11,6 +12,8 @@ constexpr int PrintZoneWidth = 14;
 
 class PrintZoneLine {
 public:
+    explicit PrintZoneLine(int zoneWidth = PrintZoneWidth) : zoneWidth_(static_cast<std::size_t>(zoneWidth)) {}
+
     // Moves on to the start of the next zone; at the start of a line that
     // leaves the first zone empty.
     PrintZoneLine& zone();
@@ -19,6 +22,7 @@ public:
     const std::string& text() const { return text_; }
 
 private:
+    std::size_t zoneWidth_;
     std::string text_;
 };
 

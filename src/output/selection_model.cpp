@@ -204,6 +204,7 @@ void SelectionModel::Set_Slot_Boxes(int N, std::string_view variable, std::strin
     Slot(N).variable.text = variable;
     Slot(N).component.text = component;
     Slot(N).variable.typed = Slot(N).component.typed = false;
+    Slot(N).componentFixed = false;
 }
 
 // --- Slots.
@@ -220,6 +221,7 @@ void SelectionModel::Variable_Picked(Model& m, int N, Control next) {
         // Selecting "Mag" raises the component box's own pick.
         s.component.enabled = false;
         s.component.text = Component_Name[Component::Mag + 1];
+        s.componentFixed = true;
         Component_Picked(m, N, {Control::Ok, N});
         Enable(next, true);
         if (focusMoves) Focus(next);
@@ -280,6 +282,7 @@ void SelectionModel::Variable_Clicked(Model& m, int N, const std::string& text) 
 void SelectionModel::Component_Clicked(Model& m, int N, const std::string& text) {
     Slot(N).component.text = text;
     Slot(N).component.typed = false;
+    Slot(N).componentFixed = false;
     Component_Picked(m, N, {Control::Ok, N});
 }
 
@@ -293,6 +296,7 @@ void SelectionModel::Variable_Typed(int N, const std::string& text) {
 void SelectionModel::Component_Typed(int N, const std::string& text) {
     Slot(N).component.text = text;
     Slot(N).component.typed = true;
+    Slot(N).componentFixed = false;
     Slot(N).okEnabled = true;
 }
 
@@ -327,9 +331,9 @@ bool SelectionModel::Variable_Double_Clicked(Model& m, Ui& ui, int N, const std:
         case VariableDoubleClick::PickOnly: return false;
         case VariableDoubleClick::PickThenNext: return nextEnabled_;
         case VariableDoubleClick::PickConfirmThenNext:
-            // A vector waits for its component; the function double-clicked
-            // is then part of what Next shows, never left out of it.
-            if (!m.Mag_Only && !Slot(N).component.hasChoice()) return false;
+            // A vector waits for a component the user chose; the function
+            // double-clicked is then part of what Next shows, never left out.
+            if (!m.Mag_Only && (Slot(N).componentFixed || !Slot(N).component.hasChoice())) return false;
             Ok_Clicked(m, ui, N);
             return All_Confirmed();
     }

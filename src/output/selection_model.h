@@ -43,6 +43,9 @@ struct SlotState {
     bool headingsEnabled = true;  // "Variable" and "Component" above the boxes
     bool okEnabled = true;
     bool clearEnabled = true;
+    // The component box holds the "Mag" a magnitude-only function fixed, not
+    // a component the user chose.
+    bool componentFixed = false;
     // What was confirmed, shown under "Plot N" or "Column N"; the tables and
     // plots read their captions from here.
     std::string functionCaption, componentCaption;

@@ -1,6 +1,7 @@
 // The printed table as pages of text lines for a fixed-pitch font: a page
 // header, then at most 60 rows a page, every row in print zones under the
-// header's captions. The platform only puts the lines on paper.
+// header's captions. The zones are 14 columns wide, wider for a table whose
+// longest cell would fill one. The platform only puts the lines on paper.
 #pragma once
 
 #include <string>

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include <QFontDatabase>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -35,19 +35,36 @@ bool Reported(AppContext& ctx, bool printed, const std::string& errorLabel) {
     return printed;
 }
 
-bool PaintTextPages(QPrinter& printer, const std::vector<std::vector<std::string>>& pages) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
+// The usual 10 points, shrunk where the longest page or the widest line
+// would not fit the page at that size.
+QFont Fitting_Font(QPrinter& printer, const std::vector<std::vector<std::string>>& pages) {
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    std::size_t mostLines = 1;
-    for (const auto& lines : pages) mostLines = std::max(mostLines, lines.size());
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(10);
     font = QFont(font, &printer);
-    // Shrunk where a page of lines would not fit at the usual size.
-    const double fits = double(page.height()) / (double(mostLines) * QFontMetrics(font).lineSpacing());
-    if (fits < 1) font.setPointSizeF(10 * fits);
-    painter.setFont(font);
+    const auto fits = [&] {
+        const QFontMetricsF metrics(font);
+        std::size_t mostLines = 1;
+        double widest = 1;
+        for (const auto& lines : pages) {
+            mostLines = std::max(mostLines, lines.size());
+            for (const std::string& line : lines) widest = std::max(widest, metrics.horizontalAdvance(ToQt(line)));
+        }
+        return std::min(page.height() / (double(mostLines) * metrics.lineSpacing()), page.width() / widest);
+    };
+    // Glyph sizes do not scale quite in proportion: measured again after each step.
+    for (int step = 0; step < 4; ++step) {
+        const double scale = fits();
+        if (scale >= 1) break;
+        font.setPointSizeF(font.pointSizeF() * scale * 0.99);
+    }
+    return font;
+}
+
+bool PaintTextPages(QPrinter& printer, const std::vector<std::vector<std::string>>& pages) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    painter.setFont(Fitting_Font(printer, pages));
     const int lineHeight = painter.fontMetrics().lineSpacing();
     for (std::size_t p = 0; p < pages.size(); ++p) {
         if (p > 0) printer.newPage();

@@ -23,8 +23,8 @@ bool PrintWidgetImage(QWidget& widget, QPrinter& printer);
 bool PrintForm(AppContext& ctx, QWidget& form, const std::string& errorLabel);
 
 // Text laid out in columns, one list of lines a sheet, in a fixed-pitch font
-// small enough for the longest page: the printer dialog, then the pages,
-// reported as PrintForm does.
+// small enough for the longest page and the widest line: the printer dialog,
+// then the pages, reported as PrintForm does.
 bool PrintTextPages(AppContext& ctx, const std::vector<std::vector<std::string>>& pages,
                     const std::string& errorLabel);
 

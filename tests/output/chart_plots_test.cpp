@@ -228,7 +228,7 @@ TEST_F(ChartPlots, SpectrumOnOneChartHasAPointPerHarmonicNotPerPosition) {
     EXPECT_EQ(c.XRoom, 0.5);
     ASSERT_EQ(c.Sets.size(), 4u);
     EXPECT_EQ(c.Sets[1].GraphData, (std::vector<float>{0, 10, 20, 30, 40}));
-    EXPECT_EQ(c.Sets[2].LegendText, "Current FFT Mag rad/sec");
+    EXPECT_EQ(c.Sets[2].LegendText, "Current FFT Mag");  // the header names the function transformed
     EXPECT_EQ(c.Sets[3].LegendText, "Current FFT Ang Deg");
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -294,6 +295,45 @@ TEST_F(PrintedTables, HeaderLinesSitInTheirPrintZones) {
     EXPECT_EQ(header[7], std::string(14, ' ') + "Selected Linkage Parameters");
     EXPECT_EQ(header[10].substr(14, 14), "Angle         ");
     EXPECT_EQ(header[10].substr(28), "Theta2        Theta2        Theta2        Theta2");
+}
+
+// Whatever the decimals and the size of the values, each cell of a printed
+// row starts where its caption does, with a blank before the next cell; the
+// zones stay 14 wide while every cell leaves a blank in them.
+TEST_F(PrintedTables, EveryCellStandsUnderItsCaptionWithABlankBeforeTheNext) {
+    struct Case {
+        int decimals;
+        float value;
+        const char* cell;
+        int zone;  // the zone width the row shows
+    };
+    const Case cases[] = {
+        {3, 45.25f, "45.250", 14},
+        {6, -1776.306641f, "-1,776.306 641", 15},  // would fill a 14-column zone
+        {6, -10776.306641f, "-10,776.306 641", 16},
+        {3, -1234567.875f, "-1,234,567.875", 15},
+        {0, 3.0e9f, "3,000,000,000.", 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        m->Decimal_Places = c.decimals;
+        m->Calc_Type = 3;
+        m->N_Steps = 0;
+        m->Theta[0] = {c.value, c.value, c.value, c.value};
+        for (int ch = 1; ch <= 4; ++ch) Column(ch, "Theta2", "Mag");
+        const auto pages = Printed_Pages(Table(), facts);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::vector<std::string>& lines = pages[0].lines;
+        const std::string& captions = lines[11];  // "Step", then "Mag" four times
+        const std::string& row = lines.back();
+        for (int z = 1; z <= 5; ++z) {
+            const std::size_t start = std::size_t(z * c.zone);
+            EXPECT_EQ(captions.substr(start, 3), z == 1 ? "Ste" : "Mag") << z;
+            EXPECT_EQ(row[start - 1], ' ') << z;
+            EXPECT_EQ(row.substr(start, std::strlen(c.cell)), c.cell) << z;
+        }
+        EXPECT_EQ(row.size(), 5 * std::size_t(c.zone) + std::strlen(c.cell));
+    }
 }
 
 // Saving a table: the name gets ".dat" when it has none, the file is written

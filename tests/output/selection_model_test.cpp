@@ -261,21 +261,26 @@ TEST(SingleWindow, GapIsReportedAndClosingItEnablesNext) {
 // A double-click picks the entry and, once the slot is complete, confirms it
 // as OK would; Next runs only with all four slots confirmed, and then shows
 // the function double-clicked. Otherwise nothing more happens, and no message.
+// A vector is complete with a component the user chose, not with the "Mag" a
+// magnitude-only function left in the box.
 TEST(SingleWindow, DoubleClickConfirmsACompleteSlotAndGoesOnOnlyWithAllFour) {
     struct Case {
         const char* name;
         int confirmed;  // slots 1..confirmed confirmed first
         int clicked;
+        const char* component;  // picked in the clicked slot, after "Veloc CP", before the double-click
         const char* variable;
         bool slotConfirmed, next;
     };
     const Case cases[] = {
-        {"four confirmed, slot 2 replaced", 4, 2, "Alpha2", true, true},
-        {"four confirmed, slot 4 replaced", 4, 4, "Theta3", true, true},
-        {"three confirmed, slot 4 completes them", 3, 4, "Alpha2", true, true},
-        {"one confirmed, slot 2 added", 1, 2, "Alpha2", true, false},
-        {"a vector waits for its component", 0, 1, "Veloc CP", false, false},
-        {"a vector takes the component its box holds", 4, 3, "Veloc CP", true, true},
+        {"four confirmed, slot 2 replaced", 4, 2, nullptr, "Alpha2", true, true},
+        {"four confirmed, slot 4 replaced", 4, 4, nullptr, "Theta3", true, true},
+        {"three confirmed, slot 4 completes them", 3, 4, nullptr, "Alpha2", true, true},
+        {"one confirmed, slot 2 added", 1, 2, nullptr, "Alpha2", true, false},
+        {"a vector waits for its component", 0, 1, nullptr, "Veloc CP", false, false},
+        {"the Mag a magnitude-only function left is no choice", 4, 3, nullptr, "Veloc CP", false, false},
+        {"a vector takes the component the user chose", 4, 3, "Y", "Accel CP", true, true},
+        {"Mag chosen by the user counts", 4, 3, "Mag", "Accel CP", true, true},
     };
     const char* names[] = {"Theta2", "Omega3", "Alpha4", "w4 / w2"};
     for (const Case& c : cases) {
@@ -289,11 +294,23 @@ TEST(SingleWindow, DoubleClickConfirmsACompleteSlotAndGoesOnOnlyWithAllFour) {
             s.Variable_Clicked(*m, N, names[N - 1]);
             s.Ok_Clicked(*m, ui, N);
         }
+        if (c.component) {
+            s.Variable_Clicked(*m, c.clicked, "Veloc CP");
+            s.Component_Clicked(*m, c.clicked, c.component);
+        }
         EXPECT_EQ(s.Variable_Double_Clicked(*m, ui, c.clicked, c.variable), c.next);
         EXPECT_EQ(s.slot(c.clicked).confirmed(), c.slotConfirmed);
-        if (c.slotConfirmed) EXPECT_EQ(s.slot(c.clicked).functionCaption, c.variable);
-        else EXPECT_EQ(s.focus(), (Control{Control::Component, c.clicked}));
-        if (c.next) EXPECT_EQ(m->Num_Sets, 4);
+        if (c.slotConfirmed) {
+            EXPECT_EQ(s.slot(c.clicked).functionCaption, c.variable);
+            if (c.component) {
+                EXPECT_EQ(s.slot(c.clicked).componentCaption, c.component);
+            }
+        } else {
+            EXPECT_EQ(s.focus(), (Control{Control::Component, c.clicked}));
+        }
+        if (c.next) {
+            EXPECT_EQ(m->Num_Sets, 4);
+        }
         EXPECT_TRUE(ui.messages.empty());
     }
 }

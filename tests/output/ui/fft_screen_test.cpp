@@ -24,6 +24,7 @@
 #include "output/fourier_harmonics.h"
 #include "output/fourier_model.h"
 #include "output/ui/frm_fft.h"
+#include "output/ui/frm_plot1.h"
 #include "output/ui/frm_plot3.h"
 #include "output/ui/frm_printdata.h"
 #include "output/ui/frm_printselect.h"
@@ -209,37 +210,63 @@ private slots:
         Click(f.ctx.form<frm_HomeScreen>(), "cmd_Print");
     }
 
-    // Next keeps the spectrum for the plots too: four charts by preset show
-    // its columns harmonic by harmonic.
+    void nextOffersTheSpectrumToThePlots_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("four charts") << 2;
+        QTest::newRow("one chart") << 0;
+    }
+    // Next keeps the spectrum for the plots too: the preset shows its columns
+    // harmonic by harmonic, on four charts under their titles or on one chart
+    // with a legend each. The legends name no unit but the phase's "Deg"; a
+    // chart of its own names the transformed function's unit.
     void nextOffersTheSpectrumToThePlots() {
+        QFETCH(int, layout);
+        const bool one = layout == 0;
         FftBench f;
-        f.ctx.registerForm<frm_Plot3>();
+        if (one) f.ctx.registerForm<frm_Plot1>();
+        else f.ctx.registerForm<frm_Plot3>();
         f.FromHome([&] {
             Pick(f.Fft(), "cmb_Var1", "Omega3");
             Click(f.Fft(), "cmd_Done");
         });
         UserScript user(f.ctx.forms);
         Form& type = f.ctx.forms.get("frm_PlotType");
-        Form& select = f.ctx.forms.get("frm_PlotSelect3");
+        Form& select = f.ctx.forms.get(one ? "frm_PlotSelect1" : "frm_PlotSelect3");
         bool charted = false;
         user.then([&] {
-                Click(type, "opt_PickPlot(2)");
+                Click(type, qPrintable(Indexed("opt_PickPlot", layout)));
                 user.press(Find<QPushButton>(type, "cmd_PickPlotDone"));
             })
             .then([&] {
-                Click(select, "opt_Plotstyle(1)");
+                if (!one) Click(select, "opt_Plotstyle(1)");
                 Pick(select, "cmb_Preset", "Current FFT - Real, Imag, Mag, Phase");
                 user.press(Find<QPushButton>(select, "cmd_Done"));
             })
             .then([&] {
-                auto& plot = f.ctx.form<frm_Plot3>();
-                for (int g = 0; g < 4; ++g) {
-                    const QList<double> values = Series(*Find<ChartArea>(plot, qPrintable(Indexed("grf_Plot", g))));
-                    QCOMPARE(values.size(), 19);
-                    for (int h = 0; h <= 18; ++h) QCOMPARE(float(values[h]), f.m.FFT_Out[h][g]);
+                Form& plot = f.ctx.forms.get(one ? "frm_Plot1" : "frm_Plot3");
+                const QStringList components{"X", "Y", "Mag", "Ang"};
+                if (one) {
+                    ChartArea& chart = *Find<ChartArea>(plot, "grf_Plot(0)");
+                    const std::vector<ChartArea::LegendItem> legend = chart.LegendItems();
+                    QCOMPARE(legend.size(), std::size_t(4));
+                    for (int g = 0; g < 4; ++g) {
+                        const QString unit = g == 3 ? " Deg" : "";
+                        QCOMPARE(legend[g].text, "Current FFT " + components[g] + unit);
+                        const QList<QPointF> points = static_cast<QXYSeries*>(chart.chart()->series()[g])->points();
+                        QCOMPARE(points.size(), 19);
+                        for (int h = 0; h <= 18; ++h) QCOMPARE(float(points[h].y()), f.m.FFT_Out[h][g]);
+                    }
+                } else {
+                    for (int g = 0; g < 4; ++g) {
+                        ChartArea& chart = *Find<ChartArea>(plot, qPrintable(Indexed("grf_Plot", g)));
+                        QCOMPARE(chart.chart()->title(), QString(g == 3 ? "Current FFT  (Deg)" : "Current FFT  (rad/sec)"));
+                        const QList<double> values = Series(chart);
+                        QCOMPARE(values.size(), 19);
+                        for (int h = 0; h <= 18; ++h) QCOMPARE(float(values[h]), f.m.FFT_Out[h][g]);
+                    }
                 }
                 charted = true;
-                user.press(plot.cmd_Done);
+                user.press(Find<QPushButton>(plot, "cmd_Done"));
             });
         user.press(f.ctx.form<frm_HomeScreen>().cmd_Plot);
         QVERIFY(user.finished());

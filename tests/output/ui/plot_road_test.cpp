@@ -335,6 +335,51 @@ private slots:
         QVERIFY(std::abs(seen.channelAt5[4] - f.m.Omega[5][2]) < 1e-4 * std::max(1.0, std::abs(double(f.m.Omega[5][2]))));
     }
 
+    void doubleClickWaitsForAChosenComponent_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("one chart") << 0;
+        QTest::newRow("two charts") << 1;
+    }
+    // A double-click on a vector function confirms its slot only with a
+    // component the user chose: the "Mag" a magnitude-only function left in
+    // the disabled component box is none. "Mag" picked by the user is one.
+    void doubleClickWaitsForAChosenComponent() {
+        QFETCH(int, layout);
+        const char* selection = layout == 0 ? "frm_PlotSelect1" : "frm_PlotSelect2";
+        PlotRoad f;
+        Form& s = f.Screen(selection);
+        const auto caption = [&](const char* name) { return Find<QLabel>(s, name)->text(); };
+        UserScript user(f.ctx.forms);
+        user.then([&] {
+                Click(f.Screen("frm_PlotType"), qPrintable(Indexed("opt_PickPlot", layout)));
+                user.press(f.Button("frm_PlotType", "cmd_PickPlotDone"));
+            })
+            .then([&] {
+                auto* com1 = Find<ComboBox>(s, "cmb_Com1");
+                Click(s, "opt_PrintSet(1)");
+                Pick(s, "cmb_Var1", "Theta3");
+                QVERIFY(!com1->isEnabled());
+                QCOMPARE(com1->currentText(), QString("Mag"));
+
+                DoubleClickEntry(s, "cmb_Var1", "Veloc CP");
+                QCOMPARE(caption("lbl_Function(0)"), QString());
+                QVERIFY(com1->isEnabled());
+                QVERIFY(!f.Button(selection, "cmd_OK1")->isEnabled());
+                QVERIFY(!f.Button(selection, "cmd_Done")->isEnabled());
+
+                ClickEntry(s, "cmb_Com1", "Mag");
+                DoubleClickEntry(s, "cmb_Var1", "Accel CP");
+                QCOMPARE(caption("lbl_Function(0)"), QString("Accel CP"));
+                QCOMPARE(caption("lbl_Component(0)"), QString("Mag"));
+                QVERIFY(s.isVisible());  // the other slots are still open
+                user.press(f.Button(selection, layout == 0 ? "cmd_Cancel" : "cmd_CancelPlotData"));
+            })
+            .then([&] { user.press(f.Button("frm_PlotType", "cmd_CancelPickPlot")); });
+        user.press(f.home.cmd_Plot);
+        f.EndsAtHome(user);
+        QVERIFY(f.ui.messages.empty());
+    }
+
     void typedNamesAreTakenOnEnterOkOrLeaving_data() {
         QTest::addColumn<int>("layout");
         QTest::newRow("one chart") << 0;

@@ -13,16 +13,21 @@
 #include <QScrollBar>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <map>
 
 #include "app/program.h"
 #include "kinematics/drives.h"
 #include "model/initialize.h"
+#include "model/units.h"
 #include "output/ui/frm_printdata.h"
 #include "output/ui/frm_printselect.h"
 #include "platform/combo_box.h"
@@ -68,6 +73,47 @@ struct PrintBench : ProgramFixture {
     }
     double Number(int r, int c) { return Cell(r, c).remove(',').toDouble(); }
 };
+
+// A word of a PDF page where pdftotext finds it, in points from the top left.
+struct PdfWord {
+    double left, top, right, bottom;
+    QString text;
+};
+struct PdfPage {
+    double width = 0;
+    // The page's lines top to bottom, each line's words left to right.
+    std::vector<std::vector<PdfWord>> lines;
+};
+
+// The pages of a PDF as pdftotext reads them; none when it cannot.
+std::vector<PdfPage> PdfPages(const QString& pdftotext, const QString& pdf) {
+    QProcess run;
+    run.start(pdftotext, {"-bbox", pdf, "-"});
+    if (!run.waitForFinished(30000) || run.exitCode() != 0) return {};
+    static const QRegularExpression item(
+        R"re(<page width="([\d.]+)"|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PdfPage> pages;
+    std::map<int, std::vector<PdfWord>> lines;  // by the top in tenths of a point
+    const auto endPage = [&] {
+        for (auto& [top, words] : lines) {
+            std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) { return a.left < b.left; });
+            pages.back().lines.push_back(words);
+        }
+        lines.clear();
+    };
+    for (const QRegularExpressionMatch& match : item.globalMatch(QString::fromUtf8(run.readAllStandardOutput()))) {
+        if (match.capturedLength(1) > 0) {
+            if (!pages.empty()) endPage();
+            pages.push_back({match.captured(1).toDouble(), {}});
+            continue;
+        }
+        const PdfWord word{match.captured(2).toDouble(), match.captured(3).toDouble(), match.captured(4).toDouble(),
+                           match.captured(5).toDouble(), match.captured(6)};
+        if (!pages.empty()) lines[qRound(word.top * 10)].push_back(word);
+    }
+    if (!pages.empty()) endPage();
+    return pages;
+}
 
 class PrintScreensTest : public QObject {
     Q_OBJECT
@@ -208,12 +254,27 @@ private slots:
         }
     }
 
+    void gridColumnsFitTheWindow_data() {
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("3 decimals") << false;
+        QTest::newRow("6 decimals in mm") << true;
+    }
     // With more rows than fit, the columns share the width the vertical
     // scroll bar leaves: every value shows whole, no horizontal scroll bar.
     // A larger window widens the columns with the grid.
     void gridColumnsFitTheWindow() {
+        QFETCH(bool, wide);
         PrintBench f;
-        f.PresetThenNext("Theta magnitudes for all links");
+        if (wide) {
+            QVERIFY(Change_Unit_System(f.m, UnitSystem::MmKgS, f.ui));
+            f.Calculate();
+        }
+        f.PrintFromHome([&] {
+            Pick(f.Select(), "cmb_Preset",
+                 wide ? "Acceleration of Instant Ctr 2-3  -  X, Y, Mag, Ang Coordinates" : "Theta magnitudes for all links");
+            if (wide) Pick(f.Select(), "cmb_Decimal", "6");
+            Click(f.Select(), "cmd_Done");
+        });
         QTableWidget* grid = f.Data().grd_Data;
         const auto columnsFill = [&] {
             int total = 0;
@@ -274,6 +335,89 @@ private slots:
         // 37 rows and the header fit one sheet.
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
         QVERIFY(!f.ctx.isLoaded<frm_PrintData>() || !f.Data().isVisible());
+    }
+
+    void wideValuesPrintUnderTheirCaptionsInsideThePage_data() {
+        QTest::addColumn<double>("size");
+        QTest::newRow("the default linkage") << 1.0;
+        QTest::newRow("100 times as large") << 100.0;  // lines wider than the page at 10 points
+    }
+    // Six decimals in mm make values wider than a 14-character print zone.
+    // On the printed page every value still stands under its caption, apart
+    // from its neighbours, inside the page and in a readable size; the four
+    // columns check one another (Mag and Ang are those of X and Y).
+    void wideValuesPrintUnderTheirCaptionsInsideThePage() {
+        QFETCH(double, size);
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+        PrintBench f;
+        QVERIFY(Change_Unit_System(f.m, UnitSystem::MmKgS, f.ui));
+        ConversionFactors larger;
+        larger.Length = size;
+        Do_Conversion(f.m, larger);
+        f.Calculate();
+        QTemporaryDir dir;
+        QPrinter& printer = f.ctx.printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("table.pdf"));
+        f.ui.printerAnswers.push_back(true);
+        f.PrintFromHome([&] {
+            Pick(f.Select(), "cmb_Preset", "Acceleration of Instant Ctr 2-3  -  X, Y, Mag, Ang Coordinates");
+            Pick(f.Select(), "cmb_Decimal", "6");
+            Click(f.Select(), "opt_Whereto(1)");
+            Click(f.Select(), "cmd_Done");
+        });
+        QVERIFY(f.ui.messages.empty());
+        const std::vector<PdfPage> pages = PdfPages(pdftotext, dir.filePath("table.pdf"));
+        QCOMPARE(pages.size(), std::size_t(1));
+        const PdfPage& page = pages[0];
+        const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+        QCOMPARE(page.width, printer.pageLayout().fullRect(QPageLayout::Point).width());
+
+        // The component captions give the columns' left edges: the row label, then X, Y, Mag, Ang.
+        const QStringList captions{"Step", "X", "Y", "Mag", "Ang"};
+        std::size_t head = 0;
+        const auto texts = [](const std::vector<PdfWord>& words) {
+            QStringList all;
+            for (const PdfWord& word : words) all << word.text;
+            return all;
+        };
+        while (head < page.lines.size() && texts(page.lines[head]) != captions) ++head;
+        QVERIFY2(head < page.lines.size(), "no line of component captions");
+        std::vector<double> starts;
+        for (const PdfWord& word : page.lines[head]) starts.push_back(word.left);
+        const double slack = 0.5;
+
+        const int N = f.m.N_Steps;
+        QCOMPARE(int(page.lines.size() - head - 2), N + 1);  // the units line, then a line a position
+        static const QRegularExpression number(R"(^-?\d{1,3}(,\d{3})*\.\d{6}$)");
+        const double rad = M_PI / 180;
+        for (int i = 0; i <= N; ++i) {
+            const std::vector<PdfWord>& line = page.lines[head + 2 + i];
+            std::array<QString, 5> cells;
+            std::array<double, 5> firstLeft{-1, -1, -1, -1, -1};
+            for (const PdfWord& word : line) {
+                QVERIFY2(word.left >= printable.left() - slack && word.right <= printable.right() + slack,
+                         qPrintable("outside the printable area: " + word.text));
+                QVERIFY2(word.bottom - word.top >= 7, "text smaller than 7 points");
+                int c = 4;
+                while (c >= 0 && starts[c] > word.left + slack) --c;
+                QVERIFY2(c >= 0, qPrintable("left of the label column: " + word.text));
+                if (cells[c].isEmpty()) firstLeft[c] = word.left;
+                cells[c] += word.text;  // the blank within the decimals splits a value into two words
+            }
+            std::array<double, 5> value{};
+            for (int c = 0; c < 5; ++c) {
+                const QString where = QString("row %1, column %2: \"%3\"").arg(i).arg(c).arg(cells[c]);
+                QVERIFY2(number.match(cells[c]).hasMatch(), qPrintable(where));
+                QVERIFY2(std::abs(firstLeft[c] - starts[c]) < slack, qPrintable(where));
+                value[c] = cells[c].remove(',').toDouble();
+            }
+            QVERIFY(std::abs(value[0] - f.m.Theta[i][0]) < 1e-5);
+            const double x = value[1], y = value[2];
+            QVERIFY2(std::abs(value[3] - std::hypot(x, y)) <= 1e-5 * std::hypot(x, y) + 2e-6, qPrintable(QString::number(i)));
+            QVERIFY2(std::abs(std::remainder(value[4] - std::atan2(y, x) / rad, 360.0)) < 1e-4, qPrintable(QString::number(i)));
+        }
     }
 
     // A table file is an export: File > Save afterwards writes the model

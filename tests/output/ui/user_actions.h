@@ -1,8 +1,10 @@
 // A user's hands on a screen: finding a control by its name, clicking it,
-// picking an entry of a drop-down box with the arrow keys, and typing into it.
+// picking an entry of a drop-down box with the arrow keys or the mouse,
+// double-clicking one, and typing into a box.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QWidget>
 #include <QtTest>
@@ -29,6 +31,40 @@ inline void Pick(QWidget& form, const char* box, const QString& entry) {
     QVERIFY2(target >= 0, qPrintable(entry));
     while (combo->currentIndex() < target) QTest::keyClick(combo, Qt::Key_Down);
     while (combo->currentIndex() > target) QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(combo->currentText(), entry);
+}
+
+// The box's list opened from the keyboard and scrolled to `entry`; the point
+// inside the entry, near its left edge, where the user clicks it.
+inline QPoint OpenListAt(ComboBox& combo, const QString& entry) {
+    const int row = combo.findText(entry);
+    if (row < 0) qFatal("no entry %s", qPrintable(entry));
+    QTest::keyClick(&combo, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = combo.view();
+    if (!QTest::qWaitForWindowExposed(list->window())) qWarning("the list did not open");
+    list->scrollTo(combo.model()->index(row, 0));
+    const QRect rect = list->visualRect(combo.model()->index(row, 0));
+    return {rect.left() + 4, rect.center().y()};
+}
+// An entry picked with the mouse from the open list. On a box that waits for
+// a double-click the pick comes once the double-click time is over.
+inline void ClickEntry(QWidget& form, const char* box, const QString& entry) {
+    auto* combo = Find<ComboBox>(form, box);
+    const QPoint at = OpenListAt(*combo, entry);
+    QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentText(), entry);
+}
+// An entry double-clicked in the open list, as a window system delivers it:
+// press, release, double-click, release.
+inline void DoubleClickEntry(QWidget& form, const char* box, const QString& entry) {
+    auto* combo = Find<ComboBox>(form, box);
+    const QPoint at = OpenListAt(*combo, entry);
+    QWidget* list = combo->view()->viewport();
+    QTest::mouseClick(list, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list, Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!combo->view()->isVisible());
     QCOMPARE(combo->currentText(), entry);
 }
 
