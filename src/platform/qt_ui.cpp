@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/file_dialog_size.h"
 #include "platform/file_filter.h"
 #include "platform/qt_text.h"
 
@@ -84,7 +85,13 @@ QString DefaultSuffix(const QString& filter) {
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-std::optional<std::string> Chosen(const QString& path) {
+// Shows a dialog with the request's filter selected; the chosen path, or
+// nothing for Cancel.
+std::optional<std::string> PathChosenIn(QFileDialog& dialog, const DialogSetup& setup) {
+    if (!setup.selected.isEmpty()) dialog.selectNameFilter(setup.selected);
+    SizeFromFont(dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty()) return std::nullopt;
     return FromQt(path);
 }
@@ -149,19 +156,18 @@ int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
 }
 
 std::optional<std::string> QtUi::OpenFileDialog(const FileDialogRequest& request) {
-    auto setup = SetupOf(request);
-    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQt(request.title), setup.start,
-                                               setup.filters, &setup.selected));
+    const auto setup = SetupOf(request);
+    QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), setup.start, setup.filters);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return PathChosenIn(dialog, setup);
 }
 
 std::optional<std::string> QtUi::SaveFileDialog(const FileDialogRequest& request) {
-    auto setup = SetupOf(request);
+    const auto setup = SetupOf(request);
     QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), setup.start, setup.filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (!setup.selected.isEmpty()) dialog.selectNameFilter(setup.selected);
     dialog.setDefaultSuffix(DefaultSuffix(setup.selected));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return Chosen(dialog.selectedFiles().value(0));
+    return PathChosenIn(dialog, setup);
 }
 
 bool QtUi::ShowPrinter() {
