@@ -49,7 +49,8 @@ int Shortfall(const QComboBox& folder) {
     option.initFrom(&folder);
     option.editable = folder.isEditable();
     option.frame = folder.hasFrame();
-    const QRect field = folder.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &folder);
+    const QRect field =
+        folder.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &folder);
     const int room = field.width() - folder.iconSize().width() - 4;
     return std::max(0, folder.fontMetrics().horizontalAdvance(folder.currentText()) - room);
 }

@@ -44,9 +44,8 @@ inline std::vector<ProgramMessage> MessagesOf(const std::function<void(Ui&)>& sh
 }
 
 inline std::vector<ProgramMessage> ProgramMessages() {
-    using S = int;
-    constexpr S Ok = MsgStyle::OkOnly, Info = MsgStyle::Information, Warn = MsgStyle::Exclamation,
-                Ask = MsgStyle::Question;
+    constexpr int Ok = MsgStyle::OkOnly, Info = MsgStyle::Information, Warn = MsgStyle::Exclamation,
+                  Ask = MsgStyle::Question;
     const std::string path = "/home/jane.engineer/Documents/VANTREL/Crank-Rocker Study 12.vtr";
     const std::string tag = "VANTREL";
     auto m = std::make_unique<Model>();
@@ -193,7 +192,9 @@ inline std::vector<ProgramMessage> ProgramMessages() {
         {Cognate_Swing_Notice(*m), Info},
     };
     // Texts the program builds where they are shown.
-    const auto add = [&all](const std::vector<ProgramMessage>& shown) { all.insert(all.end(), shown.begin(), shown.end()); };
+    const auto add = [&all](const std::vector<ProgramMessage>& shown) {
+        all.insert(all.end(), shown.begin(), shown.end());
+    };
     add(MessagesOf([](Ui& ui) { Print_Form_Warning(ui); }));
     add(MessagesOf([](Ui& ui) { Print_Image_Warning(ui); }));
     add(MessagesOf([](Ui& ui) { Parallelogram_Message(ui); }));

@@ -1,5 +1,6 @@
-// Message boxes, file filters and printing: the classic styles on Qt's
-// boxes, the filter conversion, line breaks, and a screen image on a PDF page.
+// Message boxes, file dialogs and printing: the classic styles on Qt's
+// boxes, line breaks, the filter conversion, file dialogs that show their
+// columns, and a screen image on a PDF page.
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -37,7 +38,8 @@ int FolderRoom(const QComboBox& folder) {
     option.initFrom(&folder);
     option.editable = folder.isEditable();
     option.frame = folder.hasFrame();
-    const QRect field = folder.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &folder);
+    const QRect field =
+        folder.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &folder);
     return field.width() - folder.iconSize().width() - 4;
 }
 
@@ -55,13 +57,14 @@ QStringList FileDialogFaults(const QFileDialog& dialog) {
     for (int column = 0; column < header->count(); ++column) {
         const QString caption = files->model()->headerData(column, Qt::Horizontal).toString();
         const int has = header->sectionSize(column);
-        if (header->sectionSizeHint(column) > has)
-            faults << QString("the caption \"%1\" needs %2, has %3").arg(caption).arg(header->sectionSizeHint(column)).arg(has);
-        if (list->sizeHintForColumn(column) > has)
-            faults << QString("the column \"%1\" needs %2, has %3").arg(caption).arg(list->sizeHintForColumn(column)).arg(has);
+        if (const int need = header->sectionSizeHint(column); need > has)
+            faults << QString("the caption \"%1\" needs %2, has %3").arg(caption).arg(need).arg(has);
+        if (const int need = list->sizeHintForColumn(column); need > has)
+            faults << QString("the column \"%1\" needs %2, has %3").arg(caption).arg(need).arg(has);
     }
     if (header->length() > files->viewport()->width())
-        faults << QString("the columns need %1, the list shows %2").arg(header->length()).arg(files->viewport()->width());
+        faults << QString("the columns need %1, the list shows %2")
+                      .arg(header->length()).arg(files->viewport()->width());
     if (side->sizeHintForColumn(0) > side->viewport()->width())
         faults << QString("the side panel's entries need %1, it shows %2")
                       .arg(side->sizeHintForColumn(0)).arg(side->viewport()->width());
