@@ -263,9 +263,10 @@ std::optional<float> Leading_Single(const std::string& text) {
 std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box) {
     const std::optional<float> value = Leading_Single(text);
     if (!value) {
-        const std::string fault =
-            StartsWithNumber(Without_Grouping(text)) ? "holds a number too large to use" : "holds no number";
-        ui.MsgBox("The box \"" + box + "\" " + fault + ".\rPlease type a number there.", MsgStyle::Exclamation);
+        const std::string fault = StartsWithNumber(Without_Grouping(text))
+                                      ? "holds a number too large to use.\rPlease type a smaller number there."
+                                      : "holds no number.\rPlease type a number there.";
+        ui.MsgBox("The box \"" + box + "\" " + fault, MsgStyle::Exclamation);
     }
     return value;
 }

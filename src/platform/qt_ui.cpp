@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/file_dialog_size.h"
 #include "platform/file_filter.h"
 #include "platform/qt_text.h"
 
@@ -83,30 +85,46 @@ QString DefaultSuffix(const QString& filter) {
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-std::optional<std::string> Chosen(const QString& path) {
+// Shows a dialog with the request's filter selected; the chosen path, or
+// nothing for Cancel.
+std::optional<std::string> PathChosenIn(QFileDialog& dialog, const DialogSetup& setup) {
+    if (!setup.selected.isEmpty()) dialog.selectNameFilter(setup.selected);
+    SizeFromFont(dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty()) return std::nullopt;
     return FromQt(path);
 }
 
+// The widest a message box grows: Qt's own limit, 1000 pixels, or the
+// display's width less 480 on a smaller display, or the whole width on one
+// of 1024 pixels or less. A label wider than that is cut at the box's edge.
+int BoxWidthLimit(int display) { return display <= 1024 ? display : std::min(display - 480, 1000); }
+
 // Qt wraps a message at about half the display's width, which breaks the
 // program's own lines again and leaves a word or two on a line of their own.
-// The text gets room for its widest line, as far as the display allows.
+// The text gets room for its widest line, as far as the display and the box
+// allow; a line wider than that room wraps at its words.
 void MakeRoomForEachLine(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label) return;
+    box.ensurePolished();
     const QFontMetrics metrics = label->fontMetrics();
     int widest = 0;
     for (const QString& line : box.text().split(QChar('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line) + 2);
-    const int most = box.screen()->availableGeometry().width() * 3 / 4;
-    label->setMinimumWidth(std::min(widest, most));
+    // What the box needs beside the label: icon, spacing, margins.
+    label->setMinimumWidth(widest);
+    box.layout()->invalidate();
+    const int beside = box.layout()->totalMinimumSize().width() - widest;
+    const int display = box.screen()->availableGeometry().width();
+    label->setMinimumWidth(std::min({widest, display * 3 / 4, BoxWidthLimit(display) - beside}));
 }
 }  // namespace
 
 void ConfigureMessageBox(QMessageBox& box, const std::string& text, int style, const std::string& title) {
     box.setTextFormat(Qt::PlainText);
     box.setText(ToDisplayLines(text));
-    MakeRoomForEachLine(box);
     box.setWindowTitle(title.empty() ? QCoreApplication::applicationName() : ToQt(title));
     box.setIcon(IconOf(style));
     // Buttons of one role keep the order they are added in, whatever order
@@ -120,6 +138,7 @@ void ConfigureMessageBox(QMessageBox& box, const std::string& text, int style, c
     }
     const int defaultIndex = (style >> DefaultButtonShift) & 3;
     box.setDefaultButton(buttons.value(defaultIndex, buttons.first()));
+    MakeRoomForEachLine(box);
 }
 
 int AnswerOf(const QAbstractButton* clicked) {
@@ -137,19 +156,18 @@ int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
 }
 
 std::optional<std::string> QtUi::OpenFileDialog(const FileDialogRequest& request) {
-    auto setup = SetupOf(request);
-    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQt(request.title), setup.start,
-                                               setup.filters, &setup.selected));
+    const auto setup = SetupOf(request);
+    QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), setup.start, setup.filters);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return PathChosenIn(dialog, setup);
 }
 
 std::optional<std::string> QtUi::SaveFileDialog(const FileDialogRequest& request) {
-    auto setup = SetupOf(request);
+    const auto setup = SetupOf(request);
     QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), setup.start, setup.filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (!setup.selected.isEmpty()) dialog.selectNameFilter(setup.selected);
     dialog.setDefaultSuffix(DefaultSuffix(setup.selected));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return Chosen(dialog.selectedFiles().value(0));
+    return PathChosenIn(dialog, setup);
 }
 
 bool QtUi::ShowPrinter() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
@@ -25,7 +26,10 @@
 #include "model/initialize.h"
 #include "model/linkage.h"
 #include "model/units.h"
+#include "platform/qt_text.h"
+#include "platform/qt_ui.h"
 #include "program_fixture.h"
+#include "program_messages.h"
 #include "synthesis/ui/synthesis_screen.h"
 
 namespace vantrel {
@@ -132,6 +136,27 @@ QString PlaceFault(const QWidget* control, const QWidget* client) {
     return QString("at %1,%2 %3 x %4 leaves the client area of %5 x %6")
         .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
         .arg(client->width()).arg(client->height());
+}
+
+// A message box, shown: every word of its text inside the label, the label
+// inside the box, the box, frame included, on the display.
+QString MessageFault(const test::ProgramMessage& message) {
+    QMessageBox box;
+    ConfigureMessageBox(box, message.text, message.style, "");
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box)) return "the box never showed";
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    QString fault = LabelFault(label);
+    if (fault.isEmpty()) fault = PlaceFault(label, &box);
+    const QRect display = box.screen()->availableGeometry();
+    if (fault.isEmpty() && !display.contains(box.frameGeometry()))
+        fault = QString("the box at %1,%2 %3 x %4 leaves the display of %5 x %6")
+                    .arg(box.frameGeometry().x()).arg(box.frameGeometry().y())
+                    .arg(box.frameGeometry().width()).arg(box.frameGeometry().height())
+                    .arg(display.width()).arg(display.height());
+    box.hide();
+    if (fault.isEmpty()) return {};
+    return QString("\"%1\": %2").arg(ToQt(message.text).left(60).replace(QRegularExpression("[\r\n]+"), " "), fault);
 }
 
 }  // namespace
@@ -272,6 +297,15 @@ private slots:
         QVERIFY2(f.ctx.forms.names().size() >= 9, "the walk reaches the program's screens");
         for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), "every caption fits and every control is inside its screen");
+    }
+
+    // Every message the program has shows each word of its text whole.
+    void everyMessageShowsWhole() {
+        QStringList faults;
+        for (const test::ProgramMessage& message : test::ProgramMessages()) faults << MessageFault(message);
+        faults.removeAll(QString());
+        for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), "every message shows whole");
     }
 
     void aNarrowedControlIsFound() {

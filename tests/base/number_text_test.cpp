@@ -153,7 +153,7 @@ TEST(BoxNumber, DropsSeparatorsThenReadsTheLeadingNumber) {
     ASSERT_EQ(ui.messages.size(), 3u);
     EXPECT_EQ(ui.messages[0].text, "The box \"Link 2 (Crank)\" holds no number.\rPlease type a number there.");
     EXPECT_EQ(ui.messages[2].text,
-              "The box \"Link 2 (Crank)\" holds a number too large to use.\rPlease type a number there.");
+              "The box \"Link 2 (Crank)\" holds a number too large to use.\rPlease type a smaller number there.");
     EXPECT_EQ(Box_Number(ui, "1,500", "Link 2 (Crank)"), 1500.0f);
     EXPECT_EQ(ui.messages.size(), 3u);
 }

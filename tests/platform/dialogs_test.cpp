@@ -1,10 +1,19 @@
-// Message boxes, file filters and printing: the classic styles on Qt's
-// boxes, the filter conversion, line breaks, and a screen image on a PDF page.
+// Message boxes, file dialogs and printing: the classic styles on Qt's
+// boxes, line breaks, the filter conversion, file dialogs that show their
+// columns, and a screen image on a PDF page.
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include "base/error_report.h"
@@ -13,11 +22,87 @@
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "platform/screen_services.h"
+#include "platform/twips.h"
 #include "screen_fixture.h"
 
 namespace vantrel {
 
 using Answers = QList<int>;
+
+namespace {
+
+// The room the "Look in" box draws its folder in: its edit field beside the
+// folder's icon.
+int FolderRoom(const QComboBox& folder) {
+    QStyleOptionComboBox option;
+    option.initFrom(&folder);
+    option.editable = folder.isEditable();
+    option.frame = folder.hasFrame();
+    const QRect field =
+        folder.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &folder);
+    return field.width() - folder.iconSize().width() - 4;
+}
+
+// What a file dialog, as shown with its files listed, cuts: a column's
+// caption or contents, the columns together, the side panel's entries, the
+// folder in "Look in", or a part of the dialog off the display.
+QStringList FileDialogFaults(const QFileDialog& dialog) {
+    const auto* files = dialog.findChild<QTreeView*>("treeView");
+    const auto* side = dialog.findChild<QListView*>("sidebar");
+    const auto* folder = dialog.findChild<QComboBox*>("lookInCombo");
+    if (!files || !side || !folder) return {"the dialog has no file list, side panel or folder box"};
+    QStringList faults;
+    const QHeaderView* header = files->header();
+    const QAbstractItemView* list = files;  // its contents' widths are public there
+    for (int column = 0; column < header->count(); ++column) {
+        const QString caption = files->model()->headerData(column, Qt::Horizontal).toString();
+        const int has = header->sectionSize(column);
+        if (const int need = header->sectionSizeHint(column); need > has)
+            faults << QString("the caption \"%1\" needs %2, has %3").arg(caption).arg(need).arg(has);
+        if (const int need = list->sizeHintForColumn(column); need > has)
+            faults << QString("the column \"%1\" needs %2, has %3").arg(caption).arg(need).arg(has);
+    }
+    if (header->length() > files->viewport()->width())
+        faults << QString("the columns need %1, the list shows %2")
+                      .arg(header->length()).arg(files->viewport()->width());
+    if (side->sizeHintForColumn(0) > side->viewport()->width())
+        faults << QString("the side panel's entries need %1, it shows %2")
+                      .arg(side->sizeHintForColumn(0)).arg(side->viewport()->width());
+    if (folder->fontMetrics().horizontalAdvance(folder->currentText()) > FolderRoom(*folder))
+        faults << QString("the folder \"%1\" is elided").arg(folder->currentText());
+    if (!DisplayArea().contains(dialog.frameGeometry())) faults << "the dialog leaves the display";
+    return faults;
+}
+
+// Opens a dialog through the Ui and looks at it once it lists its files,
+// then cancels it; a dialog still open after a bounded wait is cancelled
+// unlooked at.
+QStringList LookAtFileDialog(const std::function<std::optional<std::string>(QtUi&)>& open) {
+    QtUi ui([]() -> QPrinter& { static QPrinter printer; return printer; }, {});
+    QStringList faults{"the dialog never listed its files"};
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const auto* files = dialog ? dialog->findChild<QTreeView*>("treeView") : nullptr;
+        if (!dialog || !dialog->isVisible() || !files || files->model()->rowCount(files->rootIndex()) < 2) return;
+        look.stop();
+        faults = FileDialogFaults(*dialog);
+        dialog->reject();
+    });
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(window)) dialog->reject();
+    });
+    look.start();
+    bound.start(10000);
+    if (open(ui)) faults << "Cancel chose a file";
+    return faults;
+}
+
+}  // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -135,6 +220,28 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QStringList, expected);
         QCOMPARE(ToQtFilters(filter.toStdString()), expected);
+    }
+
+    // The open and save dialogs open large enough, at the font's size, for
+    // the file list's columns, the side panel's entries and the folder, and
+    // stay on the display.
+    void fileDialogsShowTheirColumns() {
+        // Qt keeps the dialogs' column widths among its settings: each run
+        // starts from Qt's own.
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QTemporaryDir dir(QDir::tempPath() + "/Crank-Rocker Studies of Jane Q. Engineer-XXXXXX");
+        QVERIFY(QDir(dir.path()).mkdir("Four-bar linkages"));
+        QFile model(dir.filePath("Crank-Rocker Study 12.vtr"));
+        QVERIFY(model.open(QIODevice::WriteOnly));
+        model.write("\"VANTREL\"\r\n" + QByteArray(1500, '0'));
+        model.close();
+        const FileDialogRequest request{"Open Linkage File", "Vantrel (*.vtr)|*.vtr|All (*.*)|*.*|", 1, "*.vtr",
+                                        dir.path().toStdString()};
+        const QStringList open = LookAtFileDialog([&](QtUi& ui) { return ui.OpenFileDialog(request); });
+        QVERIFY2(open.isEmpty(), qPrintable("Open: " + open.join("; ")));
+        const QStringList save = LookAtFileDialog([&](QtUi& ui) { return ui.SaveFileDialog(request); });
+        QVERIFY2(save.isEmpty(), qPrintable("Save: " + save.join("; ")));
     }
 
     void printingPutsTheScreenImageOnAPdfPage() {

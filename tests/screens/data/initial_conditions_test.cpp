@@ -134,7 +134,7 @@ TEST_F(InitialConditionsTest, ABoxWithoutANumberIsNamedAndGetsTheModelsValueBack
     EXPECT_EQ(ui.lastText(), "The box \"Min Theta\" holds no number.\rPlease type a number there.");
     EXPECT_EQ(form.initial[0], "10");
     EXPECT_FALSE(get(2, "0", "5", "1e400"));
-    EXPECT_EQ(ui.lastText(), "The box \"Delta Time\" holds a number too large to use.\rPlease type a number there.");
+    EXPECT_EQ(ui.lastText(), "The box \"Delta Time\" holds a number too large to use.\rPlease type a smaller number there.");
     EXPECT_EQ(form.initial[2], " .5");
     EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(m->Min_Theta_Deg, 10);

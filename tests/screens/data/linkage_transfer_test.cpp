@@ -118,7 +118,7 @@ TEST_F(LinkageTransferTest, BadInputNamesTheBoxAndLeavesTheModelAsItWas) {
     form.typeLinks({"5", "2", "5", "3", "1", "0", "0"});
     ASSERT_TRUE(get());
     const auto before = std::make_unique<Model>(*m);
-    const std::string tooLarge = "The box \"Link 4 (Rocker)\" holds a number too large to use.\rPlease type a number there.";
+    const std::string tooLarge = "The box \"Link 4 (Rocker)\" holds a number too large to use.\rPlease type a smaller number there.";
     const std::string noNumber = "The box \"Link 4 (Rocker)\" holds no number.\rPlease type a number there.";
     const std::pair<std::string, std::string> cases[] = {{"1e400", tooLarge}, {"4e38", tooLarge},
                                                          {std::string(300, '7'), tooLarge}, {"abc", noNumber},

@@ -50,6 +50,7 @@ private slots:
     void aRefusedCalculationDrawsNothing();
     void aBoxWithoutAUsableNumberIsNamedOnce_data();
     void aBoxWithoutAUsableNumberIsNamedOnce();
+    void aNumberTooLargeAsksForASmallerOne();
     void aGroundLinkOfZeroIsRefused();
     void aPrinterThatCannotOpenIsReported();
 };
@@ -538,7 +539,7 @@ void InputScreenTest::aBoxWithoutAUsableNumberIsNamedOnce_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     const QString none = "The box \"%1\" holds no number.\rPlease type a number there.";
-    const QString large = "The box \"%1\" holds a number too large to use.\rPlease type a number there.";
+    const QString large = "The box \"%1\" holds a number too large to use.\rPlease type a smaller number there.";
     QTest::newRow("L1 empty") << 3 << "txt_Linkout(0)" << "" << none.arg("Link 1 mag");
     QTest::newRow("L1 letters") << 3 << "txt_Linkout(0)" << "abc" << none.arg("Link 1 mag");
     QTest::newRow("coupler distance") << 3 << "txt_Linkout(4)" << "abc" << none.arg("Dist to Coupler Pt");
@@ -590,6 +591,32 @@ void InputScreenTest::aGroundLinkOfZeroIsRefused() {
     QCOMPARE(s.f.ui.messages.size(), size_t(1));
     QVERIFY(s.f.ui.lastText().find("(L1, L2, L3 and L4) must be greater than zero") != std::string::npos);
     QVERIFY(!s.m.Calc_Done);
+}
+
+// Typed letter by letter and left with the mouse: a number beyond the
+// single range asks for a smaller number, a text without one for a number.
+void InputScreenTest::aNumberTooLargeAsksForASmallerOne() {
+    const std::pair<QString, std::string> cases[] = {
+        {"1e400", "The box \"Link 2 (Crank)\" holds a number too large to use.\rPlease type a smaller number there."},
+        {QString(60, '9'),
+         "The box \"Link 2 (Crank)\" holds a number too large to use.\rPlease type a smaller number there."},
+        {"abc", "The box \"Link 2 (Crank)\" holds no number.\rPlease type a number there."}};
+    for (const auto& [typed, message] : cases) {
+        InputScreen s;
+        QVERIFY(s.show());
+        QLineEdit* box = s.input->txt_Linkout[1];
+        QLineEdit* next = s.input->txt_Linkout[3];
+        const QString was = box->text();
+        const float l2 = s.m.L2;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QVERIFY(box->hasFocus());
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::mouseClick(next, Qt::LeftButton, {}, QPoint(4, next->height() / 2));
+        QCOMPARE(s.texts(), std::vector<std::string>{message});
+        QCOMPARE(box->text(), was);
+        QCOMPARE(s.m.L2, l2);
+    }
 }
 
 void InputScreenTest::aPrinterThatCannotOpenIsReported() {

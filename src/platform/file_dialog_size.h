@@ -1,0 +1,13 @@
+// The open and save dialogs as large as their font needs: the file list's
+// columns and the side panel's entries whole, within the display.
+#pragma once
+
+class QFileDialog;
+
+namespace vantrel {
+
+// Call before showing the dialog: it takes its size as it shows, once its
+// parts are laid out, and stays centred where Qt placed it.
+void SizeFromFont(QFileDialog& dialog);
+
+}  // namespace vantrel
