@@ -102,6 +102,10 @@ private slots:
 
         const QStringList pages = QDir(":/help").entryList({"*.html"});
         QVERIFY2(pages.size() >= 18, "the help pages are in the program");
+        for (const auto& [page, screens] : PageScreens) {
+            QVERIFY2(pages.contains(page), qPrintable(page));
+            for (const std::string& name : screens) QVERIFY2(onScreens.contains(name), name.c_str());
+        }
         int quoted = 0;
         QStringList missing;
         for (const QString& page : pages) {
