@@ -56,11 +56,20 @@ Captions ScreenCaptions(test::ProgramFixture& f) {
 
 // The screens a page is about; a page not listed is about the whole program.
 const std::map<QString, std::vector<std::string>> PageScreens = {
-    {"linkage_data.html", {"frm_Inputnew", "frm_Animate"}},
-    {"calculation.html", {"frm_Inputnew"}},
     {"animate.html", {"frm_Animate"}},
+    {"balance.html", {"frm_HomeScreen", "frm_Balance"}},
+    {"calculation.html", {"frm_Inputnew"}},
+    {"cognates.html", {"frm_HomeScreen", "frm_Inputnew", "frm_Cayley"}},
+    {"dynamics.html", {"frm_HomeScreen", "frm_MassProp"}},
+    {"examples.html", {"frm_HomeScreen", "frm_Animate"}},
+    {"export.html", {"frm_HomeScreen"}},
     {"fft.html", {"frm_HomeScreen", "frm_FFT"}},
+    {"file_menu.html", {"frm_HomeScreen"}},
+    {"import.html", {"frm_HomeScreen", "frm_Inputnew"}},
+    {"linkage_data.html", {"frm_Inputnew", "frm_Animate"}},
     {"print.html", {"frm_HomeScreen", "frm_PrintSelect"}},
+    {"synthesis.html", {"frm_HomeScreen", "frm_Synth2A", "frm_Synth2B", "frm_Synth3"}},
+    {"units.html", {"frm_HomeScreen"}},
 };
 
 QSet<QString> CaptionsFor(const Captions& captions, const QString& page) {
