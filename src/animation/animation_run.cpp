@@ -69,6 +69,19 @@ std::optional<std::chrono::nanoseconds> AnimationRun::Tick() {
     return std::nullopt;
 }
 
+void AnimationRun::Stop() {
+    if (!running_) return;
+    running_ = false;
+    if (on_screen_ < 0) return;
+    // The erase passes before it cut into the axes and whatever else the
+    // frames crossed: the position is drawn again as at rest, with its
+    // curve, pivots and axes.
+    int shown = on_screen_;
+    on_screen_ = -1;
+    a_.Cur_Color = a_.Draw_Color;
+    a_.DrawLinkage(*screen_, shown);
+}
+
 void AnimationRun::Begin_Cycle() {
     screen_->Picture1().Clear();
     a_.Drawpivots(*screen_);

@@ -21,8 +21,8 @@ public:
     void Animate(DrawingScreen& screen);
     // Draws on to the next wait and returns it, or nothing once the run has ended.
     std::optional<std::chrono::nanoseconds> Tick();
-    // Ends the run where it is; the picture keeps what was drawn.
-    void Stop() { running_ = false; }
+    // Ends the run where it is, with the position on the picture drawn whole.
+    void Stop();
     bool Running() const { return running_; }
 
 private:

@@ -72,8 +72,11 @@ void ClientArea::layOut() {
     } else {
         const double designWidth = design_.width() / TwipsPerPixel();
         const double designHeight = design_.height() / TwipsPerPixel();
+        // The layout keeps to the top: height to spare (a screen made taller
+        // by the aspect correction) stays below the controls, width to spare
+        // is shared left and right.
         scale_ = std::min(width() / designWidth, height() / designHeight);
-        offset_ = {(width() - designWidth * scale_) / 2, (height() - designHeight * scale_) / 2};
+        offset_ = {(width() - designWidth * scale_) / 2, 0};
     }
     for (QWidget* control : findChildren<QWidget*>())
         if (control->property(TwipsPlace).isValid()) Place(control);

@@ -1,6 +1,7 @@
 // A screen's client area. The controls placed on it in twips keep their
 // design proportions: when the area is larger or smaller than its design
-// size they are laid out again at one scale for both directions, centred.
+// size they are laid out again at one scale for both directions, from the
+// top and centred across.
 #pragma once
 
 #include <QPointF>

@@ -133,6 +133,21 @@ TEST_F(AnimationLoop, CentrodesFollowEachErasePass) {
     EXPECT_EQ(drawn[2], "fig0W ?K ?R piv fig1M | wait");
 }
 
+// Stopped mid-cycle, the position on the picture is drawn again as at rest,
+// so that the axes the erase passes cut are whole.
+TEST_F(AnimationLoop, AStopMidCycleDrawsThePositionShownWhole) {
+    for (const char* trace : {"N", "Y"}) {
+        b.m->Trace_Opt = trace;
+        run.Animate(b.screen);
+        ASSERT_TRUE(run.Tick());
+        ASSERT_TRUE(run.Tick());
+        b.calls().clear();
+        run.Stop();
+        EXPECT_EQ(Describe(b.calls(), b.animation, *b.m), "piv axes curve fig1M piv axes") << "trace " << trace;
+        EXPECT_EQ(b.animation.Shown_Index, 1);
+    }
+}
+
 TEST_F(AnimationLoop, StopEndsTheRunWhereItIs) {
     run.Animate(b.screen);
     ASSERT_TRUE(run.Tick());

@@ -1,6 +1,6 @@
 // Screens resized by the user or the sizing routines: the controls placed in
-// twips keep the design proportions, centred, and a screen cannot be made
-// smaller than its design size.
+// twips keep the design proportions, from the top and centred across, and a
+// screen cannot be made smaller than its design size.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
@@ -88,22 +88,22 @@ private slots:
         QCOMPARE(s.label->geometry(), QRect(100, 50, 100, 50));
     }
 
-    void aLargerScreenScalesTheLayoutAtOneScaleCentred_data() {
+    void aLargerScreenScalesTheLayoutAtOneScaleFromTheTop_data() {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QRect>("button");
         QTest::addColumn<QRect>("label");
         QTest::addColumn<QRect>("panel");
         QTest::newRow("twice, same shape") << QSize(800, 400) << QRect(600, 320, 200, 80) << QRect(200, 100, 200, 100)
                                            << QRect(0, 0, 400, 200);
-        // 1.5 times across, twice down: scaled 1.5, 50 pixels free above and below
-        QTest::newRow("taller") << QSize(600, 400) << QRect(450, 290, 150, 60) << QRect(150, 75, 150, 75)
-                                << QRect(0, 50, 300, 150);
+        // 1.5 times across, twice down: scaled 1.5 from the top, 100 pixels free below
+        QTest::newRow("taller") << QSize(600, 400) << QRect(450, 240, 150, 60) << QRect(150, 75, 150, 75)
+                                << QRect(0, 0, 300, 150);
         // twice down, 2.5 times across: scaled 2, 100 pixels free left and right
         QTest::newRow("wider") << QSize(1000, 400) << QRect(700, 320, 200, 80) << QRect(200, 100, 200, 100)
                                << QRect(100, 0, 400, 200);
     }
 
-    void aLargerScreenScalesTheLayoutAtOneScaleCentred() {
+    void aLargerScreenScalesTheLayoutAtOneScaleFromTheTop() {
         QFETCH(QSize, client);
         QFETCH(QRect, button);
         QFETCH(QRect, label);

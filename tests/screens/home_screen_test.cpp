@@ -3,9 +3,12 @@
 // aspect-ratio question and the User menu.
 #include <QPushButton>
 #include <QtTest>
+#include <map>
 
+#include "model/initialize.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
+#include "screens/input/frm_inputnew.h"
 #include "screens/quit.h"
 #include "screens/user.h"
 
@@ -168,6 +171,43 @@ private slots:
         QVERIFY(!f->ctx.screen.Aspect_Corrected);
         QCOMPARE(f->ctx.screen.Screen_Scale, 1.0f);
         QVERIFY(qAbs(home->Height() - 9480) <= 8);
+    }
+
+    // The correction makes the screens taller at the same width: every control
+    // keeps its place, the home screen's button row at the top, and the extra
+    // height is left below, on the home and the input screen alike.
+    void theAspectCorrectionAddsItsHeightBelowTheControls() {
+        Initialize(f->m, f->hooks, f->ui);
+        auto& input = f->ctx.form<frm_Inputnew>();
+        auto placesOf = [](Form& screen) {
+            std::map<QString, QRect> places;
+            for (const QWidget* control : screen.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                places[control->objectName()] = control->geometry();
+            return places;
+        };
+        home->Show();
+        input.Show();
+        const auto homePlaces = placesOf(*home), inputPlaces = placesOf(input);
+        const int homeHeight = home->Client()->height(), inputHeight = input.Client()->height();
+        input.Hide();
+
+        f->ui.answers = {MsgAnswer::Ok};
+        home->mnu_Aspect->trigger();
+        input.Show();
+        QCOMPARE(home->cmd_Input->y(), 0);
+        struct Before {
+            Form* screen;
+            const std::map<QString, QRect>& places;
+            int height;
+        };
+        for (const auto& [screen, places, height] :
+             {Before{home, homePlaces, homeHeight}, Before{&input, inputPlaces, inputHeight}}) {
+            // 1.28 times the design height (1.6 / 1.25), less the menu bar and frame.
+            QVERIFY(screen->Client()->height() > height * 1.25);
+            for (const auto& [name, place] : placesOf(*screen))
+                QVERIFY2(place == places.at(name), qPrintable(QString::fromStdString(screen->Name()) + "." + name));
+        }
+        input.Hide();
     }
 
     void aDisplayOfRatioOnePointSixOnlyGetsTheInformation() {

@@ -118,7 +118,9 @@ void frm_Animate::Build_Controls() {
         if (k < 3) txt_initial.add(k, Entered_Box(fra_Initial, Indexed("txt_initial", k), 1850, y, 1000, 230));
     }
     lbl_Omega = Label(fra_Initial, "lbl_Omega", "", 1850, 230 + 3 * 230, 1000, 230);
-    lbl_camdriven = Label(c, "lbl_camdriven", "", 7300, 4040, 4310, 1200);
+    // The imported-drive note takes the place of the rows it hides.
+    lbl_camdriven = Label(fra_Initial, "lbl_camdriven", "", 120, 280, 4070, 860);
+    lbl_camdriven->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_camdriven->setWordWrap(true);
 
     auto* show = Frame(c, "fra_Show", "Show", 7300, 5280, 2120, 1150);

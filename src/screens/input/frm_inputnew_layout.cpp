@@ -93,7 +93,10 @@ void frm_Inputnew::Build_Controls() {
         lbl_Unit.add(k, Label(initial, Indexed("lbl_Unit", k), rowUnits[k], 3150, y, 900));
     }
     txt_Thetazero = Box(initial, "txt_Thetazero", 1950, 240 + 5 * 270);
-    lbl_camdriven = Label(c, "lbl_camdriven", "", 120, 3150, 4560, 1900);
+    // The imported-drive note takes the place of the range and speed rows,
+    // above the rows the linkage-driven mode still shows.
+    lbl_camdriven = Label(initial, "lbl_camdriven", "", 120, 240, 4320, 1050);
+    lbl_camdriven->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_camdriven->setWordWrap(true);
     lbl_camdriven->hide();
 

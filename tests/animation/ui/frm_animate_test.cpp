@@ -241,6 +241,25 @@ private slots:
         QCOMPARE(s.Drawing().Shown_Index, 0);
     }
 
+    // Escape mid-cycle leaves the picture whole, as the step bar draws the
+    // position shown: no axis cut by an erased frame, nothing half erased.
+    void escapeLeavesThePositionShownWhole() {
+        AnimateBench f;
+        auto& s = f.Shown();
+        s.cmb_wait->setEditText("100");
+        s.hsc_speed->setValue(32767 - 6000);  // 60 ms a frame
+        QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(s.Drawing().Shown_Index >= 5, 5000);
+        QVERIFY(s.Animating());
+        QTest::keyClick(&s, Qt::Key_Escape);
+        QVERIFY(!s.Animating());
+        const int shown = s.Drawing().Shown_Index;
+        const QImage stopped = s.Picture1->Image().copy();
+        s.hsc_step->setValue(shown);
+        QCOMPARE(s.Drawing().Shown_Index, shown);
+        QVERIFY(stopped == s.Picture1->Image());
+    }
+
     void closingStopsARunAndKeepsTheScreen() {
         AnimateBench f;
         auto& s = f.Shown();
