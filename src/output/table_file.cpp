@@ -59,6 +59,7 @@ std::optional<std::string> Save_Table_File(Ui& ui, const ResultTable& table, con
     request.title = "Save the Data";
     request.filter = "(*.dat)|*.dat";
     request.fileName = facts.modelName + ".dat";
+    request.initialDir = facts.folder;
     const std::optional<std::string> chosen = ui.SaveFileDialog(request);
     if (!chosen) return std::nullopt;
     const std::string path = With_Dat_Suffix(*chosen);

@@ -370,6 +370,14 @@ TEST_F(TableSave, WritesTheFileWithTheDatSuffixAndOffersTheModelName) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The dialog starts where the model's file is, as the model-file dialogs do.
+TEST_F(TableSave, TheDialogStartsInTheModelFilesFolder) {
+    m->File_Path = (folder / "crank.vtr").string();
+    EXPECT_FALSE(Save_Table_File(ui, Table(), Table_Facts(*m, "12-14-2026", "09:30:00")));
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.dialogs[0].initialDir, folder.string() + "/");
+}
+
 // A link chosen as the table file, its target not yet there: the target
 // gets the table and the link stays.
 TEST_F(TableSave, WritesThroughALinkToAFileNotYetThere) {
