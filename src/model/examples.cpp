@@ -71,9 +71,9 @@ const ExampleLinkage TestlinkagevtrlData{
     .assemblyMode = 1, .omega2 = 10, .minTheta = "0", .maxTheta = "360", .deltaTheta = "10",
     .spareAngle = 120, .showsTimeInputs = true,
     .synthesis = SynthesisInputs{.P21x = -0.575f, .P21y = 0.803f, .P31x = -1.928f, .P31y = 0.553f,
-                  .Alpha2 = -8.686f, .Alpha3 = -10.961f, .Beta2 = 45, .Beta3 = 90, .Gamma2 = 3.355f,
-                  .Gamma3 = 14.972f, .O2x = -2.264f, .O2y = -5.279f, .O4x = 7.111f, .O4y = -5.279f,
-                  .Theta = 30, .Phi = 83}};
+                                 .Alpha2 = -8.686f, .Alpha3 = -10.961f, .Beta2 = 45, .Beta3 = 90, .Gamma2 = 3.355f,
+                                 .Gamma3 = 14.972f, .O2x = -2.264f, .O2y = -5.279f, .O4x = 7.111f, .O4y = -5.279f,
+                                 .Theta = 30, .Phi = 83}};
 
 const ExampleLinkage TestlinkageOldData{
     .label = "Testlinkage_old", .name = "Testlink", .description = GrashofCrankRocker, .grashofCode = "Y",
@@ -92,9 +92,9 @@ const ExampleLinkage RobertsData{
     .L1 = 2, .L2 = 1, .L3 = 1, .L4 = 1, .Rpa = 1.5f, .Delta3_Deg = -70.529f,
     .assemblyMode = 1, .omega2 = 1, .minTheta = "49", .maxTheta = "69", .deltaTheta = "2", .spareAngle = 75,
     .synthesis = SynthesisInputs{.P21x = -0.244f, .P21y = 0.013f, .P31x = -0.542f, .P31y = 0.029f,
-                  .Alpha2 = -11.34f, .Alpha3 = -22.19f, .Beta2 = 11.97f, .Beta3 = 23.97f, .Gamma2 = 2.78f,
-                  .Gamma3 = 9.96f, .O2x = -1.712f, .O2y = 0, .O4x = 0.288f, .O4y = 0,
-                  .Theta = 29, .Phi = -60, .Sigma = 101.5f, .Xi = -88.73f}};
+                                 .Alpha2 = -11.34f, .Alpha3 = -22.19f, .Beta2 = 11.97f, .Beta3 = 23.97f,
+                                 .Gamma2 = 2.78f, .Gamma3 = 9.96f, .O2x = -1.712f, .O2y = 0, .O4x = 0.288f, .O4y = 0,
+                                 .Theta = 29, .Phi = -60, .Sigma = 101.5f, .Xi = -88.73f}};
 
 const ExampleLinkage WattsData{
     .label = "Watts", .name = "Watts",
@@ -108,9 +108,9 @@ const ExampleLinkage ChebychevData{
     .L1 = 2, .L2 = 2.5f, .L3 = 1, .L4 = 2.5f, .Rpa = 0.5f, .Delta3_Deg = 0,
     .assemblyMode = 2, .omega2 = 1, .minTheta = "37", .maxTheta = "90", .deltaTheta = "1", .spareAngle = 90,
     .synthesis = SynthesisInputs{.P21x = -1.12f, .P21y = 0, .P31x = -1.784f, .P31y = -0.003f,
-                  .Alpha2 = 97.41f, .Alpha3 = 158.18f, .Beta2 = 26, .Beta3 = 52, .Gamma2 = 36.05f,
-                  .Gamma3 = 43.89f, .O2x = -1.784f, .O2y = -2.003f, .O4x = 0.22f, .O4y = -2.003f,
-                  .Theta = 38, .Phi = 0, .Sigma = 99.29f, .Xi = -68.46f}};
+                                 .Alpha2 = 97.41f, .Alpha3 = 158.18f, .Beta2 = 26, .Beta3 = 52, .Gamma2 = 36.05f,
+                                 .Gamma3 = 43.89f, .O2x = -1.784f, .O2y = -2.003f, .O4x = 0.22f, .O4y = -2.003f,
+                                 .Theta = 38, .Phi = 0, .Sigma = 99.29f, .Xi = -68.46f}};
 
 const ExampleLinkage HoekensData{
     .label = "Hoekens", .name = "Hoeckens",
@@ -119,9 +119,9 @@ const ExampleLinkage HoekensData{
     .assemblyMode = 1, .omega2 = 10, .minTheta = "0", .maxTheta = "360", .deltaTheta = "10", .spareAngle = 50,
     .selectsInchLabels = true,
     .synthesis = SynthesisInputs{.P21x = 43.8f, .P21y = -9.13f, .P31x = 58.38f, .P31y = -19.04f,
-                  .Alpha2 = -23.15f, .Alpha3 = -36.07f, .Beta2 = 25, .Beta3 = 50, .Gamma2 = -19.1f,
-                  .Gamma3 = -22.82f, .O2x = -50, .O2y = -122.74f, .O4x = 0, .O4y = -122.74f,
-                  .Theta = 0, .Phi = 0, .Sigma = 101.5f, .Xi = 78.43f}};
+                                 .Alpha2 = -23.15f, .Alpha3 = -36.07f, .Beta2 = 25, .Beta3 = 50, .Gamma2 = -19.1f,
+                                 .Gamma3 = -22.82f, .O2x = -50, .O2y = -122.74f, .O4x = 0, .O4y = -122.74f,
+                                 .Theta = 0, .Phi = 0, .Sigma = 101.5f, .Xi = 78.43f}};
 
 // Clears what the previous model may have left and an example does not set
 // itself (mass properties, loads, an imported drive or torque), so nothing of

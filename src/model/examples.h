@@ -12,8 +12,8 @@ namespace vantrel {
 // no imported drive or torque; synthesis inputs it has none of stay, their
 // lengths made inches like its own), loads the example's geometry, circuit,
 // crank speed, crank range and texts, refreshes Link and writes the range
-// into the input screen. It calculates nothing and
-// leaves Calc_Type 1..3, N_Steps, the results and their flags to the caller.
+// into the input screen. It calculates nothing and leaves Calc_Type 1..3,
+// N_Steps, the results and their flags to the caller.
 // A run-time error is reported under the loader's name.
 void Testlinkage(Model& m, Hooks& hooks, Ui& ui);
 void Testlinkagevtrl(Model& m, Hooks& hooks, Ui& ui);
