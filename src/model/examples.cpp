@@ -19,12 +19,14 @@ struct MassProperties {
     std::array<float, 3> mass, inertia, cgDistance, cgAngleDeg;
 };
 
-// Lengths in inches, angles in degrees; zero where the example has none.
+// Lengths in inches, angles in degrees. Where an example has no value of
+// its own the previous model's stays.
 struct SynthesisInputs {
     float P21x = 0, P21y = 0, P31x = 0, P31y = 0;
     float Alpha2 = 0, Alpha3 = 0, Beta2 = 0, Beta3 = 0, Gamma2 = 0, Gamma3 = 0;
     float O2x = 0, O2y = 0, O4x = 0, O4y = 0;
-    float Theta = 0, Phi = 0, Sigma = 0, Xi = 0, Smag = 0, Zmag = 0;
+    float Theta = 0, Phi = 0;
+    std::optional<float> Sigma, Xi, Smag, Zmag;
 };
 
 struct ExampleLinkage {
@@ -40,7 +42,7 @@ struct ExampleLinkage {
     bool showsTimeInputs = false;
     bool selectsInchLabels = false;
     std::optional<MassProperties> massProperties = std::nullopt;  // otherwise Default_Mass_Props
-    SynthesisInputs synthesis = {};
+    std::optional<SynthesisInputs> synthesis = std::nullopt;       // otherwise the previous model's
 };
 
 constexpr const char* GrashofCrankRocker = "A Grashof Crank-Rocker Linkage";
@@ -68,10 +70,10 @@ const ExampleLinkage TestlinkagevtrlData{
     .L1 = 9.375f, .L2 = 2, .L3 = 8.625f, .L4 = 7, .Rpa = 4.376f, .Delta3_Deg = 39.5f,
     .assemblyMode = 1, .omega2 = 10, .minTheta = "0", .maxTheta = "360", .deltaTheta = "10",
     .spareAngle = 120, .showsTimeInputs = true,
-    .synthesis = {.P21x = -0.575f, .P21y = 0.803f, .P31x = -1.928f, .P31y = 0.553f,
-                  .Alpha2 = -8.686f, .Alpha3 = -10.961f, .Beta2 = 45, .Beta3 = 90, .Gamma2 = 3.355f,
-                  .Gamma3 = 14.972f, .O2x = -2.264f, .O2y = -5.279f, .O4x = 7.111f, .O4y = -5.279f,
-                  .Theta = 30, .Phi = 83}};
+    .synthesis = SynthesisInputs{.P21x = -0.575f, .P21y = 0.803f, .P31x = -1.928f, .P31y = 0.553f,
+                                 .Alpha2 = -8.686f, .Alpha3 = -10.961f, .Beta2 = 45, .Beta3 = 90, .Gamma2 = 3.355f,
+                                 .Gamma3 = 14.972f, .O2x = -2.264f, .O2y = -5.279f, .O4x = 7.111f, .O4y = -5.279f,
+                                 .Theta = 30, .Phi = 83}};
 
 const ExampleLinkage TestlinkageOldData{
     .label = "Testlinkage_old", .name = "Testlink", .description = GrashofCrankRocker, .grashofCode = "Y",
@@ -89,10 +91,10 @@ const ExampleLinkage RobertsData{
     .description = "Roberts Straight Line Linkage - Non-Grashof Triple Rocker", .grashofCode = "N",
     .L1 = 2, .L2 = 1, .L3 = 1, .L4 = 1, .Rpa = 1.5f, .Delta3_Deg = -70.529f,
     .assemblyMode = 1, .omega2 = 1, .minTheta = "49", .maxTheta = "69", .deltaTheta = "2", .spareAngle = 75,
-    .synthesis = {.P21x = -0.244f, .P21y = 0.013f, .P31x = -0.542f, .P31y = 0.029f,
-                  .Alpha2 = -11.34f, .Alpha3 = -22.19f, .Beta2 = 11.97f, .Beta3 = 23.97f, .Gamma2 = 2.78f,
-                  .Gamma3 = 9.96f, .O2x = -1.712f, .O2y = 0, .O4x = 0.288f, .O4y = 0,
-                  .Theta = 29, .Phi = -60, .Sigma = 101.5f, .Xi = -88.73f}};
+    .synthesis = SynthesisInputs{.P21x = -0.244f, .P21y = 0.013f, .P31x = -0.542f, .P31y = 0.029f,
+                                 .Alpha2 = -11.34f, .Alpha3 = -22.19f, .Beta2 = 11.97f, .Beta3 = 23.97f,
+                                 .Gamma2 = 2.78f, .Gamma3 = 9.96f, .O2x = -1.712f, .O2y = 0, .O4x = 0.288f, .O4y = 0,
+                                 .Theta = 29, .Phi = -60, .Sigma = 101.5f, .Xi = -88.73f}};
 
 const ExampleLinkage WattsData{
     .label = "Watts", .name = "Watts",
@@ -105,10 +107,10 @@ const ExampleLinkage ChebychevData{
     .description = "Chebychev Straight Line Linkage - Grashof Double Rocker", .grashofCode = "Y",
     .L1 = 2, .L2 = 2.5f, .L3 = 1, .L4 = 2.5f, .Rpa = 0.5f, .Delta3_Deg = 0,
     .assemblyMode = 2, .omega2 = 1, .minTheta = "37", .maxTheta = "90", .deltaTheta = "1", .spareAngle = 90,
-    .synthesis = {.P21x = -1.12f, .P21y = 0, .P31x = -1.784f, .P31y = -0.003f,
-                  .Alpha2 = 97.41f, .Alpha3 = 158.18f, .Beta2 = 26, .Beta3 = 52, .Gamma2 = 36.05f,
-                  .Gamma3 = 43.89f, .O2x = -1.784f, .O2y = -2.003f, .O4x = 0.22f, .O4y = -2.003f,
-                  .Theta = 38, .Phi = 0, .Sigma = 99.29f, .Xi = -68.46f}};
+    .synthesis = SynthesisInputs{.P21x = -1.12f, .P21y = 0, .P31x = -1.784f, .P31y = -0.003f,
+                                 .Alpha2 = 97.41f, .Alpha3 = 158.18f, .Beta2 = 26, .Beta3 = 52, .Gamma2 = 36.05f,
+                                 .Gamma3 = 43.89f, .O2x = -1.784f, .O2y = -2.003f, .O4x = 0.22f, .O4y = -2.003f,
+                                 .Theta = 38, .Phi = 0, .Sigma = 99.29f, .Xi = -68.46f}};
 
 const ExampleLinkage HoekensData{
     .label = "Hoekens", .name = "Hoeckens",
@@ -116,10 +118,10 @@ const ExampleLinkage HoekensData{
     .L1 = 2, .L2 = 1, .L3 = 2.5f, .L4 = 2.5f, .Rpa = 5, .Delta3_Deg = 0,
     .assemblyMode = 1, .omega2 = 10, .minTheta = "0", .maxTheta = "360", .deltaTheta = "10", .spareAngle = 50,
     .selectsInchLabels = true,
-    .synthesis = {.P21x = 43.8f, .P21y = -9.13f, .P31x = 58.38f, .P31y = -19.04f,
-                  .Alpha2 = -23.15f, .Alpha3 = -36.07f, .Beta2 = 25, .Beta3 = 50, .Gamma2 = -19.1f,
-                  .Gamma3 = -22.82f, .O2x = -50, .O2y = -122.74f, .O4x = 0, .O4y = -122.74f,
-                  .Theta = 0, .Phi = 0, .Sigma = 101.5f, .Xi = 78.43f}};
+    .synthesis = SynthesisInputs{.P21x = 43.8f, .P21y = -9.13f, .P31x = 58.38f, .P31y = -19.04f,
+                                 .Alpha2 = -23.15f, .Alpha3 = -36.07f, .Beta2 = 25, .Beta3 = 50, .Gamma2 = -19.1f,
+                                 .Gamma3 = -22.82f, .O2x = -50, .O2y = -122.74f, .O4x = 0, .O4y = -122.74f,
+                                 .Theta = 0, .Phi = 0, .Sigma = 101.5f, .Xi = 78.43f}};
 
 // Clears what the previous model may have left and an example does not set
 // itself (mass properties, loads, an imported drive or torque), so nothing of
@@ -155,8 +157,23 @@ void SetMassProperties(Model& m, const MassProperties& p) {
     }
 }
 
+// A length of the previous model in inches, as the example's own are.
+float KeptLength(float length, int previousSystem) {
+    if (previousSystem == UnitSystem::FtLbS) return float(length * Factors_Ft_To_In().Length);
+    if (previousSystem >= UnitSystem::MKgS && previousSystem <= UnitSystem::MmKgS)
+        return float(length * Factors_SI_To_In().Length);
+    return length;
+}
+
+// The synthesis inputs stay where the example has none, as lengths: in inches.
+void KeepSynthesisLengths(Model& m, int previousSystem) {
+    for (float* length : {&m.P1x, &m.P1y, &m.P21x, &m.P21y, &m.P31x, &m.P31y, &m.Synth_O2x, &m.Synth_O2y,
+                          &m.Synth_O4x, &m.Synth_O4y, &m.Smag, &m.Zmag})
+        *length = KeptLength(*length, previousSystem);
+}
+
 void SetSynthesisInputs(Model& m, const SynthesisInputs& s) {
-    // No example has a precision point 1 of its own.
+    // The examples' pivots are placed with precision point 1 at the origin.
     m.P1x = m.P1y = 0;
     m.P21x = s.P21x;
     m.P21y = s.P21y;
@@ -174,13 +191,14 @@ void SetSynthesisInputs(Model& m, const SynthesisInputs& s) {
     m.Synth_O4y = s.O4y;
     m.Synth_Theta = s.Theta;
     m.Phi = s.Phi;
-    m.Sigma = s.Sigma;
-    m.Xi = s.Xi;
-    m.Smag = s.Smag;
-    m.Zmag = s.Zmag;
+    if (s.Sigma) m.Sigma = *s.Sigma;
+    if (s.Xi) m.Xi = *s.Xi;
+    if (s.Smag) m.Smag = *s.Smag;
+    if (s.Zmag) m.Zmag = *s.Zmag;
 }
 
 void WriteExample(Model& m, Hooks& hooks, const ExampleLinkage& e) {
+    const int previousSystem = m.Units;
     ForgetPreviousModel(m);
     m.Cam_Driven = false;
     m.Model_Name = e.name;
@@ -220,7 +238,8 @@ void WriteExample(Model& m, Hooks& hooks, const ExampleLinkage& e) {
         SetMassProperties(m, *e.massProperties);
     else
         Default_Mass_Props(m);
-    SetSynthesisInputs(m, e.synthesis);
+    KeepSynthesisLengths(m, previousSystem);
+    if (e.synthesis) SetSynthesisInputs(m, *e.synthesis);
 }
 
 void LoadExample(Model& m, Hooks& hooks, Ui& ui, const ExampleLinkage& e) {

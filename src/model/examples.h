@@ -9,10 +9,11 @@
 namespace vantrel {
 
 // Each loader starts from a clean slate (default mass properties, no loads,
-// no imported drive or torque, no synthesis inputs but its own), loads the
-// example's geometry, circuit, crank speed, crank range and texts, refreshes
-// Link and writes the range into the input screen. It calculates nothing and
-// leaves Calc_Type 1..3, N_Steps, the results and their flags to the caller.
+// no imported drive or torque; synthesis inputs it has none of stay, their
+// lengths made inches like its own), loads the example's geometry, circuit,
+// crank speed, crank range and texts, refreshes Link and writes the range
+// into the input screen. It calculates nothing and leaves Calc_Type 1..3,
+// N_Steps, the results and their flags to the caller.
 // A run-time error is reported under the loader's name.
 void Testlinkage(Model& m, Hooks& hooks, Ui& ui);
 void Testlinkagevtrl(Model& m, Hooks& hooks, Ui& ui);

@@ -82,6 +82,9 @@ public:
 
     // Centres the input screen and shows it modally, after a model or drive was read.
     virtual void ShowInputScreen() {}
+    // The same, telling `notice` (when not empty) over the screen once it
+    // shows the model.
+    virtual void ShowInputScreenWithNotice(const std::string& /*notice*/) { ShowInputScreen(); }
 
     // The dynamics screen after a torque import: the torque box of a link and
     // Solve enabled again, and the torque check box cleared.

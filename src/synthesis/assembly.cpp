@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "base/angle_constants.h"
 #include "base/math.h"
@@ -94,10 +97,13 @@ float ThroughPositionTwo(float beta2, float beta3) {
 CrankAngles SetCrankRange(Model& m, bool twoPosition, float thetaW) {
     const float rotation = twoPosition ? m.Beta2 : ThroughPositionTwo(m.Beta2, m.Beta3);
     const CrankAngles crank{thetaW, thetaW + m.Beta2, thetaW + rotation};
-    m.Min_Theta_Deg = std::min(crank.first, crank.last);
-    m.Max_Theta_Deg = std::max(crank.first, crank.last);
+    // In hundredths of a degree, as the input screen shows the range and
+    // reads it back, so that every later showing has the same texts.
+    const auto hundredths = [](float degrees) { return float(FNRound(degrees, 2)); };
+    m.Min_Theta_Deg = hundredths(std::min(crank.first, crank.last));
+    m.Max_Theta_Deg = hundredths(std::max(crank.first, crank.last));
     // Three positions: the run visits positions 1 and 3 and the middle of the range.
-    m.Delta_Theta_Deg = std::abs(twoPosition ? rotation : rotation / 2);
+    m.Delta_Theta_Deg = hundredths(std::abs(twoPosition ? rotation : rotation / 2));
     const float speed = std::abs(m.Omega2_Input);
     m.Omega2_Input = rotation < 0 ? -speed : speed;
     m.Omega2 = m.Omega2_Input;
@@ -110,6 +116,16 @@ CrankAngles SetCrankRange(Model& m, bool twoPosition, float thetaW) {
     return crank;
 }
 
+// The first link with no length at the precision lengths are shown with
+// ("L1" to "L4"), or nothing: such a linkage cannot be drawn or moved.
+std::optional<std::string> LinkWithoutLength(const Model& m) {
+    const float factor = Length_Scale(m.Units);
+    const std::pair<const char*, float> links[] = {{"L1", m.L1}, {"L2", m.L2}, {"L3", m.L3}, {"L4", m.L4}};
+    for (const auto& [name, length] : links)
+        if (FNRound(double(factor) * length, m.Len_Decimals) == 0) return name;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks) {
@@ -119,6 +135,12 @@ bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks) {
         auto built = std::make_unique<Model>(m);
         const bool twoPosition = built->Synth_Type == 1;
         const float thetaW = SetGeometry(*built, twoPosition);
+        if (const auto link = LinkWithoutLength(*built)) {
+            ui.MsgBox("Something is wrong - the synthesised linkage has a link of zero length (" + *link +
+                          ") - check your data. The linkage is not changed.",
+                      MsgStyle::Exclamation);
+            return false;
+        }
         const CrankAngles crank = SetCrankRange(*built, twoPosition, thetaW);
         const std::string summary = Summary(*built, twoPosition, crank);
         m = *built;

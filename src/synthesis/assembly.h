@@ -13,8 +13,9 @@ namespace vantrel {
 // away where needed for the range to pass Beta2) into the model, seeds its
 // cognates, hands it to the input and three-position screens, and shows the
 // summary. The results of the previous linkage are marked invalid and
-// Synth_Done is left clear for the caller to set. Returns false after a
-// reported error.
+// Synth_Done is left clear for the caller to set. Returns false, the model
+// unchanged, after a reported error or when a link of the linkage would have
+// no length (refused with a message).
 bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks);
 
 }  // namespace vantrel

@@ -31,14 +31,24 @@ CognateRow Shown_In_Usual_Range(CognateRow row) {
     return row;
 }
 
-// The crank range becomes the swing of cognate n, ends rounded inwards to
-// hundredths of a degree, in steps no longer than those of the seeded range.
+// The crank range becomes the swing of cognate n in whole hundredths of a
+// degree, as the input screen shows the range and reads it back: the ends
+// rounded inwards, then the end drawn in by the fewest hundredths that give
+// equal steps of whole hundredths, no longer than those of the seeded range.
 void RunOverTheSwing(Model& m, int n) {
     const CrankSpan& swing = m.Cognate_Range[n];
-    const float from = std::ceil(swing.Min_Deg * 100) / 100, to = std::floor(swing.Max_Deg * 100) / 100;
-    const float seededStep = std::abs(m.Cognate_Range[1].Step_Deg);
-    const int steps = seededStep > 0 ? std::max(1, int(std::ceil((to - from) / seededStep))) : 36;
-    Store_Crank_Range(m, from, to, (to - from) / steps, m.Omega2_Input);
+    const int from = int(std::ceil(swing.Min_Deg * 100)), to = int(std::floor(swing.Max_Deg * 100));
+    const float seededStep = std::abs(m.Cognate_Range[1].Step_Deg) * 100;
+    const int fewest = seededStep > 0 ? std::max(1, int(std::ceil((to - from) / seededStep))) : 36;
+    for (int span = to - from; span > 0; --span) {
+        for (int steps = fewest; steps <= 2 * fewest; ++steps) {
+            if (span % steps == 0) {
+                Store_Crank_Range(m, float(from) / 100, float(from + span) / 100, float(span / steps) / 100,
+                                  m.Omega2_Input);
+                return;
+            }
+        }
+    }
 }
 
 }  // namespace

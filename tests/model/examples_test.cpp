@@ -2,6 +2,8 @@
 // reads them back, and the clean slate each one starts from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <ostream>
 
@@ -95,7 +97,7 @@ TEST_P(ExampleTest, WritesItsRangeIntoTheInputScreenWhichReadsBackItsStepCount) 
 }
 
 // Fault mended: an example used to keep the previous model's mass
-// properties, loads, imported drive and synthesis inputs, perhaps in metres.
+// properties, loads and imported drive, perhaps in metres.
 TEST_P(ExampleTest, StartsFromACleanSlate) {
     m->Units = 3;
     for (int link = 1; link <= 4; ++link) {
@@ -107,7 +109,6 @@ TEST_P(ExampleTest, StartsFromACleanSlate) {
     m->Calc_Type = 5;
     m->Drive_Factor = 3;
     m->Arm_Angle = m->Drive_Offset = m->Cam_Radius = 9;
-    m->P1x = m->P21x = m->Synth_O2x = m->Sigma = m->Smag = 9;
     load();
 
     EXPECT_NE(m->Mass[3], 9);
@@ -129,11 +130,35 @@ TEST_P(ExampleTest, StartsFromACleanSlate) {
     EXPECT_EQ(m->Arm_Angle, 0);
     EXPECT_EQ(m->Drive_Offset, 0);
     EXPECT_EQ(m->Cam_Radius, 0);
-    EXPECT_EQ(m->P1x, 0);
-    EXPECT_NE(m->P21x, 9);
-    EXPECT_NE(m->Synth_O2x, 9);
-    EXPECT_NE(m->Sigma, 9);
-    EXPECT_NE(m->Smag, 9);
+}
+
+// Where the table of synthesis inputs has no value for an example, the
+// previous model's stays: a length in inches, like the example's own
+// (0.5 m = 19.685039 in), an angle as it was.
+TEST_P(ExampleTest, KeepsTheSynthesisInputsItHasNoneOf) {
+    struct Kept {
+        const char* loader;
+        bool all, angles, magnitudes;
+    };
+    const Kept table[] = {{"Testlinkage", false, false, false},   {"Testlinkagevtrl", false, true, true},
+                          {"Testlinkage_old", false, false, false}, {"Roberts", false, false, true},
+                          {"Watts", true, true, true},              {"Chebychev", false, false, true},
+                          {"Hoekens", false, false, true}};
+    const Kept& kept = *std::find_if(std::begin(table), std::end(table),
+                                     [](const Kept& k) { return std::string(k.loader) == GetParam().loader; });
+    constexpr float Inches = 19.685039f;
+    Select_Unit_System(*m, UnitSystem::MKgS);
+    m->P1x = m->P21x = m->Synth_O4y = m->Smag = m->Zmag = 0.5f;
+    m->Synth_Theta = m->Sigma = m->Xi = 33;
+    load();
+
+    const auto near = [](float value, float expected) { return std::abs(value - expected) < 1e-5f; };
+    EXPECT_EQ(near(m->Smag, Inches), kept.magnitudes) << m->Smag;
+    EXPECT_EQ(near(m->Zmag, Inches), kept.magnitudes) << m->Zmag;
+    EXPECT_EQ(m->Sigma == 33 && m->Xi == 33, kept.angles);
+    for (float value : {m->P1x, m->P21x, m->Synth_O4y}) EXPECT_EQ(near(value, Inches), kept.all) << value;
+    EXPECT_EQ(m->Synth_Theta == 33, kept.all);
+    if (!kept.all) EXPECT_EQ(m->P1x, 0);
 }
 
 TEST_P(ExampleTest, ALoaderTrapsARunTimeErrorUnderItsOwnName) {

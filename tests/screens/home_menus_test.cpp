@@ -19,6 +19,7 @@
 #include "program_fixture.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
+#include "synthesis/ui/frm_synth2a.h"
 
 namespace vantrel {
 
@@ -124,11 +125,13 @@ private slots:
         calculateOnInput();
         f->ui.chosenFiles = {path("link4.out"), path("model.plx")};
         home->mnu_Link_Data_Export->trigger();
+        QCOMPARE(f->m.Model_Name, std::string("Model_1"));
+        // The Pellion export alone names the model after its file.
         home->mnu_plx->trigger();
         QVERIFY(QFile::exists(folder.filePath("link4.out")));
         QVERIFY(QFile::exists(folder.filePath("model.plx")));
         QVERIFY(!f->m.Saved);
-        QCOMPARE(f->m.Model_Name, std::string("Model_1"));
+        QCOMPARE(f->m.Model_Name, std::string("model"));
         QVERIFY(!home->mnu_Export_Torque->isEnabled());  // until dynamics are solved
     }
 
@@ -255,9 +258,12 @@ private slots:
         QCOMPARE(visibleStatus(), shown);
     }
 
-    // After an example, New shows the default crank-rocker's own class and
-    // no toggle angles of the example's triple rocker.
-    void newShowsTheDefaultLinkagesOwnClass() {
+    // The toggle frame is the non-Grashof linkage's: the default crank-rocker
+    // shows none on first start, Watts' triple rocker shows it, and after New
+    // the default linkage has its own class and no frame again.
+    void theToggleFrameFollowsTheLinkagesClass() {
+        whileInputShown([this] { QVERIFY(!input().fra_toggle->isVisible()); });
+        home->cmd_Input_Click();
         whileInputShown([this] {
             QCOMPARE(input().lbl_Grashof->text(), QString("Non-Grashof"));
             QVERIFY(input().fra_toggle->isVisible());
@@ -270,6 +276,107 @@ private slots:
             QVERIFY(!input().fra_toggle->isVisible());
         });
         home->cmd_Input_Click();
+    }
+
+    // A synthesis calculated and left with "< Back" takes its pivot with it:
+    // the linkage loaded next shows its own O4 (an example; New; a model file
+    // saved while a synthesis was marked done), Calculate takes that linkage
+    // as it is, and the status claims no synthesis for it.
+    void aLinkageLoadedAfterASynthesisShowsItsOwnPivot_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("pivot");
+        QTest::addColumn<float>("L1");
+        QTest::newRow("Hoekens") << "Hoekens" << QStringList({"2", "0"}) << 2.0f;
+        QTest::newRow("New") << "New" << QStringList({"2.667", "0"}) << 2.667f;
+        QTest::newRow("Open") << "Open" << QStringList({"2.667", "0"}) << 2.667f;
+    }
+    void aLinkageLoadedAfterASynthesisShowsItsOwnPivot() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, pivot);
+        QFETCH(float, L1);
+        if (command == "Open") {
+            calculateOnInput();
+            f->m.Synth_Done = true;
+            f->ui.chosenFiles = {path("marked.vtr")};
+            home->mnu_Saveas->trigger();
+            QVERIFY(QFile::exists(folder.filePath("marked.vtr")));
+        }
+        test::Later([this] {
+            auto& synthesis = f->ctx.form<frm_Synth2A>();
+            QTest::mouseClick(synthesis.cmd_Calc, Qt::LeftButton);
+            QTest::mouseClick(synthesis.cmd_Cancel, Qt::LeftButton);
+        });
+        home->mnu_Twopos1->trigger();
+        QVERIFY(f->m.Synth_Done);
+        QVERIFY(std::abs(f->m.L1 - L1) > 1);
+        f->ui.messages.clear();
+
+        QStringList shown, status;
+        whileInputShown([&] {
+            shown = {input().txt_Linkout[15]->text(), input().txt_Linkout[16]->text()};
+            status = visibleStatus();
+            QTest::mouseClick(input().cmd_Calc, Qt::LeftButton);
+        });
+        if (command == "Hoekens") {
+            home->mnu_Hoekens->trigger();
+        } else if (command == "New") {
+            f->ui.answers = {MsgAnswer::Ok};
+            home->mnu_New->trigger();
+            home->cmd_Input_Click();
+        } else {
+            f->ui.chosenFiles = {path("marked.vtr")};
+            home->mnu_Open->trigger();
+        }
+        QCOMPARE(shown, pivot);
+        QVERIFY2(!status.contains("Synthesized"), qPrintable(status.join(", ")));
+        QCOMPARE(f->m.L1, L1);
+        QVERIFY(f->m.Calc_Done);
+        for (const auto& message : f->ui.messages)
+            QVERIFY2(message.text.find("successfully read") != std::string::npos ||
+                         message.text.starts_with("Please confirm"),
+                     message.text.c_str());
+    }
+
+    // Cognate 2 of Hoekens' linkage is a double-rocker: the notice of its
+    // swing comes over the input screen showing that cognate (ground Rpa L1 /
+    // L3 = 4, crank Rpa = 5), not over the home screen before it.
+    void theDoubleRockerNoticeComesOverTheInputScreen() {
+        whileInputShown();
+        home->mnu_Hoekens->trigger();
+        f->ui.messages.clear();
+        QStringList whileTold;
+        f->ui.whileShown = [&](const test::ShownMessage&) {
+            if (input().isVisible()) whileTold = {input().txt_Linkout[0]->text(), input().txt_Linkout[1]->text()};
+        };
+        whileInputShown();
+        home->mnu_Cog[2]->trigger();
+        f->ui.whileShown = nullptr;
+        QCOMPARE(int(f->ui.messages.size()), 1);
+        QVERIFY(f->ui.lastText().starts_with("Cognate 2 is a Grashof double-rocker."));
+        QCOMPARE(whileTold, QStringList({"4", "5"}));
+    }
+
+    // Cognate 2 of Hoekens' linkage (ground 4, crank 5, coupler 2, rocker 5)
+    // swings while the crank pin stays 3 to 7 from O4: cos theta = (41 -
+    // d^2) / 40 from 0.8 to -0.2, 36.8699 to 101.5370 deg. In hundredths,
+    // 36.87 to 101.53 (6466), in steps no longer than 10: 7 to 14 steps of
+    // whole hundredths first divide 6464, 8 steps of 8.08 to 101.51. The
+    // input screen shows that range, also when the user comes back to it.
+    void aCognatesSwingReachesTheInputScreenInHundredths() {
+        whileInputShown();
+        home->mnu_Hoekens->trigger();
+        const QStringList swing{"36.87", "101.51", "8.08"};
+        const auto range = [this] {
+            return QStringList({input().txt_initial[0]->text(), input().txt_initial[1]->text(),
+                                input().txt_initial[2]->text()});
+        };
+        QStringList shown;
+        whileInputShown([&] { shown = range(); });
+        home->mnu_Cog[2]->trigger();
+        QCOMPARE(shown, swing);
+        whileInputShown([&] { shown = range(); });
+        home->cmd_Input_Click();
+        QCOMPARE(shown, swing);
     }
 
     // Every screen is there: the model menus are on, and the Fourier command

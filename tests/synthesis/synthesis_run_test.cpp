@@ -61,12 +61,14 @@ struct SynthesisRunTest : SynthesisFixture {
                 passed |= run->Min_Theta_Deg <= second + 360 * turn && second + 360 * turn <= run->Max_Theta_Deg;
             EXPECT_TRUE(passed) << "range " << run->Min_Theta_Deg << " to " << run->Max_Theta_Deg
                                 << " misses position 2 at " << second;
-            const double theta3 = run->Theta[0][1];
-            const double start = RadiansOf(run->Theta[0][0]) - run->Theta1_Rad;
+            // Position 2 lies beta2 on from the crank's own angle in position
+            // 1, which the range's start gives only to hundredths of a degree.
+            const double start = d.crank - run->Theta1_Rad;
+            const auto first = SolvePosition(*run, ui, start);
             const auto middle = SolvePosition(*run, ui, start + RadiansOf(d.beta[2]));
-            ASSERT_TRUE(middle);
+            ASSERT_TRUE(first && middle);
             EXPECT_NEAR(std::abs(global(middle->P) - d.P[2]), 0, 2e-3);
-            EXPECT_NEAR(AngleGap(middle->theta3 - theta3, d.alpha[2]), 0, 0.02);
+            EXPECT_NEAR(AngleGap(middle->theta3 - first->theta3, d.alpha[2]), 0, 0.02);
         }
     }
 };

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/error_report.h"
 #include "files/file_io.h"
@@ -57,9 +59,12 @@ void Import_Drive(Model& m, Ui& ui, Hooks& hooks, const FileDialogRequest& reque
 
 using Writer = bool (*)(const Model&, const std::string&, Ui&);
 
-void Export(const Model& m, Ui& ui, const FileDialogRequest& request, Writer write) {
-    if (const auto path = ui.SaveFileDialog(request)) write(m, *path, ui);
+// The path of the file written; nothing when cancelled or not written.
+std::optional<std::string> Export(const Model& m, Ui& ui, const FileDialogRequest& request, Writer write) {
+    auto path = ui.SaveFileDialog(request);
+    if (path && !write(m, *path, ui)) path.reset();
     ui.RestoreMousePointer();
+    return path;
 }
 
 }  // namespace
@@ -172,10 +177,13 @@ void Export_Torque(const Model& m, Ui& ui) {
     });
 }
 
-void Export_Pellion(const Model& m, Ui& ui) {
+void Export_Pellion(Model& m, Ui& ui) {
     Trapped(ui, "frm_Homescreen.SaveAs.plx", [&] {
-        Export(m, ui, Request(m, "Export the Model to Pellion", "(*.plx)|*.plx", m.Model_Name + ".plx"),
-               Write_Pellion);
+        // The Pellion export alone names the model after its file.
+        if (const auto path = Export(m, ui, Request(m, "Export the Model to Pellion", "(*.plx)|*.plx",
+                                                    m.Model_Name + ".plx"),
+                                     Write_Pellion))
+            m.Model_Name = StripFilename(*path);
     });
 }
 

@@ -34,10 +34,11 @@ bool File_Save_As(Model& m, Ui& ui, Hooks& hooks);
 void Import_Kestrum(Model& m, Ui& ui, Hooks& hooks);
 void Import_Linkage_Drive(Model& m, Ui& ui, Hooks& hooks);
 
-// The exports write their file and change nothing of the model: not its
-// file name or path, and not Saved, since the model itself was not saved.
+// The exports write their file and leave the model's path and Saved alone,
+// since the model itself was not saved. The Pellion export alone names the
+// model after the file it wrote.
 void Export_Link4(const Model& m, Ui& ui);
 void Export_Torque(const Model& m, Ui& ui);
-void Export_Pellion(const Model& m, Ui& ui);
+void Export_Pellion(Model& m, Ui& ui);
 
 }  // namespace vantrel

@@ -41,7 +41,8 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
     int answer = 0;
     hooks.ResultsDiscarded();
     m.Calc_Done = Crankangle(m, ui, answer) == RunResult::Completed;
-    m.Dynamics_Done = m.Balance_Done = false;
+    // A synthesis left behind is not this linkage's.
+    m.Dynamics_Done = m.Balance_Done = m.Synth_Done = false;
     Discard_FFT(m);
     SeedCognate(m, ui, hooks);
     // The status behind the input screen shows the example's cognate and results.
@@ -61,8 +62,8 @@ void Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks) {
 void Choose_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {
     if (!Switch_To_Cognate(m, ui, hooks, index)) return;
     hooks.CheckCognateMenu(index);
-    Tell_Cognate_Swing(m, ui);
-    hooks.ShowInputScreen();
+    // A double-rocker's notice comes over the input screen showing it.
+    hooks.ShowInputScreenWithNotice(Cognate_Swing_Notice(m));
 }
 
 }  // namespace vantrel

@@ -29,7 +29,8 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load);
 void Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks);
 
 // Cognates > Cognate `index`: the cognate becomes the linkage, ticked, and
-// the input screen shows it for calculation. A parallelogram gets a notice.
+// the input screen shows it for calculation, with the notice of a
+// double-rocker's swing over it. A parallelogram gets a notice instead.
 void Choose_Cognate(Model& m, Ui& ui, Hooks& hooks, int index);
 
 }  // namespace vantrel

@@ -161,12 +161,10 @@ bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& scre
 
 void Put_Linkage_Geometry(const Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
     try {
-        for (int k = 0; k <= 6; ++k) screen.Set_Linkout_Text(k, Linkout_Model_Text(m, k));
-        // A synthesis screen passed while its result is held has neither.
-        if (!m.Synth_Done) {
-            for (int k : {O4xBox, O4yBox}) screen.Set_Linkout_Text(k, Linkout_Model_Text(m, k));
-            Put_Circuit(m, screen);
-        }
+        // The model's own pivot, also after a synthesis (whose assembly sets
+        // it): a pivot left in the boxes would be taken for the next linkage's.
+        for (int k : {0, 1, 2, 3, 4, 5, 6, O4xBox, O4yBox}) screen.Set_Linkout_Text(k, Linkout_Model_Text(m, k));
+        Put_Circuit(m, screen);
         for (int k = 0; k <= 4; ++k) screen.Set_Units_Caption(k, m.Unit_Label[6]);
         if (AnimateForm* animate = screens.Animate()) animate->Set_Line_Angle_Text(Rounded_Text(m.Line_Angle, 0));
     } catch (const RunError& error) {

@@ -20,8 +20,8 @@ namespace vantrel {
 bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& screen);
 
 // Writes the model's link data into the boxes of `screen`, lengths shown in
-// cm or mm in those systems, with the length captions; the O4 boxes and the
-// circuit only while no synthesis result is held. Also the animation
+// cm or mm in those systems, the O4 boxes and the circuit (a screen without
+// them ignores those), with the length captions. Also the animation
 // screen's coupler-line angle. Errors are reported under its own name.
 void Put_Linkage_Geometry(const Model& m, Ui& ui, DataScreens& screens, DataForm& screen);
 

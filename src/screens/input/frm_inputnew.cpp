@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <utility>
 
 #include "animation/ui/frm_animate.h"
 #include "animation/ui/picture_screen.h"
@@ -130,6 +131,8 @@ void frm_Inputnew::Form_Activate() {
     // steps keep their own range.
     if (m.Calc_Type == 1 || m.Calc_Type == 3) Put_Crank_Inputs();
     Show_Toggles(m.Grashof_Code != "Y");
+    // Only a non-Grashof linkage toggles, as its classification shows it.
+    Show_Toggle_Frame(m.Grashof_Code == "N");
     Set_Calc_Mode();
     // A result the model still holds (an example's, or one calculated before)
     // is shown again; otherwise there is none to step through.
@@ -140,7 +143,10 @@ void frm_Inputnew::Form_Activate() {
     opt_Polar[m.Polar_Ground ? 1 : 0]->setChecked(true);
     m.Design_Changed = false;
     Activating = false;
+    if (!noticeWhenShown_.empty()) ctx.ui.MsgBox(std::exchange(noticeWhenShown_, {}), MsgStyle::Information);
 }
+
+void frm_Inputnew::Tell_When_Shown(const std::string& notice) { noticeWhenShown_ = notice; }
 
 void frm_Inputnew::Put_Crank_Inputs() {
     const auto texts = Crank_Input_Texts(m);

@@ -50,6 +50,8 @@ public:
     void Disable_Time_Steps();
     void Disable_Step_Animate_Next();
     void Clear_Picture();
+    // `notice` is told over the screen once its next activation has shown the model.
+    void Tell_When_Shown(const std::string& notice);
 
     // Controls, named as the screen names them.
     ControlArray<QLineEdit> txt_Linkout;  // 0..6, 15, 16
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<PictureScreen> pictureScreen_;
     std::unique_ptr<DataScreens> screens_;
 
+    std::string noticeWhenShown_;
     bool Stepping = false;
     bool AutoCalc = false;
     bool Activating = false;

@@ -54,6 +54,12 @@ void InputScreenHooks::PutSynthesisOnInput(const Model& m) {
 
 void InputScreenHooks::ShowInputScreen() { Show_Centred(ctx_, ctx_.form<frm_Inputnew>(), ShowMode::Modal); }
 
+void InputScreenHooks::ShowInputScreenWithNotice(const std::string& notice) {
+    frm_Inputnew& input = ctx_.form<frm_Inputnew>();
+    input.Tell_When_Shown(notice);
+    Show_Centred(ctx_, input, ShowMode::Modal);
+}
+
 void InputScreenHooks::ShowInputScreenModeless() {
     Show_Centred(ctx_, ctx_.form<frm_Inputnew>(), ShowMode::Modeless);
 }

@@ -25,6 +25,7 @@ public:
     void PutCircuit(const Model& m) override;
     void PutSynthesisOnInput(const Model& m) override;
     void ShowInputScreen() override;
+    void ShowInputScreenWithNotice(const std::string& notice) override;
     void ShowInputScreenModeless() override;
     void ClearInputPicture() override;
 

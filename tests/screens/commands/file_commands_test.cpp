@@ -180,8 +180,12 @@ TEST_F(FileCommandTest, ExportsWriteTheirFilesAndLeaveTheModelUnsaved) {
     EXPECT_EQ(ui.dialogs[2].fileName, "Model_1.plx");
     for (const char* name : {"a.out", "a.trq", "a.plx"}) EXPECT_FALSE(read(path(name)).empty()) << name;
     EXPECT_FALSE(m.Saved);
-    EXPECT_EQ(m.Model_Name, "Model_1");
+    // Named after the Pellion file only; a cancelled export keeps the name.
+    EXPECT_EQ(m.Model_Name, "a");
     EXPECT_EQ(m.File_Path, "");
+    ui.chosenFiles = {std::nullopt};
+    Export_Pellion(m, ui);
+    EXPECT_EQ(m.Model_Name, "a");
 }
 
 TEST_F(FileCommandTest, ImportsDriveTheLinkageAndARefusedFileChangesNothing) {

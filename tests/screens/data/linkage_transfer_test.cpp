@@ -163,24 +163,26 @@ TEST_F(LinkageTransferTest, DriveOffsetOfLinkageImportMustBeANumber) {
     EXPECT_EQ(m->Arm_Angle, 12.5f);
 }
 
-TEST_F(LinkageTransferTest, PutLeavesO4AndCircuitAloneWhileSynthesised) {
+// Fault mended: while a synthesis was marked done the O4 boxes and the
+// circuit kept what they showed, and a linkage loaded next was calculated
+// with that pivot.
+TEST_F(LinkageTransferTest, PutShowsTheModelsPivotAndCircuitWhateverTheSynthesisFlag) {
     m->L1 = m->O4x = 3;
     m->Branch_Sign = 1;
     m->Line_Angle = 89.6f;
     LoadLinkArray(*m);
-    m->Synth_Done = true;
-    test::FakeForm synth3;  // no O4 boxes, no circuit options
-    Put_Linkage_Geometry(*m, ui, screens, synth3);
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(synth3.linkout.count(15), 0u);
-    EXPECT_TRUE(synth3.open);
-    EXPECT_EQ(synth3.linkout[0], "3");
+    for (bool synthesised : {true, false}) {
+        m->Synth_Done = synthesised;
+        test::FakeForm input;
+        input.linkout[15] = input.linkout[16] = "7";
+        Put_Linkage_Geometry(*m, ui, screens, input);
+        EXPECT_EQ(input.linkout[0], "3");
+        EXPECT_EQ(input.linkout[15], "3");
+        EXPECT_EQ(input.linkout[16], "0");
+        EXPECT_FALSE(input.open);
+    }
     EXPECT_EQ(screens.animate.lineAngle, "90");
-
-    m->Synth_Done = false;
-    Put_Linkage_Geometry(*m, ui, screens, form);
-    EXPECT_EQ(form.linkout[15], "3");
-    EXPECT_FALSE(form.open);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace

@@ -447,6 +447,97 @@ private slots:
         QVERIFY(same(linkage(model), assembled));
     }
 
+    // The crank range reaches the input screen in hundredths of a degree,
+    // whole degrees bare, and keeps that form when the user comes back to
+    // the input screen from the home screen. Two positions: with P21 = (-2, 0) and alpha2 =
+    // beta2 = phi = 90, W + Z = 1 + i, so W lies along the typed theta and
+    // the range runs from 30.123 to 120.123 by 90. Three positions: W =
+    // e^(i 12.3433), Z = i, beta2 = 20, beta3 = 40, alpha2 = 10, alpha3 = 25
+    // give P21 = W (e^(i20) - 1) + Z (e^(i10) - 1) and P31 likewise; the run
+    // goes from 12.3433 through the middle to 52.3433.
+    void theCrankRangeReachesTheInputScreenInHundredths() {
+        struct Case {
+            const char* screen;
+            std::vector<std::pair<const char*, const char*>> typed;
+            QStringList range;
+        };
+        const std::vector<Case> cases{
+            {"frm_Synth2A",
+             {Given[0], Given[1], Given[2], {"txt_Theta", "30.123"}, {"txt_Beta2", "90"}, {"txt_Phi", "90"},
+              {"txt_Sigma", "-30"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}},
+             {"30.12", "120.12", "90"}},
+            {"frm_Synth3",
+             {{"txt_P21x", "-0.305675"}, {"txt_P21y", "0.306030"}, {"txt_P31x", "-0.788574"},
+              {"txt_P31y", "0.484225"}, {"txt_Alpha2", "10"}, {"txt_Alpha3", "25"}, {"txt_Beta2", "20"},
+              {"txt_Beta3", "40"}, {"txt_Gamma2", "30"}, {"txt_Gamma3", "50"}},
+             {"12.34", "52.34", "20"}},
+        };
+        for (const Case& c : cases) {
+            cleanup();
+            init();
+            auto& s = static_cast<SynthesisScreen&>(f->ctx.forms.get(c.screen));
+            Show_Centred(f->ctx, s, ShowMode::Modeless);
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            typeAll(s, c.typed);
+            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            QVERIFY2(summaries() == 1, c.screen);
+            QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+            auto& input = f->ctx.form<frm_Inputnew>();
+            const auto range = [&] {
+                return QStringList({input.txt_initial[0]->text(), input.txt_initial[1]->text(),
+                                    input.txt_initial[2]->text()});
+            };
+            QVERIFY(input.isVisible());
+            QCOMPARE(range(), c.range);
+            QTest::mouseClick(input.cmd_Cancel, Qt::LeftButton);
+            QStringList again;
+            test::Later([&] {
+                again = range();
+                QTest::mouseClick(input.cmd_Cancel, Qt::LeftButton);
+            });
+            home->cmd_Input_Click();
+            QCOMPARE(again, c.range);
+        }
+    }
+
+    // Hoekens has no Z or S magnitudes of its own: the assumed-vector screen
+    // offers those from before (the default linkage's). A synthesis whose
+    // linkage would have a link of no length is refused with a message, and
+    // the linkage stays the example's.
+    void anExampleKeepsTheMagnitudesItHasNoneOf() {
+        bool checked = false;
+        test::Later([&] {
+            auto& input = f->ctx.form<frm_Inputnew>();
+            QTest::mouseClick(input.cmd_Cancel, Qt::LeftButton);
+        });
+        home->mnu_Hoekens->trigger();
+        f->ui.messages.clear();
+        test::Later([&] {
+            auto& s = f->ctx.form<frm_Synth2B>();
+            [&] {
+                QCOMPARE(s.txt_Zmag->text(), QString("4.307"));
+                QCOMPARE(s.txt_Smag->text(), QString("5.970"));
+                type(s.txt_Zmag, "0");
+                type(s.txt_Smag, "0");
+                QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+                QCOMPARE(summaries(), 0);
+                QCOMPARE(f->ui.lastText(),
+                         std::string("Something is wrong - the synthesised linkage has a link of zero length (L3) - "
+                                     "check your data. The linkage is not changed."));
+                QVERIFY(outputsDisabled(s));
+                checked = true;
+            }();
+            QTest::mouseClick(s.cmd_Cancel, Qt::LeftButton);
+        });
+        home->mnu_Twopos2->trigger();
+        QVERIFY(checked);
+        const float linkage[] = {m().L1, m().L2, m().L3, m().L4, m().Rpa};
+        const float hoekens[] = {2, 1, 2.5f, 2.5f, 5};
+        QVERIFY(std::equal(std::begin(linkage), std::end(linkage), std::begin(hoekens)));
+        QVERIFY(!m().Synth_Done);
+        QVERIFY(m().Calc_Done);
+    }
+
     // The assumed-vector screen shows both dyads before the assembly's report.
     void theDyadsAreShownBeforeTheAssemblyReports() {
         auto& s = open<frm_Synth2B>();
