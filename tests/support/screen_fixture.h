@@ -1,6 +1,6 @@
 // What a Qt screen test needs: a fresh model, a scripted user, the program's
-// context, Print clicked towards a PDF file, and a way to act inside a modal
-// screen's loop.
+// context, a watch on modal screens left open, Print clicked towards a PDF
+// file, and a way to act inside a modal screen's loop.
 #pragma once
 
 #include <QAbstractButton>
@@ -18,11 +18,14 @@
 #include "platform/app_context.h"
 #include "platform/twips.h"
 #include "model/model.h"
+#include "modal_watchdog.h"
 #include "scripted_ui.h"
+#include "user_click.h"
 
 namespace vantrel::test {
 
 struct ScreenFixture {
+    ModalWatchdog watchdog;
     std::unique_ptr<Model> model = std::make_unique<Model>();
     ScriptedUi ui;
     AppContext ctx{*model, ui};
@@ -35,7 +38,7 @@ struct ScreenFixture {
         ctx.printer().setOutputFileName(pdfPath);
         ui.answers = {MsgAnswer::Yes};
         ui.printerAnswers = {true};
-        QTest::mouseClick(print, Qt::LeftButton);
+        Click(print);
     }
 
     // The messages shown after Print's question when the printer cannot be

@@ -1,0 +1,45 @@
+// Keeps a test from hanging in a modal window's loop, as when a missed click
+// leaves a screen open that the test meant to close.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <chrono>
+
+namespace vantrel::test {
+
+// A modal window left in front for about five seconds of an idle event loop
+// fails the test, naming the window, and is hidden, so that its loop ends
+// and the test goes on to its end; once a test has failed, every modal window
+// is hidden at once. Time spent busy outside the event loop does not count:
+// the timer ticks only while the loop turns.
+class ModalWatchdog : public QObject {
+public:
+    ModalWatchdog() { startTimer(Tick); }
+
+private:
+    static constexpr std::chrono::milliseconds Tick{100};
+    static constexpr int Patience = 50;  // ticks
+
+    void timerEvent(QTimerEvent*) override {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != watched_) {
+            watched_ = modal;
+            ticks_ = 0;
+        }
+        if (!modal) return;
+        if (!QTest::currentTestFailed() && ++ticks_ < Patience) return;
+        if (!QTest::currentTestFailed())
+            QTest::qFail(qPrintable(QString("the modal window %1 \"%2\" stayed open with nothing to do: hidden")
+                                        .arg(modal->objectName(), modal->windowTitle())),
+                         __FILE__, __LINE__);
+        modal->hide();
+    }
+
+    QPointer<QWidget> watched_;
+    int ticks_ = 0;
+};
+
+}  // namespace vantrel::test
