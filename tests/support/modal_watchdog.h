@@ -23,18 +23,30 @@ private:
     static constexpr std::chrono::milliseconds Tick{100};
     static constexpr int Patience = 50;  // ticks
 
+    // The modal window in front; a modal screen shown while the screen that
+    // owns it is hidden is not always counted by Qt as the active one.
+    static QWidget* ModalInFront() {
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->isModal()) return window;
+        return nullptr;
+    }
+
     void timerEvent(QTimerEvent*) override {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = ModalInFront();
         if (modal != watched_) {
             watched_ = modal;
             ticks_ = 0;
         }
         if (!modal) return;
         if (!QTest::currentTestFailed() && ++ticks_ < Patience) return;
-        if (!QTest::currentTestFailed())
-            QTest::qFail(qPrintable(QString("the modal window %1 \"%2\" stayed open with nothing to do: hidden")
-                                        .arg(modal->objectName(), modal->windowTitle())),
-                         __FILE__, __LINE__);
+        if (!QTest::currentTestFailed()) {
+            const QString title = modal->windowTitle().isEmpty() ? "" : QString(" \"%1\"").arg(modal->windowTitle());
+            const QString failure = QString("the modal window %1%2 stayed open for %3 s of an idle event loop: hidden")
+                                        .arg(modal->objectName(), title)
+                                        .arg(Patience * Tick.count() / 1000);
+            QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+        }
         modal->hide();
     }
 
