@@ -30,7 +30,8 @@ inline QPoint WhereUserClicks(const QAbstractButton& button) {
 namespace detail {
 
 inline QString Named(const QAbstractButton& button) {
-    return QString("%1 \"%2\"%3").arg(button.objectName(), button.text(), button.isEnabled() ? "" : " (disabled)");
+    const QString name = QString("%1 \"%2\"").arg(button.objectName(), button.text()).trimmed();
+    return button.isEnabled() ? name : name + " (disabled)";
 }
 
 // Clicks `button` where a user does; whether it reported the click.
