@@ -243,7 +243,7 @@ class ScreenFitTest : public QObject {
         if (auto* header = form.findChild<QLabel*>("lbl_Header")) Titlebox(f.ctx, *header);
         // A synthesis screen's value labels are empty until it calculates.
         if (auto* synthesis = dynamic_cast<SynthesisScreen*>(&form))
-            QTest::mouseClick(synthesis->cmd_Calc, Qt::LeftButton);
+            test::Click(synthesis->cmd_Calc);
     }
 
     // Shows every registered screen, lets its deferred drawing happen, fills

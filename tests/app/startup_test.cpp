@@ -31,7 +31,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             ++shown;
-            test::Later([this] { QTest::mouseClick(ButtonOf(screen_, button_), Qt::LeftButton); });
+            test::Later([this] { test::Click(ButtonOf(screen_, button_)); });
         }
         return false;
     }
@@ -71,7 +71,7 @@ private slots:
         test::Later([&] {
             titleShownFirst = title().isVisible() && title().IsShownModal() && !home().isVisible();
             Answerer next(notice(), "cmd_Done");
-            QTest::mouseClick(ButtonOf(title(), "cmd_Start"), Qt::LeftButton);
+            test::Click(ButtonOf(title(), "cmd_Start"));
         });
         Main(f->ctx, options());
 
@@ -91,7 +91,7 @@ private slots:
 
         // Coming back to the home screen later says nothing more.
         test::Later([&] { f->ctx.form<frm_Quit>().Hide(); });
-        QTest::mouseClick(home().cmd_Quit, Qt::LeftButton);
+        test::Click(home().cmd_Quit);
         QCOMPARE(f->ui.messages.size(), size_t(1));
     }
 
@@ -123,13 +123,13 @@ private slots:
             test::Later([&] {
                 auto& quit = f->ctx.form<frm_Quit>();
                 focusOnNo = quit.focusWidget() == ButtonOf(quit, "cmd_NoQuit");
-                QTest::mouseClick(ButtonOf(quit, "cmd_NoQuit"), Qt::LeftButton);
+                test::Click(ButtonOf(quit, "cmd_NoQuit"));
             });
-            QTest::mouseClick(ButtonOf(title(), "cmd_Abort"), Qt::LeftButton);
+            test::Click(ButtonOf(title(), "cmd_Abort"));
             titleStillThere = title().isVisible() && title().IsShownModal();
             // Then Abort again and Yes: the program ends with a normal exit.
             Answerer yes(f->ctx.form<frm_Quit>(), "cmd_YesQuit");
-            QTest::mouseClick(ButtonOf(title(), "cmd_Abort"), Qt::LeftButton);
+            test::Click(ButtonOf(title(), "cmd_Abort"));
         });
         Main(f->ctx, options());
         QVERIFY(focusOnNo);
@@ -143,7 +143,7 @@ private slots:
 
     void closingTheTitleAsksToQuit() {
         test::Later([&] {
-            test::Later([&] { QTest::mouseClick(ButtonOf(f->ctx.form<frm_Quit>(), "cmd_NoQuit"), Qt::LeftButton); });
+            test::Later([&] { test::Click(ButtonOf(f->ctx.form<frm_Quit>(), "cmd_NoQuit")); });
             title().close();
             QVERIFY(title().isVisible());
             title().Hide();

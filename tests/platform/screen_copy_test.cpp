@@ -37,7 +37,7 @@ private slots:
         form.Show();
         QGuiApplication::clipboard()->clear();
 
-        QTest::mouseClick(form.cmd_Copy, Qt::LeftButton);
+        test::Click(form.cmd_Copy);
 
         const QImage image = QGuiApplication::clipboard()->image();
         QCOMPARE(image.size(), form.size() * form.devicePixelRatio());

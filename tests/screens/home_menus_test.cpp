@@ -40,7 +40,7 @@ class HomeMenusTest : public QObject {
             QVERIFY(input().isVisible() && input().IsShownModal());
             QVERIFY(QTest::qWaitForWindowActive(&input()));
             check();
-            QTest::mouseClick(input().cmd_Cancel, Qt::LeftButton);
+            test::Click(input().cmd_Cancel);
         });
     }
 
@@ -63,7 +63,7 @@ class HomeMenusTest : public QObject {
 
     // Calculates the model on the input screen and comes back.
     void calculateOnInput() {
-        whileInputShown([this] { QTest::mouseClick(input().cmd_Calc, Qt::LeftButton); });
+        whileInputShown([this] { test::Click(input().cmd_Calc); });
         home->cmd_Input_Click();
         QVERIFY(f->m.Calc_Done);
         QVERIFY(home->mnu_Saveas->isEnabled());
@@ -139,7 +139,7 @@ private slots:
         f->ui.chosenFiles = {std::string(VANTREL_GOLDEN_DIR) + "/link4.out"};
         whileInputShown([this] {
             QVERIFY(input().lbl_camdriven->isVisible());
-            QTest::mouseClick(input().cmd_Calc, Qt::LeftButton);
+            test::Click(input().cmd_Calc);
             QVERIFY(f->m.Calc_Done);
         });
         home->mnu_Link_Data_Import->trigger();
@@ -166,7 +166,7 @@ private slots:
             // Still the old tick while the input screen is open.
             QVERIFY(home->mnu_pick[4]->isChecked());
             QCOMPARE(input().lbl_Units[1]->text(), QString("in"));
-            QTest::mouseClick(input().cmd_Calc, Qt::LeftButton);
+            test::Click(input().cmd_Calc);
         });
         home->mnu_Roberts->trigger();
         QVERIFY(f->m.Calc_Done);
@@ -303,8 +303,8 @@ private slots:
         }
         test::Later([this] {
             auto& synthesis = f->ctx.form<frm_Synth2A>();
-            QTest::mouseClick(synthesis.cmd_Calc, Qt::LeftButton);
-            QTest::mouseClick(synthesis.cmd_Cancel, Qt::LeftButton);
+            test::Click(synthesis.cmd_Calc);
+            test::Click(synthesis.cmd_Cancel);
         });
         home->mnu_Twopos1->trigger();
         QVERIFY(f->m.Synth_Done);
@@ -315,7 +315,7 @@ private slots:
         whileInputShown([&] {
             shown = {input().txt_Linkout[15]->text(), input().txt_Linkout[16]->text()};
             status = visibleStatus();
-            QTest::mouseClick(input().cmd_Calc, Qt::LeftButton);
+            test::Click(input().cmd_Calc);
         });
         if (command == "Hoekens") {
             home->mnu_Hoekens->trigger();

@@ -124,7 +124,7 @@ private slots:
         test::Later([&] {
             auto& quit = f->ctx.form<frm_Quit>();
             quitAsked = quit.isVisible() && quit.IsShownModal();
-            QTest::mouseClick(quit.findChild<QPushButton*>("cmd_NoQuit"), Qt::LeftButton);
+            test::Click(quit.findChild<QPushButton*>("cmd_NoQuit"));
         });
         home->close();
         QVERIFY(quitAsked);
@@ -136,7 +136,7 @@ private slots:
     void quitYesEndsTheProgram() {
         home->Show();
         test::Later([&] {
-            QTest::mouseClick(f->ctx.form<frm_Quit>().findChild<QPushButton*>("cmd_YesQuit"), Qt::LeftButton);
+            test::Click(f->ctx.form<frm_Quit>().findChild<QPushButton*>("cmd_YesQuit"));
         });
         home->mnu_Quit->trigger();
         QCOMPARE(f->programEnded, 1);
@@ -148,7 +148,7 @@ private slots:
         f->m.Dynamics_Done = true;
         f->m.Calc_Type = 2;
         home->Show();
-        QTest::mouseClick(home->cmd_Balance, Qt::LeftButton);
+        test::Click(home->cmd_Balance);
         QCOMPARE(f->ui.lastText(), std::string("You must calculate the linkage for a constant Omega2 in order to balance it."));
         QCOMPARE(f->ui.messages.back().style, 64);
     }

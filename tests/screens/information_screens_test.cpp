@@ -78,7 +78,7 @@ private slots:
         home.mnu_Disclaimer->trigger();
         auto& notice = f->ctx.form<frm_Disclaimer>();
         QVERIFY(notice.isVisible());
-        QTest::mouseClick(notice.cmd_Done, Qt::LeftButton);
+        test::Click(notice.cmd_Done);
         QVERIFY(!notice.isVisible());
         QVERIFY(home.isVisible());
     }
@@ -123,7 +123,7 @@ private slots:
             focusOnNo = quit.focusWidget() == quit.findChild<QPushButton*>("cmd_NoQuit");
             QTest::keyClick(quit.focusWidget() ? quit.focusWidget() : &quit, Qt::Key(key));
         });
-        QTest::mouseClick(home.cmd_Quit, Qt::LeftButton);  // returns when the quit screen hides
+        test::Click(home.cmd_Quit);  // returns when the quit screen hides
         QVERIFY(focusOnNo);
         QVERIFY(!f->ctx.form<frm_Quit>().isVisible());
         QCOMPARE(f->programEnded, 0);

@@ -73,7 +73,7 @@ private slots:
         test::UserScript user(f->ctx.forms);
         user.then([&] {
                 test::VerifyInFrontAndModal(input(), home());
-                QTest::mouseClick(input().cmd_Calc, Qt::LeftButton);
+                test::Click(input().cmd_Calc);
                 QVERIFY(f->m.Calc_Done);
                 user.press(input().cmd_Animate);
             })
@@ -110,7 +110,7 @@ private slots:
     void helpFromTheAnimationScreenReturnsToItStillModal() {
         test::UserScript user(f->ctx.forms);
         user.then([&] {
-                QTest::mouseClick(input().cmd_Calc, Qt::LeftButton);
+                test::Click(input().cmd_Calc);
                 user.press(input().cmd_Animate);
             })
             .then([&] {

@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, stored);
         box("txt_DesignNo")->setText(typed);
-        QTest::mouseClick(done(), Qt::LeftButton);
+        test::Click(done());
         QCOMPARE(f->m.Design_No, stored);
         QVERIFY(!user->isVisible());
         QVERIFY(f->ctx.form<frm_HomeScreen>().isVisible());
@@ -67,7 +67,7 @@ private slots:
 
     void aDesignNumberBeyondSixteenBitsIsRefused() {
         box("txt_DesignNo")->setText("40000");
-        QTest::mouseClick(done(), Qt::LeftButton);
+        test::Click(done());
         QCOMPARE(f->m.Design_No, 4);
         QVERIFY(user->isVisible());
         QCOMPARE(f->ui.lastText(), std::string("The design number must be a whole number from -32768 to 32767."));
@@ -77,7 +77,7 @@ private slots:
     void anEmptyNameKeepsTheDialogAndChangesNothing() {
         box("txt_UserName")->clear();
         box("txt_DesignNo")->setText("9");
-        QTest::mouseClick(done(), Qt::LeftButton);
+        test::Click(done());
         QVERIFY(user->isVisible());
         QCOMPARE(user->focusWidget(), box("txt_UserName"));
         QCOMPARE(f->m.User_Name, std::string("J. Smith"));
@@ -87,7 +87,7 @@ private slots:
 
     void theFileNameIsStoredOnLeavingItsBox() {
         type("txt_Filename", "Crusher12345");
-        QTest::mouseClick(done(), Qt::LeftButton);
+        test::Click(done());
         QCOMPARE(f->m.Model_Name, std::string("Crusher12345"));
         QVERIFY(!user->isVisible());
     }
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, name);
         box("txt_Filename")->setText(name);
         box("txt_Filename")->setFocus(Qt::TabFocusReason);
-        QTest::mouseClick(done(), Qt::LeftButton);
+        test::Click(done());
         QCOMPARE(f->m.Model_Name, std::string("Model_1"));
         QVERIFY(user->isVisible());
         QCOMPARE(f->ui.messages.size(), size_t(1));
@@ -134,7 +134,7 @@ private slots:
 
     void namesThatBreakAModelFileAreRefused() {
         box("txt_UserName")->setText("The \"best\" lab");
-        QTest::mouseClick(done(), Qt::LeftButton);
+        test::Click(done());
         QCOMPARE(f->m.User_Name, std::string("J. Smith"));
         QVERIFY(user->isVisible());
         QCOMPARE(f->ui.lastText(), std::string("The name or project ID cannot contain double quotes or line breaks."));

@@ -1,6 +1,6 @@
 // What a Qt screen test needs: a fresh model, a scripted user, the program's
-// context, Print clicked towards a PDF file, and a way to act inside a modal
-// screen's loop.
+// context, a watch on modal screens left open, Print clicked towards a PDF
+// file, and a way to act inside a modal screen's loop.
 #pragma once
 
 #include <QAbstractButton>
@@ -18,11 +18,14 @@
 #include "platform/app_context.h"
 #include "platform/twips.h"
 #include "model/model.h"
+#include "modal_watchdog.h"
 #include "scripted_ui.h"
+#include "user_click.h"
 
 namespace vantrel::test {
 
 struct ScreenFixture {
+    ModalWatchdog watchdog;
     std::unique_ptr<Model> model = std::make_unique<Model>();
     ScriptedUi ui;
     AppContext ctx{*model, ui};
@@ -35,7 +38,7 @@ struct ScreenFixture {
         ctx.printer().setOutputFileName(pdfPath);
         ui.answers = {MsgAnswer::Yes};
         ui.printerAnswers = {true};
-        QTest::mouseClick(print, Qt::LeftButton);
+        Click(print);
     }
 
     // The messages shown after Print's question when the printer cannot be
@@ -59,18 +62,44 @@ inline QStringList PrinterFailureReport(const std::string& label) {
 
 // Makes the application's font as large as the design font, so that a pixel
 // is 15 twips as in sizes worked out by hand from the design sizes. Twips per
-// pixel are rounded down and fonts come in whole pixel sizes, so a family
-// whose sizes all miss 15 (the usual sans serif) gives way to the system's
-// fixed-pitch one.
+// pixel are a whole number, rounded down, and a font's metrics come in whole
+// pixel sizes, so one size of a family may give more than 15 and the next
+// fewer: the widest narrower stretch of the larger size that brings its
+// average character into the band is then taken. The application's family
+// and the system's fixed-pitch one are tried at their own width, then
+// stretched; any other family installed is the last resort.
 inline bool UseDesignSizedFont() {
-    for (QFont font : {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::FixedFont)}) {
-        for (int pixels = 8; pixels <= 16 && TwipsPerPixel() != 15; ++pixels) {
-            font.setPixelSize(pixels);
-            QApplication::setFont(font);
+    const auto twipsPerPixelAt = [](QFont font, int pixels, int stretch) {
+        font.setPixelSize(pixels);
+        font.setStretch(stretch);
+        QApplication::setFont(font);
+        return TwipsPerPixel();
+    };
+    // Twips per pixel fall as the font grows, in size or in stretch.
+    const auto fits = [&](const QFont& font, bool stretched) {
+        for (int pixels = 4; pixels <= 48; ++pixels) {
+            int narrow = 50, wide = 100;
+            const double unstretched = twipsPerPixelAt(font, pixels, wide);
+            if (unstretched == 15) return true;
+            if (unstretched > 15 || !stretched) continue;
+            if (twipsPerPixelAt(font, pixels, narrow) < 15) return false;  // too tall, as is every larger size
+            // The widest stretch still at 15 twips a pixel or more.
+            while (wide - narrow > 1) {
+                const int middle = (narrow + wide) / 2;
+                (twipsPerPixelAt(font, pixels, middle) >= 15 ? narrow : wide) = middle;
+            }
+            if (twipsPerPixelAt(font, pixels, narrow) == 15) return true;
         }
-    }
-    return TwipsPerPixel() == 15;
+        return false;
+    };
+    const QFont general = QApplication::font();
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (fits(general, false) || fits(fixed, false) || fits(general, true) || fits(fixed, true)) return true;
+    for (const QString& family : QFontDatabase::families())
+        if (fits(QFont(family), true)) return true;
+    return false;
 }
+
 
 // Runs `action` once the event loop turns again: from inside the modal loop
 // that the next statement starts.

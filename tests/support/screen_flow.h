@@ -73,7 +73,7 @@ public:
     void press(QAbstractButton* button) {
         if (QTest::currentTestFailed()) return;
         Later([this] { runNext(); });
-        QTest::mouseClick(button, Qt::LeftButton);
+        Click(button);
     }
     // Starts the actions inside the modal showing the caller opens next.
     void start() {

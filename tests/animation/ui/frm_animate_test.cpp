@@ -157,7 +157,7 @@ private slots:
         QVERIFY(f.m.Design_Changed);
         QCOMPARE(f.m.Current_Cognate, 1);
         QVERIFY(!f.m.Is_Cognate);
-        QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+        test::Click(s.cmd_Done);
         QCOMPARE(f.m.Design_No, design + 1);
     }
 
@@ -186,7 +186,7 @@ private slots:
         QTest::keyClick(s.txt_Linkout[1], Qt::Key_Return);
         QVERIFY(s.cmd_Recalc->isEnabled());
         QVERIFY(!s.cmd_Animate->isEnabled());
-        QTest::mouseClick(s.cmd_Recalc, Qt::LeftButton);
+        test::Click(s.cmd_Recalc);
         QCOMPARE(f.ui.messages.size(), std::size_t{1});
         QVERIFY(!f.m.Calc_Done);
         QVERIFY(!s.cmd_Animate->isEnabled());
@@ -206,7 +206,7 @@ private slots:
         auto& s = f.Shown();
         QVERIFY(s.opt_OpenCross[1]->isChecked());
         QVERIFY(f.m.Saved);
-        QTest::mouseClick(s.opt_OpenCross[0], Qt::LeftButton);
+        test::Click(s.opt_OpenCross[0]);
         QCOMPARE(f.m.Branch_Sign, -1);
         QVERIFY(!f.m.Saved);
         QVERIFY(f.m.Calc_Done);
@@ -217,7 +217,7 @@ private slots:
         auto& s = f.Shown();
         s.cmb_wait->setEditText("0");
         QCOMPARE(f.m.Anim_Wait, 0);
-        QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+        test::Click(s.cmd_Animate);
         QVERIFY(s.Animating());
         QVERIFY(!s.cmd_Step->isEnabled());
         QVERIFY(!s.txt_Linkout[1]->isEnabled());
@@ -233,7 +233,7 @@ private slots:
         auto& s = f.Shown();
         s.cmb_wait->setEditText("500");
         s.hsc_speed->setValue(0);  // the slowest: over a second and a half a frame
-        QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+        test::Click(s.cmd_Animate);
         QVERIFY(s.Animating());
         QTest::keyClick(&s, Qt::Key_Escape);
         QVERIFY(!s.Animating());
@@ -248,7 +248,7 @@ private slots:
         auto& s = f.Shown();
         s.cmb_wait->setEditText("100");
         s.hsc_speed->setValue(32767 - 6000);  // 60 ms a frame
-        QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+        test::Click(s.cmd_Animate);
         QTRY_VERIFY_WITH_TIMEOUT(s.Drawing().Shown_Index >= 5, 5000);
         QVERIFY(s.Animating());
         QTest::keyClick(&s, Qt::Key_Escape);
@@ -265,7 +265,7 @@ private slots:
         auto& s = f.Shown();
         s.cmb_wait->setEditText("500");
         s.hsc_speed->setValue(0);
-        QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+        test::Click(s.cmd_Animate);
         QVERIFY(s.Animating());
         s.close();
         QVERIFY(!s.Animating());
@@ -301,9 +301,9 @@ private slots:
         AnimateBench f;
         auto& s = f.Shown();
         f.ui.answers = {MsgAnswer::No, MsgAnswer::Yes};
-        QTest::mouseClick(s.cmd_PlotPrint, Qt::LeftButton);
+        test::Click(s.cmd_PlotPrint);
         QCOMPARE(f.ui.printerDialogs, 0);
-        QTest::mouseClick(s.cmd_PlotPrint, Qt::LeftButton);
+        test::Click(s.cmd_PlotPrint);
         QCOMPARE(f.ui.printerDialogs, 1);
         QCOMPARE(f.ui.messages.size(), std::size_t{2});
         QCOMPARE(f.ui.messages[0].style, 68);
@@ -348,7 +348,7 @@ private slots:
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixel(x, y) != s.Picture1->BackColor().rgb()) QFAIL("something is drawn");
-        QTest::mouseClick(s.cmd_Recalc, Qt::LeftButton);
+        test::Click(s.cmd_Recalc);
         QVERIFY(f.m.Calc_Done);
         s.hsc_step->setValue(7);
         QCOMPARE(s.Drawing().Shown_Index, 7);
@@ -363,7 +363,7 @@ private slots:
                                      QString(""), QString("0.5")}) {
             f.ui.messages.clear();
             s.txt_Cycles->setText(typed);
-            QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+            test::Click(s.cmd_Animate);
             QCOMPARE(f.ui.messages.size(), std::size_t{1});
             QCOMPARE(f.ui.lastText(), refusal);
             QVERIFY(!s.Animating());
@@ -371,7 +371,7 @@ private slots:
         }
         s.txt_Cycles->setText("2");
         s.cmb_wait->setEditText("0");
-        QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
+        test::Click(s.cmd_Animate);
         QCOMPARE(f.m.Anim_Cycles, 2);
         QTRY_VERIFY_WITH_TIMEOUT(!s.Animating(), 5000);
     }

@@ -151,7 +151,7 @@ class BalanceScreenTest : public QObject {
             else QTest::qFail("the balancing screen is not shown", __FILE__, __LINE__);
             if (s.isVisible()) s.Hide();
         });
-        QTest::mouseClick(home->cmd_Balance, Qt::LeftButton);
+        test::Click(home->cmd_Balance);
         QVERIFY(ran);
     }
 
@@ -166,9 +166,6 @@ class BalanceScreenTest : public QObject {
         type(box, text);
         QTest::keyClick(box, Qt::Key_Tab);
     }
-
-    // A point on an option button's indicator, which a click there always hits.
-    static QPoint indicator(const QWidget* option) { return QPoint(4, option->height() / 2); }
 
     static bool resultsShown(const frm_Balance& s) {
         return s.grf_Plot[0]->isVisible() && s.grf_Plot[1]->isVisible() && s.pct_Pict1->isVisible() &&
@@ -235,7 +232,7 @@ private slots:
         QFETCH(int, units);
         solve(units);
         onScreen([&](frm_Balance& s) {
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             const Model& m = f->m;
             QVERIFY(m.Balance_Done);
             QVERIFY(resultsShown(s));
@@ -342,7 +339,7 @@ private slots:
         solve(UnitSystem::InLbS);
         onScreen([&](frm_Balance& s) {
             const Model& m = f->m;
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             const auto mass = m.Bal_Mass, radius = m.Bal_Radius;
             const float torque = m.Flywheel_Torque[5];
             QLineEdit* edited = box == "mass" ? s.txt_BerkMass[2] : box == "radius" ? s.txt_Radius[2] : s.txt_Fluct;
@@ -375,11 +372,11 @@ private slots:
             double change = 0;
             for (int i = 0; i <= m.N_Steps; ++i) change = std::max(change, double(std::abs(afterRefusal[i] - atOne[i])));
             QVERIFY(change > 1e-3);
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             QVERIFY(m.Flywheel_Torque == afterRefusal);
             enter(s.txt_Fluct, "1.5");
             f->m.Reload_Lists = false;
-            QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+            test::Click(s.cmd_Done);
             QVERIFY(m.Flywheel_Torque == afterRefusal);
         });
     }
@@ -400,7 +397,7 @@ private slots:
         QFETCH(QString, message);
         solve(UnitSystem::InLbS);
         onScreen([&](frm_Balance& s) {
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             QVERIFY(resultsShown(s));
             if (change == "new") {
                 f->ui.answers = {MsgAnswer::No};
@@ -412,7 +409,7 @@ private slots:
             }
             if (change != "time steps") QVERIFY(resultsHidden(s));
             f->ui.messages.clear();
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             QCOMPARE(f->ui.lastText(), FromQt(message));
             QVERIFY(resultsHidden(s));
             // Leaving a box recalculates, and is refused the same way.
@@ -428,7 +425,7 @@ private slots:
     void aFailedBalancingShowsNothing() {
         solve(UnitSystem::InLbS);
         onScreen([&](frm_Balance& s) {
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             QVERIFY(resultsShown(s));
             // A position where every link lies along the ground: the
             // counterweights' equations are singular there.
@@ -436,7 +433,7 @@ private slots:
             f->m.Bal_Ang[2] = f->m.Bal_Ang[4] = 0;
             f->m.CG[3][1] = 0;
             f->ui.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             QVERIFY(!f->ui.messages.empty());
             QVERIFY(!f->m.Balance_Done);
             QVERIFY(resultsHidden(s));
@@ -478,7 +475,7 @@ private slots:
         onScreen([&](frm_Balance& s) {
             enter(s.txt_Radius[4], "2");
             QVERIFY(f->m.Balance_Done);
-            QTest::mouseClick(s.cmd_Back, Qt::LeftButton);
+            test::Click(s.cmd_Back);
             QVERIFY(!s.isVisible());
         });
         const float mass = f->m.Bal_Mass[4];
@@ -500,7 +497,7 @@ private slots:
         f->CalculateCrankRun();
         QVERIFY(Solve_Dynamics(f->m, f->ui, f->hooks));
         onScreen([&](frm_Balance& s) {
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             const Model& m = f->m;
             const QString torqueUnit = ToQt(m.Unit_Label[9]), forceUnit = ToQt(m.Unit_Label[10]);
             QCOMPARE(s.grf_Plot[0]->chart()->title(), QString("Shaking Force"));
@@ -531,16 +528,16 @@ private slots:
     void aBackgroundOptionRedrawsTheCharts() {
         solve(UnitSystem::InLbS);
         onScreen([&](frm_Balance& s) {
-            QTest::mouseClick(s.opt_Back[2], Qt::LeftButton, {}, indicator(s.opt_Back[2]));
+            test::Click(s.opt_Back[2]);
             QVERIFY(resultsHidden(s));
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
-            QTest::mouseClick(s.opt_Back[0], Qt::LeftButton, {}, indicator(s.opt_Back[0]));
+            test::Click(s.cmd_Calc);
+            test::Click(s.opt_Back[0]);
             QVERIFY(s.opt_Back[0]->isChecked());
             for (int c = 0; c < 2; ++c) {
                 QCOMPARE(s.grf_Plot[c]->backgroundBrush().color(), QColor(Qt::white));
                 QCOMPARE(s.grf_Plot[c]->chart()->series().isEmpty(), false);
             }
-            QTest::mouseClick(s.opt_Back[2], Qt::LeftButton, {}, indicator(s.opt_Back[2]));
+            test::Click(s.opt_Back[2]);
             QVERIFY(s.grf_Plot[1]->backgroundBrush().color() != QColor(Qt::white));
         });
     }
@@ -563,21 +560,21 @@ private slots:
         solve(UnitSystem::InLbS);
         onScreen([&](frm_Balance& s) {
             test::VerifyInFrontAndModal(s, *home);
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             QVERIFY(f->PrintedPdfSize(s.cmd_Print) > 0);
             QCOMPARE(f->PrintFailureMessages(s.cmd_Print), test::PrinterFailureReport("frm_Balance.PrintForm"));
             QGuiApplication::clipboard()->clear();
-            QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
+            test::Click(s.cmd_Copy);
             QVERIFY(!QGuiApplication::clipboard()->image().isNull());
             f->m.Reload_Lists = false;
-            QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+            test::Click(s.cmd_Done);
             QVERIFY(f->m.Reload_Lists);
             QVERIFY(!s.isVisible());
         });
         onScreen([&](frm_Balance& s) {
             QVERIFY(resultsHidden(s));
             f->m.Reload_Lists = false;
-            QTest::mouseClick(s.cmd_Back, Qt::LeftButton);
+            test::Click(s.cmd_Back);
             QVERIFY(!f->m.Reload_Lists);
             QVERIFY(!s.isVisible());
         });

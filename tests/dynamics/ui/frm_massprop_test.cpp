@@ -47,7 +47,7 @@ class DynamicsScreenTest : public QObject {
     // Home -> Dynamics.
     frm_MassProp& open() {
         home->Form_Activate();
-        QTest::mouseClick(home->cmd_Dynamics, Qt::LeftButton);
+        test::Click(home->cmd_Dynamics);
         auto& s = f->ctx.form<frm_MassProp>();
         if (!s.isVisible()) QTest::qFail("the dynamics screen is not shown", __FILE__, __LINE__);
         return s;
@@ -66,9 +66,6 @@ class DynamicsScreenTest : public QObject {
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
     }
-
-    // A point on a check box's indicator, which a click there always hits.
-    static QPoint indicator(const QWidget* box) { return QPoint(4, box->height() / 2); }
 
     static bool resultsEnabled(const frm_MassProp& s) {
         return s.cmd_Done->isEnabled() && s.cmd_Matrix->isEnabled() && s.cmd_Print->isEnabled() &&
@@ -126,12 +123,12 @@ private slots:
         calculate(UnitSystem::CmKgS);
         auto& s = open();
         QVERIFY(QTest::qWaitForWindowActive(&s));
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QVERIFY(resultsEnabled(s));
 
         type(s.findChild<QLineEdit*>(QString("%1(%2)").arg(box).arg(link)), typed);
         QVERIFY(resultsDisabled(s));
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QVERIFY(f->m.Dynamics_Done);
         QVERIFY(resultsEnabled(s));
 
@@ -150,7 +147,7 @@ private slots:
         f->m.Force_Dist3 = 1.2f;
         f->m.Force_Mag[3] = 10;
         auto& s = open();
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QCOMPARE(f->m.Ext_Torque[3], 1500.0f);
         QCOMPARE(f->m.Force_Dist3, 1.2f);
         QVERIFY(f->m.Dynamics_Done);
@@ -164,7 +161,7 @@ private slots:
         f->m.Theta[9][0] = f->m.Theta[9][1] = f->m.Theta[9][2] = 0;
         for (int k = 2; k <= 4; ++k) type(s.txt_AngCG[k], "0");
         f->ui.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QCOMPARE(f->ui.lastText(), std::string("Error in Computing Simultaneous Equations at step    9"));
         QVERIFY(!f->m.Dynamics_Done);
         QVERIFY(resultsDisabled(s));
@@ -175,11 +172,11 @@ private slots:
     void nextAfterShowMatrixFollowsTheResults() {
         calculate(UnitSystem::InLbS);
         auto& s = open();
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
-        QTest::mouseClick(s.cmd_Matrix, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
+        test::Click(s.cmd_Matrix);
         auto& matrix = f->ctx.form<frm_Matrix>();
         QVERIFY(matrix.isVisible());
-        QTest::mouseClick(matrix.cmd_Back, Qt::LeftButton);
+        test::Click(matrix.cmd_Back);
         reshow(s);
         QVERIFY(resultsEnabled(s));
         // Another calculation meanwhile: the old results are gone.
@@ -187,9 +184,9 @@ private slots:
         reshow(s);
         QVERIFY(!f->m.Dynamics_Done);
         QVERIFY(!s.cmd_Done->isEnabled());
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         f->m.Reload_Lists = false;
-        QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+        test::Click(s.cmd_Done);
         QVERIFY(f->m.Reload_Lists);
         QVERIFY(!s.isVisible());
     }
@@ -213,13 +210,13 @@ private slots:
         auto& s = open();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         if (!typed.isEmpty()) type(s.txt_AngCG[3], typed);
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QVERIFY(resultsEnabled(s));
         if (viaMatrix) {
-            QTest::mouseClick(s.cmd_Matrix, Qt::LeftButton);
+            test::Click(s.cmd_Matrix);
             auto& matrix = f->ctx.form<frm_Matrix>();
             QVERIFY(QTest::qWaitForWindowActive(&matrix));
-            QTest::mouseClick(matrix.cmd_Back, Qt::LeftButton);
+            test::Click(matrix.cmd_Back);
             // Back in front of the user: one activation.
             s.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&s));
@@ -248,12 +245,12 @@ private slots:
         auto& s = open();
         QVERIFY(!s.txt_Frict[2]->isEnabled());
         QCOMPARE(s.txt_Frict[2]->text(), QString("0"));
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         const float torque = f->m.Torque[5][0];
         type(s.txt_Mass[2], "3");
         type(s.txt_Frict[3], typed);
         f->ui.messages.clear();
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QCOMPARE(f->ui.messages.size(), std::size_t(1));
         QCOMPARE(f->ui.lastText(), std::string("The box \"Friction Force on Link 3\" holds no number.\rPlease type a number there."));
         QCOMPARE(f->m.Friction3, 0.5f);
@@ -262,7 +259,7 @@ private slots:
         QCOMPARE(f->m.Torque[5][0], torque);
         // A number with blanks around it is one.
         type(s.txt_Frict[3], " 1.5 ");
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QCOMPARE(f->m.Friction3, 1.5f);
         QCOMPARE(f->m.Mass[2], 3.0f);
     }
@@ -281,7 +278,7 @@ private slots:
         calculate(UnitSystem::InLbS);
         auto& s = open();
         type(s.txt_Torque[4], "-0.2");
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QCOMPARE(f->m.Ext_Torque[4], -0.2f);
 
         QTemporaryDir dir;
@@ -295,13 +292,13 @@ private slots:
         }
         if (file.isEmpty()) f->ui.chosenFiles = {std::nullopt};
         else f->ui.chosenFiles = {FromQt(path)};
-        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
+        test::Click(s.chk_Torque);
         QVERIFY(!s.chk_Torque->isChecked());
         QVERIFY(!f->m.Torque_Imported);
         QCOMPARE(s.txt_Torque[4]->text(), QString("-0.2"));
         QVERIFY(s.txt_Torque[4]->isEnabled());
         QVERIFY(s.cmd_Solve->isEnabled());
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QCOMPARE(f->m.Ext_Torque[4], -0.2f);
         QVERIFY(f->m.Dynamics_Done);
         // So does the next activation.
@@ -324,7 +321,7 @@ private slots:
 
         auto& s = open();
         f->ui.chosenFiles = {std::nullopt};
-        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
+        test::Click(s.chk_Torque);
         QCOMPARE(int(f->ui.dialogs.size()), 2);
         const FileDialogRequest& torque = f->ui.dialogs.back();
         QCOMPARE(torque.title, std::string("Open a Torque Data file"));
@@ -336,7 +333,7 @@ private slots:
     void aTickImportsTheTorqueForAModelFromAFile() {
         calculate(UnitSystem::InLbS);
         auto& s = open();
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QTemporaryDir dir;
         const std::string path = FromQt(dir.filePath("drive.trq"));
         QVERIFY(Export_Torque_Data(f->m, path, f->ui));
@@ -344,7 +341,7 @@ private slots:
         f->m.From_DiskFile = true;
         f->ui.chosenFiles = {path};
         f->ui.messages.clear();
-        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
+        test::Click(s.chk_Torque);
         QVERIFY(f->m.Torque_Imported);
         QVERIFY(s.cmd_Solve->isEnabled());
         QVERIFY(!s.txt_Torque[4]->isEnabled());
@@ -354,7 +351,7 @@ private slots:
         f->ui.chosenFiles.clear();
         reshow(s);
         QVERIFY(s.chk_Torque->isChecked());
-        QTest::mouseClick(s.chk_Torque, Qt::LeftButton, {}, indicator(s.chk_Torque));
+        test::Click(s.chk_Torque);
         QVERIFY(!f->m.Torque_Imported);
         QVERIFY(s.txt_Torque[4]->isEnabled());
     }
@@ -362,14 +359,14 @@ private slots:
     void solveIsRefusedAfterFileNew() {
         calculate(UnitSystem::InLbS);
         auto& s = open();
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QVERIFY(resultsEnabled(s));
         f->ui.answers = {MsgAnswer::No};
         home->mnu_New->trigger();
         QVERIFY(!f->m.Calc_Done);
         QVERIFY(resultsDisabled(s));
         f->ui.messages.clear();
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QCOMPARE(f->ui.lastText(), std::string("You must calculate the linkage before solving its dynamics."));
         QVERIFY(!f->m.Dynamics_Done);
     }
@@ -381,7 +378,7 @@ private slots:
         f->m.Mass[2] = 2;
         f->m.CG[2][0] = 0.02f;
         auto& s = open();
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         auto& matrix = f->ctx.form<frm_Matrix>();
         const Model& m = f->m;
         // Centre of gravity of the crank at constant speed: centripetal only.
@@ -407,17 +404,17 @@ private slots:
     void printAndCopy() {
         calculate(UnitSystem::InLbS);
         auto& s = open();
-        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
+        test::Click(s.cmd_Solve);
         QVERIFY(f->PrintedPdfSize(s.cmd_Print) > 0);
         QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
+        test::Click(s.cmd_Copy);
         QVERIFY(!QGuiApplication::clipboard()->image().isNull());
 
-        QTest::mouseClick(s.cmd_Matrix, Qt::LeftButton);
+        test::Click(s.cmd_Matrix);
         auto& matrix = f->ctx.form<frm_Matrix>();
         QVERIFY(f->PrintedPdfSize(matrix.cmd_Print) > 0);
         QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(matrix.cmd_Copy, Qt::LeftButton);
+        test::Click(matrix.cmd_Copy);
         QVERIFY(!QGuiApplication::clipboard()->image().isNull());
     }
 };

@@ -135,7 +135,7 @@ private slots:
                 for (int i = 0; i <= f.m.N_Steps; ++i) f.m.Theta[i][2] += 1000;
                 QTest::qWait(4 * f.ctx.screen.Timer_Interval_Ms);
                 QCOMPARE(plot.lbl_Max[1]->text(), shown);
-                QTest::mouseClick(plot.cmd_Replot, Qt::LeftButton);
+                test::Click(plot.cmd_Replot);
                 QCOMPARE(plot.lbl_Max[1]->text(), Text(FNRoundStr(largest + 1000, 0)));
                 user.press(plot.cmd_PlotDone);
             });
@@ -326,13 +326,13 @@ private slots:
                 frm_MyPlot3& plot = f.Four();
                 QTRY_VERIFY(!plot.pnl_Ymax[3]->text().isEmpty());
                 f.ui.answers = {MsgAnswer::No};
-                QTest::mouseClick(plot.cmd_PlotPrint, Qt::LeftButton);
+                test::Click(plot.cmd_PlotPrint);
                 QCOMPARE(f.ui.printerDialogs, 0);
                 QVERIFY(!QFile::exists(dir.filePath("plot.pdf")));
 
                 f.ui.answers = {MsgAnswer::Yes};
                 f.ui.printerAnswers = {true};
-                QTest::mouseClick(plot.cmd_PlotPrint, Qt::LeftButton);
+                test::Click(plot.cmd_PlotPrint);
                 QCOMPARE(f.ui.printerDialogs, 1);
                 QFile pdf(dir.filePath("plot.pdf"));
                 QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -340,7 +340,7 @@ private slots:
                 QCOMPARE(f.PrintFailureMessages(plot.cmd_PlotPrint),
                          test::PrinterFailureReport("frm_myPlot3.PrintForm"));
 
-                QTest::mouseClick(plot.cmd_Copy, Qt::LeftButton);
+                test::Click(plot.cmd_Copy);
                 QVERIFY(!QGuiApplication::clipboard()->image().isNull());
                 QVERIFY(plot.isVisible());
                 user.press(plot.cmd_PlotDone);

@@ -147,7 +147,12 @@ const std::vector<RoadCase>& Road_Cases() {
 
 // The user's choice on a selection screen, ending with Next enabled.
 void Choose(Form& s, const RoadCase& c) {
-    if (c.layout == 1 || c.layout == 2) Click(s, c.aligned ? "opt_Plotstyle(0)" : "opt_Plotstyle(1)");
+    if (c.layout == 1 || c.layout == 2) {
+        // Aligned plots need a crank-angle run: on a time run the user's try does nothing.
+        auto* style = Find<QAbstractButton>(s, c.aligned ? "opt_Plotstyle(0)" : "opt_Plotstyle(1)");
+        if (c.aligned && c.calcType != 3) ClickDisabled(style);
+        else Click(style);
+    }
     if (*c.preset) {
         Pick(s, "cmb_Preset", c.preset);
     } else {
@@ -320,7 +325,7 @@ private slots:
                 Pick(s, "cmb_Var4", "Omega4");
                 Later([&] {
                     [&] { VerifyInFrontAndModal(f.Plot("frm_Plot1"), f.home); }();
-                    QTest::mouseClick(f.Plot("frm_Plot1").cmd_Next, Qt::LeftButton);
+                    test::Click(f.Plot("frm_Plot1").cmd_Next);
                 });
                 QTest::keyClick(Find<ComboBox>(s, "cmb_Var4"), Qt::Key_Return);
             });
@@ -471,7 +476,7 @@ private slots:
                     if (layout == 1) {
                         auto* preset = Find<ComboBox>(s, "cmb_Preset");
                         Pick(s, "cmb_Preset", "Omega3 and Omega4 Magnitudes");
-                        Click(s, "opt_Coord(0)");
+                        ClickDisabled(Find<QAbstractButton>(s, "opt_Coord(0)"));  // no coordinates for this preset
                         QVERIFY(!preset->hasFocus());
                         QTest::mouseClick(preset->lineEdit(), Qt::LeftButton);
                         QTRY_COMPARE(preset->lineEdit()->selectedText(), QString("Omega3 and Omega4 Magnitudes"));
@@ -528,7 +533,7 @@ private slots:
                 Click(s, "opt_Coord(1)");
                 Later([&] {
                     [&] { VerifyInFrontAndModal(f.Plot("frm_MyPlot4"), f.home); }();
-                    QTest::mouseClick(f.Plot("frm_MyPlot4").cmd_Next, Qt::LeftButton);
+                    test::Click(f.Plot("frm_MyPlot4").cmd_Next);
                 });
                 QTest::keyClick(Find<ComboBox>(s, "cmb_Var1"), Qt::Key_Return);
             });

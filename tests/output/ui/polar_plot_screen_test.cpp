@@ -75,7 +75,7 @@ struct PolarBench : ProgramFixture {
                 if (waitForDrawing) QTRY_VERIFY(!Plot().Timer1->isActive());
                 onPlot();
                 // The last action: a click, with nothing left to run after it.
-                QTest::mouseClick(Plot().cmd_PlotDone, Qt::LeftButton);
+                test::Click(Plot().cmd_PlotDone);
             });
         user.press(home.cmd_Plot);
         QVERIFY(user.finished());
@@ -157,15 +157,15 @@ private slots:
             QCOMPARE(PixelsOf(f.Picture(), Blue), 0);
 
             for (int k = 1; k <= 36; ++k) {
-                QTest::mouseClick(plot.cmd_Step, Qt::LeftButton);
+                test::Click(plot.cmd_Step);
                 QVERIFY(plot.chk_Pause->isChecked());
                 if (k < 36) QCOMPARE(plot.lbl_StepNumber->text(), QString::number(10.0 * k, 'f', 1));
             }
             QVERIFY(PixelsOf(f.Picture(), Green) > 10 * oneVector);
-            Click(plot, "chk_Envelope");  // cannot be changed in step mode
+            ClickDisabled(plot.chk_Envelope);  // cannot be changed in step mode
             QVERIFY(!plot.chk_Envelope->isChecked());
 
-            QTest::mouseClick(plot.cmd_Step, Qt::LeftButton);
+            test::Click(plot.cmd_Step);
             QVERIFY(!plot.chk_Pause->isChecked());
             QCOMPARE(plot.cmd_Step->text(), QString("Plot"));
             QVERIFY(!plot.pnl_vector[0]->isVisible() && !plot.lbl_StepNumber->isVisible());
@@ -199,7 +199,7 @@ private slots:
         f.PlotFunction("Veloc CP", [&] {
             frm_MyPlot4& plot = f.Plot();
             f.ui.answers.push_back(MsgAnswer::No);
-            QTest::mouseClick(plot.cmd_PlotPrint, Qt::LeftButton);
+            test::Click(plot.cmd_PlotPrint);
             QCOMPARE(f.ui.printerDialogs, 0);
 
             QTemporaryDir dir;
@@ -207,13 +207,13 @@ private slots:
             f.ctx.printer().setOutputFileName(dir.filePath("polar.pdf"));
             f.ui.answers.push_back(MsgAnswer::Yes);
             f.ui.printerAnswers.push_back(true);
-            QTest::mouseClick(plot.cmd_PlotPrint, Qt::LeftButton);
+            test::Click(plot.cmd_PlotPrint);
             QCOMPARE(f.ui.printerDialogs, 1);
             QVERIFY(QFileInfo(dir.filePath("polar.pdf")).size() > 0);
 
             QGuiApplication::clipboard()->clear();
             const std::size_t shown = f.ui.messages.size();
-            QTest::mouseClick(plot.cmd_Copy, Qt::LeftButton);
+            test::Click(plot.cmd_Copy);
             QVERIFY(!QGuiApplication::clipboard()->image().isNull());
             QCOMPARE(f.ui.messages.size(), shown + 1);
         });
@@ -255,7 +255,7 @@ private slots:
             .then([&] {
                 VerifyInFrontAndModal(f.PlotType(), f.home);
                 QVERIFY(Find<QRadioButton>(f.PlotType(), "opt_PickPlot(3)")->isChecked());
-                QTest::mouseClick(Find<QPushButton>(f.PlotType(), "cmd_CancelPickPlot"), Qt::LeftButton);
+                test::Click(Find<QPushButton>(f.PlotType(), "cmd_CancelPickPlot"));
             });
         user.press(f.home.cmd_Plot);
         QVERIFY(user.finished());

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "platform/combo_box.h"
+#include "user_click.h"
 
 namespace vantrel::test {
 
@@ -19,10 +20,9 @@ W* Find(QWidget& form, const char* name) {
     if (!widget) qFatal("no control %s", name);
     return widget;
 }
-// Near the left edge: an option button takes clicks on its circle and caption only.
-inline void Click(QWidget& form, const char* name) {
-    auto* button = Find<QAbstractButton>(form, name);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+// A click on the button of that name, failing the test where it does not take.
+inline bool Click(QWidget& form, const char* name, std::source_location caller = std::source_location::current()) {
+    return Click(Find<QAbstractButton>(form, name), caller);
 }
 // Arrow keys from the shown entry to the wanted one, as a user picks it.
 inline void Pick(QWidget& form, const char* box, const QString& entry) {

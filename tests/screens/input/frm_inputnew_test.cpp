@@ -121,7 +121,7 @@ void InputScreenTest::modeLayout() {
     // The entered form of the ground link is yellow, the derived one cyan.
     QCOMPARE(Back_Color(in.txt_Linkout[0]), EnteredColor);
     QCOMPARE(Back_Color(in.txt_Linkout[15]), DerivedColor);
-    InputScreen::click(in.opt_Polar[0]);
+    test::Click(in.opt_Polar[0]);
     QCOMPARE(Back_Color(in.txt_Linkout[0]), DerivedColor);
     QCOMPARE(Back_Color(in.txt_Linkout[16]), EnteredColor);
     QVERIFY(!s.m.Polar_Ground);
@@ -166,7 +166,7 @@ void InputScreenTest::onePositionIgnoresTheStoredTimeRange() {
     InputScreen s;
     s.m.Delta_Time = 0;
     QVERIFY(s.show());
-    InputScreen::click(s.input->opt_Calctype[1]);
+    test::Click(s.input->opt_Calctype[1]);
     s.calculate();
     QVERIFY(s.f.ui.messages.empty());
     QVERIFY(s.m.Calc_Done);
@@ -212,7 +212,7 @@ void InputScreenTest::refusesAZeroAngleStep() {
 void InputScreenTest::refusesTooManyTimeSteps() {
     InputScreen s;
     QVERIFY(s.show());
-    InputScreen::click(s.input->opt_Calctype[2]);
+    test::Click(s.input->opt_Calctype[2]);
     InputScreen::type(s.input->txt_initial[2], "0.0001");
     s.calculate();
     QCOMPARE(s.f.ui.lastText(),
@@ -280,7 +280,7 @@ void InputScreenTest::changingTheCircuitRecalculates() {
     InputScreen s;
     QVERIFY(s.show());
     QVERIFY(!s.input->chk_autocalc->isChecked());
-    InputScreen::click(s.input->opt_OpenCross[1]);
+    test::Click(s.input->opt_OpenCross[1]);
     QVERIFY(s.m.Calc_Done);
     QCOMPARE(s.m.Assembly_Str, std::string("Crossed"));
     QCOMPARE(s.m.Branch_Sign, 1);
@@ -346,7 +346,7 @@ void InputScreenTest::anythingTypedAnywhereIsSafe() {
     QVERIFY(s.show());
     const QStringList bad = {"", "letters", "1e400", "-0", QString(300, '9')};
     for (int mode : {3, 2, 1}) {
-        InputScreen::click(s.input->opt_Calctype[mode]);
+        test::Click(s.input->opt_Calctype[mode]);
         std::vector<QLineEdit*> boxes{s.input->txt_Thetazero};
         for (auto [k, box] : s.input->txt_Linkout) boxes.push_back(box);
         for (auto [k, box] : s.input->txt_initial) boxes.push_back(box);
@@ -367,7 +367,7 @@ void InputScreenTest::anythingTypedAnywhereIsSafe() {
         QVERIFY(std::isfinite(value));
     QVERIFY(m.N_Steps >= 0 && m.N_Steps <= 2880);
     // Put back as it was, the linkage still calculates.
-    InputScreen::click(s.input->opt_Calctype[3]);
+    test::Click(s.input->opt_Calctype[3]);
     s.calculate();
     QVERIFY(m.Calc_Done);
 }
@@ -388,13 +388,13 @@ void InputScreenTest::zoomRecalculates() {
 void InputScreenTest::nextInOnePositionOnlyHides() {
     InputScreen s;
     QVERIFY(s.show());
-    InputScreen::click(s.input->opt_Calctype[1]);
+    test::Click(s.input->opt_Calctype[1]);
     InputScreen::type(s.input->txt_Linkout[1], "1.2");
     s.calculate();
     InputScreen::type(s.input->txt_Figure, "", Qt::Key_Tab);
     QCOMPARE(s.m.Description, std::string());
     s.m.Description = "Kept";
-    InputScreen::click(s.input->cmd_Done);
+    test::Click(s.input->cmd_Done);
     QVERIFY(!s.input->isVisible());
     QVERIFY(!s.f.ctx.form<frm_Animate>().isVisible());
     QCOMPARE(s.m.Design_No, 2);
@@ -433,7 +433,7 @@ void InputScreenTest::aCommittedEditWithdrawsTheResult() {
     QVERIFY(s.show());
     const auto drawsNothing = [&s] {
         s.input->hsc_step->setValue(5);
-        InputScreen::click(s.input->cmd_Reset);
+        test::Click(s.input->cmd_Reset);
         s.input->mnu_Redraw->trigger();
         return s.blank();
     };
@@ -456,8 +456,8 @@ void InputScreenTest::aCommittedEditWithdrawsTheResult() {
 void InputScreenTest::eachModeShowsItsOwnRange() {
     InputScreen s;
     QVERIFY(s.show());
-    InputScreen::click(s.input->opt_Calctype[2]);
-    InputScreen::click(s.input->cmd_Cancel);
+    test::Click(s.input->opt_Calctype[2]);
+    test::Click(s.input->cmd_Cancel);
     QVERIFY(s.show());
     QCOMPARE(s.input->txt_initial[0]->text(), QString("0"));
     QCOMPARE(s.input->txt_initial[1]->text(), QString("5"));
@@ -467,8 +467,8 @@ void InputScreenTest::eachModeShowsItsOwnRange() {
     QCOMPARE(s.m.End_Time, 5.0f);
     QCOMPARE(s.m.N_Steps, 100);  // 0 to 5 s by 0.05 s
     // Back in crank-angle mode the angles are there again.
-    InputScreen::click(s.input->opt_Calctype[3]);
-    InputScreen::click(s.input->cmd_Cancel);
+    test::Click(s.input->opt_Calctype[3]);
+    test::Click(s.input->cmd_Cancel);
     QVERIFY(s.show());
     QCOMPARE(s.input->txt_initial[0]->text(), QString("45"));
     QCOMPARE(s.input->txt_initial[1]->text(), QString("405"));
@@ -525,7 +525,7 @@ void InputScreenTest::aRefusedCalculationDrawsNothing() {
         QVERIFY(!s.m.Calc_Done);
         QVERIFY(s.blank());
         QCOMPARE(s.input->txt_Thetazero->text(), QString("55.0"));
-        InputScreen::click(s.input->cmd_Reset);
+        test::Click(s.input->cmd_Reset);
         s.input->mnu_Redraw->trigger();
         QVERIFY(s.blank());
         QVERIFY(!s.input->cmd_Step->isEnabled());
@@ -564,8 +564,8 @@ void InputScreenTest::aBoxWithoutAUsableNumberIsNamedOnce() {
     QFETCH(QString, message);
     InputScreen s;
     QVERIFY(s.show());
-    InputScreen::click(s.input->opt_Calctype[mode]);
-    if (box == "txt_Linkout(15)") InputScreen::click(s.input->opt_Polar[0]);
+    test::Click(s.input->opt_Calctype[mode]);
+    if (box == "txt_Linkout(15)") test::Click(s.input->opt_Polar[0]);
     auto* edit = s.input->findChild<QLineEdit*>(box);
     QVERIFY(edit);
     const QString was = edit->text();

@@ -55,8 +55,7 @@ struct InputScreen {
         else QTest::keyClicks(box, text);
         QTest::keyClick(box, end);
     }
-    static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void calculate() { click(input->cmd_Calc); }
+    void calculate() { Click(input->cmd_Calc); }
 
     // The picture holds nothing but its background.
     bool blank() const {

@@ -83,7 +83,7 @@ class CayleyScreenTest : public QObject {
             opened = cayley().isVisible();
             if (opened) user(cayley());
             if (QTest::currentTestFailed()) f->ctx.forms.hideAll();
-            else if (cayley().isVisible()) QTest::mouseClick(cayley().cmd_Done, Qt::LeftButton);
+            else if (cayley().isVisible()) test::Click(cayley().cmd_Done);
         });
         QVERIFY(home().mnu_Cayley->isEnabled());
         home().mnu_Cayley->trigger();
@@ -158,7 +158,7 @@ private slots:
         f->ctx.answers.ResultsDiscarded.Register(&listener, [&] { ++discarded; });
         onTheCayleyScreen([&](frm_Cayley& s) {
             QCOMPARE(s.Pnl_Grashof->text(), QString("Linkage is Grashof"));
-            QTest::mouseClick(s.opt_Cognate[1], Qt::LeftButton);
+            test::Click(s.opt_Cognate[1]);
             QCOMPARE(discarded, 1);
             const Model& m = f->m;
             QCOMPARE(m.Current_Cognate, 2);
@@ -168,7 +168,7 @@ private slots:
             QCOMPARE(s.txt_Linkout[0]->text(), QString("4.757"));
             QCOMPARE(s.Pnl_Grashof->text(), QString("Grashof Double-Rocker"));
 
-            QTest::mouseClick(s.opt_Cognate[0], Qt::LeftButton);
+            test::Click(s.opt_Cognate[0]);
             QCOMPARE(discarded, 2);
             QCOMPARE(m.Current_Cognate, 1);
             QCOMPARE(m.L1, seeded->L1);
@@ -203,7 +203,7 @@ private slots:
                 tableWhileShown = LinkTable(s);
                 classWhileShown = s.Pnl_Grashof->text();
             };
-            QTest::mouseClick(s.opt_Cognate[1], Qt::LeftButton);
+            test::Click(s.opt_Cognate[1]);
             f->ui.whileShown = nullptr;
             QCOMPARE(f->ui.messages.size(), std::size_t(1));
             const std::string notice = f->ui.lastText();
@@ -225,7 +225,7 @@ private slots:
         SeedCognate(m, f->ui, f->hooks);
         home().Form_Activate();
         onTheCayleyScreen([&](frm_Cayley& s) {
-            QTest::mouseClick(s.opt_Cognate[2], Qt::LeftButton);
+            test::Click(s.opt_Cognate[2]);
             QCOMPARE(s.txt_Linkout[5]->text(), QString("38.94"));
         });
     }
@@ -295,7 +295,7 @@ private slots:
             .then([&] {
                 test::VerifyInFrontAndModal(cayley(), input);
                 QVERIFY(cayley().opt_Cognate[0]->isChecked());
-                QTest::mouseClick(cayley().cmd_Done, Qt::LeftButton);
+                test::Click(cayley().cmd_Done);
             });
         user.press(home().cmd_Input);
         QVERIFY(user.finished());
@@ -309,7 +309,7 @@ private slots:
             QVERIFY(f->PrintedPdfSize(s.cmd_Print) > 0);
 
             QGuiApplication::clipboard()->clear();
-            QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
+            test::Click(s.cmd_Copy);
             QVERIFY(!QGuiApplication::clipboard()->image().isNull());
 
             s.mnu_Help->trigger();
@@ -318,7 +318,7 @@ private slots:
             QCOMPARE(help.WebBrowser1->source(), QUrl("qrc:/help/cognates.html"));
             QVERIFY(s.isVisible());
 
-            QTest::mouseClick(s.cmd_Back, Qt::LeftButton);
+            test::Click(s.cmd_Back);
             QVERIFY(!s.isVisible());
             QVERIFY(!help.isVisible());
         });

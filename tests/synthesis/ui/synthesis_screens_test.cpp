@@ -149,7 +149,7 @@ class SynthesisScreensTest : public QObject {
         QCOMPARE(Shown(s.txt_O4[0]), 7.111);
         QVERIFY(outputsDisabled(s));
         f->ui.messages.clear();
-        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        test::Click(s.cmd_Calc);
 
         QCOMPARE(int(f->ui.messages.size()), 1);
         QCOMPARE(summaries(), 1);
@@ -174,7 +174,7 @@ class SynthesisScreensTest : public QObject {
         // An edit of point 1 leaves nothing to pass on; Calculate again does.
         type(s.txt_P1[1], "0");
         QVERIFY(outputsDisabled(s));
-        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        test::Click(s.cmd_Calc);
         QVERIFY(outputsEnabled(s));
     }
 
@@ -199,7 +199,7 @@ private slots:
         auto& s = open<frm_Synth2A>();
         typeAll(s, {Given[0], Given[1], Given[2], {"txt_Theta", "0"}, {"txt_Beta2", "90"}, {"txt_Phi", "90"},
                     {"txt_Sigma", "-30"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}});
-        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        test::Click(s.cmd_Calc);
 
         QCOMPARE(int(f->ui.messages.size()), 1);
         QCOMPARE(summaries(), 1);
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(m().Synth_Done);
         QVERIFY(outputsEnabled(s));
 
-        QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+        test::Click(s.cmd_Done);
         QVERIFY(!s.isVisible());
         auto& input = f->ctx.form<frm_Inputnew>();
         QVERIFY(input.isVisible());
@@ -234,7 +234,7 @@ private slots:
         auto& s = open<frm_Synth2B>();
         typeAll(s, {Given[0], Given[1], Given[2], {"txt_Zmag", "1"}, {"txt_Phi", "90"}, {"txt_Beta2", "180"},
                     {"txt_Smag", "2"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}});
-        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        test::Click(s.cmd_Calc);
 
         QCOMPARE(int(f->ui.messages.size()), 1);
         QCOMPARE(summaries(), 1);
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(std::abs(Shown(s.lbl_Theta1[0]) - 202.09) < 0.006);
         QVERIFY(outputsEnabled(s));
 
-        QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+        test::Click(s.cmd_Done);
         auto& input = f->ctx.form<frm_Inputnew>();
         QVERIFY(input.isVisible());
         QVERIFY(std::abs(Shown(input.txt_Linkout[0]) - 1.3296) < 1e-3);
@@ -265,7 +265,7 @@ private slots:
             auto& s = f->ctx.form<frm_Synth3>();
             calculateTheExample(s);
             checked = !QTest::currentTestFailed();
-            QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+            test::Click(s.cmd_Done);
             if (s.isVisible()) s.Hide();
         });
         home->mnu_Syntest->trigger();
@@ -334,14 +334,14 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&s));
             typeAll(s, c.bad);
             typeAll(s, c.good);
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             QVERIFY2(m().Synth_Done, c.name);
             const float linkage[] = {m().L1, m().L2, m().L3, m().L4, m().Rpa, m().Delta3_Deg, m().Theta1_Deg};
 
             typeAll(s, c.bad);
             f->ui.messages.clear();
             f->ui.answers = c.answers;
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             std::vector<std::string> shown;
             for (const auto& message : f->ui.messages) shown.push_back(message.text);
             QVERIFY2(shown == c.messages, c.name);
@@ -353,7 +353,7 @@ private slots:
 
             typeAll(s, c.good);
             f->ui.messages.clear();
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             QVERIFY2(summaries() == 1, c.name);
             QVERIFY2(m().Synth_Done && outputsEnabled(s), c.name);
         }
@@ -366,7 +366,7 @@ private slots:
         auto& s = open<frm_Synth3>(true);
         type(s.txt_P21x, "-1");
         type(s.txt_P1[0], "abc");
-        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        test::Click(s.cmd_Calc);
         QCOMPARE(int(f->ui.messages.size()), 1);
         QCOMPARE(f->ui.lastText(), std::string("The box \"P1x\" holds no number.\rPlease type a number there."));
         QCOMPARE(m().P21x, -0.575f);
@@ -384,14 +384,14 @@ private slots:
         QVERIFY(!two.txt_P21x->text().contains(','));
         QCOMPARE(Shown(two.txt_P21x), 1200.0);
         QCOMPARE(two.findChild<QLabel*>("lbl_Length(0)")->text(), QString("mm"));
-        QTest::mouseClick(two.cmd_Calc, Qt::LeftButton);
+        test::Click(two.cmd_Calc);
         QCOMPARE(m().P21x, 1.2f);
         two.Hide();
 
         auto& three = open<frm_Synth3>(true);
         QCOMPARE(Shown(three.txt_P21x), 1200.0);
         type(three.txt_O2[0], "1000");
-        QTest::mouseClick(three.cmd_Calc, Qt::LeftButton);
+        test::Click(three.cmd_Calc);
         QCOMPARE(m().Synth_O2x, 1.0f);
         QCOMPARE(m().P21x, 1.2f);
         QCOMPARE(three.findChild<QLabel*>("lbl_Length(0)")->text(), QString("mm"));
@@ -424,7 +424,7 @@ private slots:
             return std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
         };
 
-        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        test::Click(s.cmd_Calc);
         QVERIFY(model.Synth_Done);
         QVERIFY(same(inputs(model), inputs(*given)));
         for (const QLabel* label : s.findChildren<QLabel*>())
@@ -433,7 +433,7 @@ private slots:
                          qPrintable(label->objectName() + " \"" + label->text() + "\""));
         const std::vector<float> assembled = linkage(model);
 
-        QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+        test::Click(s.cmd_Done);
         auto& input = f->ctx.form<frm_Inputnew>();
         QVERIFY(input.isVisible());
         for (int k : {0, 1, 2}) {
@@ -442,7 +442,7 @@ private slots:
         }
         input.Hide();
         auto& again = open<frm_Synth3>();
-        QTest::mouseClick(again.cmd_Calc, Qt::LeftButton);
+        test::Click(again.cmd_Calc);
         QVERIFY(same(inputs(model), inputs(*given)));
         QVERIFY(same(linkage(model), assembled));
     }
@@ -479,9 +479,9 @@ private slots:
             Show_Centred(f->ctx, s, ShowMode::Modeless);
             QVERIFY(QTest::qWaitForWindowActive(&s));
             typeAll(s, c.typed);
-            QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+            test::Click(s.cmd_Calc);
             QVERIFY2(summaries() == 1, c.screen);
-            QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+            test::Click(s.cmd_Done);
             auto& input = f->ctx.form<frm_Inputnew>();
             const auto range = [&] {
                 return QStringList({input.txt_initial[0]->text(), input.txt_initial[1]->text(),
@@ -489,11 +489,11 @@ private slots:
             };
             QVERIFY(input.isVisible());
             QCOMPARE(range(), c.range);
-            QTest::mouseClick(input.cmd_Cancel, Qt::LeftButton);
+            test::Click(input.cmd_Cancel);
             QStringList again;
             test::Later([&] {
                 again = range();
-                QTest::mouseClick(input.cmd_Cancel, Qt::LeftButton);
+                test::Click(input.cmd_Cancel);
             });
             home->cmd_Input_Click();
             QCOMPARE(again, c.range);
@@ -508,7 +508,7 @@ private slots:
         bool checked = false;
         test::Later([&] {
             auto& input = f->ctx.form<frm_Inputnew>();
-            QTest::mouseClick(input.cmd_Cancel, Qt::LeftButton);
+            test::Click(input.cmd_Cancel);
         });
         home->mnu_Hoekens->trigger();
         f->ui.messages.clear();
@@ -519,7 +519,7 @@ private slots:
                 QCOMPARE(s.txt_Smag->text(), QString("5.970"));
                 type(s.txt_Zmag, "0");
                 type(s.txt_Smag, "0");
-                QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+                test::Click(s.cmd_Calc);
                 QCOMPARE(summaries(), 0);
                 QCOMPARE(f->ui.lastText(),
                          std::string("Something is wrong - the synthesised linkage has a link of zero length (L3) - "
@@ -527,7 +527,7 @@ private slots:
                 QVERIFY(outputsDisabled(s));
                 checked = true;
             }();
-            QTest::mouseClick(s.cmd_Cancel, Qt::LeftButton);
+            test::Click(s.cmd_Cancel);
         });
         home->mnu_Twopos2->trigger();
         QVERIFY(checked);
@@ -548,7 +548,7 @@ private slots:
             if (message.text.rfind(Summary, 0) == 0)
                 shownWithReport = {s.txt_Wmag->text(), s.txt_Theta->text(), s.txt_Umag->text(), s.lbl_Wmag->text()};
         };
-        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        test::Click(s.cmd_Calc);
         f->ui.whileShown = nullptr;
         QCOMPARE(shownWithReport, QStringList({"0.707", "-45", "2", "0.707"}));
     }
@@ -569,7 +569,7 @@ private slots:
         f->ui.whileShown = [&](const test::ShownMessage& message) {
             if (message.text.rfind(Summary, 0) == 0) shownWithReport = dyads();
         };
-        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        test::Click(s.cmd_Calc);
         f->ui.whileShown = nullptr;
         QCOMPARE(shownWithReport, dyads());
         QVERIFY(std::abs(Shown(s.lbl_Wmag[0]) - 2.0) < 0.006);
@@ -701,13 +701,13 @@ private slots:
         auto& s = static_cast<SynthesisScreen&>(f->ctx.forms.get(FromQt(screen)));
         Show_Centred(f->ctx, s, ShowMode::Modeless);
         QVERIFY(QTest::qWaitForWindowActive(&s));
-        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        test::Click(s.cmd_Calc);
         QVERIFY(outputsEnabled(s));
 
         QVERIFY(f->PrintedPdfSize(s.cmd_Print) > 0);
         QCOMPARE(f->PrintFailureMessages(s.cmd_Print), test::PrinterFailureReport(FromQt(printLabel)));
         QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(s.cmd_Copy, Qt::LeftButton);
+        test::Click(s.cmd_Copy);
         QVERIFY(!QGuiApplication::clipboard()->image().isNull());
 
         s.mnu_Help->trigger();
@@ -716,9 +716,9 @@ private slots:
         QVERIFY(help.WebBrowser1->source().toString().endsWith("synthesis.html"));
         help.Hide();
 
-        QTest::mouseClick(s.cmd_Calc, Qt::LeftButton);
+        test::Click(s.cmd_Calc);
         QVERIFY(m().Synth_Done);
-        QTest::mouseClick(s.cmd_Cancel, Qt::LeftButton);
+        test::Click(s.cmd_Cancel);
         QVERIFY(!s.isVisible());
         QCOMPARE(bool(m().Synth_Done), keepsResult);
     }
