@@ -26,7 +26,7 @@ struct SynthesisInputs {
     float Alpha2 = 0, Alpha3 = 0, Beta2 = 0, Beta3 = 0, Gamma2 = 0, Gamma3 = 0;
     float O2x = 0, O2y = 0, O4x = 0, O4y = 0;
     float Theta = 0, Phi = 0;
-    std::optional<float> Sigma, Xi, Smag, Zmag;
+    std::optional<float> Sigma = {}, Xi = {}, Smag = {}, Zmag = {};
 };
 
 struct ExampleLinkage {

@@ -158,7 +158,9 @@ TEST_P(ExampleTest, KeepsTheSynthesisInputsItHasNoneOf) {
     EXPECT_EQ(m->Sigma == 33 && m->Xi == 33, kept.angles);
     for (float value : {m->P1x, m->P21x, m->Synth_O4y}) EXPECT_EQ(near(value, Inches), kept.all) << value;
     EXPECT_EQ(m->Synth_Theta == 33, kept.all);
-    if (!kept.all) EXPECT_EQ(m->P1x, 0);
+    if (!kept.all) {
+        EXPECT_EQ(m->P1x, 0);
+    }
 }
 
 TEST_P(ExampleTest, ALoaderTrapsARunTimeErrorUnderItsOwnName) {
