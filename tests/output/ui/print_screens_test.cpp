@@ -61,6 +61,18 @@ struct PrintBench : ProgramFixture {
         Later(onSelect);
         Click(ctx.form<frm_HomeScreen>(), "cmd_Print");
     }
+    // Home, Print, `preset` with `decimals` to the printer, which writes `pdf`.
+    void PrintPresetToPdf(const QString& preset, const QString& pdf, const QString& decimals = {}) {
+        ctx.printer().setOutputFormat(QPrinter::PdfFormat);
+        ctx.printer().setOutputFileName(pdf);
+        ui.printerAnswers.push_back(true);
+        PrintFromHome([&] {
+            Pick(Select(), "cmb_Preset", preset);
+            if (!decimals.isEmpty()) Pick(Select(), "cmb_Decimal", decimals);
+            Click(Select(), "opt_Whereto(1)");
+            Click(Select(), "cmd_Done");
+        });
+    }
     void PresetThenNext(const QString& preset) {
         PrintFromHome([&] {
             Pick(Select(), "cmb_Preset", preset);
@@ -318,15 +330,7 @@ private slots:
     void printerTargetWritesThePagesIntoAPdf() {
         PrintBench f;
         QTemporaryDir dir;
-        QPrinter& printer = f.ctx.printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("table.pdf"));
-        f.ui.printerAnswers.push_back(true);
-        f.PrintFromHome([&] {
-            Pick(f.Select(), "cmb_Preset", "Theta magnitudes for all links");
-            Click(f.Select(), "opt_Whereto(1)");
-            Click(f.Select(), "cmd_Done");
-        });
+        f.PrintPresetToPdf("Theta magnitudes for all links", dir.filePath("table.pdf"));
         QCOMPARE(f.ui.printerDialogs, 1);
         QFile pdf(dir.filePath("table.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -357,20 +361,13 @@ private slots:
         Do_Conversion(f.m, larger);
         f.Calculate();
         QTemporaryDir dir;
-        QPrinter& printer = f.ctx.printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("table.pdf"));
-        f.ui.printerAnswers.push_back(true);
-        f.PrintFromHome([&] {
-            Pick(f.Select(), "cmb_Preset", "Acceleration of Instant Ctr 2-3  -  X, Y, Mag, Ang Coordinates");
-            Pick(f.Select(), "cmb_Decimal", "6");
-            Click(f.Select(), "opt_Whereto(1)");
-            Click(f.Select(), "cmd_Done");
-        });
+        f.PrintPresetToPdf("Acceleration of Instant Ctr 2-3  -  X, Y, Mag, Ang Coordinates", dir.filePath("table.pdf"),
+                           "6");
         QVERIFY(f.ui.messages.empty());
         const std::vector<PdfPage> pages = PdfPages(pdftotext, dir.filePath("table.pdf"));
         QCOMPARE(pages.size(), std::size_t(1));
         const PdfPage& page = pages[0];
+        const QPrinter& printer = f.ctx.printer();
         const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
         QCOMPARE(page.width, printer.pageLayout().fullRect(QPageLayout::Point).width());
 
