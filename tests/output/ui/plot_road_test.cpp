@@ -30,6 +30,14 @@ namespace {
 struct PlotRoad : ProgramFixture {
     frm_HomeScreen& home = StartAtHome();
 
+    // The user's step on the plot-type screen: layout `layout`, then OK.
+    std::function<void()> ChooseLayout(UserScript& user, int layout) {
+        return [this, &user, layout] {
+            Click(Screen("frm_PlotType"), qPrintable(Indexed("opt_PickPlot", layout)));
+            user.press(Button("frm_PlotType", "cmd_PickPlotDone"));
+        };
+    }
+
     PlotRoad() {
         CalculateCrankRun();
         Set_Home_Buttons(ctx);
@@ -355,10 +363,7 @@ private slots:
         Form& s = f.Screen(selection);
         const auto caption = [&](const char* name) { return Find<QLabel>(s, name)->text(); };
         UserScript user(f.ctx.forms);
-        user.then([&] {
-                Click(f.Screen("frm_PlotType"), qPrintable(Indexed("opt_PickPlot", layout)));
-                user.press(f.Button("frm_PlotType", "cmd_PickPlotDone"));
-            })
+        user.then(f.ChooseLayout(user, layout))
             .then([&] {
                 auto* com1 = Find<ComboBox>(s, "cmb_Com1");
                 Click(s, "opt_PrintSet(1)");
@@ -404,10 +409,7 @@ private slots:
         Form& s = f.Screen(selections[layout]);
         const auto caption = [&](const char* name) { return Find<QLabel>(s, name)->text(); };
         UserScript user(f.ctx.forms);
-        user.then([&] {
-                Click(f.Screen("frm_PlotType"), qPrintable(Indexed("opt_PickPlot", layout)));
-                user.press(f.Button("frm_PlotType", "cmd_PickPlotDone"));
-            })
+        user.then(f.ChooseLayout(user, layout))
             .then([&] {
                 if (!polar) Click(s, "opt_PrintSet(1)");
                 auto* var1 = Find<ComboBox>(s, "cmb_Var1");
@@ -467,10 +469,7 @@ private slots:
             Form& s = f.Screen(selections[layout]);
             f.m.Local_Coords = 2;
             UserScript user(f.ctx.forms);
-            user.then([&] {
-                    Click(f.Screen("frm_PlotType"), qPrintable(Indexed("opt_PickPlot", layout)));
-                    user.press(f.Button("frm_PlotType", "cmd_PickPlotDone"));
-                })
+            user.then(f.ChooseLayout(user, layout))
                 .then([&] {
                     QCOMPARE(f.m.Local_Coords, 0);
                     if (layout == 1) {
