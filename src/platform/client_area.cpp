@@ -1,11 +1,13 @@
 // Uniform scaling of the controls placed in twips.
 #include "platform/client_area.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/shrunk_font.h"
 #include "platform/twips.h"
 
 namespace vantrel {
@@ -13,6 +15,9 @@ namespace vantrel {
 namespace {
 const char* const TwipsPlace = "vantrel_twips_place";
 const char* const LinesKept = "vantrel_lines_kept";
+// The font a control was given of its own (a title in large type), which
+// shrinks with the screen as the inherited font does.
+const char* const OwnFont = "vantrel_own_font";
 
 int Pixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel())); }
 
@@ -78,8 +83,31 @@ void ClientArea::layOut() {
         scale_ = std::min(width() / designWidth, height() / designHeight);
         offset_ = {(width() - designWidth * scale_) / 2, 0};
     }
+    fitFonts();
     for (QWidget* control : findChildren<QWidget*>())
         if (control->property(TwipsPlace).isValid()) Place(control);
+}
+
+void ClientArea::fitFonts() {
+    // Across, the text shrinks with the screen. Down, a line keeps the room
+    // the design gives it: a font shorter than the design's (twips per pixel
+    // are rounded down from the wider of its two measures) shrinks less.
+    const double scale = std::min(1.0, scale_);
+    const QSizeF factors(scale, scale * DesignLinePixels() / QFontMetricsF(parentWidget()->font()).height());
+    if (factors == fontFactors_) return;
+    fontFactors_ = factors;
+    const auto shrunk = [&factors](const QFont& font) { return ShrunkFont(font, factors.height(), factors.width()); };
+    const bool smaller = factors.width() < 1 || factors.height() < 1;
+    setFont(smaller ? shrunk(parentWidget()->font()) : QFont());
+    for (QWidget* control : findChildren<QWidget*>()) {
+        QVariant own = control->property(OwnFont);
+        if (!own.isValid()) {
+            if (!control->testAttribute(Qt::WA_SetFont)) continue;
+            own = control->font();
+            control->setProperty(OwnFont, own);
+        }
+        control->setFont(shrunk(own.value<QFont>()));
+    }
 }
 
 void PlaceInTwips(QWidget* control, const QRect& twips) {

@@ -2,11 +2,11 @@
 #include "platform/placed_controls.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "platform/frame_box.h"
 #include "platform/twips.h"
 
 namespace vantrel {
@@ -20,7 +20,7 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, 
 }
 
 QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
-    auto* frame = Named(new QGroupBox(caption, parent), name);
+    auto* frame = Named(new FrameBox(caption, parent), name);
     PlaceTwips(frame, x, y, w, h);
     return frame;
 }

@@ -57,6 +57,8 @@ double TwipsPerPixel() {
     return cache.twipsPerPixel;
 }
 
+double DesignLinePixels() { return DesignCharHeightTwips / TwipsPerPixel(); }
+
 int ToPixels(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel())); }
 
 int ToTwips(int pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixel())); }

@@ -24,6 +24,10 @@ double FontScale(const QFont& font, double dotsPerInch);
 // screen never has less room than its font needs.
 double TwipsPerPixel();
 
+// The design font's line height, 195 twips, in pixels: the room the screens
+// give a line of text at their design size.
+double DesignLinePixels();
+
 int ToPixels(int twips);
 int ToTwips(int pixels);
 

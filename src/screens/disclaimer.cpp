@@ -2,6 +2,7 @@
 #include "screens/disclaimer.h"
 
 #include "platform/control_events.h"
+#include "platform/frame_box.h"
 #include "platform/placed_controls.h"
 #include "platform/twips.h"
 #include "platform/screen_services.h"
@@ -23,7 +24,7 @@ frm_Disclaimer::frm_Disclaimer(AppContext& ctx) : Form(ctx, FormName) {
     PlaceTwips(description, 600, 600, 10530, 900);
     Label1.add(0, description);
 
-    SSFrame3 = new QGroupBox("Disclaimer", SSPanel1);
+    SSFrame3 = new FrameBox("Disclaimer", SSPanel1);
     SSFrame3->setObjectName("SSFrame3");
     PlaceTwips(SSFrame3, 1200, 1900, 9330, 4500);
     lbl_Disclaimer = new QLabel(SSFrame3);

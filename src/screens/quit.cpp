@@ -2,6 +2,7 @@
 #include "screens/quit.h"
 
 #include "platform/control_events.h"
+#include "platform/frame_box.h"
 #include "platform/placed_controls.h"
 #include "platform/twips.h"
 #include "platform/run_state.h"
@@ -11,7 +12,7 @@ namespace vantrel {
 
 frm_Quit::frm_Quit(AppContext& ctx) : Form(ctx, FormName) {
     SSPanel1 = ScreenPanel(Client(), "SSPanel1");
-    SSFrame1 = new QGroupBox("Do you really want to Quit?", SSPanel1);
+    SSFrame1 = new FrameBox("Do you really want to Quit?", SSPanel1);
     SSFrame1->setObjectName("SSFrame1");
     QFont large = SSFrame1->font();
     large.setPointSize(14);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "platform/control_events.h"
+#include "platform/frame_box.h"
 #include "platform/placed_controls.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
@@ -40,7 +41,7 @@ QLineEdit* Box(const char* name, QWidget* parent, int y) {
 
 frm_User::frm_User(AppContext& ctx) : Form(ctx, FormName) {
     SSPanel1 = ScreenPanel(Client(), "SSPanel1");
-    SSFrame1 = new QGroupBox(SSPanel1);
+    SSFrame1 = new FrameBox("", SSPanel1);
     SSFrame1->setObjectName("SSFrame1");
     PlaceTwips(SSFrame1, 1200, 2000, 9330, 3600);
 

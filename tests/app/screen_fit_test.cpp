@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <QtCharts/QLegend>
 #include <QtTest>
@@ -19,6 +18,7 @@
 #include "platform/chart_area.h"
 #include "platform/combo_box.h"
 #include "platform/form_timer.h"
+#include "platform/frame_box.h"
 #include "platform/screen_services.h"
 #include "platform/twips.h"
 #include "app/program.h"
@@ -96,15 +96,12 @@ QString ButtonFault(const QAbstractButton* button) {
     return QString("caption needs %1 x %2, has %3 x %4").arg(need.width()).arg(need.height()).arg(room.width()).arg(button->height());
 }
 
+// Every frame of the screens is a FrameBox: its title stands on its border line.
 QString FrameFault(const QGroupBox* frame) {
-    if (frame->title().isEmpty()) return {};
-    QStyleOptionGroupBox option;
-    option.initFrom(frame);
-    option.text = frame->title();
-    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-    if (frame->rect().contains(title)) return {};
-    return QString("title needs %1 x %2 at %3").arg(title.width()).arg(title.height()).arg(title.x());
+    auto* box = qobject_cast<const FrameBox*>(frame);
+    if (!box) return "a frame that draws its border across its controls";
+    if (frame->title().isEmpty() || frame->rect().contains(box->TitleRoom())) return {};
+    return QString("title needs %1 x %2").arg(box->TitleRoom().width()).arg(box->TitleRoom().height());
 }
 
 // A legend entry cut, or outside its chart.
@@ -127,6 +124,59 @@ QString HeaderFault(const QLabel* header, const Form& form) {
     for (const QWidget* other : header->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (other != header && other->isVisibleTo(&form) && other->geometry().intersects(header->geometry()))
             return QString("overlaps %1").arg(NameOf(other));
+    return {};
+}
+
+// How far an option button or check box may reach past a frame's border or
+// over another control before a user sees it.
+constexpr int Overreach = 2;
+
+// What an option button or check box paints, in its parent's coordinates:
+// its indicator and its caption, left-aligned and centred in the room the
+// style leaves beside the indicator.
+QRect PaintedPart(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool option_button = qobject_cast<const QRadioButton*>(button) != nullptr;
+    QRect painted = button->style()->subElementRect(
+        option_button ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    if (!button->text().isEmpty())
+        painted |= QStyle::alignedRect(button->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                       TextSize(button, button->text()), CaptionRoom(button));
+    return painted.translated(button->pos());
+}
+
+bool IsOptionOrCheck(const QWidget* control) {
+    return qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control);
+}
+
+// Where a control shows, in its parent's coordinates: an option button or
+// check box by what it paints, any other control by its place.
+QRect ShownPart(const QWidget* control) {
+    return IsOptionOrCheck(control) ? PaintedPart(static_cast<const QAbstractButton*>(control)) : control->geometry();
+}
+
+bool Overreaches(const QRect& a, const QRect& b) {
+    const QRect both = a & b;
+    return both.width() > Overreach && both.height() > Overreach;
+}
+
+// An option button or check box inside its frame's border line, clear of the
+// frame's title, and over no other control beside it.
+QString OptionFault(const QAbstractButton* button, const Form& form) {
+    const QRect painted = PaintedPart(button);
+    if (auto* frame = qobject_cast<const FrameBox*>(button->parentWidget())) {
+        const QRect border = frame->Border();
+        if (!border.adjusted(-Overreach, -Overreach, Overreach, Overreach).contains(painted))
+            return QString("paints %1,%2 %3 x %4 across its frame's border %5,%6 %7 x %8")
+                .arg(painted.x()).arg(painted.y()).arg(painted.width()).arg(painted.height())
+                .arg(border.x()).arg(border.y()).arg(border.width()).arg(border.height());
+        if (Overreaches(painted, frame->TitleRoom())) return "paints over its frame's title";
+    }
+    for (const QWidget* other : button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != button && other->isVisibleTo(&form) && Overreaches(painted, ShownPart(other)))
+            return QString("paints over %1").arg(NameOf(other));
     return {};
 }
 
@@ -161,10 +211,15 @@ QString MessageFault(const test::ProgramMessage& message) {
 
 }  // namespace
 
-// What is cut or out of place on a screen as it is shown now.
+// The smallest text a user reads without effort: 7 points at 96 dpi.
+constexpr int SmallestReadablePixels = 9;
+
+// What is cut, out of place or too small to read on a screen as it is shown now.
 QStringList FitFaults(Form& form) {
     QStringList faults;
     const QWidget* client = form.Client();
+    if (const int pixels = QFontInfo(client->font()).pixelSize(); pixels < SmallestReadablePixels)
+        faults << QString("%1: text of %2 px").arg(QString::fromStdString(form.Name())).arg(pixels);
     for (const QWidget* control : client->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&form)) continue;
         QString fault;
@@ -172,7 +227,10 @@ QStringList FitFaults(Form& form) {
             fault = LabelFault(label);
             if (fault.isEmpty()) fault = HeaderFault(label, form);
         }
-        else if (auto* button = qobject_cast<const QAbstractButton*>(control)) fault = ButtonFault(button);
+        else if (auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            fault = ButtonFault(button);
+            if (fault.isEmpty() && IsOptionOrCheck(button)) fault = OptionFault(button, form);
+        }
         else if (auto* frame = qobject_cast<const QGroupBox*>(control)) fault = FrameFault(frame);
         else if (auto* chart = qobject_cast<const ChartArea*>(control)) fault = LegendFault(chart);
         if (fault.isEmpty()) fault = PlaceFault(control, client);
@@ -194,6 +252,19 @@ public:
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
+
+    // On an X server the display the program finds there, at whatever dpi
+    // or scale the run gives it, with the aspect-ratio correction accepted
+    // when VANTREL_ASPECT_CORRECTED is set; offscreen a large desktop
+    // display. A screen that the display makes smaller than its design must
+    // fit as well as one at its design size.
+    static void UseTheDisplay(test::ProgramFixture& f) {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            f.UseDisplay(2560, 1600);
+        else
+            f.UseDisplay(DisplayArea().width(), DisplayArea().height());
+        f.ctx.screen.Aspect_Corrected = qEnvironmentVariableIsSet("VANTREL_ASPECT_CORRECTED");
+    }
 
     // A calculated linkage with a user and a file, so that result screens
     // and headers show all they can.
@@ -284,13 +355,7 @@ private slots:
     void everyRegisteredScreenFits() {
         QFETCH(int, units);
         test::ProgramFixture f;
-        // A large desktop display. It holds the designs up to 168 dpi; at 192
-        // dpi a font that makes a pixel five twips (Noto Sans, Liberation
-        // Sans) makes the home screen taller than the display, and every
-        // screen is then about four fifths of its design, as a user of such a
-        // display sees it, and must still fit. On a much smaller display
-        // screens are smaller than their fonts need, and only kept on it.
-        f.UseDisplay(2560, 1600);
+        UseTheDisplay(f);
         RegisterScreens(f.ctx);
         CalculatedModel(f, units);
         const QStringList faults = WalkScreens(f, QTest::currentDataTag());

@@ -3,6 +3,7 @@
 // screen cannot be made smaller than its design size.
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -131,10 +132,39 @@ private slots:
         QCOMPARE(s.minimumSize(), QSize(400, 200));
     }
 
-    // Fonts do not shrink with a screen made smaller than its design: a
-    // control that keeps three lines whole has their height there, about
-    // the centre of its place, while a twin without the rule scales with
-    // the screen; at the top of the area it grows downwards only.
+    // Made smaller than its design, a screen's text is as much narrower,
+    // and a control's own larger font shrinks with it; back at the design
+    // size, both are the desktop's again.
+    void aScreenSmallerThanItsDesignHasTextAsMuchSmaller() {
+        // A desktop font with room to halve it.
+        const QFont designSized = QApplication::font();
+        QFont desktop = designSized;
+        desktop.setPixelSize(24);
+        QApplication::setFont(desktop);
+        test::ScreenFixture f;
+        auto& s = Shown(f);
+        auto* title = new QLabel(s.Client());
+        QFont large = desktop;
+        large.setPixelSize(48);
+        title->setFont(large);
+        const QString caption = "Angle to Coupler Pt";
+        const auto widthOf = [&caption](const QWidget* control) {
+            return QFontMetricsF(control->font()).horizontalAdvance(caption);
+        };
+        const double labelWidth = widthOf(s.label), titleWidth = widthOf(title);
+
+        s.SetHeight(s.Height() / 2 + 195);  // half the design's client height
+        const bool halved = widthOf(s.label) <= labelWidth / 2 + 1 && widthOf(title) <= titleWidth / 2 + 1;
+        s.SetHeight(2 * s.Height() - 390);
+        const bool restored = s.label->font() == desktop && title->font() == large;
+        QApplication::setFont(designSized);
+        QVERIFY(halved);
+        QVERIFY(restored);
+    }
+
+    // A control that keeps three lines whole has their height, in its font,
+    // about the centre of its place, where a twin without the rule scales
+    // with the screen; at the top of the area it grows downwards only.
     void aControlKeepsItsLinesWholeOnAScreenSmallerThanItsDesign() {
         test::ScreenFixture f;
         auto& s = Shown(f);
@@ -151,12 +181,12 @@ private slots:
         QCOMPARE(kept->y(), twin->y());
         QCOMPARE(kept->height(), twin->height());
 
-        s.SetHeight(1500 + 390);  // half the design's client height
-        QVERIFY(twin->height() < lines);
-        QVERIFY(kept->height() >= lines);
+        s.SetHeight(1000 + 390);  // a third of the design's client height
+        const int linesNow = kept->fontMetrics().size(0, "1\n2\n3").height();
+        QVERIFY(kept->height() >= linesNow);
         QVERIFY(qAbs(kept->geometry().center().y() - twin->geometry().center().y()) <= 1);
         QCOMPARE(atTop->geometry().top(), 0);
-        QVERIFY(atTop->height() >= lines);
+        QVERIFY(atTop->height() >= linesNow);
     }
 
     void aControlPlacedLaterTakesThePresentScale() {

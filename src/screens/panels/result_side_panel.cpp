@@ -13,9 +13,7 @@ namespace vantrel {
 
 ResultSidePanel::ResultSidePanel(QWidget* parent) : QWidget(parent) {
     setObjectName("pnl_Results");
-    auto* links = new QGroupBox("Linkage Data", this);
-    links->setObjectName("fra_Links");
-    PlaceTwips(links, 0, 0, 3600, 1950);
+    auto* links = Frame(this, "fra_Links", "Linkage Data", 0, 0, 3600, 1950);
     const char* titles[] = {"Link 1 (Ground)", "Link 2 (Crank)", "Link 3 (Coupler)", "Link 4 (Rocker)",
                             "Dist. from I 2,3 to Coupler Pt", "Angle from Link 3 to Coupler Pt"};
     for (int k = 0; k <= 5; ++k) {
@@ -26,9 +24,7 @@ ResultSidePanel::ResultSidePanel(QWidget* parent) : QWidget(parent) {
     }
     Label(links, "lbl_DegLink", "deg", 3140, 240 + 5 * 270, 420, 240);
 
-    auto* initial = new QGroupBox("Initial Conditions", this);
-    initial->setObjectName("fra_Initial");
-    PlaceTwips(initial, 0, 2000, 3600, 2150);
+    auto* initial = Frame(this, "fra_Initial", "Initial Conditions", 0, 2000, 3600, 2150);
     lbl_Circuit.add(1, Label(initial, "lbl_Circuit(1)", "Circuit", 100, 240, 1500, 240));
     lbl_Linkout2.add(0, Label(initial, "lbl_Linkout2(0)", "", 1650, 240, 1300, 240));
     const char* captions[] = {"Start Theta", "End Theta", "Delta Theta", "Theta0", "Omega0", "Alpha0"};

@@ -1,0 +1,50 @@
+// Choosing a smaller font by measuring it.
+#include "platform/shrunk_font.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+// Captions are words of mixed case with a few figures; their width follows
+// this text's more closely than the font's average character.
+const QString Sample = QStringLiteral("Link 3 (Coupler) Angle to Coupler Pt Autocalc On X-ed Cplr Pt 0123456789");
+
+// Below this no text stays legible, whatever room the screen has.
+constexpr int SmallestPixels = 6;
+// Narrower than this a font reads worse than the next smaller size.
+constexpr int NarrowestStretch = 85;
+
+QFont At(QFont font, int pixels, int stretch) {
+    font.setPixelSize(pixels);
+    font.setStretch(stretch);
+    return font;
+}
+
+double Height(const QFont& font) { return QFontMetricsF(font).height(); }
+double Width(const QFont& font) { return QFontMetricsF(font).horizontalAdvance(Sample); }
+}  // namespace
+
+QFont ShrunkFont(const QFont& font, double heightFactor, double widthFactor) {
+    if (heightFactor >= 1 && widthFactor >= 1) return font;
+    const double lineRoom = Height(font) * std::min(1.0, heightFactor);
+    const double textRoom = Width(font) * std::min(1.0, widthFactor);
+    const int stretch = font.stretch() > 0 ? font.stretch() : int(QFont::Unstretched);
+    for (int pixels = QFontInfo(font).pixelSize(); pixels > SmallestPixels; --pixels) {
+        if (Height(At(font, pixels, stretch)) > lineRoom) continue;
+        if (Width(At(font, pixels, stretch)) <= textRoom) return At(font, pixels, stretch);
+        // The widest stretch whose text fits, unless that is too narrow.
+        int narrow = NarrowestStretch, wide = stretch;
+        if (Width(At(font, pixels, narrow)) > textRoom) continue;
+        while (wide - narrow > 1) {
+            const int middle = (narrow + wide) / 2;
+            (Width(At(font, pixels, middle)) <= textRoom ? narrow : wide) = middle;
+        }
+        return At(font, pixels, narrow);
+    }
+    return At(font, SmallestPixels, stretch);
+}
+
+}  // namespace vantrel
