@@ -91,7 +91,8 @@ void ClientArea::layOut() {
 void ClientArea::fitFonts() {
     // Across, the text shrinks with the screen. Down, a line keeps the room
     // the design gives it: a font shorter than the design's (twips per pixel
-    // are rounded down from the wider of its two measures) shrinks less.
+    // are rounded down from the larger of its width and height against the
+    // design font's) shrinks less.
     const double scale = std::min(1.0, scale_);
     const QSizeF factors(scale, scale * DesignLinePixels() / QFontMetricsF(parentWidget()->font()).height());
     if (factors == fontFactors_) return;
@@ -102,7 +103,8 @@ void ClientArea::fitFonts() {
     for (QWidget* control : findChildren<QWidget*>()) {
         QVariant own = control->property(OwnFont);
         if (!own.isValid()) {
-            if (!control->testAttribute(Qt::WA_SetFont)) continue;
+            // A control with a style sheet takes no font from its parent.
+            if (!control->testAttribute(Qt::WA_SetFont) && control->styleSheet().isEmpty()) continue;
             own = control->font();
             control->setProperty(OwnFont, own);
         }

@@ -15,7 +15,7 @@ const QString Sample = QStringLiteral("Link 3 (Coupler) Angle to Coupler Pt Auto
 // Below this no text stays legible, whatever room the screen has.
 constexpr int SmallestPixels = 6;
 // Narrower than this a font reads worse than the next smaller size.
-constexpr int NarrowestStretch = 85;
+constexpr int NarrowestStretch = 80;
 
 QFont At(QFont font, int pixels, int stretch) {
     font.setPixelSize(pixels);
