@@ -1,0 +1,172 @@
+// The input screen's Grashof class, toggle frame and Time Steps option
+// describe the lengths it shows, whatever put them there: a synthesis, a
+// cognate or an example. Each class is worked out by hand from the lengths,
+// s + l against p + q; the toggle angle from cos = X - Y,
+// X = (L1^2 + L2^2 - L3^2 - L4^2) / (2 L1 L2) and Y = L3 L4 / (L1 L2),
+// where X + Y lies beyond 1.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+#include <functional>
+
+#include "animation/ui/frm_animate.h"
+#include "program_fixture.h"
+#include "screens/home_screen.h"
+#include "screens/input/frm_inputnew.h"
+#include "synthesis/ui/frm_synth3.h"
+
+namespace vantrel {
+
+namespace {
+
+// What the input screen says of the linkage; no toggle angle for one that
+// does not toggle.
+struct ClassShown {
+    QString grashof;
+    QString toggle;
+
+    bool toggles() const { return !toggle.isEmpty(); }
+};
+
+}  // namespace
+
+class GrashofLabelsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ProgramFixture> f;
+    frm_HomeScreen* home = nullptr;
+
+    frm_Inputnew& input() { return f->ctx.form<frm_Inputnew>(); }
+
+    // The input screen a command opens modally: `check` runs while it is
+    // shown, then Back leaves it.
+    void whileInputShown(std::function<void()> check = [] {}) {
+        test::Later([this, check] {
+            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            check();
+            test::Click(input().cmd_Cancel);
+        });
+    }
+
+    // The class on the input and animation screens, the toggle frame and its
+    // angle, and Time Steps offered exactly when the linkage does not toggle.
+    void verifyShows(const ClassShown& expected) {
+        frm_Inputnew& in = input();
+        QCOMPARE(in.lbl_Grashof->text(), expected.grashof);
+        QCOMPARE(f->ctx.form<frm_Animate>().lbl_Grashof->text(), expected.grashof);
+        QCOMPARE(in.fra_toggle->isVisible(), expected.toggles());
+        QCOMPARE(in.lbl_Toggle[0]->text(), expected.toggle);
+        QCOMPARE(in.opt_Calctype[2]->isEnabled(), !expected.toggles());
+        QVERIFY(in.opt_Calctype[3]->isEnabled());
+    }
+
+    // Replaces the box's text as a user does; Enter commits it where a box
+    // commits on Enter.
+    static void type(QLineEdit* box, const char* text, bool enter = true) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        if (enter) QTest::keyClick(box, Qt::Key_Return);
+    }
+    static double shown(const QLineEdit* box) { return box->text().toDouble(); }
+
+    // L1 2, L2 1, L3 1, L4 1 (Roberts): s + l = 3 > p + q = 2. X = 0.75,
+    // Y = 0.5, X + Y = 1.25, so cos = 0.25: 75.52 deg.
+    const ClassShown roberts{"Non-Grashof", "75.5"};
+    // L1 2, L2 1, L3 2.5, L4 2.5 (Hoekens): s + l = 3.5 < p + q = 4.5, the
+    // crank shortest.
+    const ClassShown hoekens{"Grashof", ""};
+
+private slots:
+    void init() {
+        f = std::make_unique<test::ProgramFixture>();
+        home = &f->StartAtHome();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+    }
+    void cleanup() {
+        f->ctx.forms.hideAll();
+        f.reset();
+    }
+
+    // After Roberts' linkage, a three-position synthesis (free choice) and
+    // Next: L2 25.063, L3 62.638, L4 62.647, ground 50.135; s + l = 87.710 <
+    // p + q = 112.773, the crank shortest: a crank-rocker, which never toggles.
+    void aSynthesisShowsItsOwnClass() {
+        whileInputShown([this] { verifyShows(roberts); });
+        home->mnu_Roberts->trigger();
+
+        test::Later([this] {
+            auto& s = f->ctx.form<frm_Synth3>();
+            const std::pair<QLineEdit*, const char*> given[] = {
+                {s.txt_P21x, "43.8"},    {s.txt_P21y, "-9.13"},  {s.txt_P31x, "58.38"}, {s.txt_P31y, "-19.04"},
+                {s.txt_Alpha2, "-23.15"}, {s.txt_Alpha3, "-36.07"}, {s.txt_Beta2, "25"},  {s.txt_Beta3, "50"},
+                {s.txt_Gamma2, "-19.1"}, {s.txt_Gamma3, "-22.82"}};
+            for (const auto& [box, text] : given) type(box, text, false);
+            test::Click(s.cmd_Calc);
+            test::Click(s.cmd_Done);
+        });
+        home->mnu_Unspec->trigger();
+
+        QVERIFY(QTest::qWaitForWindowActive(&input()));
+        const std::pair<int, double> lengths[] = {{0, 50.135}, {1, 25.063}, {2, 62.638}, {3, 62.647}};
+        for (const auto& [k, length] : lengths)
+            QVERIFY2(std::abs(shown(input().txt_Linkout[k]) - length) < 0.0015, qPrintable(input().txt_Linkout[k]->text()));
+        verifyShows({"Grashof", ""});
+    }
+
+    // Cognate 2 of Hoekens' crank-rocker: ground 4, crank 5, coupler 2,
+    // rocker 5; s + l = 7 < p + q = 9 with the coupler shortest: a Grashof
+    // double-rocker, from the home screen's menu and the input screen's.
+    void aCognateShowsItsOwnClass_data() {
+        QTest::addColumn<bool>("fromInputScreen");
+        QTest::newRow("Home > Cognates") << false;
+        QTest::newRow("the input screen's Cognates") << true;
+    }
+    void aCognateShowsItsOwnClass() {
+        QFETCH(bool, fromInputScreen);
+        const ClassShown doubleRocker{"Grashof Double-Rocker", ""};
+        const auto isCognate2 = [this] {
+            const std::pair<int, double> lengths[] = {{0, 4}, {1, 5}, {2, 2}, {3, 5}};
+            for (const auto& [k, length] : lengths)
+                QVERIFY2(std::abs(shown(input().txt_Linkout[k]) - length) < 1e-3, qPrintable(input().txt_Linkout[k]->text()));
+        };
+        whileInputShown([&] {
+            verifyShows(hoekens);
+            if (!fromInputScreen) return;
+            input().mnu_Cog[2]->trigger();
+            isCognate2();
+            verifyShows(doubleRocker);
+        });
+        home->mnu_Hoekens->trigger();
+        if (fromInputScreen) return;
+
+        whileInputShown([&] {
+            isCognate2();
+            verifyShows(doubleRocker);
+        });
+        home->mnu_Cog[2]->trigger();
+    }
+
+    // An example shows its own class after one of the other kind. Watts:
+    // L1 2.5, L2 1.25, L3 0.625, L4 1.25; s + l = 3.125 > p + q = 2.5;
+    // X = 0.9375, Y = 0.25, X + Y = 1.1875, so cos = 0.6875: 46.57 deg.
+    void anExampleShowsItsOwnClass_data() {
+        QTest::addColumn<bool>("nonGrashofFirst");
+        QTest::newRow("Hoekens after Roberts") << true;
+        QTest::newRow("Watts after Hoekens") << false;
+    }
+    void anExampleShowsItsOwnClass() {
+        QFETCH(bool, nonGrashofFirst);
+        whileInputShown([&] { verifyShows(nonGrashofFirst ? roberts : hoekens); });
+        (nonGrashofFirst ? home->mnu_Roberts : home->mnu_Hoekens)->trigger();
+        whileInputShown([&] { verifyShows(nonGrashofFirst ? hoekens : ClassShown{"Non-Grashof", "46.6"}); });
+        (nonGrashofFirst ? home->mnu_Hoekens : home->mnu_Watts)->trigger();
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::GrashofLabelsTest)
+#include "grashof_labels_test.moc"
