@@ -1,9 +1,9 @@
 // The input screen's Grashof class, toggle frame and Time Steps option
 // describe the lengths it shows, whatever put them there: a synthesis, a
-// cognate or an example. Each class is worked out by hand from the lengths,
-// s + l against p + q; the toggle angle from cos = X - Y,
-// X = (L1^2 + L2^2 - L3^2 - L4^2) / (2 L1 L2) and Y = L3 L4 / (L1 L2),
-// where X + Y lies beyond 1.
+// cognate, an example, or the user's own lengths and Calculate. Each class is
+// worked out by hand from the lengths, s + l against p + q; the toggle angle
+// from cos = X - Y, X = (L1^2 + L2^2 - L3^2 - L4^2) / (2 L1 L2) and
+// Y = L3 L4 / (L1 L2), where X + Y lies beyond 1.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +70,12 @@ class GrashofLabelsTest : public QObject {
         QTest::keyClicks(box, text);
         if (enter) QTest::keyClick(box, Qt::Key_Return);
     }
+    // Lengths typed into the input screen's boxes: ground, crank, coupler, rocker.
+    void typeLinks(const char* L1, const char* L2, const char* L3, const char* L4) {
+        const std::pair<int, const char*> boxes[] = {{0, L1}, {1, L2}, {2, L3}, {3, L4}};
+        for (const auto& [k, text] : boxes) type(input().txt_Linkout[k], text);
+    }
+
     static double shown(const QLineEdit* box) { return box->text().toDouble(); }
 
     // L1 2, L2 1, L3 1, L4 1 (Roberts): s + l = 3 > p + q = 2. X = 0.75,
@@ -163,6 +169,30 @@ private slots:
         (nonGrashofFirst ? home->mnu_Roberts : home->mnu_Hoekens)->trigger();
         whileInputShown([&] { verifyShows(nonGrashofFirst ? hoekens : ClassShown{"Non-Grashof", "46.6"}); });
         (nonGrashofFirst ? home->mnu_Hoekens : home->mnu_Watts)->trigger();
+    }
+
+    // In crank-angle mode a user's Calculate alone decides Time Steps: off
+    // for Roberts' lengths, on at once for Hoekens', and off again. The range
+    // 0 to 60 lies inside Roberts' toggle angles.
+    void timeStepsFollowEachCalculation() {
+        whileInputShown([this] {
+            QCOMPARE(f->m.Calc_Type, 3);
+            f->ui.messages.clear();
+            type(input().txt_Linkout[6], "0");
+            type(input().txt_initial[0], "0");
+            type(input().txt_initial[1], "60");
+            type(input().txt_initial[2], "10");
+            const std::tuple<const char*, const char*, const ClassShown&> steps[] = {
+                {"1", "1", roberts}, {"2.5", "2.5", hoekens}, {"1", "1", roberts}};
+            for (const auto& [L3, L4, expected] : steps) {
+                typeLinks("2", "1", L3, L4);
+                test::Click(input().cmd_Calc);
+                QVERIFY(f->m.Calc_Done);
+                verifyShows(expected);
+            }
+            QVERIFY(f->ui.messages.empty());
+        });
+        home->cmd_Input_Click();
     }
 };
 
