@@ -1,9 +1,10 @@
-// The input screen's Grashof class, toggle frame and Time Steps option
-// describe the lengths it shows, whatever put them there: a synthesis, a
-// cognate, an example, or the user's own lengths and Calculate. Each class is
-// worked out by hand from the lengths, s + l against p + q; the toggle angle
-// from cos = X - Y, X = (L1^2 + L2^2 - L3^2 - L4^2) / (2 L1 L2) and
-// Y = L3 L4 / (L1 L2), where X + Y lies beyond 1.
+// The Grashof class and toggle frame of the input and animation screens, and
+// the input screen's Time Steps option, describe the lengths shown, whatever
+// put them there: a synthesis, a cognate, an example, or the user's own
+// lengths and Calculate or Recalc. Each class is worked out by hand from the
+// lengths, s + l against p + q; the toggle angle from cos = X - Y,
+// X = (L1^2 + L2^2 - L3^2 - L4^2) / (2 L1 L2) and Y = L3 L4 / (L1 L2),
+// where X + Y lies beyond 1.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,14 @@ class GrashofLabelsTest : public QObject {
         QVERIFY(in.opt_Calctype[3]->isEnabled());
     }
 
+    // The animation screen's class and toggle frame.
+    void verifyAnimationShows(const ClassShown& expected) {
+        frm_Animate& animate = f->ctx.form<frm_Animate>();
+        QCOMPARE(animate.lbl_Grashof->text(), expected.grashof);
+        QCOMPARE(animate.fra_toggle->isVisible(), expected.toggles());
+        QCOMPARE(animate.lbl_Toggle->text(), expected.toggle);
+    }
+
     // Replaces the box's text as a user does; Enter commits it where a box
     // commits on Enter.
     static void type(QLineEdit* box, const char* text, bool enter = true) {
@@ -70,10 +79,21 @@ class GrashofLabelsTest : public QObject {
         QTest::keyClicks(box, text);
         if (enter) QTest::keyClick(box, Qt::Key_Return);
     }
-    // Lengths typed into the input screen's boxes: ground, crank, coupler, rocker.
-    void typeLinks(const char* L1, const char* L2, const char* L3, const char* L4) {
+    // Lengths typed into a screen's link boxes: ground, crank, coupler, rocker.
+    static void typeLinks(ControlArray<QLineEdit>& txt_Linkout, const char* L1, const char* L2, const char* L3,
+                          const char* L4) {
         const std::pair<int, const char*> boxes[] = {{0, L1}, {1, L2}, {2, L3}, {3, L4}};
-        for (const auto& [k, text] : boxes) type(input().txt_Linkout[k], text);
+        for (const auto& [k, text] : boxes) type(txt_Linkout[k], text);
+    }
+    // Roberts' lengths on the input screen over a range inside its toggle
+    // angles, 0 to 60 deg.
+    void typeRobertsAndItsRange() {
+        QCOMPARE(f->m.Calc_Type, 3);
+        type(input().txt_Linkout[6], "0");
+        type(input().txt_initial[0], "0");
+        type(input().txt_initial[1], "60");
+        type(input().txt_initial[2], "10");
+        typeLinks(input().txt_Linkout, "2", "1", "1", "1");
     }
 
     static double shown(const QLineEdit* box) { return box->text().toDouble(); }
@@ -172,25 +192,48 @@ private slots:
     }
 
     // In crank-angle mode a user's Calculate alone decides Time Steps: off
-    // for Roberts' lengths, on at once for Hoekens', and off again. The range
-    // 0 to 60 lies inside Roberts' toggle angles.
+    // for Roberts' lengths, on at once for Hoekens', and off again.
     void timeStepsFollowEachCalculation() {
         whileInputShown([this] {
-            QCOMPARE(f->m.Calc_Type, 3);
             f->ui.messages.clear();
-            type(input().txt_Linkout[6], "0");
-            type(input().txt_initial[0], "0");
-            type(input().txt_initial[1], "60");
-            type(input().txt_initial[2], "10");
+            typeRobertsAndItsRange();
             const std::tuple<const char*, const char*, const ClassShown&> steps[] = {
                 {"1", "1", roberts}, {"2.5", "2.5", hoekens}, {"1", "1", roberts}};
             for (const auto& [L3, L4, expected] : steps) {
-                typeLinks("2", "1", L3, L4);
+                typeLinks(input().txt_Linkout, "2", "1", L3, L4);
                 test::Click(input().cmd_Calc);
                 QVERIFY(f->m.Calc_Done);
                 verifyShows(expected);
             }
             QVERIFY(f->ui.messages.empty());
+        });
+        home->cmd_Input_Click();
+    }
+
+    // The animation screen's Recalc classifies the lengths typed there: its
+    // toggle frame goes for Hoekens' lengths and comes back for Roberts'.
+    void theAnimationScreenFollowsItsRecalculation() {
+        test::Later([this] {
+            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            f->ui.messages.clear();
+            typeRobertsAndItsRange();
+            test::Click(input().cmd_Calc);
+            test::Later([this] {
+                frm_Animate& animate = f->ctx.form<frm_Animate>();
+                QVERIFY(QTest::qWaitForWindowActive(&animate));
+                verifyAnimationShows(roberts);
+                const std::tuple<const char*, const char*, const ClassShown&> steps[] = {
+                    {"2.5", "2.5", hoekens}, {"1", "1", roberts}};
+                for (const auto& [L3, L4, expected] : steps) {
+                    typeLinks(animate.txt_Linkout, "2", "1", L3, L4);
+                    test::Click(animate.cmd_Recalc);
+                    QVERIFY(f->m.Calc_Done);
+                    verifyAnimationShows(expected);
+                }
+                QVERIFY(f->ui.messages.empty());
+                test::Click(animate.cmd_Done);
+            });
+            test::Click(input().cmd_Animate);
         });
         home->cmd_Input_Click();
     }
