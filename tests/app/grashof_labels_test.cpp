@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
 #include "animation/ui/frm_animate.h"
@@ -22,8 +23,8 @@ namespace vantrel {
 
 namespace {
 
-// What the input screen says of the linkage; no toggle angle for one that
-// does not toggle.
+// What a screen says of the linkage: its class, and its toggle angle, none
+// for one that does not toggle.
 struct ClassShown {
     QString grashof;
     QString toggle;
@@ -137,8 +138,10 @@ private slots:
 
         QVERIFY(QTest::qWaitForWindowActive(&input()));
         const std::pair<int, double> lengths[] = {{0, 50.135}, {1, 25.063}, {2, 62.638}, {3, 62.647}};
-        for (const auto& [k, length] : lengths)
-            QVERIFY2(std::abs(shown(input().txt_Linkout[k]) - length) < 0.0015, qPrintable(input().txt_Linkout[k]->text()));
+        for (const auto& [k, length] : lengths) {
+            const QLineEdit* box = input().txt_Linkout[k];
+            QVERIFY2(std::abs(shown(box) - length) < 0.0015, qPrintable(box->text()));
+        }
         verifyShows({"Grashof", ""});
     }
 
@@ -155,8 +158,10 @@ private slots:
         const ClassShown doubleRocker{"Grashof Double-Rocker", ""};
         const auto isCognate2 = [this] {
             const std::pair<int, double> lengths[] = {{0, 4}, {1, 5}, {2, 2}, {3, 5}};
-            for (const auto& [k, length] : lengths)
-                QVERIFY2(std::abs(shown(input().txt_Linkout[k]) - length) < 1e-3, qPrintable(input().txt_Linkout[k]->text()));
+            for (const auto& [k, length] : lengths) {
+                const QLineEdit* box = input().txt_Linkout[k];
+                QVERIFY2(std::abs(shown(box) - length) < 1e-3, qPrintable(box->text()));
+            }
         };
         whileInputShown([&] {
             verifyShows(hoekens);
