@@ -97,12 +97,11 @@ RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer) {
         hooks.DisableStepAnimateNext();
         return RunResult::Refused;
     }
-    Grashof(m, hooks);
+    Classify_Linkage(m, ui, hooks);
     if (m.Grashof_Code == "NL") {
         Refuse_Linkage(m, ui, hooks, CannotCloseText);
         return RunResult::Refused;
     }
-    if (m.Grashof_Code == "N") Toggle(m, ui, hooks);
 
     RunResult result = RunResult::Completed;
     if (Mode == 1) result = Oneposition(m, ui, Answer);

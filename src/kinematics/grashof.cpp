@@ -61,4 +61,9 @@ std::optional<float> Toggle(Model& m, Ui& ui, Hooks& hooks) {
     }
 }
 
+void Classify_Linkage(Model& m, Ui& ui, Hooks& hooks) {
+    Grashof(m, hooks);
+    if (m.Grashof_Code == "N") Toggle(m, ui, hooks);
+}
+
 }  // namespace vantrel

@@ -19,4 +19,9 @@ void Grashof(Model& m, Hooks& hooks);
 // disables time steps. A run-time error is reported under "Toggle" and gives nothing.
 std::optional<float> Toggle(Model& m, Ui& ui, Hooks& hooks);
 
+// Grashof, and Toggle for a non-Grashof linkage: lengths new to the model
+// (calculated, synthesised, a cognate, an example) are shown with their own
+// class and toggle angle, never with those of the linkage before.
+void Classify_Linkage(Model& m, Ui& ui, Hooks& hooks);
+
 }  // namespace vantrel

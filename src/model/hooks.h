@@ -44,8 +44,9 @@ public:
     // A linkage that cannot close: the input screen's Step, Animate and Next go grey.
     virtual void DisableStepAnimateNext() {}
 
-    // The toggle frame of the input screen, shown for a non-Grashof linkage.
-    virtual void ShowToggleFrame(bool /*visible*/) {}
+    // The toggle frames of the input and animation screens, shown for a
+    // non-Grashof linkage; any other has no toggle angle.
+    virtual void ShowToggleFrame(bool /*toggles*/) {}
 
     // The toggle angle caption of the input and animation screens.
     virtual void ShowToggleAngle(const std::string& /*caption*/) {}

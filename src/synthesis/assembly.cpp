@@ -16,6 +16,7 @@
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"
+#include "kinematics/grashof.h"
 #include "synthesis/cognates.h"
 
 namespace vantrel {
@@ -150,6 +151,7 @@ bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks) {
         m.Saved = false;
         hooks.ResultsDiscarded();
         LoadLinkArray(m);
+        Classify_Linkage(m, ui, hooks);
         // A new linkage: the cognates of the old one no longer apply.
         SeedCognate(m, ui, hooks);
         hooks.PutCrankInputs(m);

@@ -1,6 +1,7 @@
 // The cognate switch shared by the home and input screens.
 #include "screens/commands/cognate_commands.h"
 
+#include "kinematics/grashof.h"
 #include "synthesis/cognates.h"
 
 namespace vantrel {
@@ -23,6 +24,7 @@ bool Switch_To_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {
         return false;
     }
     if (!GetCognates(m, ui, index)) return false;
+    Classify_Linkage(m, ui, hooks);
     m.Calc_Done = m.Dynamics_Done = m.Balance_Done = m.Synth_Done = false;
     hooks.ResultsDiscarded();
     hooks.PutCrankInputs(m);

@@ -86,7 +86,7 @@ bool File_New(Model& m, Ui& ui, Hooks& hooks) {
         New_Linkage(m, hooks, ui);
         m.Cam_Driven = false;
         // The screens show the default linkage's own class, not the last one's.
-        Grashof(m, hooks);
+        Classify_Linkage(m, ui, hooks);
         loaded = true;
     });
     return loaded;

@@ -37,7 +37,7 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
     Read_Crank_Inputs(m, Crank_Input_Texts(m));
     m.Calc_Type = 3;
     // Classified as a calculation classifies it, so the screens show its own class.
-    Grashof(m, hooks);
+    Classify_Linkage(m, ui, hooks);
     int answer = 0;
     hooks.ResultsDiscarded();
     m.Calc_Done = Crankangle(m, ui, answer) == RunResult::Completed;
@@ -54,6 +54,7 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
 
 void Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks) {
     Testlinkagevtrl(m, hooks, ui);
+    Classify_Linkage(m, ui, hooks);
     Select_Unit_System(m, UnitSystem::InLbS);
     SeedCognate(m, ui, hooks);
     m.Specified_Pivots = true;

@@ -173,7 +173,20 @@ void frm_Inputnew::Put_Input_Boxes(const InputBoxTexts& boxes) {
 }
 void frm_Inputnew::Set_Grashof(const std::string& shortText) { lbl_Grashof->setText(ToQt(shortText)); }
 void frm_Inputnew::Set_Toggle(const std::string& caption) { lbl_Toggle[0]->setText(ToQt(caption)); }
-void frm_Inputnew::Show_Toggle_Frame(bool visible) { fra_toggle->setVisible(visible); }
+
+// Only a linkage that toggles is kept from time steps: any other, classified
+// by a calculation or loaded, offers every stepping mode at once.
+void frm_Inputnew::Show_Toggle_Frame(bool toggles) {
+    fra_toggle->setVisible(toggles);
+    if (!toggles) Offer_Every_Stepping_Mode();
+}
+
+void frm_Inputnew::Offer_Every_Stepping_Mode() {
+    lbl_Toggle[0]->setText("");
+    opt_Calctype[3]->setEnabled(true);
+    opt_Calctype[2]->setEnabled(true);
+}
+
 void frm_Inputnew::Disable_Time_Steps() { opt_Calctype[2]->setEnabled(false); }
 
 void frm_Inputnew::Disable_Step_Animate_Next() {

@@ -46,7 +46,7 @@ public:
     void Put_Input_Boxes(const InputBoxTexts& boxes);
     void Set_Grashof(const std::string& shortText);
     void Set_Toggle(const std::string& caption);
-    void Show_Toggle_Frame(bool visible);
+    void Show_Toggle_Frame(bool toggles);
     void Disable_Time_Steps();
     void Disable_Step_Animate_Next();
     void Clear_Picture();
@@ -94,6 +94,7 @@ private:
     void Set_Calc_Mode();
     void Show_Initial_Conditions();
     void Show_Toggles(bool visible);
+    void Offer_Every_Stepping_Mode();
     void Read_Modulo();
     void opt_Calctype_Click(int index);
     void opt_Modulo_Click(int index);

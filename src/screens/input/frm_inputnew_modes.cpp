@@ -74,9 +74,7 @@ void frm_Inputnew::Set_Calc_Mode() {
         if (m.Grashof_Code == "N") {
             Toggle(m, ctx.ui, ctx.hooks());
         } else {
-            lbl_Toggle[0]->setText("");
-            opt_Calctype[3]->setEnabled(true);
-            opt_Calctype[2]->setEnabled(true);
+            Offer_Every_Stepping_Mode();
             m.Min_Theta_Str = RebuiltRangeText(m.Min_Theta_Deg);
             m.Max_Theta_Str = RebuiltRangeText(m.Max_Theta_Deg);
             m.Delta_Theta_Str = RebuiltRangeText(m.Delta_Theta_Deg);

@@ -25,7 +25,14 @@ void InputScreenHooks::ShowGrashofClass(const std::string&, const std::string& s
 
 void InputScreenHooks::DisableStepAnimateNext() { ctx_.form<frm_Inputnew>().Disable_Step_Animate_Next(); }
 
-void InputScreenHooks::ShowToggleFrame(bool visible) { ctx_.form<frm_Inputnew>().Show_Toggle_Frame(visible); }
+// The animation screen recalculates too: its frame follows every classification,
+// not only its activation.
+void InputScreenHooks::ShowToggleFrame(bool toggles) {
+    ctx_.form<frm_Inputnew>().Show_Toggle_Frame(toggles);
+    frm_Animate& animate = ctx_.form<frm_Animate>();
+    animate.fra_toggle->setVisible(toggles);
+    if (!toggles) animate.lbl_Toggle->setText("");
+}
 
 void InputScreenHooks::ShowToggleAngle(const std::string& caption) {
     ctx_.form<frm_Inputnew>().Set_Toggle(caption);

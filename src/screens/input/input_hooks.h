@@ -15,7 +15,7 @@ public:
 
     void ShowGrashofClass(const std::string& longText, const std::string& shortText) override;
     void DisableStepAnimateNext() override;
-    void ShowToggleFrame(bool visible) override;
+    void ShowToggleFrame(bool toggles) override;
     void ShowToggleAngle(const std::string& caption) override;
     void DisableTimeSteps() override;
     void PutCrankInputs(const Model& m) override;

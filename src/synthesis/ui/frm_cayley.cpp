@@ -102,7 +102,6 @@ void frm_Cayley::opt_Cognate_Click(int index) {
         return;
     }
     ctx.hooks().CheckCognateMenu(cognate);
-    Grashof(m, ctx.hooks());
     Fill_Link_Table();
     Tell_Cognate_Swing(m, ctx.ui);
 }
