@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <functional>
 
 #include "animation/ui/frm_animate.h"
+#include "files/model_file.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
@@ -194,6 +196,24 @@ private slots:
         (nonGrashofFirst ? home->mnu_Roberts : home->mnu_Hoekens)->trigger();
         whileInputShown([&] { verifyShows(nonGrashofFirst ? hoekens : ClassShown{"Non-Grashof", "46.6"}); });
         (nonGrashofFirst ? home->mnu_Hoekens : home->mnu_Watts)->trigger();
+    }
+
+    // A model file opened after a linkage of another class shows its own:
+    // Roberts saved, Hoekens chosen, then the file opened.
+    void aModelFileShowsItsOwnClass() {
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("roberts.vtr").toStdString();
+        whileInputShown();
+        home->mnu_Roberts->trigger();
+        QVERIFY(Writefile(f->m, path, f->ui));
+        whileInputShown([this] { verifyShows(hoekens); });
+        home->mnu_Hoekens->trigger();
+
+        f->ui.answers = {MsgAnswer::No};  // Hoekens is not saved first
+        f->ui.chosenFiles = {path};
+        whileInputShown([this] { verifyShows(roberts); });
+        home->mnu_Open->trigger();
+        QCOMPARE(QString::fromStdString(f->m.File_Path), QString::fromStdString(path));
     }
 
     // In crank-angle mode a user's Calculate alone decides Time Steps: off
