@@ -145,11 +145,13 @@ int AnswerOf(const QAbstractButton* clicked) {
     return clicked ? clicked->property(AnswerProperty).toInt() : MsgAnswer::Cancel;
 }
 
-QtUi::QtUi(std::function<QPrinter&()> printer, std::function<void()> showHome)
-    : printer_(std::move(printer)), showHome_(std::move(showHome)) {}
+QtUi::QtUi(std::function<QPrinter&()> printer, std::function<void()> showHome, std::function<QWidget*()> owner)
+    : printer_(std::move(printer)), showHome_(std::move(showHome)), owner_(std::move(owner)) {}
+
+QWidget* QtUi::Owner() const { return owner_ ? owner_() : QApplication::activeWindow(); }
 
 int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(Owner());
     ConfigureMessageBox(box, text, style, title);
     box.exec();
     return AnswerOf(box.clickedButton());
@@ -157,21 +159,21 @@ int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
 
 std::optional<std::string> QtUi::OpenFileDialog(const FileDialogRequest& request) {
     const auto setup = SetupOf(request);
-    QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), setup.start, setup.filters);
+    QFileDialog dialog(Owner(), ToQt(request.title), setup.start, setup.filters);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return PathChosenIn(dialog, setup);
 }
 
 std::optional<std::string> QtUi::SaveFileDialog(const FileDialogRequest& request) {
     const auto setup = SetupOf(request);
-    QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), setup.start, setup.filters);
+    QFileDialog dialog(Owner(), ToQt(request.title), setup.start, setup.filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(DefaultSuffix(setup.selected));
     return PathChosenIn(dialog, setup);
 }
 
 bool QtUi::ShowPrinter() {
-    QPrintDialog dialog(&printer_(), QApplication::activeWindow());
+    QPrintDialog dialog(&printer_(), Owner());
     return dialog.exec() == QDialog::Accepted;
 }
 
