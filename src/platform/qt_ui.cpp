@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/dialog_place.h"
 #include "platform/file_dialog_size.h"
 #include "platform/file_filter.h"
 #include "platform/qt_text.h"
@@ -174,6 +175,7 @@ std::optional<std::string> QtUi::SaveFileDialog(const FileDialogRequest& request
 
 bool QtUi::ShowPrinter() {
     QPrintDialog dialog(&printer_(), Owner());
+    CentreOverOwnerOnShow(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
