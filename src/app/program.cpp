@@ -3,8 +3,6 @@
 
 #include <QPrinter>
 
-#include "platform/qt_ui.h"
-#include "app/qt_hooks.h"
 #include "dynamics/ui/register_dynamics_screens.h"
 #include "output/ui/register_output_screens.h"
 #include "screens/about.h"
@@ -34,19 +32,21 @@ void RegisterScreens(AppContext& ctx) {
     Register_Synthesis_Screens(ctx);
 }
 
+DesktopProgram::DesktopProgram()
+    : ui([this]() -> QPrinter& { return ctx.printer(); }, [this] { ctx.form<frm_HomeScreen>().Show(); },
+         [this] { return ctx.forms.dialogOwner(); }),
+      ctx(*model, ui),
+      hooks(ctx) {
+    ctx.setHooks(&hooks);
+}
+
 int RunProgram(QApplication& app, const StartupOptions& options) {
     QApplication::setApplicationName("VANTREL");
     // The program ends through Terminate only, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    auto model = std::make_unique<Model>();
-    AppContext* context = nullptr;
-    QtUi ui([&context]() -> QPrinter& { return context->printer(); },
-            [&context] { context->form<frm_HomeScreen>().Show(); });
-    AppContext ctx(*model, ui);
-    context = &ctx;
-    QtHooks hooks(ctx);
-    ctx.setHooks(&hooks);
+    DesktopProgram program;
+    AppContext& ctx = program.ctx;
     ctx.endProgram = [] { QCoreApplication::exit(0); };
     RegisterScreens(ctx);
 

@@ -4,11 +4,25 @@
 #pragma once
 
 #include <QApplication>
+#include <memory>
 
 #include "platform/app_context.h"
+#include "platform/qt_ui.h"
+#include "app/qt_hooks.h"
 #include "app/startup.h"
 
 namespace vantrel {
+
+// The program's parts on the desktop: the model, Qt's boxes and dialogs over
+// the program's screens, the context and the engine's hooks.
+struct DesktopProgram {
+    DesktopProgram();
+
+    std::unique_ptr<Model> model = std::make_unique<Model>();
+    QtUi ui;
+    AppContext ctx;
+    QtHooks hooks;
+};
 
 // Every screen the program has, so the home screen can offer their commands.
 void RegisterScreens(AppContext& ctx);

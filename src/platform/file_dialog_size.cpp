@@ -18,6 +18,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "platform/dialog_place.h"
 #include "platform/twips.h"
 
 namespace vantrel {
@@ -26,10 +27,6 @@ namespace {
 
 // Lines of text the dialog is high at least: a list of some twenty files.
 constexpr int LinesHigh = 28;
-// The window manager's frame, not known before the dialog is mapped: the
-// classic 4-pixel borders and 18-pixel caption, in twips.
-constexpr int BorderTwips = 60;
-constexpr int CaptionTwips = 270;
 // The longest name the file list shows whole, in characters.
 constexpr int NameCharacters = 32;
 // How many of the folder's entries are looked at for the widest type.
@@ -102,21 +99,16 @@ void Fit(QFileDialog& dialog) {
     const int sideWidth = side->width() + sideWider;
     const int wider = std::max(sideWider + Shortfall(*files, files->header()->length()), Shortfall(*folder));
     const QSize wanted(dialog.width() + wider, std::max(dialog.height(), LinesHigh * dialog.fontMetrics().height()));
-    // Where the dialog's inside may be, its frame on the display.
-    const int border = ToPixels(BorderTwips);
-    const QRect room = DisplayArea().adjusted(border, border + ToPixels(CaptionTwips), -border, -border);
-    QRect place(QPoint(), wanted.boundedTo(room.size()));
-    if (place.size() == dialog.size()) return;
-    place.moveCenter(dialog.geometry().center());
-    place.moveTo(std::clamp(place.left(), room.left(), room.right() - place.width() + 1),
-                 std::clamp(place.top(), room.top(), room.bottom() - place.height() + 1));
-    dialog.setGeometry(place);
+    // As large as the display holds with the frame around it.
+    const QSize size = wanted.boundedTo(DisplayArea().marginsRemoved(ExpectedFrame(dialog)).size());
+    if (size == dialog.size()) return;
+    dialog.resize(size);
     // The side panel keeps its width; the file list takes the rest.
     splitter->setSizes({sideWidth, splitter->width() - splitter->handleWidth() - sideWidth});
 }
 
-// Sizes the dialog on its first Show event: its parts are laid out then, and
-// it is not yet on the screen.
+// Sizes the dialog on its first Show event, when its parts are laid out and
+// it is not yet on the screen, then centres it at that size.
 class SizeOnShow : public QObject {
 public:
     explicit SizeOnShow(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
@@ -125,6 +117,7 @@ public:
         if (watched == &dialog_ && event->type() == QEvent::Show) {
             dialog_.removeEventFilter(this);
             Fit(dialog_);
+            CentreOverOwner(dialog_);
             deleteLater();
         }
         return false;

@@ -7,7 +7,8 @@ class QFileDialog;
 namespace vantrel {
 
 // Call before showing the dialog: it takes its size as it shows, once its
-// parts are laid out, and stays centred where Qt placed it.
+// parts are laid out, and comes centred over the window it belongs to
+// (platform/dialog_place.h).
 void SizeFromFont(QFileDialog& dialog);
 
 }  // namespace vantrel

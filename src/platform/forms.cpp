@@ -2,6 +2,7 @@
 #include "platform/forms.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <stdexcept>
 
@@ -27,6 +28,8 @@ Forms::Forms() = default;
 
 Forms::~Forms() {
     active_ = nullptr;
+    activating_ = nullptr;
+    left_ = nullptr;
     requested_ = nullptr;
     // From here on the focus moves between dying screens: no handler may run.
     for (auto& [name, form] : loaded_) ControlEvents::DetachAll(*form);
@@ -62,6 +65,7 @@ Form& Forms::get(const std::string& name) {
 
 void Forms::unload(Form& form) {
     if (active_ == &form) active_ = nullptr;
+    if (left_ == &form) left_ = nullptr;
     auto it = loaded_.find(form.Name());
     if (it == loaded_.end() || it->second.get() != &form) return;
     retired_.push_back(std::move(it->second));
@@ -81,7 +85,16 @@ void Forms::presented(Form& form) {
 void Forms::activated(Form& form) {
     if (active_ == &form) return;
     active_ = &form;
+    left_ = nullptr;
+    const QScopedValueRollback<Form*> running(activating_, &form);
     RunGuarded(form.Context().ui, form.Name() + ".activate", [&form] { form.Form_Activate(); });
+}
+
+QWidget* Forms::dialogOwner() const {
+    if (activating_ && activating_->isVisible()) return activating_;
+    if (QWidget* window = QApplication::activeWindow()) return window;
+    if (active_ && active_->isVisible()) return active_;
+    return left_;
 }
 
 Form* Forms::activeWindowScreen() const {
@@ -115,7 +128,10 @@ void Forms::windowActivated(Form& form) {
 }
 
 void Forms::hidden(Form& form) {
-    if (active_ == &form) active_ = nullptr;
+    if (active_ == &form) {
+        active_ = nullptr;
+        left_ = &form;
+    }
     if (requested_ == &form) requested_ = nullptr;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace vantrel {
 
 class Form;
@@ -44,6 +46,11 @@ public:
 
     // The screen that is active as far as Form_Activate is concerned.
     Form* active() const { return active_; }
+    // The window a message box or dialog shown now belongs to: the screen
+    // whose Form_Activate runs, which the window system may not have made
+    // the active window yet; else the active window or screen; else the
+    // screen the user's command has just hidden (a Next going on to a file).
+    QWidget* dialogOwner() const;
     // The screen a modal screen opened now returns to: the active one or,
     // when that was just hidden, the one the window system still has active.
     Form* returnTarget() const;
@@ -76,6 +83,9 @@ private:
     std::vector<std::unique_ptr<Form>> retired_;
     std::map<std::string, QString> captions_;
     Form* active_ = nullptr;
+    Form* activating_ = nullptr;
+    // Hidden while active, and no screen activated since.
+    Form* left_ = nullptr;
     // Brought forward by the program, not yet active in the window system.
     Form* requested_ = nullptr;
     QObject settleContext_;

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/dialog_place.h"
 #include "platform/file_dialog_size.h"
 #include "platform/file_filter.h"
 #include "platform/qt_text.h"
@@ -145,11 +146,13 @@ int AnswerOf(const QAbstractButton* clicked) {
     return clicked ? clicked->property(AnswerProperty).toInt() : MsgAnswer::Cancel;
 }
 
-QtUi::QtUi(std::function<QPrinter&()> printer, std::function<void()> showHome)
-    : printer_(std::move(printer)), showHome_(std::move(showHome)) {}
+QtUi::QtUi(std::function<QPrinter&()> printer, std::function<void()> showHome, std::function<QWidget*()> owner)
+    : printer_(std::move(printer)), showHome_(std::move(showHome)), owner_(std::move(owner)) {}
+
+QWidget* QtUi::Owner() const { return owner_ ? owner_() : QApplication::activeWindow(); }
 
 int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(Owner());
     ConfigureMessageBox(box, text, style, title);
     box.exec();
     return AnswerOf(box.clickedButton());
@@ -157,21 +160,22 @@ int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
 
 std::optional<std::string> QtUi::OpenFileDialog(const FileDialogRequest& request) {
     const auto setup = SetupOf(request);
-    QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), setup.start, setup.filters);
+    QFileDialog dialog(Owner(), ToQt(request.title), setup.start, setup.filters);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return PathChosenIn(dialog, setup);
 }
 
 std::optional<std::string> QtUi::SaveFileDialog(const FileDialogRequest& request) {
     const auto setup = SetupOf(request);
-    QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), setup.start, setup.filters);
+    QFileDialog dialog(Owner(), ToQt(request.title), setup.start, setup.filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(DefaultSuffix(setup.selected));
     return PathChosenIn(dialog, setup);
 }
 
 bool QtUi::ShowPrinter() {
-    QPrintDialog dialog(&printer_(), QApplication::activeWindow());
+    QPrintDialog dialog(&printer_(), Owner());
+    CentreOverOwnerOnShow(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

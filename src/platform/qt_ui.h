@@ -22,8 +22,11 @@ int AnswerOf(const QAbstractButton* clicked);
 class QtUi : public Ui {
 public:
     // printer: the printer the dialog sets up (created on first use);
-    // showHome: brings up the home screen after an out-of-memory report.
-    QtUi(std::function<QPrinter&()> printer, std::function<void()> showHome);
+    // showHome: brings up the home screen after an out-of-memory report;
+    // owner: the window boxes and dialogs belong to (Forms::dialogOwner);
+    // the active window without it.
+    QtUi(std::function<QPrinter&()> printer, std::function<void()> showHome,
+         std::function<QWidget*()> owner = {});
 
     int MsgBox(const std::string& text, int style, const std::string& title) override;
     std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
@@ -33,8 +36,12 @@ public:
     void RestoreMousePointer() override;
 
 private:
+    // The window a box or dialog comes over.
+    QWidget* Owner() const;
+
     std::function<QPrinter&()> printer_;
     std::function<void()> showHome_;
+    std::function<QWidget*()> owner_;
 };
 
 // The hourglass while a long operation runs; RestoreMousePointer undoes it.

@@ -1,0 +1,300 @@
+// Message boxes and dialogs on a desktop with a window manager
+// (tests/support/with-window-manager), the program's own boxes and dialogs
+// driven as a user drives the screens: a notice shown while a screen is being
+// shown is stacked directly over that screen, and the file and printer
+// dialogs open centred over the screen that opened them.
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/program.h"
+#include "dynamics/ui/frm_massprop.h"
+#include "model/initialize.h"
+#include "output/ui/frm_printselect.h"
+#include "platform/combo_box.h"
+#include "platform/identity.h"
+#include "platform/qt_text.h"
+#include "screen_fixture.h"
+#include "screens/disclaimer.h"
+#include "screens/home_screen.h"
+#include "screens/input/frm_inputnew.h"
+
+namespace vantrel {
+
+namespace {
+
+// What an X client program prints.
+QString Output(const QString& program, const QStringList& arguments) {
+    QProcess run;
+    run.start(program, arguments);
+    return run.waitForFinished(5000) ? QString::fromLatin1(run.readAllStandardOutput()) : QString();
+}
+
+// The window manager's clients, bottom to top (_NET_CLIENT_LIST_STACKING).
+QList<WId> Stacking() {
+    static const QRegularExpression window("0x[0-9a-fA-F]+");
+    QList<WId> order;
+    const QString ids = Output("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section(QChar('#'), 1);
+    for (const QRegularExpressionMatch& match : window.globalMatch(ids)) order << match.captured().toULongLong(nullptr, 16);
+    return order;
+}
+
+// A window's frame as the window manager keeps it: the window's place
+// grown by its _NET_FRAME_EXTENTS; empty until it is framed and mapped. (Qt
+// may miss the extents and report the window's own geometry as its frame.)
+QRect FrameOf(const QWidget& window) {
+    const QString id = QString::number(window.winId());
+    const QString info = Output("xwininfo", {"-id", id});
+    const auto field = [&info](const char* name) {
+        const QRegularExpression pattern(QString("%1:\\s*(-?\\d+)").arg(name));
+        return pattern.match(info).captured(1).toInt();
+    };
+    static const QRegularExpression numbers("= (\\d+), (\\d+), (\\d+), (\\d+)");
+    const QRegularExpressionMatch extents = numbers.match(Output("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+    if (!info.contains("IsViewable") || !extents.hasMatch()) return {};
+    const QRect inside(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+    return inside.marginsAdded(QMargins(extents.captured(1).toInt(), extents.captured(3).toInt(),
+                                        extents.captured(2).toInt(), extents.captured(4).toInt()));
+}
+
+// What `read` gives once the window manager has stopped changing it.
+template <class Read>
+auto Settled(Read read) {
+    auto last = read();
+    for (int look = 0; look < 20; ++look) {
+        QTest::qWait(150);
+        auto now = read();
+        if (now == last) break;
+        last = now;
+    }
+    return last;
+}
+
+// The object name of the window the window manager stacks directly under
+// `box`, or what stands there instead.
+QString WindowUnder(QWidget& box) {
+    if (!QTest::qWaitForWindowActive(&box)) return "(the box never became active)";
+    const QList<WId> order = Settled(Stacking);
+    const qsizetype at = order.indexOf(box.winId());
+    if (at < 0) return "(the box is not stacked)";
+    if (at == 0) return "(nothing)";
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->internalWinId() == order[at - 1]) return window->objectName();
+    return "(a window not the program's)";
+}
+
+// Runs `act` on the next modal window shown that is a T, from inside its own
+// loop. It looks without waiting, so that the event loops turned before the
+// window comes run on undisturbed; it stops with `life`.
+template <class T>
+void WhenInFront(QObject& life, std::function<void(T&)> act) {
+    auto* look = new QTimer(&life);
+    QObject::connect(look, &QTimer::timeout, [look, act] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* shown = qobject_cast<T*>(window);
+            if (!shown || !shown->isVisible() || !shown->isModal()) continue;
+            look->stop();
+            look->deleteLater();
+            act(*shown);
+            return;
+        }
+    });
+    look->start(20);
+}
+
+// The window directly under the next message box and its text; the box is
+// then answered with its default button, and `after` runs once it is gone.
+void NoteWhatIsUnderTheNextBox(QObject& life, QString& under, QString& text, std::function<void()> after = [] {}) {
+    WhenInFront<QMessageBox>(life, [&under, &text, after](QMessageBox& box) {
+        text = box.text();
+        under = WindowUnder(box);
+        test::Later(after);
+        test::Click(box.defaultButton());
+    });
+}
+
+// Where the next file or printer dialog is placed: its frame once the window
+// manager has placed it, and the frames of the screens it may belong to as
+// the command is given (a screen that hides to open the dialog is unframed).
+// The dialog is then cancelled.
+struct DialogPlace {
+    QRect frame;
+    QList<std::pair<QString, QRect>> owners;
+};
+void NoteWhereTheNextDialogIs(QObject& life, DialogPlace& place, const QList<const QWidget*>& owners) {
+    for (const QWidget* owner : owners) place.owners.append({owner->objectName(), FrameOf(*owner)});
+    WhenInFront<QDialog>(life, [&place](QDialog& dialog) {
+        const bool fileOrPrinter = qobject_cast<QFileDialog*>(&dialog) || qobject_cast<QPrintDialog*>(&dialog);
+        if (fileOrPrinter && QTest::qWaitFor([&dialog] { return !FrameOf(dialog).isEmpty(); }, 4000))
+            place.frame = Settled([&dialog] { return FrameOf(dialog); });
+        dialog.reject();
+    });
+}
+
+QString Described(const QRect& r) { return QString("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+}  // namespace
+
+class DialogOwnerTest : public QObject {
+    Q_OBJECT
+
+    test::ModalWatchdog watchdog;
+    // What looks for the test's boxes and dialogs ends with the test.
+    std::unique_ptr<QObject> looks;
+    QTemporaryDir folder;
+    std::unique_ptr<DesktopProgram> program;
+    frm_HomeScreen* home = nullptr;
+
+    AppContext& ctx() { return program->ctx; }
+    Model& m() { return *program->model; }
+    frm_Inputnew& input() { return ctx().form<frm_Inputnew>(); }
+
+    // The home screen as the notice's Next leaves it at start-up.
+    void startAtHome() {
+        m().Startup_Flag = false;
+        home = &ctx().form<frm_HomeScreen>();
+        home->Show();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+    }
+
+    // The model calculated as the input screen's Calculate leaves it.
+    void calculate() {
+        test::Later([this] {
+            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            test::Click(input().cmd_Calc);
+            test::Click(input().cmd_Cancel);
+        });
+        test::Click(home->cmd_Input);
+        QVERIFY(m().Calc_Done);
+        m().Saved = true;
+    }
+
+    // The dialog's frame centred over one of its owners' frames, within a
+    // few pixels, and on the display.
+    static void checkCentred(const DialogPlace& place) {
+        QVERIFY2(!place.frame.isEmpty(), "the dialog was never placed");
+        QStringList owners;
+        bool centred = false;
+        for (const auto& [name, frame] : place.owners) {
+            const QPoint off = place.frame.center() - frame.center();
+            centred = centred || (std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3);
+            owners << QString("%1's %2").arg(name, Described(frame));
+        }
+        QVERIFY2(centred, qPrintable(QString("the dialog's frame %1 is not centred over %2")
+                                         .arg(Described(place.frame), owners.join(" or "))));
+        const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(display.contains(place.frame), qPrintable(QString("the dialog's frame %1 leaves the display's %2")
+                                                                .arg(Described(place.frame), Described(display))));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(qEnvironmentVariableIsSet("VANTREL_WINDOW_MANAGER"), "run under tests/support/with-window-manager");
+    }
+    void init() {
+        looks = std::make_unique<QObject>();
+        program = std::make_unique<DesktopProgram>();
+        ctx().endProgram = [] {};
+        ctx().documentsFolder = FromQt(folder.path());
+        Set_Identity(m());
+        Init_Common(ctx());
+        RegisterScreens(ctx());
+        Initialize(m(), ctx().hooks(), ctx().ui);
+        m().File_Path = FromQt(folder.path() + "/");
+    }
+    void cleanup() {
+        looks.reset();
+        ctx().forms.hideAll();
+        program.reset();
+    }
+
+    // Hoekens' linkage, Back, then its cognate 2 from the home screen: the
+    // cognate is a double-rocker, and its notice comes over the input screen
+    // showing it, which is being shown when the notice comes.
+    void theCognatesNoticeIsStackedOverTheInputScreen() {
+        startAtHome();
+        test::Later([this] {
+            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            test::Click(input().cmd_Cancel);
+        });
+        home->mnu_Hoekens->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+
+        QString under, text;
+        NoteWhatIsUnderTheNextBox(*looks, under, text, [this] {
+            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            test::Click(input().cmd_Cancel);
+        });
+        home->mnu_Cog[2]->trigger();
+        QVERIFY2(text.startsWith("Cognate 2 is a Grashof double-rocker."), qPrintable(text));
+        QCOMPARE(under, QString(frm_Inputnew::FormName));
+    }
+
+    // The notice's Next at start-up shows the home screen, which tells the
+    // default path for saved files as it comes: over the home screen.
+    void theDefaultPathNoteIsStackedOverTheHomeScreen() {
+        m().Startup_Flag = true;
+        auto& notice = ctx().form<frm_Disclaimer>();
+        QString under, text;
+        test::Later([&] {
+            QVERIFY(QTest::qWaitForWindowActive(&notice));
+            NoteWhatIsUnderTheNextBox(*looks, under, text);
+            test::Click(notice.cmd_Done);
+        });
+        notice.Show(ShowMode::Modal);
+        QVERIFY2(text.startsWith("Your default path for saved files is:"), qPrintable(text));
+        QCOMPARE(under, QString(frm_HomeScreen::FormName));
+    }
+
+    // The file and printer dialogs, each opened from its screen's own menu
+    // item or button and cancelled.
+    void dialogsOpenCentredOverTheirScreen_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"Save as", "Open", "Torque import", "Table to a file", "Table to the printer"})
+            QTest::newRow(command) << command;
+    }
+    void dialogsOpenCentredOverTheirScreen() {
+        QFETCH(QString, command);
+        startAtHome();
+        calculate();
+        DialogPlace dialog;
+        if (command == "Save as" || command == "Open") {
+            NoteWhereTheNextDialogIs(*looks, dialog, {home});
+            (command == "Open" ? home->mnu_Open : home->mnu_Saveas)->trigger();
+        } else if (command == "Torque import") {
+            test::Click(home->cmd_Dynamics);
+            auto& dynamics = ctx().form<frm_MassProp>();
+            QVERIFY(QTest::qWaitForWindowActive(&dynamics));
+            NoteWhereTheNextDialogIs(*looks, dialog, {&dynamics});
+            test::Click(dynamics.chk_Torque);
+            QVERIFY(!m().Torque_Imported);
+        } else {
+            auto& selection = ctx().form<frm_PrintSelect>();
+            test::Later([&] {
+                QVERIFY(QTest::qWaitForWindowActive(&selection));
+                QTest::keyClick(selection.cmb_Preset, Qt::Key_Down);
+                test::Click(selection.opt_Whereto[command == "Table to a file" ? 2 : 1]);
+                // Next hides the selection for the table's target: the dialog
+                // comes over it, or over the home screen once that is active.
+                NoteWhereTheNextDialogIs(*looks, dialog, {&selection, home});
+                test::Click(selection.cmd_Done);
+            });
+            test::Click(home->cmd_Print);
+        }
+        checkCentred(dialog);
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::DialogOwnerTest)
+#include "dialog_owner_test.moc"
