@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/program.h"
 #include "dynamics/ui/frm_massprop.h"
@@ -179,19 +180,24 @@ class DialogOwnerTest : public QObject {
     }
 
     // The dialog's frame centred over one of its owners' frames, within a
-    // few pixels, and on the display.
+    // few pixels, as far as the display lets it: a dialog taller or wider
+    // than the room beside its owner is moved onto the display.
     static void checkCentred(const DialogPlace& place) {
         QVERIFY2(!place.frame.isEmpty(), "the dialog was never placed");
+        const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
         QStringList owners;
         bool centred = false;
         for (const auto& [name, frame] : place.owners) {
-            const QPoint off = place.frame.center() - frame.center();
+            QRect expected(QPoint(), place.frame.size());
+            expected.moveCenter(frame.center());
+            expected.moveTo(std::clamp(expected.left(), display.left(), display.right() - expected.width() + 1),
+                            std::clamp(expected.top(), display.top(), display.bottom() - expected.height() + 1));
+            const QPoint off = place.frame.topLeft() - expected.topLeft();
             centred = centred || (std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3);
             owners << QString("%1's %2").arg(name, Described(frame));
         }
         QVERIFY2(centred, qPrintable(QString("the dialog's frame %1 is not centred over %2")
                                          .arg(Described(place.frame), owners.join(" or "))));
-        const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(display.contains(place.frame), qPrintable(QString("the dialog's frame %1 leaves the display's %2")
                                                                 .arg(Described(place.frame), Described(display))));
     }
