@@ -18,14 +18,17 @@ const QWidget* OwnerWindow(const QDialog& dialog) {
     return dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
 }
 
-class CentreOnShow : public QObject {
+class FirstShow : public QObject {
 public:
-    explicit CentreOnShow(QDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
+    FirstShow(QDialog& dialog, std::function<void()> action)
+        : QObject(&dialog), dialog_(dialog), action_(std::move(action)) {
+        dialog.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &dialog_ && event->type() == QEvent::Show) {
             dialog_.removeEventFilter(this);
-            CentreOverOwner(dialog_);
+            action_();
             deleteLater();
         }
         return false;
@@ -33,6 +36,7 @@ public:
 
 private:
     QDialog& dialog_;
+    std::function<void()> action_;
 };
 }  // namespace
 
@@ -60,6 +64,10 @@ void CentreOverOwner(QDialog& dialog) {
     dialog.setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), dialog.size()));
 }
 
-void CentreOverOwnerOnShow(QDialog& dialog) { new CentreOnShow(dialog); }
+void OnFirstShow(QDialog& dialog, std::function<void()> action) { new FirstShow(dialog, std::move(action)); }
+
+void CentreOverOwnerOnShow(QDialog& dialog) {
+    OnFirstShow(dialog, [&dialog] { CentreOverOwner(dialog); });
+}
 
 }  // namespace vantrel

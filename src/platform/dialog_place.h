@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMargins>
+#include <functional>
 
 class QDialog;
 
@@ -19,7 +20,11 @@ QMargins ExpectedFrame(const QDialog& dialog);
 // after its own Show event, and not at all once a size was set there.
 void CentreOverOwner(QDialog& dialog);
 
-// The same, done on the dialog's first Show event.
+// Runs `action` on the dialog's first Show event: its parts are laid out
+// then, and it is not yet on the screen.
+void OnFirstShow(QDialog& dialog, std::function<void()> action);
+
+// CentreOverOwner, on the dialog's first Show event.
 void CentreOverOwnerOnShow(QDialog& dialog);
 
 }  // namespace vantrel

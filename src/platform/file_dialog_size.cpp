@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
-#include <QEvent>
 #include <QFileIconProvider>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -107,28 +106,14 @@ void Fit(QFileDialog& dialog) {
     splitter->setSizes({sideWidth, splitter->width() - splitter->handleWidth() - sideWidth});
 }
 
-// Sizes the dialog on its first Show event, when its parts are laid out and
-// it is not yet on the screen, then centres it at that size.
-class SizeOnShow : public QObject {
-public:
-    explicit SizeOnShow(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_ && event->type() == QEvent::Show) {
-            dialog_.removeEventFilter(this);
-            Fit(dialog_);
-            CentreOverOwner(dialog_);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QFileDialog& dialog_;
-};
-
 }  // namespace
 
-void SizeFromFont(QFileDialog& dialog) { new SizeOnShow(dialog); }
+// Sized once its parts are laid out, then centred at that size.
+void SizeFromFont(QFileDialog& dialog) {
+    OnFirstShow(dialog, [&dialog] {
+        Fit(dialog);
+        CentreOverOwner(dialog);
+    });
+}
 
 }  // namespace vantrel
