@@ -5,15 +5,12 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "platform/classic_frame.h"
 #include "platform/twips.h"
 
 namespace vantrel {
 
 namespace {
-// The classic frame: 4-pixel borders and an 18-pixel caption.
-constexpr int BorderTwips = 60;
-constexpr int CaptionTwips = 270;
-
 const QWidget* OwnerWindow(const QDialog& dialog) {
     return dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
 }
@@ -47,8 +44,8 @@ QMargins ExpectedFrame(const QDialog& dialog) {
             return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
                     frame.bottom() - inside.bottom()};
     }
-    const int border = ToPixels(BorderTwips);
-    return {border, border + ToPixels(CaptionTwips), border, border};
+    const int border = ToPixels(ClassicFrame::BorderTwips);
+    return {border, border + ToPixels(ClassicFrame::CaptionTwips), border, border};
 }
 
 void CentreOverOwner(QDialog& dialog) {

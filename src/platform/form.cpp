@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/app_context.h"
+#include "platform/classic_frame.h"
 #include "platform/client_area.h"
 #include "platform/control_events.h"
 #include "platform/keyboard_habits.h"
@@ -17,13 +18,7 @@
 
 namespace vantrel {
 
-namespace {
-// The classic frame the design sizes include: 4-pixel borders, an 18-pixel
-// caption and a 19-pixel menu bar.
-constexpr int BorderTwips = 60;
-constexpr int CaptionTwips = 270;
-constexpr int MenuTwips = 285;
-}  // namespace
+using namespace ClassicFrame;
 
 Form::Form(AppContext& context, const char* formName)
     : ctx(context), m(context.m), name_(formName), client_(new ClientArea(this)) {
