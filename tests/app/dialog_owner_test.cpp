@@ -67,6 +67,15 @@ QRect FrameOf(const QWidget& window) {
                                         extents.captured(2).toInt(), extents.captured(4).toInt()));
 }
 
+// The display's available area in the pixels FrameOf reads frames in: the
+// window system's own, which at a desktop scale are device pixels.
+QRect DisplayInDevicePixels() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    return {(QPointF(area.topLeft()) * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize()};
+}
+
 // What `read` gives once the window manager has stopped changing it.
 template <class Read>
 auto Settled(Read read) {
@@ -184,7 +193,7 @@ class DialogOwnerTest : public QObject {
     // than the room beside its owner is moved onto the display.
     static void checkCentred(const DialogPlace& place) {
         QVERIFY2(!place.frame.isEmpty(), "the dialog was never placed");
-        const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect display = DisplayInDevicePixels();
         QStringList owners;
         bool centred = false;
         for (const auto& [name, frame] : place.owners) {
