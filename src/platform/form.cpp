@@ -153,17 +153,27 @@ void Form::Move(int left, int top) {
     // Until the window manager has framed a window just shown, the window
     // system puts its client area, not its frame, at the place (the title
     // bar would end up above it), and may still give the window the size it
-    // was shown at: both are set again once it is framed.
+    // was shown at: both are set again once it is framed. So are those of a
+    // window moved while hidden: the window manager unframes a hidden
+    // window, and Qt may then forget its frame.
     const QWindow* window = windowHandle();
-    if (isVisible() && window && !window->isExposed())
+    if (window && !window->isExposed())
         placeWhenFramed_ = QRect(place, size());
     else
         placeWhenFramed_.reset();
 }
 
+QSize Form::FramePixels() const { return frameGeometry().size().expandedTo({ToPixels(Width()), ToPixels(Height())}); }
+
 QSize Form::FrameSize() const {
-    const QSize framed = frameGeometry().size();
-    return {std::max(Width(), ToTwips(framed.width())), std::max(Height(), ToTwips(framed.height()))};
+    const QSize frame = FramePixels();
+    return {ToTwips(frame.width()), ToTwips(frame.height())};
+}
+
+void Form::ShrinkFrameTo(const QSize& frame) {
+    const QSize client = size() - (FramePixels() - frame);
+    setMinimumSize(designMinimum_.boundedTo(client));
+    resize(client);
 }
 
 bool Form::IsNormalState() const { return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)); }

@@ -58,9 +58,15 @@ public:
     void SetWidth(int twips);
     void SetHeight(int twips);
     void Move(int left, int top);
-    // The outer size in twips as the window system frames the screen, and
+    // The outer size in pixels as the window system frames the screen, and
     // never less than Width() by Height(): what must fit on the display.
+    QSize FramePixels() const;
+    // The same in twips.
     QSize FrameSize() const;
+    // Smaller, the client area taking it all, so that the frame is `frame`
+    // pixels: fitted to the display to the pixel, so that fitting it again
+    // changes nothing.
+    void ShrinkFrameTo(const QSize& frame);
     // The outer size the screen was designed for. Its controls are laid out
     // again at the design proportions whenever the screen is resized, and
     // the user cannot make it smaller than this (nor smaller than the

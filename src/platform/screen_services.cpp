@@ -9,6 +9,7 @@
 #include "platform/client_area.h"
 #include "platform/form_timer.h"
 #include "platform/qt_text.h"
+#include "platform/twips.h"
 
 namespace vantrel {
 
@@ -30,15 +31,13 @@ int Twips(float value) { return static_cast<int>(std::nearbyint(value)); }
 int OnDisplay(int position, int size, int displaySize) { return std::max(0, std::min(position, displaySize - size)); }
 
 // A screen whose frame is larger than the display becomes as large as the
-// display allows, at its own proportions.
+// display allows, at its own proportions. Reckoned in whole pixels: a screen
+// fitted once fits exactly, and centring it again keeps its size.
 void FitOnDisplay(AppContext& ctx, Form& form) {
-    const QSize frame = form.FrameSize();
-    const float scale = std::min(static_cast<float>(ctx.screen.Display_Width) / frame.width(),
-                                 static_cast<float>(ctx.screen.Display_Height) / frame.height());
-    if (scale >= 1) return;
-    // Smaller by what the frame is too large: the client area takes it all.
-    form.SetHeight(form.Height() - frame.height() + static_cast<int>(frame.height() * scale));
-    form.SetWidth(form.Width() - frame.width() + static_cast<int>(frame.width() * scale));
+    const QSize frame = form.FramePixels();
+    const QSize display(ToPixels(ctx.screen.Display_Width), ToPixels(ctx.screen.Display_Height));
+    if (frame.width() <= display.width() && frame.height() <= display.height()) return;
+    form.ShrinkFrameTo(frame.scaled(display, Qt::KeepAspectRatio));
 }
 
 // Moves the screen's frame to (left, top), or as near as keeps it on the display.

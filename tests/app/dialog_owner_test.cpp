@@ -8,11 +8,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -28,65 +26,24 @@
 #include "screens/disclaimer.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
+#include "window_manager_frames.h"
 
 namespace vantrel {
 
 namespace {
 
-// What an X client program prints.
-QString Output(const QString& program, const QStringList& arguments) {
-    QProcess run;
-    run.start(program, arguments);
-    return run.waitForFinished(5000) ? QString::fromLatin1(run.readAllStandardOutput()) : QString();
-}
+using test::Described;
+using test::DisplayInDevicePixels;
+using test::FrameOf;
+using test::Settled;
 
 // The window manager's clients, bottom to top (_NET_CLIENT_LIST_STACKING).
 QList<WId> Stacking() {
     static const QRegularExpression window("0x[0-9a-fA-F]+");
     QList<WId> order;
-    const QString ids = Output("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section(QChar('#'), 1);
+    const QString ids = test::XClientOutput("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section(QChar('#'), 1);
     for (const QRegularExpressionMatch& match : window.globalMatch(ids)) order << match.captured().toULongLong(nullptr, 16);
     return order;
-}
-
-// A window's frame as the window manager keeps it: the window's place
-// grown by its _NET_FRAME_EXTENTS; empty until it is framed and mapped. (Qt
-// may miss the extents and report the window's own geometry as its frame.)
-QRect FrameOf(const QWidget& window) {
-    const QString id = QString::number(window.winId());
-    const QString info = Output("xwininfo", {"-id", id});
-    const auto field = [&info](const char* name) {
-        const QRegularExpression pattern(QString("%1:\\s*(-?\\d+)").arg(name));
-        return pattern.match(info).captured(1).toInt();
-    };
-    static const QRegularExpression numbers("= (\\d+), (\\d+), (\\d+), (\\d+)");
-    const QRegularExpressionMatch extents = numbers.match(Output("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
-    if (!info.contains("IsViewable") || !extents.hasMatch()) return {};
-    const QRect inside(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
-    return inside.marginsAdded(QMargins(extents.captured(1).toInt(), extents.captured(3).toInt(),
-                                        extents.captured(2).toInt(), extents.captured(4).toInt()));
-}
-
-// The display's available area in the pixels FrameOf reads frames in: the
-// window system's own, which at a desktop scale are device pixels.
-QRect DisplayInDevicePixels() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
-    const qreal ratio = screen->devicePixelRatio();
-    return {(QPointF(area.topLeft()) * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize()};
-}
-
-// What `read` gives once the window manager has stopped changing it.
-template <class Read>
-auto Settled(Read read) {
-    auto last = read();
-    for (int look = 0; look < 20; ++look) {
-        QTest::qWait(150);
-        auto now = read();
-        if (now == last) break;
-        last = now;
-    }
-    return last;
 }
 
 // The object name of the window the window manager stacks directly under
@@ -149,8 +106,6 @@ void NoteWhereTheNextDialogIs(QObject& life, DialogPlace& place, const QList<con
         dialog.reject();
     });
 }
-
-QString Described(const QRect& r) { return QString("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 }  // namespace
 

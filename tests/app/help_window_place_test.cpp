@@ -1,0 +1,88 @@
+// The help window on a desktop with a window manager
+// (tests/support/with-window-manager): opened from the home screen's Help
+// menu, closed with Close Form and opened again from every other screen with
+// a Help menu, it keeps its whole frame, title bar included, on the display's
+// available area and keeps its size exactly. CMake runs this on laptops at
+// 120 dpi and at 150 % desktop scale, and on a 1280 x 800 display.
+#include <QAction>
+#include <QtTest>
+
+#include "app/startup.h"
+#include "platform/screen_services.h"
+#include "program_fixture.h"
+#include "screens/help_window.h"
+#include "window_manager_frames.h"
+
+namespace vantrel {
+
+namespace {
+
+// A screen's command that opens the help window over it.
+QAction* HelpItemOf(const Form& form) {
+    for (const char* name : {"mnu_Help", "mnu_Linkage"})
+        if (auto* item = form.findChild<QAction*>(name)) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+class HelpWindowPlaceTest : public QObject {
+    Q_OBJECT
+
+    test::ProgramFixture f;
+
+    // The help window's frame once the window manager has framed and placed
+    // it; empty when it never was.
+    QRect helpFrame() {
+        auto& help = f.ctx.form<frm_Help>();
+        if (!QTest::qWaitFor([&help] { return !test::FrameOf(help).isEmpty(); })) return {};
+        return test::Settled([&help] { return test::FrameOf(help); });
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(qEnvironmentVariableIsSet("VANTREL_WINDOW_MANAGER"), "run under tests/support/with-window-manager");
+    }
+
+    void helpWindowKeepsItsFrameOnTheDisplayAndItsSize() {
+        Init_Common(f.ctx);
+        f.m.Startup_Flag = false;
+        auto& home = f.StartAtHome();
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+        const QRect display = test::DisplayInDevicePixels();
+
+        home.findChild<QAction*>("mnu_FileGeneral")->trigger();
+        const QRect first = helpFrame();
+        QVERIFY2(display.contains(first), qPrintable(QString("from the home screen, the help window's frame %1 "
+                                                             "leaves the display's available area %2")
+                                                         .arg(test::Described(first), test::Described(display))));
+        QStringList faults;
+        int screens = 0;
+        for (const std::string& name : f.ctx.forms.names()) {
+            Form& screen = f.ctx.forms.get(name);
+            QAction* help = HelpItemOf(screen);
+            if (!help) continue;
+            ++screens;
+            f.ctx.form<frm_Help>().mnu_Close->trigger();
+            Show_Centred(f.ctx, screen, ShowMode::Modeless);
+            QVERIFY(QTest::qWaitForWindowActive(&screen));
+            help->trigger();
+            const QRect frame = helpFrame();
+            if (!display.contains(frame))
+                faults << QString("from %1, its frame %2 leaves the display's available area %3")
+                              .arg(name.c_str(), test::Described(frame), test::Described(display));
+            if (frame.size() != first.size())
+                faults << QString("from %1, its frame %2 is not as large as at first, %3")
+                              .arg(name.c_str(), test::Described(frame), test::Described(first));
+            screen.Hide();
+        }
+        QVERIFY2(screens >= 10, "the walk reaches the screens with a Help menu");
+        for (const QString& fault : faults) qWarning("the help window: %s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), "the help window keeps its frame on the display and its size");
+    }
+};
+
+}  // namespace vantrel
+
+QTEST_MAIN(vantrel::HelpWindowPlaceTest)
+#include "help_window_place_test.moc"
