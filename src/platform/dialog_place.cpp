@@ -1,11 +1,14 @@
 // Placing dialogs over the window they belong to.
 #include "platform/dialog_place.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/classic_frame.h"
+#include "platform/form.h"
 #include "platform/twips.h"
 
 namespace vantrel {
@@ -15,34 +18,48 @@ const QWidget* OwnerWindow(const QDialog& dialog) {
     return dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
 }
 
-class FirstShow : public QObject {
+// The owner framed as the dialog will be (Qt may have missed its frame),
+// where the program put it.
+QRect OwnerFrame(const QWidget& owner, const QMargins& margins) {
+    const QRect frame = owner.geometry().marginsAdded(margins);
+    const auto* screen = qobject_cast<const Form*>(&owner);
+    const auto place = screen ? screen->PlaceWhenFramed() : std::nullopt;
+    return place ? QRect(*place, frame.size()) : frame;
+}
+
+class KeepCentred : public QObject {
 public:
-    FirstShow(QDialog& dialog, std::function<void()> action)
-        : QObject(&dialog), dialog_(dialog), action_(std::move(action)) {
+    KeepCentred(QDialog& dialog, std::function<void()> prepare)
+        : QObject(&dialog), dialog_(dialog), prepare_(std::move(prepare)) {
         dialog.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_ && event->type() == QEvent::Show) {
-            dialog_.removeEventFilter(this);
-            action_();
-            deleteLater();
+        if (watched != &dialog_) return false;
+        if (event->type() == QEvent::Show && !shown_) {
+            if (prepare_) prepare_();
+            shown_ = true;
+            CentreOverOwner(dialog_);
+        } else if (event->type() == QEvent::Resize && shown_ && !event->spontaneous()) {
+            CentreOverOwner(dialog_);
         }
         return false;
     }
 
 private:
     QDialog& dialog_;
-    std::function<void()> action_;
+    std::function<void()> prepare_;
+    bool shown_ = false;
 };
 }  // namespace
 
 QMargins ExpectedFrame(const QDialog& dialog) {
-    if (const QWidget* owner = OwnerWindow(dialog)) {
-        const QRect frame = owner->frameGeometry(), inside = owner->geometry();
-        if (frame != inside)
-            return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                    frame.bottom() - inside.bottom()};
+    // As the window system frames them: the widgets may not have learned it.
+    QWidgetList windows = QApplication::topLevelWidgets();
+    if (const QWidget* owner = OwnerWindow(dialog)) windows.prepend(const_cast<QWidget*>(owner));
+    for (const QWidget* window : windows) {
+        const QWindow* handle = window != &dialog ? window->windowHandle() : nullptr;
+        if (const QMargins frame = handle ? handle->frameMargins() : QMargins(); !frame.isNull()) return frame;
     }
     const int border = ToPixels(ClassicFrame::BorderTwips);
     return {border, border + ToPixels(ClassicFrame::CaptionTwips), border, border};
@@ -53,18 +70,15 @@ void CentreOverOwner(QDialog& dialog) {
     const QRect display = DisplayArea();
     const QWidget* owner = OwnerWindow(dialog);
     QRect frame(QPoint(), dialog.size().grownBy(margins));
-    // The owner framed as the dialog will be: Qt may have missed its frame.
-    frame.moveCenter(owner ? owner->geometry().marginsAdded(margins).center() : display.center());
+    frame.moveCenter(owner ? OwnerFrame(*owner, margins).center() : display.center());
     // A frame larger than the display keeps its top-left corner on it.
     frame.moveTo(std::max(display.left(), std::min(frame.left(), display.right() - frame.width() + 1)),
                  std::max(display.top(), std::min(frame.top(), display.bottom() - frame.height() + 1)));
     dialog.setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), dialog.size()));
 }
 
-void OnFirstShow(QDialog& dialog, std::function<void()> action) { new FirstShow(dialog, std::move(action)); }
-
-void CentreOverOwnerOnShow(QDialog& dialog) {
-    OnFirstShow(dialog, [&dialog] { CentreOverOwner(dialog); });
+void KeepCentredOverOwner(QDialog& dialog, std::function<void()> prepare) {
+    new KeepCentred(dialog, std::move(prepare));
 }
 
 }  // namespace vantrel

@@ -10,21 +10,24 @@ class QDialog;
 namespace vantrel {
 
 // The frame the window manager is expected to give the dialog: its parent
-// window's, or the classic 4-pixel borders and 18-pixel caption while there
-// is no framed parent to go by.
+// window's, else that of another of the program's windows, or the classic
+// 4-pixel borders and 18-pixel caption while none is framed.
 QMargins ExpectedFrame(const QDialog& dialog);
 
 // Centres the dialog's frame over its parent window's frame (over the
-// display's available area without a parent), kept on that area. Call as it
-// shows, before the window manager has framed it: Qt would centre it only
-// after its own Show event, and not at all once a size was set there.
+// display's available area without a parent), kept on that area. A parent
+// screen the window manager has yet to frame counts where the program put
+// it.
 void CentreOverOwner(QDialog& dialog);
 
-// Runs `action` on the dialog's first Show event: its parts are laid out
-// then, and it is not yet on the screen.
-void OnFirstShow(QDialog& dialog, std::function<void()> action);
-
-// CentreOverOwner, on the dialog's first Show event.
-void CentreOverOwnerOnShow(QDialog& dialog);
+// Keeps the dialog centred over its parent as it shows: on its first Show
+// event (its parts are laid out then, and it is not yet on the screen)
+// `prepare` runs, to size it, and it is centred; and it is centred again
+// whenever the program or Qt changes its size, which may come after it is
+// on the screen (a message box takes its size in its own Show handling, the
+// printer dialog grows once it has listed the printers). A size the user
+// gives it leaves it where it is. Qt would centre it only before its own
+// Show event, and not at all once a size was set there.
+void KeepCentredOverOwner(QDialog& dialog, std::function<void()> prepare = {});
 
 }  // namespace vantrel

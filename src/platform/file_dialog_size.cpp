@@ -110,10 +110,7 @@ void Fit(QFileDialog& dialog) {
 
 // Sized once its parts are laid out, then centred at that size.
 void SizeFromFont(QFileDialog& dialog) {
-    OnFirstShow(dialog, [&dialog] {
-        Fit(dialog);
-        CentreOverOwner(dialog);
-    });
+    KeepCentredOverOwner(dialog, [&dialog] { Fit(dialog); });
 }
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/app_context.h"
 #include "platform/classic_frame.h"
@@ -78,12 +79,16 @@ bool Form::event(QEvent* event) {
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     // Exposed means framed: the window manager frames a window before it maps it.
-    if (placeWhenFramed_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        resize(placeWhenFramed_->size());
-        move(placeWhenFramed_->topLeft());
-        placeWhenFramed_.reset();
-    }
+    if (placeWhenFramed_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        placeFrame(*std::exchange(placeWhenFramed_, std::nullopt));
     return QMainWindow::eventFilter(watched, event);
+}
+
+// By the window's own frame: the widget may not have learned it yet, and
+// would take the frame's place for the client area's.
+void Form::placeFrame(const QRect& place) {
+    const QMargins frame = windowHandle()->frameMargins();
+    setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), place.size()));
 }
 
 void Form::hideEvent(QHideEvent* event) {
@@ -148,19 +153,25 @@ void Form::SetDesignSize(int width, int height) {
 }
 
 void Form::Move(int left, int top) {
-    const QPoint place = DisplayArea().topLeft() + QPoint(ToPixels(left), ToPixels(top));
-    move(place);
+    const QRect place(DisplayArea().topLeft() + QPoint(ToPixels(left), ToPixels(top)), size());
+    const QWindow* window = windowHandle();
+    if (window && window->isExposed()) {
+        placeWhenFramed_.reset();
+        placeFrame(place);
+        return;
+    }
     // Until the window manager has framed a window just shown, the window
     // system puts its client area, not its frame, at the place (the title
     // bar would end up above it), and may still give the window the size it
     // was shown at: both are set again once it is framed. So are those of a
     // window moved while hidden: the window manager unframes a hidden
     // window, and Qt may then forget its frame.
-    const QWindow* window = windowHandle();
-    if (window && !window->isExposed())
-        placeWhenFramed_ = QRect(place, size());
-    else
-        placeWhenFramed_.reset();
+    move(place.topLeft());
+    placeWhenFramed_ = place;
+}
+
+std::optional<QPoint> Form::PlaceWhenFramed() const {
+    return placeWhenFramed_ ? std::optional<QPoint>(placeWhenFramed_->topLeft()) : std::nullopt;
 }
 
 QSize Form::FramePixels() const { return frameGeometry().size().expandedTo({ToPixels(Width()), ToPixels(Height())}); }

@@ -72,6 +72,9 @@ public:
     // the user cannot make it smaller than this (nor smaller than the
     // program last sized it, on a display too small for the design).
     void SetDesignSize(int width, int height);
+    // Where the frame's top-left corner goes, in pixels, once the window
+    // manager has framed the screen, while it has yet to.
+    std::optional<QPoint> PlaceWhenFramed() const;
     // Neither minimised nor maximised by the user.
     bool IsNormalState() const;
 
@@ -101,6 +104,8 @@ protected:
 private:
     friend class Forms;
     void present();
+    // Puts the frame's top-left corner at `place`, the client area at its size.
+    void placeFrame(const QRect& place);
     int frameHeightTwips() const;
     int menuBarPixels() const;
 

@@ -154,6 +154,7 @@ QWidget* QtUi::Owner() const { return owner_ ? owner_() : QApplication::activeWi
 int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
     QMessageBox box(Owner());
     ConfigureMessageBox(box, text, style, title);
+    KeepCentredOverOwner(box);
     box.exec();
     return AnswerOf(box.clickedButton());
 }
@@ -175,7 +176,7 @@ std::optional<std::string> QtUi::SaveFileDialog(const FileDialogRequest& request
 
 bool QtUi::ShowPrinter() {
     QPrintDialog dialog(&printer_(), Owner());
-    CentreOverOwnerOnShow(dialog);
+    KeepCentredOverOwner(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

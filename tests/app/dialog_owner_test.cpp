@@ -78,17 +78,6 @@ void WhenInFront(QObject& life, std::function<void(T&)> act) {
     look->start(20);
 }
 
-// The window directly under the next message box and its text; the box is
-// then answered with its default button, and `after` runs once it is gone.
-void NoteWhatIsUnderTheNextBox(QObject& life, QString& under, QString& text, std::function<void()> after = [] {}) {
-    WhenInFront<QMessageBox>(life, [&under, &text, after](QMessageBox& box) {
-        text = box.text();
-        under = WindowUnder(box);
-        test::Later(after);
-        test::Click(box.defaultButton());
-    });
-}
-
 // Where the next file or printer dialog is placed: its frame once the window
 // manager has placed it, and the frames of the screens it may belong to as
 // the command is given (a screen that hides to open the dialog is unframed).
@@ -104,6 +93,28 @@ void NoteWhereTheNextDialogIs(QObject& life, DialogPlace& place, const QList<con
         if (fileOrPrinter && QTest::qWaitFor([&dialog] { return !FrameOf(dialog).isEmpty(); }, 4000))
             place.frame = Settled([&dialog] { return FrameOf(dialog); });
         dialog.reject();
+    });
+}
+
+// The next message box: its text, the window stacked directly under it, and
+// its frame and that window's once the window manager has placed them. The
+// box is then answered with its default button, and `after` runs once it is
+// gone.
+struct BoxSeen {
+    QString text;
+    QString under;
+    DialogPlace place;
+};
+void NoteTheNextBox(QObject& life, BoxSeen& seen, std::function<void()> after = [] {}) {
+    WhenInFront<QMessageBox>(life, [&seen, after](QMessageBox& box) {
+        seen.text = box.text();
+        seen.under = WindowUnder(box);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->objectName() == seen.under)
+                seen.place.owners.append({seen.under, Settled([window] { return FrameOf(*window); })});
+        seen.place.frame = Settled([&box] { return FrameOf(box); });
+        test::Later(after);
+        test::Click(box.defaultButton());
     });
 }
 
@@ -143,9 +154,9 @@ class DialogOwnerTest : public QObject {
         m().Saved = true;
     }
 
-    // The dialog's frame centred over one of its owners' frames, within a
-    // few pixels, as far as the display lets it: a dialog taller or wider
-    // than the room beside its owner is moved onto the display.
+    // The box's or dialog's frame centred over one of its owners' frames,
+    // within a few pixels, as far as the display lets it: a dialog taller or
+    // wider than the room beside its owner is moved onto the display.
     static void checkCentred(const DialogPlace& place) {
         QVERIFY2(!place.frame.isEmpty(), "the dialog was never placed");
         const QRect display = DisplayInDevicePixels();
@@ -190,7 +201,7 @@ private slots:
     // Hoekens' linkage, Back, then its cognate 2 from the home screen: the
     // cognate is a double-rocker, and its notice comes over the input screen
     // showing it, which is being shown when the notice comes.
-    void theCognatesNoticeIsStackedOverTheInputScreen() {
+    void theCognatesNoticeComesOverTheInputScreen() {
         startAtHome();
         test::Later([this] {
             QVERIFY(QTest::qWaitForWindowActive(&input()));
@@ -199,30 +210,43 @@ private slots:
         home->mnu_Hoekens->trigger();
         QVERIFY(QTest::qWaitForWindowActive(home));
 
-        QString under, text;
-        NoteWhatIsUnderTheNextBox(*looks, under, text, [this] {
+        BoxSeen box;
+        NoteTheNextBox(*looks, box, [this] {
             QVERIFY(QTest::qWaitForWindowActive(&input()));
             test::Click(input().cmd_Cancel);
         });
         home->mnu_Cog[2]->trigger();
-        QVERIFY2(text.startsWith("Cognate 2 is a Grashof double-rocker."), qPrintable(text));
-        QCOMPARE(under, QString(frm_Inputnew::FormName));
+        QVERIFY2(box.text.startsWith("Cognate 2 is a Grashof double-rocker."), qPrintable(box.text));
+        QCOMPARE(box.under, QString(frm_Inputnew::FormName));
+        checkCentred(box.place);
     }
 
     // The notice's Next at start-up shows the home screen, which tells the
     // default path for saved files as it comes: over the home screen.
-    void theDefaultPathNoteIsStackedOverTheHomeScreen() {
+    void theDefaultPathNoteComesOverTheHomeScreen() {
         m().Startup_Flag = true;
         auto& notice = ctx().form<frm_Disclaimer>();
-        QString under, text;
+        BoxSeen box;
         test::Later([&] {
             QVERIFY(QTest::qWaitForWindowActive(&notice));
-            NoteWhatIsUnderTheNextBox(*looks, under, text);
+            NoteTheNextBox(*looks, box);
             test::Click(notice.cmd_Done);
         });
         notice.Show(ShowMode::Modal);
-        QVERIFY2(text.startsWith("Your default path for saved files is:"), qPrintable(text));
-        QCOMPARE(under, QString(frm_HomeScreen::FormName));
+        QVERIFY2(box.text.startsWith("Your default path for saved files is:"), qPrintable(box.text));
+        QCOMPARE(box.under, QString(frm_HomeScreen::FormName));
+        checkCentred(box.place);
+    }
+
+    // A box asked for on a screen the user works on: over that screen.
+    void aBoxComesCentredOverTheScreenInUse() {
+        startAtHome();
+        BoxSeen box;
+        NoteTheNextBox(*looks, box);
+        home->mnu_FilePath->trigger();
+        QVERIFY2(box.text.startsWith("Path for saved files is"), qPrintable(box.text));
+        QCOMPARE(box.under, QString(frm_HomeScreen::FormName));
+        checkCentred(box.place);
     }
 
     // The file and printer dialogs, each opened from its screen's own menu
