@@ -1,11 +1,13 @@
 // Every registered screen, sized and centred as the program does it on the
 // real display, keeps its whole frame, title bar included, inside the
-// display's available area, in Standard and in Maximize mode. Under
+// display's available area, in Standard and in Maximize mode, also when
+// shown again. Under
 // tests/support/with-window-manager the windows get real frames and the
 // desktop keeps a panel at the top and a taskbar at the bottom; CMake runs
 // this also at 150 % and on a display smaller than the screens' design.
 #include <QAction>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/program.h"
@@ -22,15 +24,17 @@ class ScreenFrameTest : public QObject {
     static bool FramedByWindowManager() { return qEnvironmentVariableIsSet("VANTREL_WINDOW_MANAGER"); }
 
     // Where the frame of `form`, just shown, ends up; empty when the window
-    // manager never framed it. The window manager may still be placing it:
-    // it gets a moment to land inside the display.
+    // manager never framed it. It is read as the window system has it: the
+    // widget may not have learned it. The window manager may still be
+    // placing it, and the program puts a screen in place again once framed:
+    // it gets time to land inside the display.
     static QRect SettledFrame(Form& form, const QRect& display) {
-        if (FramedByWindowManager() &&
-            !QTest::qWaitFor([&form] { return form.frameGeometry().height() > form.geometry().height(); }))
-            return {};
+        const QWindow& window = *form.windowHandle();
+        if (FramedByWindowManager() && !QTest::qWaitFor([&] { return !window.frameMargins().isNull(); })) return {};
         // One that never lands there is reported where it stays.
-        static_cast<void>(QTest::qWaitFor([&] { return display.contains(form.frameGeometry()); }, 1000));
-        return form.frameGeometry();
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return !form.PlaceWhenFramed() && display.contains(window.frameGeometry()); }, 5000));
+        return window.frameGeometry();
     }
 
     static QString FrameFault(Form& form, const QRect& display) {
@@ -60,12 +64,15 @@ private slots:
         if (maximize) home.findChild<QAction*>("mnu_Fullscreen")->trigger();
         QStringList faults;
         if (QString fault = FrameFault(home, display); !fault.isEmpty()) faults << fault;
-        for (const std::string& name : f.ctx.forms.names()) {
-            Form& form = f.ctx.forms.get(name);
-            if (&form == &home) continue;
-            Show_Centred(f.ctx, form, ShowMode::Modeless);
-            if (QString fault = FrameFault(form, display); !fault.isEmpty()) faults << fault;
-            form.Hide();
+        // Each screen twice: the window manager unframes a hidden window.
+        for (const char* round : {"", " shown again"}) {
+            for (const std::string& name : f.ctx.forms.names()) {
+                Form& form = f.ctx.forms.get(name);
+                if (&form == &home) continue;
+                Show_Centred(f.ctx, form, ShowMode::Modeless);
+                if (QString fault = FrameFault(form, display); !fault.isEmpty()) faults << fault + round;
+                form.Hide();
+            }
         }
         QVERIFY2(f.ctx.forms.names().size() >= 9, "the walk reaches the program's screens");
         for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
