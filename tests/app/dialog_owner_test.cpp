@@ -35,7 +35,6 @@ namespace {
 using test::Described;
 using test::DisplayInDevicePixels;
 using test::FrameOf;
-using test::Settled;
 
 // The window manager's clients, bottom to top (_NET_CLIENT_LIST_STACKING).
 QList<WId> Stacking() {
@@ -47,16 +46,21 @@ QList<WId> Stacking() {
 }
 
 // The object name of the window the window manager stacks directly under
-// `box`, or what stands there instead.
-QString WindowUnder(QWidget& box) {
+// `box`, or what stands there instead, once it is `expected` or the window
+// manager has had three seconds to stack the box.
+QString WindowUnder(QWidget& box, const QString& expected) {
     if (!QTest::qWaitForWindowActive(&box)) return "(the box never became active)";
-    const QList<WId> order = Settled(Stacking);
-    const qsizetype at = order.indexOf(box.winId());
-    if (at < 0) return "(the box is not stacked)";
-    if (at == 0) return "(nothing)";
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->internalWinId() == order[at - 1]) return window->objectName();
-    return "(a window not the program's)";
+    QString under;
+    const auto read = [&] {
+        const QList<WId> order = Stacking();
+        const qsizetype at = order.indexOf(box.winId());
+        under = at < 0 ? "(the box is not stacked)" : at == 0 ? "(nothing)" : "(a window not the program's)";
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (at > 0 && window->internalWinId() == order[at - 1]) under = window->objectName();
+        return under == expected;
+    };
+    static_cast<void>(QTest::qWaitFor(read, 3000));
+    return under;
 }
 
 // Runs `act` on the next modal window shown that is a T, from inside its own
@@ -78,41 +82,77 @@ void WhenInFront(QObject& life, std::function<void(T&)> act) {
     look->start(20);
 }
 
-// Where the next file or printer dialog is placed: its frame once the window
-// manager has placed it, and the frames of the screens it may belong to as
-// the command is given (a screen that hides to open the dialog is unframed).
-// The dialog is then cancelled.
+// Where a box or dialog is placed: its frame, and the frames of the screens
+// it may belong to.
+struct Owner {
+    QString name;
+    const QWidget* window;
+    QRect frame;
+};
 struct DialogPlace {
     QRect frame;
-    QList<std::pair<QString, QRect>> owners;
+    QList<Owner> owners;
 };
+
+// Whether the frame is centred over one of its owners' frames, within a few
+// pixels, as far as the display lets it: a dialog taller or wider than the
+// room beside its owner is moved onto the display.
+bool Centred(const DialogPlace& place) {
+    const QRect display = DisplayInDevicePixels();
+    for (const Owner& owner : place.owners) {
+        QRect expected(QPoint(), place.frame.size());
+        expected.moveCenter(owner.frame.center());
+        expected.moveTo(std::clamp(expected.left(), display.left(), display.right() - expected.width() + 1),
+                        std::clamp(expected.top(), display.top(), display.bottom() - expected.height() + 1));
+        const QPoint off = place.frame.topLeft() - expected.topLeft();
+        if (std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3) return true;
+    }
+    return false;
+}
+
+// Reads the frames of `dialog` and of its owners still shown until the
+// window manager has put the dialog centred over one of them, or has had
+// three seconds to (the modal watchdog steps in after five); the last
+// readings stay in `place`. An owner hidden to
+// open the dialog (unframed then) keeps the frame it had as the command was
+// given.
+void ReadUntilCentred(const QWidget& dialog, DialogPlace& place) {
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            place.frame = FrameOf(dialog);
+            for (Owner& owner : place.owners)
+                if (owner.window->isVisible()) owner.frame = FrameOf(*owner.window);
+            return !place.frame.isEmpty() && Centred(place);
+        },
+        3000));
+}
+
+// Where the next file or printer dialog is placed, among the screens it may
+// belong to. The dialog is then cancelled.
 void NoteWhereTheNextDialogIs(QObject& life, DialogPlace& place, const QList<const QWidget*>& owners) {
-    for (const QWidget* owner : owners) place.owners.append({owner->objectName(), FrameOf(*owner)});
+    for (const QWidget* owner : owners) place.owners.append({owner->objectName(), owner, FrameOf(*owner)});
     WhenInFront<QDialog>(life, [&place](QDialog& dialog) {
-        const bool fileOrPrinter = qobject_cast<QFileDialog*>(&dialog) || qobject_cast<QPrintDialog*>(&dialog);
-        if (fileOrPrinter && QTest::qWaitFor([&dialog] { return !FrameOf(dialog).isEmpty(); }, 4000))
-            place.frame = Settled([&dialog] { return FrameOf(dialog); });
+        if (qobject_cast<QFileDialog*>(&dialog) || qobject_cast<QPrintDialog*>(&dialog)) ReadUntilCentred(dialog, place);
         dialog.reject();
     });
 }
 
 // The next message box: its text, the window stacked directly under it, and
-// its frame and that window's once the window manager has placed them. The
-// box is then answered with its default button, and `after` runs once it is
-// gone.
+// where it is placed over that window. The box is then answered with its
+// default button, and `after` runs once it is gone.
 struct BoxSeen {
     QString text;
     QString under;
     DialogPlace place;
 };
-void NoteTheNextBox(QObject& life, BoxSeen& seen, std::function<void()> after = [] {}) {
-    WhenInFront<QMessageBox>(life, [&seen, after](QMessageBox& box) {
+void NoteTheNextBox(QObject& life, BoxSeen& seen, const QString& expectedUnder, std::function<void()> after = [] {}) {
+    WhenInFront<QMessageBox>(life, [&seen, expectedUnder, after](QMessageBox& box) {
         seen.text = box.text();
-        seen.under = WindowUnder(box);
+        seen.under = WindowUnder(box, expectedUnder);
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && window->objectName() == seen.under)
-                seen.place.owners.append({seen.under, Settled([window] { return FrameOf(*window); })});
-        seen.place.frame = Settled([&box] { return FrameOf(box); });
+                seen.place.owners.append({seen.under, window, QRect()});
+        ReadUntilCentred(box, seen.place);
         test::Later(after);
         test::Click(box.defaultButton());
     });
@@ -154,25 +194,15 @@ class DialogOwnerTest : public QObject {
         m().Saved = true;
     }
 
-    // The box's or dialog's frame centred over one of its owners' frames,
-    // within a few pixels, as far as the display lets it: a dialog taller or
-    // wider than the room beside its owner is moved onto the display.
+    // The box's or dialog's frame centred over one of its owners' frames
+    // and on the display.
     static void checkCentred(const DialogPlace& place) {
         QVERIFY2(!place.frame.isEmpty(), "the dialog was never placed");
-        const QRect display = DisplayInDevicePixels();
         QStringList owners;
-        bool centred = false;
-        for (const auto& [name, frame] : place.owners) {
-            QRect expected(QPoint(), place.frame.size());
-            expected.moveCenter(frame.center());
-            expected.moveTo(std::clamp(expected.left(), display.left(), display.right() - expected.width() + 1),
-                            std::clamp(expected.top(), display.top(), display.bottom() - expected.height() + 1));
-            const QPoint off = place.frame.topLeft() - expected.topLeft();
-            centred = centred || (std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3);
-            owners << QString("%1's %2").arg(name, Described(frame));
-        }
-        QVERIFY2(centred, qPrintable(QString("the dialog's frame %1 is not centred over %2")
-                                         .arg(Described(place.frame), owners.join(" or "))));
+        for (const Owner& owner : place.owners) owners << QString("%1's %2").arg(owner.name, Described(owner.frame));
+        QVERIFY2(Centred(place), qPrintable(QString("the dialog's frame %1 is not centred over %2")
+                                                .arg(Described(place.frame), owners.join(" or "))));
+        const QRect display = DisplayInDevicePixels();
         QVERIFY2(display.contains(place.frame), qPrintable(QString("the dialog's frame %1 leaves the display's %2")
                                                                 .arg(Described(place.frame), Described(display))));
     }
@@ -211,7 +241,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(home));
 
         BoxSeen box;
-        NoteTheNextBox(*looks, box, [this] {
+        NoteTheNextBox(*looks, box, frm_Inputnew::FormName, [this] {
             QVERIFY(QTest::qWaitForWindowActive(&input()));
             test::Click(input().cmd_Cancel);
         });
@@ -229,7 +259,7 @@ private slots:
         BoxSeen box;
         test::Later([&] {
             QVERIFY(QTest::qWaitForWindowActive(&notice));
-            NoteTheNextBox(*looks, box);
+            NoteTheNextBox(*looks, box, frm_HomeScreen::FormName);
             test::Click(notice.cmd_Done);
         });
         notice.Show(ShowMode::Modal);
@@ -242,7 +272,7 @@ private slots:
     void aBoxComesCentredOverTheScreenInUse() {
         startAtHome();
         BoxSeen box;
-        NoteTheNextBox(*looks, box);
+        NoteTheNextBox(*looks, box, frm_HomeScreen::FormName);
         home->mnu_FilePath->trigger();
         QVERIFY2(box.text.startsWith("Path for saved files is"), qPrintable(box.text));
         QCOMPARE(box.under, QString(frm_HomeScreen::FormName));

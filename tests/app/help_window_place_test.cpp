@@ -31,12 +31,19 @@ class HelpWindowPlaceTest : public QObject {
 
     test::ProgramFixture f;
 
-    // The help window's frame once the window manager has framed and placed
-    // it; empty when it never was.
-    QRect helpFrame() {
+    // The help window's frame once the window manager has put it where the
+    // program placed it, inside `display`, or has had three seconds to;
+    // empty when it never framed it.
+    QRect helpFrame(const QRect& display) {
         auto& help = f.ctx.form<frm_Help>();
-        if (!QTest::qWaitFor([&help] { return !test::FrameOf(help).isEmpty(); })) return {};
-        return test::Settled([&help] { return test::FrameOf(help); });
+        QRect frame;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                frame = test::FrameOf(help);
+                return !frame.isEmpty() && !help.PlaceWhenFramed() && display.contains(frame);
+            },
+            3000));
+        return frame;
     }
 
 private slots:
@@ -52,7 +59,7 @@ private slots:
         const QRect display = test::DisplayInDevicePixels();
 
         home.findChild<QAction*>("mnu_FileGeneral")->trigger();
-        const QRect first = helpFrame();
+        const QRect first = helpFrame(display);
         QVERIFY2(display.contains(first), qPrintable(QString("from the home screen, the help window's frame %1 "
                                                              "leaves the display's available area %2")
                                                          .arg(test::Described(first), test::Described(display))));
@@ -67,7 +74,7 @@ private slots:
             Show_Centred(f.ctx, screen, ShowMode::Modeless);
             QVERIFY(QTest::qWaitForWindowActive(&screen));
             help->trigger();
-            const QRect frame = helpFrame();
+            const QRect frame = helpFrame(display);
             if (!display.contains(frame))
                 faults << QString("from %1, its frame %2 leaves the display's available area %3")
                               .arg(name.c_str(), test::Described(frame), test::Described(display));

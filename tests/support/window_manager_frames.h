@@ -45,19 +45,6 @@ inline QRect DisplayInDevicePixels() {
     return {(QPointF(area.topLeft()) * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize()};
 }
 
-// What `read` gives once the window manager has stopped changing it.
-template <class Read>
-auto Settled(Read read) {
-    auto last = read();
-    for (int look = 0; look < 20; ++look) {
-        QTest::qWait(150);
-        auto now = read();
-        if (now == last) break;
-        last = now;
-    }
-    return last;
-}
-
 inline QString Described(const QRect& r) {
     return QString("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
