@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QtCharts/QLegend>
 #include <QtTest>
+#include <memory>
 
 #include "platform/chart_area.h"
 #include "platform/combo_box.h"
@@ -22,6 +23,8 @@
 #include "platform/screen_services.h"
 #include "platform/twips.h"
 #include "app/program.h"
+#include "dynamics/dynamics_solve.h"
+#include "dynamics/ui/frm_matrix.h"
 #include "kinematics/drives.h"
 #include "model/initialize.h"
 #include "model/linkage.h"
@@ -63,11 +66,13 @@ QRect CaptionRoom(const QAbstractButton* button) {
     return button->style()->subElementRect(room, &option, button);
 }
 
-QString LabelFault(const QLabel* label) {
-    if (label->text().isEmpty() || label->pixmap().isNull() == false) return {};
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                      -label->margin());
-    QSize need;
+// The room a label leaves its text, and what its text needs there.
+QRect TextRoom(const QLabel* label) {
+    return label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+}
+
+QSize LabelTextSize(const QLabel* label) {
+    const QRect room = TextRoom(label);
     if (label->textFormat() == Qt::RichText ||
         (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
         QTextDocument document;
@@ -75,15 +80,19 @@ QString LabelFault(const QLabel* label) {
         document.setDocumentMargin(0);
         document.setHtml(label->text());
         document.setTextWidth(label->wordWrap() ? room.width() : -1);
-        need = document.size().toSize();
-    } else if (label->wordWrap()) {
-        need = label->fontMetrics()
-                   .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::TextShowMnemonic,
-                                 label->text())
-                   .size();
-    } else {
-        need = TextSize(label, label->text());
+        return document.size().toSize();
     }
+    if (label->wordWrap())
+        return label->fontMetrics()
+            .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::TextShowMnemonic, label->text())
+            .size();
+    return TextSize(label, label->text());
+}
+
+QString LabelFault(const QLabel* label) {
+    if (label->text().isEmpty() || label->pixmap().isNull() == false) return {};
+    const QRect room = TextRoom(label);
+    const QSize need = LabelTextSize(label);
     if (need.width() <= room.width() && need.height() <= room.height()) return {};
     return QString("caption needs %1 x %2, has %3 x %4").arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
 }
@@ -180,6 +189,33 @@ QString OptionFault(const QAbstractButton* button, const Form& form) {
     return {};
 }
 
+// What a label paints, in its parent's coordinates: its whole place when it
+// fills its background or draws a frame, else its text where its alignment
+// puts it, or nothing.
+QRect LabelPaintedPart(const QLabel* label) {
+    if (label->autoFillBackground() || label->frameShape() != QFrame::NoFrame ||
+        label->styleSheet().contains("background") || !label->pixmap().isNull())
+        return label->geometry();
+    if (label->text().isEmpty()) return {};
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), LabelTextSize(label), TextRoom(label))
+        .translated(label->pos());
+}
+
+// A control in a frame stands inside the frame's border line: a box or a
+// button with its whole place, a label with what it paints. (Option buttons
+// and check boxes have their own check.)
+QString BorderLineFault(const QWidget* control) {
+    const auto* frame = qobject_cast<const FrameBox*>(control->parentWidget());
+    if (!frame || IsOptionOrCheck(control)) return {};
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const QRect shown = label ? LabelPaintedPart(label) : control->geometry();
+    const QRect inside = frame->Inside();
+    if (shown.isEmpty() || inside.contains(shown)) return {};
+    return QString("at %1,%2 %3 x %4 covers the border line of its frame, inside %5,%6 %7 x %8")
+        .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+        .arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height());
+}
+
 QString PlaceFault(const QWidget* control, const QWidget* client) {
     const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
     if (client->rect().contains(place)) return {};
@@ -233,6 +269,7 @@ QStringList FitFaults(Form& form) {
         }
         else if (auto* frame = qobject_cast<const QGroupBox*>(control)) fault = FrameFault(frame);
         else if (auto* chart = qobject_cast<const ChartArea*>(control)) fault = LegendFault(chart);
+        if (fault.isEmpty()) fault = BorderLineFault(control);
         if (fault.isEmpty()) fault = PlaceFault(control, client);
         if (!fault.isEmpty()) faults << QString::fromStdString(form.Name()) + "." + NameOf(control) + ": " + fault;
     }
@@ -317,6 +354,21 @@ class ScreenFitTest : public QObject {
             test::Click(synthesis->cmd_Calc);
     }
 
+    // The matrix screen shows the equations of the first position once the
+    // dynamics are solved: solved here on a copy of the model, so that the
+    // screens after it show the model as it was.
+    static QStringList FillMatrix(test::ProgramFixture& f, Form& form) {
+        auto* matrix = dynamic_cast<frm_Matrix*>(&form);
+        if (!matrix) return {};
+        f.ctx.answers.PrintAmatrix.Register(matrix, [matrix](const Table2<double, 10, 10>& A,
+                                                             const std::array<double, 10>& B) {
+            matrix->Show_Matrix(A, B);
+        });
+        const auto solved = std::make_unique<Model>(f.m);
+        if (Solve_Dynamics(*solved, f.ui, f.hooks) && !matrix->lbl_B[9]->text().isEmpty()) return {};
+        return {"frm_Matrix: the dynamics solution showed no equations"};
+    }
+
     // Shows every registered screen, lets its deferred drawing happen, fills
     // what the program fills at run time, and collects what does not fit;
     // with VANTREL_SCREEN_SHOTS set, saves each screen's image there, named
@@ -335,6 +387,7 @@ class ScreenFitTest : public QObject {
             });
             if (!drawn) faults << QString::fromStdString(name) + ": its deferred drawing never came";
             FillRunTimeTexts(f, form);
+            faults << FillMatrix(f, form);
             faults << FitFaults(form);
             if (!shots.isEmpty())
                 form.grab().save(QDir(shots).filePath(QString("%1-%2-%3dpi.png")
