@@ -12,8 +12,9 @@ namespace {
 // this text's more closely than the font's average character.
 const QString Sample = QStringLiteral("Link 3 (Coupler) Angle to Coupler Pt Autocalc On X-ed Cplr Pt 0123456789");
 
-// Below this no text stays legible, whatever room the screen has.
-constexpr int SmallestPixels = 6;
+// The smallest text a user reads without effort: 7 points at 96 dpi. Text
+// shrinks no further, whatever room the screen has.
+constexpr int ReadablePixels = 9;
 // Narrower than this a font reads worse than the next smaller size.
 constexpr int NarrowestStretch = 80;
 
@@ -32,7 +33,9 @@ QFont ShrunkFont(const QFont& font, double heightFactor, double widthFactor) {
     const double lineRoom = Height(font) * std::min(1.0, heightFactor);
     const double textRoom = Width(font) * std::min(1.0, widthFactor);
     const int stretch = font.stretch() > 0 ? font.stretch() : int(QFont::Unstretched);
-    for (int pixels = QFontInfo(font).pixelSize(); pixels > SmallestPixels; --pixels) {
+    // A font made smaller than readable on purpose keeps its size.
+    const int smallest = std::min(QFontInfo(font).pixelSize(), ReadablePixels);
+    for (int pixels = QFontInfo(font).pixelSize(); pixels >= smallest; --pixels) {
         if (Height(At(font, pixels, stretch)) > lineRoom) continue;
         if (Width(At(font, pixels, stretch)) <= textRoom) return At(font, pixels, stretch);
         // The widest stretch whose text fits, unless that is too narrow.
@@ -44,7 +47,7 @@ QFont ShrunkFont(const QFont& font, double heightFactor, double widthFactor) {
         }
         return At(font, pixels, narrow);
     }
-    return At(font, SmallestPixels, stretch);
+    return At(font, smallest, stretch);
 }
 
 }  // namespace vantrel
