@@ -14,7 +14,9 @@
 #include <QTextDocument>
 #include <QtCharts/QLegend>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/chart_area.h"
 #include "platform/combo_box.h"
@@ -245,17 +247,68 @@ QString MessageFault(const test::ProgramMessage& message) {
     return QString("\"%1\": %2").arg(ToQt(message.text).left(60).replace(QRegularExpression("[\r\n]+"), " "), fault);
 }
 
-}  // namespace
-
 // The smallest text a user reads without effort: 7 points at 96 dpi.
 constexpr int SmallestReadablePixels = 9;
+
+// Text under the smallest readable size: the screen's, or a control's own.
+QString SmallTextFault(const QWidget* control) {
+    const int pixels = QFontInfo(control->font()).pixelSize();
+    if (pixels >= SmallestReadablePixels) return {};
+    return QString("text of %1 px").arg(pixels);
+}
+
+// Pixels an option button's or check box's indicator keeps from another's.
+constexpr int IndicatorGap = 2;
+
+// Where an option button's or check box's indicator is, in `client`'s coordinates.
+QRect IndicatorPlace(const QAbstractButton* button, const QWidget* client) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool option_button = qobject_cast<const QRadioButton*>(button) != nullptr;
+    const QRect place = button->style()->subElementRect(
+        option_button ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    return place.translated(button->mapTo(client, QPoint(0, 0)));
+}
+
+// The pixels between two rectangles, across or down, whichever way they
+// stand apart; negative where they overlap.
+int PixelsBetween(const QRect& a, const QRect& b) {
+    const int across = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+    const int down = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
+    return std::max(across, down);
+}
+
+// Text too small to read, and indicators too close to tell apart, on a
+// screen as it is shown now.
+QStringList ReadabilityFaults(Form& form) {
+    QStringList faults;
+    const QWidget* client = form.Client();
+    std::vector<const QAbstractButton*> indicators;
+    for (const QWidget* control : client->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&form)) continue;
+        if (const QString fault = SmallTextFault(control); !fault.isEmpty())
+            faults << QString::fromStdString(form.Name()) + "." + NameOf(control) + ": " + fault;
+        if (IsOptionOrCheck(control)) indicators.push_back(static_cast<const QAbstractButton*>(control));
+    }
+    for (std::size_t i = 0; i < indicators.size(); ++i)
+        for (std::size_t k = i + 1; k < indicators.size(); ++k) {
+            const int gap = PixelsBetween(IndicatorPlace(indicators[i], client), IndicatorPlace(indicators[k], client));
+            if (gap < IndicatorGap)
+                faults << QString("%1.%2: indicator %3 px from %4's")
+                              .arg(QString::fromStdString(form.Name()), NameOf(indicators[i]))
+                              .arg(gap)
+                              .arg(NameOf(indicators[k]));
+        }
+    return faults;
+}
+
+}  // namespace
 
 // What is cut, out of place or too small to read on a screen as it is shown now.
 QStringList FitFaults(Form& form) {
     QStringList faults;
     const QWidget* client = form.Client();
-    if (const int pixels = QFontInfo(client->font()).pixelSize(); pixels < SmallestReadablePixels)
-        faults << QString("%1: text of %2 px").arg(QString::fromStdString(form.Name())).arg(pixels);
+    faults << ReadabilityFaults(form);
     for (const QWidget* control : client->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&form)) continue;
         QString fault;
