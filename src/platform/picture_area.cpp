@@ -1,5 +1,5 @@
 // Drawing into the persistent image of a picture box, and drawing it again
-// from its record when the box changes size.
+// from its record when the box changes size or scale.
 #include "platform/picture_area.h"
 
 #include <QFontDatabase>
@@ -12,27 +12,49 @@
 namespace vantrel {
 
 namespace {
+// A width in pixels looks as it does at 100 % on any display: that many
+// pixels times the display's ratio, in whole device pixels.
+int DevicePixels(int width, qreal ratio) { return std::max(1, qRound(width * ratio)); }
+
 // Aliased drawing that replaces pixels: the same shape always covers the
-// same pixels. Width 1 is Qt's cosmetic one-pixel pen.
-void Prepare(QPainter& painter, const QColor& color, int width) {
+// same pixels. The pen's width is in device pixels whatever the scale; one
+// device pixel is Qt's cosmetic one-pixel pen.
+void Prepare(QPainter& painter, const QColor& color, int devicePixels) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     QPen pen(color);
-    pen.setWidth(width <= 1 ? 0 : width);
+    pen.setCosmetic(true);
+    pen.setWidth(devicePixels <= 1 ? 0 : devicePixels);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
 }
 
-QFont WithoutAntialiasing(QFont font) {
+// Text in the device's own pixels: the font made as much larger as the
+// display's scale and drawn without the painter's scaling, so that its
+// glyphs are fitted to the device's pixels, not enlarged from smaller ones
+// (stems one pixel here and two there).
+void DrawDeviceText(QPainter& painter, QFont font, QPointF baseline, const QString& text, qreal ratio) {
+    if (font.pixelSize() > 0) font.setPixelSize(qRound(font.pixelSize() * ratio));
+    else font.setPointSizeF(font.pointSizeF() * ratio);
+    painter.setFont(font);
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawText(baseline * ratio, text);
+    painter.setWorldTransform(QTransform());
+}
+
+// Text drawn as the pens draw, aliased, with its letters fitted to whole
+// pixels: a letter looks the same wherever it stands.
+QFont AliasedFont(QFont font) {
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 }  // namespace
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(WithoutAntialiasing(font()));
+    setFont(AliasedFont(font()));
 }
 
 void PictureArea::Scale(float x1, float y1, float x2, float y2) {
@@ -67,7 +89,7 @@ void PictureArea::SetDrawWidth(int pixels) { drawWidth_ = std::max(1, pixels); }
 void PictureArea::SetFixedPitch(bool fixed) { fixedPitch_ = fixed; }
 
 QFont PictureArea::textFont(bool fixedPitch) const {
-    return fixedPitch ? WithoutAntialiasing(QFontDatabase::systemFont(QFontDatabase::FixedFont)) : font();
+    return fixedPitch ? AliasedFont(QFontDatabase::systemFont(QFontDatabase::FixedFont)) : font();
 }
 
 void PictureArea::Cls() {
@@ -79,9 +101,11 @@ void PictureArea::Cls() {
 }
 
 QImage& PictureArea::canvas() {
-    const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (image_.size() != wanted) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize wanted = (size() * ratio).expandedTo(QSize(1, 1));
+    if (image_.size() != wanted || image_.devicePixelRatio() != ratio) {
         image_ = QImage(wanted, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
         image_.fill(back_);
         record_.forEach([this](const PictureOp& op) { paint(image_, op); });
     }
@@ -116,7 +140,7 @@ void PictureArea::SetCurrent(float x, float y) {
 void PictureArea::paint(QImage& image, const PictureOp& op) const {
     const PictureRecord::Window& scale = record_.windowOf(op);
     QPainter painter(&image);
-    Prepare(painter, op.color, op.width);
+    Prepare(painter, op.color, DevicePixels(op.width, image.devicePixelRatio()));
     switch (op.kind) {
     case PictureOp::Kind::Line: painter.drawLine(toPixel(scale, op.x1, op.y1), toPixel(scale, op.x2, op.y2)); break;
     case PictureOp::Kind::Disc: painter.setBrush(op.fill); [[fallthrough]];
@@ -128,8 +152,8 @@ void PictureArea::paint(QImage& image, const PictureOp& op) const {
     case PictureOp::Kind::Point: painter.drawPoint(toPixel(scale, op.x1, op.y1)); break;
     case PictureOp::Kind::Text: {
         const QFont font = textFont(op.fixedPitch);
-        painter.setFont(font);
-        painter.drawText(toPixel(scale, op.x1, op.y1) + QPointF(0, QFontMetricsF(font).ascent()), op.text);
+        DrawDeviceText(painter, font, toPixel(scale, op.x1, op.y1) + QPointF(0, QFontMetricsF(font).ascent()), op.text,
+                       image.devicePixelRatio());
         break;
     }
     }
