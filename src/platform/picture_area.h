@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QWidget>
 
@@ -96,6 +97,11 @@ private:
     // The image at the picture's present size and scale, drawn again from
     // the record when either changed.
     QImage& canvas();
+    // The painter on the image, open from the first shape drawn until the
+    // picture is shown, cleared or made again: one for all the shapes of a
+    // frame, not one for each.
+    QPainter& painter();
+    void finishPainting();
     QColor colorOr(const QColor& color) const { return color.isValid() ? color : fore_; }
     // The window in force at the picture's present size; pixel coordinates
     // until the first Scale.
@@ -106,16 +112,20 @@ private:
     void setScale(const PictureRecord::Window& scale);
     QFont textFont(bool fixedPitch) const;
     // Draws one operation into the image without recording it.
-    void paint(QImage& image, const PictureOp& op) const;
+    void paint(const PictureOp& op);
     void draw(const PictureOp& op);
+    // One request to repaint for all the shapes drawn until the picture is shown.
+    void askRepaint();
 
     QImage image_;
+    QPainter painter_;  // after image_: ended before the image goes
     PictureRecord record_;
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
     int drawWidth_ = 1;
     bool fixedPitch_ = false;
     float currentX_ = 0, currentY_ = 0;
+    bool repaintAsked_ = false;
 };
 
 }  // namespace vantrel
