@@ -1,35 +1,22 @@
-// Draws the synthesis screens' fixed pictures: the linkage in its precision
-// positions with its vectors, angles and axes, and the symbols beside which
-// the screens show their values. Run it after changing a picture:
-//   cmake --build build --target draw_synthesis_diagrams
-//   QT_QPA_PLATFORM=offscreen build/src/synthesis/ui/draw_synthesis_diagrams src/synthesis/ui/diagrams
+// Draws the synthesis screens' fixed pictures in twips: the linkage in its
+// precision positions with its vectors, angles and axes, and the symbols
+// beside which the screens show their values.
 #include <QFont>
-#include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
 #include <QString>
 #include <cmath>
-#include <cstdio>
-#include <vector>
 
 #include "synthesis/ui/synthesis_diagrams.h"
 
 namespace vantrel {
 namespace {
 
-constexpr double PixelsPerTwip = 0.125;
-
 class Picture {
 public:
-    Picture(const Diagram& diagram)
-        : image_(int(diagram.width * PixelsPerTwip), int(diagram.height * PixelsPerTwip), QImage::Format_RGB32),
-          diagram_(diagram) {
-        image_.fill(Qt::white);
-        p_.begin(&image_);
+    Picture(QPainter& painter, const Diagram& diagram) : p_(painter), diagram_(diagram) {
         p_.setRenderHint(QPainter::Antialiasing);
-        p_.scale(PixelsPerTwip, PixelsPerTwip);
         QFont font("DejaVu Sans");
         font.setPixelSize(150);
         p_.setFont(font);
@@ -98,19 +85,16 @@ public:
             Line(QPointF(leader.fromX, leader.fromY), QPointF(leader.toX, leader.toY), Qt::DotLine, QColor(0, 0, 160));
         }
     }
-    bool Save(const QString& folder, const char* name) {
-        p_.end();
-        return image_.save(folder + "/" + name, "PNG");
-    }
 
 private:
-    QImage image_;
+    QPainter& p_;
     const Diagram& diagram_;
-    QPainter p_;
 };
 
-bool DrawTwoPosition(const QString& folder) {
-    Picture d(TwoPositionDiagram);
+}  // namespace
+
+void DrawTwoPositionDiagram(QPainter& painter) {
+    Picture d(painter, TwoPositionDiagram);
     const QPointF O2(600, 4200), O4(3600, 4200), A1(1150, 3450), A2(250, 3350), B1(3150, 2950), B2(3850, 3050),
         P1(2150, 1650), P2(950, 1250);
     d.Line(P1, P1 + QPointF(1250, 0), Qt::DashLine, Qt::darkGray);
@@ -156,11 +140,10 @@ bool DrawTwoPosition(const QString& folder) {
     d.Text("P1", 2000, 1720);
     d.Text("P2", 720, 1150);
     d.ValueSymbols();
-    return d.Save(folder, "two_position.png");
 }
 
-bool DrawThreePosition(const QString& folder) {
-    Picture d(ThreePositionDiagram);
+void DrawThreePositionDiagram(QPainter& painter) {
+    Picture d(painter, ThreePositionDiagram);
     const auto at = [](const DiagramMark& mark) { return QPointF(mark.x, mark.y); };
     const QPointF O2 = at(ThreePositionO2), O4 = at(ThreePositionO4);
     QPointF A[3], B[3], P[3];
@@ -226,18 +209,6 @@ bool DrawThreePosition(const QString& folder) {
     d.Text("P2", 2250, 790);
     d.Text("P3", 1500, 690);
     d.ValueSymbols();
-    return d.Save(folder, "three_position.png");
 }
 
-}  // namespace
 }  // namespace vantrel
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_synthesis_diagrams <folder>\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    return vantrel::DrawTwoPosition(folder) && vantrel::DrawThreePosition(folder) ? 0 : 1;
-}
