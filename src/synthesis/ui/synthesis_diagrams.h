@@ -6,6 +6,8 @@
 
 #include <span>
 
+class QPainter;
+
 namespace vantrel {
 
 struct DiagramValue {
@@ -46,7 +48,7 @@ struct DiagramText {
 };
 
 struct Diagram {
-    const char* resource;
+    void (*draw)(QPainter& painter);  // in twips from the top-left corner, on white
     int width, height;
     std::span<const DiagramValue> values;
     std::span<const DiagramText> texts;
@@ -134,9 +136,11 @@ inline constexpr DiagramValue ThreePositionValues[] = {
     {"Sigma", "σ", 4250, 2360, 4540, 2360, 4172, 2154},
 };
 
-inline constexpr Diagram TwoPositionDiagram{":/diagrams/two_position.png", 4490, 4800, TwoPositionValues,
-                                            TwoPositionTexts};
-inline constexpr Diagram ThreePositionDiagram{":/diagrams/three_position.png", 5190, 2750, ThreePositionValues,
+void DrawTwoPositionDiagram(QPainter& painter);
+void DrawThreePositionDiagram(QPainter& painter);
+
+inline constexpr Diagram TwoPositionDiagram{DrawTwoPositionDiagram, 4490, 4800, TwoPositionValues, TwoPositionTexts};
+inline constexpr Diagram ThreePositionDiagram{DrawThreePositionDiagram, 5190, 2750, ThreePositionValues,
                                               ThreePositionTexts};
 
 }  // namespace vantrel

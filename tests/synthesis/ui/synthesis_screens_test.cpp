@@ -593,7 +593,7 @@ private slots:
 
         // Each symbol as the picture writes it, in the picture's font, in
         // screen pixels; no value label may reach into it.
-        const QLabel* picture = s.findChild<QLabel*>("Image1");
+        const QWidget* picture = s.findChild<QWidget*>("Image1");
         const double scale = picture->width() / double(ThreePositionDiagram.width);
         QFont font("DejaVu Sans");
         font.setPixelSize(150);
@@ -618,7 +618,7 @@ private slots:
     // included, and no value covers a pivot, a joint or a precision point.
     void theThreePositionLeadersAndValuesKeepClear() {
         auto& s = open<frm_Synth3>();
-        const QLabel* picture = s.findChild<QLabel*>("Image1");
+        const QWidget* picture = s.findChild<QWidget*>("Image1");
         const double scale = picture->width() / double(ThreePositionDiagram.width);
         const auto onScreen = [&](const QRectF& twips) {
             return QRectF(picture->x() + twips.x() * scale, picture->y() + twips.y() * scale, twips.width() * scale,
@@ -704,7 +704,8 @@ private slots:
         Show_Centred(f->ctx, s, ShowMode::Modeless);
         QVERIFY(QTest::qWaitForWindowActive(&s));
 
-        const QLabel* picture = s.findChild<QLabel*>("Image1");
+        const QWidget* picture = s.findChild<QWidget*>("Image1");
+        QVERIFY(picture);
         const double scale = picture->width() / double(diagram.width);
         const auto onScreen = [&](const QRectF& twips) {
             return QRectF(picture->x() + twips.x() * scale, picture->y() + twips.y() * scale, twips.width() * scale,

@@ -1,25 +1,17 @@
-// Draws the synthesis screens' fixed pictures: the linkage in its precision
-// positions with its vectors, angles and axes, and the symbols beside which
-// the screens show their values. Run it after changing a picture:
-//   cmake --build build --target draw_synthesis_diagrams
-//   QT_QPA_PLATFORM=offscreen build/src/synthesis/ui/draw_synthesis_diagrams src/synthesis/ui/diagrams
+// Draws the synthesis screens' fixed pictures in twips: the linkage in its
+// precision positions with its vectors, angles and axes, and the symbols
+// beside which the screens show their values.
 #include <QFont>
-#include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
 #include <QString>
 #include <cmath>
-#include <cstdio>
-#include <vector>
 
 #include "synthesis/ui/synthesis_diagrams.h"
 
 namespace vantrel {
 namespace {
-
-constexpr double PixelsPerTwip = 0.125;
 
 QColor Ink(DiagramInk ink) {
     switch (ink) {
@@ -35,13 +27,8 @@ QPointF At(const DiagramMark& mark) { return QPointF(mark.x, mark.y); }
 
 class Picture {
 public:
-    Picture(const Diagram& diagram)
-        : image_(int(diagram.width * PixelsPerTwip), int(diagram.height * PixelsPerTwip), QImage::Format_RGB32),
-          diagram_(diagram) {
-        image_.fill(Qt::white);
-        p_.begin(&image_);
+    Picture(QPainter& painter, const Diagram& diagram) : p_(painter), diagram_(diagram) {
         p_.setRenderHint(QPainter::Antialiasing);
-        p_.scale(PixelsPerTwip, PixelsPerTwip);
         QFont font("DejaVu Sans");
         font.setPixelSize(150);
         p_.setFont(font);
@@ -115,19 +102,16 @@ public:
             Line(QPointF(leader.fromX, leader.fromY), QPointF(leader.toX, leader.toY), Qt::DotLine, QColor(0, 0, 160));
         }
     }
-    bool Save(const QString& folder, const char* name) {
-        p_.end();
-        return image_.save(folder + "/" + name, "PNG");
-    }
 
 private:
-    QImage image_;
+    QPainter& p_;
     const Diagram& diagram_;
-    QPainter p_;
 };
 
-bool DrawTwoPosition(const QString& folder) {
-    Picture d(TwoPositionDiagram);
+}  // namespace
+
+void DrawTwoPositionDiagram(QPainter& painter) {
+    Picture d(painter, TwoPositionDiagram);
     const QPointF O2 = At(TwoPositionO2), O4 = At(TwoPositionO4), A1 = At(TwoPositionA[0]), A2 = At(TwoPositionA[1]),
                   B1 = At(TwoPositionB[0]), B2 = At(TwoPositionB[1]), P1 = At(TwoPositionP[0]),
                   P2 = At(TwoPositionP[1]);
@@ -159,11 +143,10 @@ bool DrawTwoPosition(const QString& folder) {
     for (QPointF p : {P1, P2}) d.Point(p);
     d.Texts();
     d.ValueSymbols();
-    return d.Save(folder, "two_position.png");
 }
 
-bool DrawThreePosition(const QString& folder) {
-    Picture d(ThreePositionDiagram);
+void DrawThreePositionDiagram(QPainter& painter) {
+    Picture d(painter, ThreePositionDiagram);
     const QPointF O2 = At(ThreePositionO2), O4 = At(ThreePositionO4);
     QPointF A[3], B[3], P[3];
     for (int j = 0; j < 3; ++j) {
@@ -206,18 +189,6 @@ bool DrawThreePosition(const QString& folder) {
     }
     d.Texts();
     d.ValueSymbols();
-    return d.Save(folder, "three_position.png");
 }
 
-}  // namespace
 }  // namespace vantrel
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_synthesis_diagrams <folder>\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    return vantrel::DrawTwoPosition(folder) && vantrel::DrawThreePosition(folder) ? 0 : 1;
-}
