@@ -3,6 +3,8 @@
 // was read. A refused file leaves the model as it was; a refused run leaves
 // the model as it was read; otherwise every position the run counts as
 // assembled holds finite results only.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +40,13 @@ void RequireFiniteWhereAssembled(const Model& m) {
     }
 }
 
+// The three shorter links together reach further than the longest.
+bool CanClose(const Model& m) {
+    std::array<float, 4> lengths = {m.L1, m.L2, m.L3, m.L4};
+    std::sort(lengths.begin(), lengths.end());
+    return lengths[0] + lengths[1] + lengths[2] > lengths[3];
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,10 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(m.N_Steps >= 0 && m.N_Steps <= MaxStep);
     Require(m.Calc_Type == (camData ? 4 : 5));
 
-    // Only lengths the solution cannot use refuse the run; only then is the
-    // model as read kept to compare.
+    // Only lengths the solution cannot use, or that cannot close the linkage,
+    // refuse the run; only then is the model as read kept to compare.
     const bool solvable = Finite(m.L1) && Finite(m.L2) && Finite(m.L3) && Finite(m.L4) && Finite(m.Rpa) &&
-                          m.L1 > 0 && m.L2 > 0 && m.L3 > 0 && m.L4 > 0;
+                          m.L1 > 0 && m.L2 > 0 && m.L3 > 0 && m.L4 > 0 && CanClose(m);
     const auto asRead = solvable ? nullptr : std::make_unique<Model>(m);
     int answer = 0;
     const RunResult run = Calc_Imported_Drive(m, ui, hooks, answer);

@@ -9,6 +9,7 @@
 #include "files/model_file.h"
 #include "files/model_file_items.h"
 #include "files/value_checks.h"
+#include "kinematics/grashof.h"
 #include "base/angle_constants.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
@@ -136,6 +137,8 @@ ReadResult ReadCamText(Model& m, const std::string& text, const std::string& pat
     cam->Is_Parallelogram = IsParallelogram(*cam);
     m = *cam;
     hooks.ResultsDiscarded();
+    // The screens show the class of the lengths read, not of those before.
+    Classify_Linkage(m, ui, hooks);
 
     hooks.CheckUnitsMenu(m.Units);
     hooks.UpdateStatus(m);

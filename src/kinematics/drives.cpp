@@ -189,6 +189,14 @@ RunResult Calc_Imported_Drive(Model& m, Ui& ui, Hooks& hooks, int& Answer) {
         Discard_FFT(m);
         hooks.ResultsDiscarded();
         if (!Check_Solvable_Lengths(m, ui)) return RunResult::Refused;
+        // The lengths may be new (an import, an edit, a drag): the screens show
+        // their class, and a linkage that cannot close is refused before every
+        // position fails to assemble.
+        Classify_Linkage(m, ui, hooks);
+        if (m.Grashof_Code == "NL") {
+            Refuse_Linkage(m, ui, hooks, CannotCloseText);
+            return RunResult::Refused;
+        }
         if (m.N_Steps > MaxStep) throw RunError(ErrorNumber::SubscriptOutOfRange);
         Clear_Imported_Results(m);
         for (int i = 0; i <= m.N_Steps; ++i) {

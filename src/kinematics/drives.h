@@ -37,7 +37,8 @@ float Omega2_At_Time(const Model& m, float t);
 // The drive of imported motion (Calc_Type 4 cam data, 5 linkage data): the
 // crank follows Drive_Pos with the speed and acceleration in column 0 of
 // Omega and Alpha. Every other result of positions 0..N_Steps is cleared
-// first. The caller sets Answer and Problem_Flag.
+// first. The linkage is classified first, and one that cannot close is
+// refused as Calc_Setup refuses it. The caller sets Answer and Problem_Flag.
 RunResult Calc_Imported_Drive(Model& m, Ui& ui, Hooks& hooks, int& Answer);
 
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/indicator_style.h"
 #include "platform/shrunk_font.h"
 #include "platform/twips.h"
 
@@ -114,6 +115,7 @@ void ClientArea::fitFonts() {
 
 void PlaceInTwips(QWidget* control, const QRect& twips) {
     control->setProperty(TwipsPlace, twips);
+    UseIndicatorStyle(control);
     if (const ClientArea* area = AreaOf(control)) {
         area->Place(control);
         return;

@@ -6,6 +6,11 @@
 
 namespace vantrel {
 
+namespace {
+// An etched line: a shadow line with a light one inside it.
+constexpr int LineWidth = 2;
+}  // namespace
+
 FrameBox::FrameBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
 QRect FrameBox::TitleRoom() const {
@@ -23,12 +28,13 @@ QRect FrameBox::Border() const {
     return rect().adjusted(0, top, 0, 0);
 }
 
+QRect FrameBox::Inside() const { return Border().adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth); }
+
 void FrameBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect title = TitleRoom();
-    // An etched line: a shadow line with a light one inside it.
     painter.setClipRegion(QRegion(rect()) - QRegion(title));
-    const QRect line = Border().adjusted(0, 0, -2, -2);
+    const QRect line = Border().adjusted(0, 0, -LineWidth, -LineWidth);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(line);
     painter.setPen(palette().color(QPalette::Light));

@@ -15,9 +15,10 @@ class FrameBox : public QGroupBox {
 public:
     explicit FrameBox(const QString& title, QWidget* parent = nullptr);
 
-    // The rectangle of the border line and the title's room, in the frame's
-    // own coordinates.
+    // The rectangle of the border line, the room inside the line, and the
+    // title's room, in the frame's own coordinates.
     QRect Border() const;
+    QRect Inside() const;
     QRect TitleRoom() const;
 
 protected:

@@ -1,11 +1,13 @@
 // The keys every screen answers as desktop users expect: Enter presses the
 // focused button; Escape presses the screen's way back ("< Back", "< No")
 // or runs the screen's own Escape action. A control that handles a key
-// itself (its KeyPress swallows it) keeps it.
+// itself (its KeyPress swallows it) keeps it. Tab and the arrow keys move
+// through option groups as on the desktop.
 #pragma once
 
 #include <functional>
 
+class QRadioButton;
 class QWidget;
 
 namespace vantrel {
@@ -14,5 +16,12 @@ void UseKeyboardHabits(QWidget& window);
 
 // What Escape does on a screen without a way back (the about box closes).
 void SetEscapeAction(QWidget& window, std::function<void()> action);
+
+// An option button among the others of its frame: Tab enters the group at
+// the checked option (at the first while none is checked), whether the user
+// or code checked it, and an option
+// chosen with the arrow keys raises its Click once the focus is on it, so
+// that a Click handler that gives another control the focus keeps it there.
+void UseOptionKeys(QRadioButton& option);
 
 }  // namespace vantrel

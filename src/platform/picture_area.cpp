@@ -1,5 +1,5 @@
 // Drawing into the persistent image of a picture box, and drawing it again
-// from its record when the box changes size.
+// from its record when the box changes size or scale.
 #include "platform/picture_area.h"
 
 #include <QFontDatabase>
@@ -12,27 +12,61 @@
 namespace vantrel {
 
 namespace {
+// A width in pixels looks as it does at 100 % on any display: that many
+// pixels times the display's ratio, in whole device pixels.
+int DevicePixels(int width, qreal ratio) { return std::max(1, qRound(width * ratio)); }
+
 // Aliased drawing that replaces pixels: the same shape always covers the
-// same pixels. Width 1 is Qt's cosmetic one-pixel pen.
-void Prepare(QPainter& painter, const QColor& color, int width) {
+// same pixels.
+void Prepare(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    QPen pen(color);
-    pen.setWidth(width <= 1 ? 0 : width);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
 }
 
-QFont WithoutAntialiasing(QFont font) {
+// The pen's width is in device pixels whatever the scale; one device pixel
+// is Qt's cosmetic one-pixel pen. Set only when it changes: most shapes of a
+// frame share their pen.
+void SetPen(QPainter& painter, const QColor& color, int devicePixels) {
+    const int width = devicePixels <= 1 ? 0 : devicePixels;
+    if (painter.pen().color() == color && painter.pen().width() == width) return;
+    QPen pen(color);
+    pen.setCosmetic(true);
+    pen.setWidth(width);
+    painter.setPen(pen);
+}
+
+// A disc's inside, or no brush for every other shape.
+void SetBrush(QPainter& painter, const QColor& fill) {
+    if (fill.isValid() ? painter.brush() == fill : painter.brush().style() == Qt::NoBrush) return;
+    painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush());
+}
+
+// Text in the device's own pixels: the font made as much larger as the
+// display's scale and drawn without the painter's scaling, so that its
+// glyphs are fitted to the device's pixels, not enlarged from smaller ones
+// (stems one pixel here and two there).
+void DrawDeviceText(QPainter& painter, QFont font, QPointF baseline, const QString& text, qreal ratio) {
+    if (font.pixelSize() > 0) font.setPixelSize(qRound(font.pixelSize() * ratio));
+    else font.setPointSizeF(font.pointSizeF() * ratio);
+    painter.setFont(font);
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawText(baseline * ratio, text);
+    painter.setWorldTransform(QTransform());
+}
+
+// Text drawn as the pens draw, aliased, with its letters fitted to whole
+// pixels: a letter looks the same wherever it stands.
+QFont AliasedFont(QFont font) {
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 }  // namespace
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(WithoutAntialiasing(font()));
+    setFont(AliasedFont(font()));
 }
 
 void PictureArea::Scale(float x1, float y1, float x2, float y2) {
@@ -67,28 +101,48 @@ void PictureArea::SetDrawWidth(int pixels) { drawWidth_ = std::max(1, pixels); }
 void PictureArea::SetFixedPitch(bool fixed) { fixedPitch_ = fixed; }
 
 QFont PictureArea::textFont(bool fixedPitch) const {
-    return fixedPitch ? WithoutAntialiasing(QFontDatabase::systemFont(QFontDatabase::FixedFont)) : font();
+    return fixedPitch ? AliasedFont(QFontDatabase::systemFont(QFontDatabase::FixedFont)) : font();
 }
 
 void PictureArea::Cls() {
     record_.restart(record_.currentWindow());
+    finishPainting();
     canvas().fill(back_);
     const UserWindow w = window();
     SetCurrent(w.left, w.top);
-    update();
+    askRepaint();
 }
 
 QImage& PictureArea::canvas() {
-    const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (image_.size() != wanted) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize wanted = (size() * ratio).expandedTo(QSize(1, 1));
+    if (image_.size() != wanted || image_.devicePixelRatio() != ratio) {
+        finishPainting();
         image_ = QImage(wanted, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
         image_.fill(back_);
-        record_.forEach([this](const PictureOp& op) { paint(image_, op); });
+        record_.forEach([this](const PictureOp& op) { paint(op); });
     }
     return image_;
 }
 
-const QImage& PictureArea::Image() { return canvas(); }
+QPainter& PictureArea::painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&canvas());
+        Prepare(painter_);
+    }
+    return painter_;
+}
+
+void PictureArea::finishPainting() {
+    if (painter_.isActive()) painter_.end();
+}
+
+const QImage& PictureArea::Image() {
+    canvas();
+    finishPainting();
+    return image_;
+}
 
 QPointF PictureArea::toPixel(const PictureRecord::Window& scale, float x, float y) const {
     if (scale.pixels) return {x, y};
@@ -113,13 +167,14 @@ void PictureArea::SetCurrent(float x, float y) {
     currentY_ = y;
 }
 
-void PictureArea::paint(QImage& image, const PictureOp& op) const {
+void PictureArea::paint(const PictureOp& op) {
     const PictureRecord::Window& scale = record_.windowOf(op);
-    QPainter painter(&image);
-    Prepare(painter, op.color, op.width);
+    QPainter& painter = this->painter();
+    SetPen(painter, op.color, DevicePixels(op.width, image_.devicePixelRatio()));
+    SetBrush(painter, op.kind == PictureOp::Kind::Disc ? op.fill : QColor());
     switch (op.kind) {
     case PictureOp::Kind::Line: painter.drawLine(toPixel(scale, op.x1, op.y1), toPixel(scale, op.x2, op.y2)); break;
-    case PictureOp::Kind::Disc: painter.setBrush(op.fill); [[fallthrough]];
+    case PictureOp::Kind::Disc:
     case PictureOp::Kind::Circle: {
         const double r = std::fabs(op.x2 * pixelsPerUnitX(scale));
         painter.drawEllipse(toPixel(scale, op.x1, op.y1), r, r);
@@ -128,8 +183,8 @@ void PictureArea::paint(QImage& image, const PictureOp& op) const {
     case PictureOp::Kind::Point: painter.drawPoint(toPixel(scale, op.x1, op.y1)); break;
     case PictureOp::Kind::Text: {
         const QFont font = textFont(op.fixedPitch);
-        painter.setFont(font);
-        painter.drawText(toPixel(scale, op.x1, op.y1) + QPointF(0, QFontMetricsF(font).ascent()), op.text);
+        DrawDeviceText(painter, font, toPixel(scale, op.x1, op.y1) + QPointF(0, QFontMetricsF(font).ascent()), op.text,
+                       image_.devicePixelRatio());
         break;
     }
     }
@@ -138,9 +193,15 @@ void PictureArea::paint(QImage& image, const PictureOp& op) const {
 void PictureArea::draw(const PictureOp& op) {
     PictureOp recorded = op;
     recorded.window = record_.currentWindowIndex();
-    paint(canvas(), recorded);
+    paint(recorded);
     record_.add(recorded);
+    askRepaint();
+}
+
+void PictureArea::askRepaint() {
+    if (repaintAsked_) return;
     update();
+    repaintAsked_ = true;
 }
 
 void PictureArea::Line(float x1, float y1, float x2, float y2, const QColor& color) {
@@ -185,8 +246,11 @@ float PictureArea::TextHeight(const QString& /*text*/) const {
 }
 
 void PictureArea::paintEvent(QPaintEvent*) {
+    repaintAsked_ = false;
+    canvas();
+    finishPainting();
     QPainter painter(this);
-    painter.drawImage(0, 0, canvas());
+    painter.drawImage(0, 0, image_);
 }
 
 void PictureArea::mousePressEvent(QMouseEvent* event) {

@@ -1,11 +1,13 @@
 // A picture box: a persistent image (what is drawn stays until cleared) in
 // user coordinates, drawn with aliased pens, so that drawing a shape again in
-// the background colour erases it exactly. The drawing is kept in user
-// coordinates as well and drawn again when the picture changes size.
+// the background colour erases it exactly. The image has the display's own
+// pixels. The drawing is kept in user coordinates as well and drawn again
+// when the picture changes size or moves to a display of another scale.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QWidget>
 
@@ -39,7 +41,8 @@ public:
     QColor BackColor() const { return back_; }
     void SetForeColor(const QColor& color) { fore_ = color; }
     QColor ForeColor() const { return fore_; }
-    // The width in pixels of later lines, circles and points (at least 1).
+    // The width in pixels of later lines, circles and points (at least 1),
+    // as thick on a display of any scale as at 100 %.
     void SetDrawWidth(int pixels);
     int DrawWidth() const { return drawWidth_; }
     // Text in a fixed-pitch font instead of the screen's font.
@@ -74,7 +77,8 @@ public:
     QPointF ToPixel(float x, float y) const;
     QPointF ToUser(const QPointF& pixel) const;
 
-    // The picture as drawn, at the widget's size.
+    // The picture as drawn, in the display's device pixels: the widget's
+    // size times its device pixel ratio, which the image carries.
     const QImage& Image();
 
 signals:
@@ -90,7 +94,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The image at the picture's present size and scale, drawn again from
+    // the record when either changed.
     QImage& canvas();
+    // The painter on the image, open from the first shape drawn until the
+    // picture is shown, cleared or made again: one for all the shapes of a
+    // frame, not one for each.
+    QPainter& painter();
+    void finishPainting();
     QColor colorOr(const QColor& color) const { return color.isValid() ? color : fore_; }
     // The window in force at the picture's present size; pixel coordinates
     // until the first Scale.
@@ -101,16 +112,20 @@ private:
     void setScale(const PictureRecord::Window& scale);
     QFont textFont(bool fixedPitch) const;
     // Draws one operation into the image without recording it.
-    void paint(QImage& image, const PictureOp& op) const;
+    void paint(const PictureOp& op);
     void draw(const PictureOp& op);
+    // One request to repaint for all the shapes drawn until the picture is shown.
+    void askRepaint();
 
     QImage image_;
+    QPainter painter_;  // after image_: ended before the image goes
     PictureRecord record_;
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
     int drawWidth_ = 1;
     bool fixedPitch_ = false;
     float currentX_ = 0, currentY_ = 0;
+    bool repaintAsked_ = false;
 };
 
 }  // namespace vantrel

@@ -53,15 +53,21 @@ void PictureRecord::add(const PictureOp& op) {
     if (dropped_ > 4096 && dropped_ > ops_.size() / 2) compact();
 }
 
+// The live operations close ranks; the index keeps its entries, each told
+// where its operation went, rather than being built anew at every frame.
 void PictureRecord::compact() {
-    std::vector<PictureOp> kept;
-    kept.reserve(ops_.size() - dropped_);
-    forEach([&kept](const PictureOp& op) { kept.push_back(op); });
-    ops_ = std::move(kept);
-    live_.assign(ops_.size(), true);
+    std::vector<std::size_t> movedTo(ops_.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        if (!live_[i]) continue;
+        movedTo[i] = kept;
+        if (kept != i) ops_[kept] = std::move(ops_[i]);
+        ++kept;
+    }
+    ops_.resize(kept);
+    live_.assign(kept, true);
     dropped_ = 0;
-    latest_.clear();
-    for (std::size_t i = 0; i < ops_.size(); ++i) latest_.emplace(ops_[i], i);
+    for (auto& [op, index] : latest_) index = movedTo[index];
 }
 
 }  // namespace vantrel

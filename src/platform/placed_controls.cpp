@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "platform/frame_box.h"
+#include "platform/keyboard_habits.h"
 #include "platform/twips.h"
 
 namespace vantrel {
@@ -28,6 +29,7 @@ QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, i
 QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w) {
     auto* option = Named(new QRadioButton(caption, parent), name);
     PlaceTwips(option, x, y, w, 255);
+    UseOptionKeys(*option);
     return option;
 }
 

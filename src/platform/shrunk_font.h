@@ -10,8 +10,10 @@ namespace vantrel {
 // The largest font of `font`'s family, at most as large as `font`, whose
 // line height is at most `heightFactor` times `font`'s and whose text is at
 // most `widthFactor` times as wide: the largest whole pixel size whose line
-// fits, narrowed a little where its text would still be too wide. Factors of
-// 1 or more give `font` itself.
+// fits, narrowed a little where its text would still be too wide, but only
+// as far as its letters stay apart. Never smaller than 9 pixels, the
+// smallest text read without effort, unless `font` itself is. Factors of 1
+// or more give `font` itself.
 QFont ShrunkFont(const QFont& font, double heightFactor, double widthFactor);
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 
 #include <QMenuBar>
 
+#include "platform/client_area.h"
 #include "platform/menus.h"
 #include "platform/twips.h"
 
@@ -64,6 +65,9 @@ void frm_HomeScreen::buildStatusPanel() {
     }
     auto* units = new QLabel("Units", pnl_Status);
     PlaceTwips(units, 9960, 150, 555, 195);
+    // Designed one line of its small type high; kept readable on a small
+    // display, that type may need a pixel more.
+    KeepLinesWhole(units, 1);
     // Designed off the panel and never changed: kept, not shown.
     auto* unitsAre = new QLabel("Units are:", Client());
     unitsAre->setObjectName("lbl_Status_9");

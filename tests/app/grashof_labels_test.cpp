@@ -5,6 +5,7 @@
 // lengths, s + l against p + q; the toggle angle from cos = X - Y,
 // X = (L1^2 + L2^2 - L3^2 - L4^2) / (2 L1 L2) and Y = L3 L4 / (L1 L2),
 // where X + Y lies beyond 1.
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,19 @@ class GrashofLabelsTest : public QObject {
     }
 
     static double shown(const QLineEdit* box) { return box->text().toDouble(); }
+
+    // The four-bar S-V-A export of the file tests, its lengths (items 21 to
+    // 24: L2, L3, L4, L1) made Roberts': 1, 1, 1 and 2 mm.
+    static bool writeRobertsSva(const QString& path) {
+        QFile golden(VANTREL_GOLDEN_DIR "/four_bar_mm.sva");
+        if (!golden.open(QIODevice::ReadOnly)) return false;
+        QStringList lines = QString::fromLatin1(golden.readAll()).split("\r\n");
+        if (lines.size() < 24) return false;
+        lines[20] = lines[21] = lines[22] = "1";
+        lines[23] = "2";
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(lines.join("\r\n").toLatin1()) > 0;
+    }
 
     // L1 2, L2 1, L3 1, L4 1 (Roberts): s + l = 3 > p + q = 2. X = 0.75,
     // Y = 0.5, X + Y = 1.25, so cos = 0.25: 75.52 deg.
@@ -214,6 +228,65 @@ private slots:
         whileInputShown([this] { verifyShows(roberts); });
         home->mnu_Open->trigger();
         QCOMPARE(QString::fromStdString(f->m.File_Path), QString::fromStdString(path));
+    }
+
+    // File > Import of S-V-A data whose linkage is L2 1, L3 1, L4 1, L1 2 in
+    // mm, Roberts' lengths: the input screen opens showing their class, which
+    // the imported-drive Calculate keeps, after the Grashof Test Linkage
+    // (L1 2.667, L2 1.115, L3 2.5, L4 2.5: s + l = 3.782 < p + q = 5) or on a
+    // fresh start.
+    void anSvaImportShowsItsOwnClass_data() {
+        QTest::addColumn<bool>("afterGrashofExample");
+        QTest::newRow("after the Grashof Test Linkage") << true;
+        QTest::newRow("on a fresh start") << false;
+    }
+    void anSvaImportShowsItsOwnClass() {
+        QFETCH(bool, afterGrashofExample);
+        if (afterGrashofExample) {
+            whileInputShown([this] { verifyShows(hoekens); });
+            home->mnu_Grashof->trigger();
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath("roberts_mm.sva");
+        QVERIFY(writeRobertsSva(path));
+        // The example's results are not saved first.
+        if (afterGrashofExample) f->ui.answers = {MsgAnswer::No};
+        f->ui.chosenFiles = {path.toStdString()};
+        bool calculated = false;
+        whileInputShown([&] {
+            QCOMPARE(f->m.Calc_Type, 4);
+            verifyShows(roberts);
+            test::Click(input().cmd_Calc);
+            QVERIFY(f->m.Calc_Done);
+            verifyShows(roberts);
+            calculated = true;
+        });
+        home->mnu_Kestrum->trigger();
+        QVERIFY(calculated);
+    }
+
+    // Lengths typed into a screen show their class as soon as the box is
+    // left, before any Calculate or Recalc: Roberts' on the input screen,
+    // then Hoekens' on the animation screen.
+    void typedLengthsShowTheirClassOnLeavingTheBox() {
+        test::Later([this] {
+            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            typeRobertsAndItsRange();
+            QVERIFY(!f->m.Calc_Done);
+            verifyShows(roberts);
+            test::Click(input().cmd_Calc);
+            test::Later([this] {
+                frm_Animate& animate = f->ctx.form<frm_Animate>();
+                QVERIFY(QTest::qWaitForWindowActive(&animate));
+                typeLinks(animate.txt_Linkout, "2", "1", "2.5", "2.5");
+                QVERIFY(!f->m.Calc_Done);
+                verifyAnimationShows(hoekens);
+                test::Click(animate.cmd_Recalc);
+                test::Click(animate.cmd_Done);
+            });
+            test::Click(input().cmd_Animate);
+        });
+        home->cmd_Input_Click();
     }
 
     // In crank-angle mode a user's Calculate alone decides Time Steps: off

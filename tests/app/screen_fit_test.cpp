@@ -14,6 +14,9 @@
 #include <QTextDocument>
 #include <QtCharts/QLegend>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/chart_area.h"
 #include "platform/combo_box.h"
@@ -22,6 +25,8 @@
 #include "platform/screen_services.h"
 #include "platform/twips.h"
 #include "app/program.h"
+#include "dynamics/dynamics_solve.h"
+#include "dynamics/ui/frm_matrix.h"
 #include "kinematics/drives.h"
 #include "model/initialize.h"
 #include "model/linkage.h"
@@ -63,11 +68,13 @@ QRect CaptionRoom(const QAbstractButton* button) {
     return button->style()->subElementRect(room, &option, button);
 }
 
-QString LabelFault(const QLabel* label) {
-    if (label->text().isEmpty() || label->pixmap().isNull() == false) return {};
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                      -label->margin());
-    QSize need;
+// The room a label leaves its text, and what its text needs there.
+QRect TextRoom(const QLabel* label) {
+    return label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+}
+
+QSize LabelTextSize(const QLabel* label) {
+    const QRect room = TextRoom(label);
     if (label->textFormat() == Qt::RichText ||
         (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
         QTextDocument document;
@@ -75,15 +82,19 @@ QString LabelFault(const QLabel* label) {
         document.setDocumentMargin(0);
         document.setHtml(label->text());
         document.setTextWidth(label->wordWrap() ? room.width() : -1);
-        need = document.size().toSize();
-    } else if (label->wordWrap()) {
-        need = label->fontMetrics()
-                   .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::TextShowMnemonic,
-                                 label->text())
-                   .size();
-    } else {
-        need = TextSize(label, label->text());
+        return document.size().toSize();
     }
+    if (label->wordWrap())
+        return label->fontMetrics()
+            .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::TextShowMnemonic, label->text())
+            .size();
+    return TextSize(label, label->text());
+}
+
+QString LabelFault(const QLabel* label) {
+    if (label->text().isEmpty() || label->pixmap().isNull() == false) return {};
+    const QRect room = TextRoom(label);
+    const QSize need = LabelTextSize(label);
     if (need.width() <= room.width() && need.height() <= room.height()) return {};
     return QString("caption needs %1 x %2, has %3 x %4").arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
 }
@@ -180,6 +191,33 @@ QString OptionFault(const QAbstractButton* button, const Form& form) {
     return {};
 }
 
+// What a label paints, in its parent's coordinates: its whole place when it
+// fills its background or draws a frame, else its text where its alignment
+// puts it, or nothing.
+QRect LabelPaintedPart(const QLabel* label) {
+    if (label->autoFillBackground() || label->frameShape() != QFrame::NoFrame ||
+        label->styleSheet().contains("background") || !label->pixmap().isNull())
+        return label->geometry();
+    if (label->text().isEmpty()) return {};
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), LabelTextSize(label), TextRoom(label))
+        .translated(label->pos());
+}
+
+// A control in a frame stands inside the frame's border line: a box or a
+// button with its whole place, a label with what it paints. (Option buttons
+// and check boxes have their own check.)
+QString BorderLineFault(const QWidget* control) {
+    const auto* frame = qobject_cast<const FrameBox*>(control->parentWidget());
+    if (!frame || IsOptionOrCheck(control)) return {};
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const QRect shown = label ? LabelPaintedPart(label) : control->geometry();
+    const QRect inside = frame->Inside();
+    if (shown.isEmpty() || inside.contains(shown)) return {};
+    return QString("at %1,%2 %3 x %4 covers the border line of its frame, inside %5,%6 %7 x %8")
+        .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+        .arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height());
+}
+
 QString PlaceFault(const QWidget* control, const QWidget* client) {
     const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
     if (client->rect().contains(place)) return {};
@@ -209,17 +247,68 @@ QString MessageFault(const test::ProgramMessage& message) {
     return QString("\"%1\": %2").arg(ToQt(message.text).left(60).replace(QRegularExpression("[\r\n]+"), " "), fault);
 }
 
-}  // namespace
-
 // The smallest text a user reads without effort: 7 points at 96 dpi.
 constexpr int SmallestReadablePixels = 9;
+
+// Text under the smallest readable size: the screen's, or a control's own.
+QString SmallTextFault(const QWidget* control) {
+    const int pixels = QFontInfo(control->font()).pixelSize();
+    if (pixels >= SmallestReadablePixels) return {};
+    return QString("text of %1 px").arg(pixels);
+}
+
+// Pixels an option button's or check box's indicator keeps from another's.
+constexpr int IndicatorGap = 2;
+
+// Where an option button's or check box's indicator is, in `client`'s coordinates.
+QRect IndicatorPlace(const QAbstractButton* button, const QWidget* client) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool option_button = qobject_cast<const QRadioButton*>(button) != nullptr;
+    const QRect place = button->style()->subElementRect(
+        option_button ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    return place.translated(button->mapTo(client, QPoint(0, 0)));
+}
+
+// The pixels between two rectangles, across or down, whichever way they
+// stand apart; negative where they overlap.
+int PixelsBetween(const QRect& a, const QRect& b) {
+    const int across = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+    const int down = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
+    return std::max(across, down);
+}
+
+// Text too small to read, and indicators too close to tell apart, on a
+// screen as it is shown now.
+QStringList ReadabilityFaults(Form& form) {
+    QStringList faults;
+    const QWidget* client = form.Client();
+    std::vector<const QAbstractButton*> indicators;
+    for (const QWidget* control : client->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&form)) continue;
+        if (const QString fault = SmallTextFault(control); !fault.isEmpty())
+            faults << QString::fromStdString(form.Name()) + "." + NameOf(control) + ": " + fault;
+        if (IsOptionOrCheck(control)) indicators.push_back(static_cast<const QAbstractButton*>(control));
+    }
+    for (std::size_t i = 0; i < indicators.size(); ++i)
+        for (std::size_t k = i + 1; k < indicators.size(); ++k) {
+            const int gap = PixelsBetween(IndicatorPlace(indicators[i], client), IndicatorPlace(indicators[k], client));
+            if (gap < IndicatorGap)
+                faults << QString("%1.%2: indicator %3 px from %4's")
+                              .arg(QString::fromStdString(form.Name()), NameOf(indicators[i]))
+                              .arg(gap)
+                              .arg(NameOf(indicators[k]));
+        }
+    return faults;
+}
+
+}  // namespace
 
 // What is cut, out of place or too small to read on a screen as it is shown now.
 QStringList FitFaults(Form& form) {
     QStringList faults;
     const QWidget* client = form.Client();
-    if (const int pixels = QFontInfo(client->font()).pixelSize(); pixels < SmallestReadablePixels)
-        faults << QString("%1: text of %2 px").arg(QString::fromStdString(form.Name())).arg(pixels);
+    faults << ReadabilityFaults(form);
     for (const QWidget* control : client->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&form)) continue;
         QString fault;
@@ -233,6 +322,7 @@ QStringList FitFaults(Form& form) {
         }
         else if (auto* frame = qobject_cast<const QGroupBox*>(control)) fault = FrameFault(frame);
         else if (auto* chart = qobject_cast<const ChartArea*>(control)) fault = LegendFault(chart);
+        if (fault.isEmpty()) fault = BorderLineFault(control);
         if (fault.isEmpty()) fault = PlaceFault(control, client);
         if (!fault.isEmpty()) faults << QString::fromStdString(form.Name()) + "." + NameOf(control) + ": " + fault;
     }
@@ -317,6 +407,21 @@ class ScreenFitTest : public QObject {
             test::Click(synthesis->cmd_Calc);
     }
 
+    // The matrix screen shows the equations of the first position once the
+    // dynamics are solved: solved here on a copy of the model, so that the
+    // screens after it show the model as it was.
+    static QStringList FillMatrix(test::ProgramFixture& f, Form& form) {
+        auto* matrix = dynamic_cast<frm_Matrix*>(&form);
+        if (!matrix) return {};
+        f.ctx.answers.PrintAmatrix.Register(matrix, [matrix](const Table2<double, 10, 10>& A,
+                                                             const std::array<double, 10>& B) {
+            matrix->Show_Matrix(A, B);
+        });
+        const auto solved = std::make_unique<Model>(f.m);
+        if (Solve_Dynamics(*solved, f.ui, f.hooks) && !matrix->lbl_B[9]->text().isEmpty()) return {};
+        return {"frm_Matrix: the dynamics solution showed no equations"};
+    }
+
     // Shows every registered screen, lets its deferred drawing happen, fills
     // what the program fills at run time, and collects what does not fit;
     // with VANTREL_SCREEN_SHOTS set, saves each screen's image there, named
@@ -335,6 +440,7 @@ class ScreenFitTest : public QObject {
             });
             if (!drawn) faults << QString::fromStdString(name) + ": its deferred drawing never came";
             FillRunTimeTexts(f, form);
+            faults << FillMatrix(f, form);
             faults << FitFaults(form);
             if (!shots.isEmpty())
                 form.grab().save(QDir(shots).filePath(QString("%1-%2-%3dpi.png")

@@ -50,11 +50,16 @@ std::unique_ptr<Model> CamDrivenModel();
 class RecordingHooks : public Hooks {
 public:
     std::vector<std::string> calls;
+    std::string grashofClass;
     InputBoxTexts inputBoxes;
     MassPropBoxTexts massPropBoxes;
     int unitsTicked = 0;
     int torqueBoxEnabled = 0;
 
+    void ShowGrashofClass(const std::string&, const std::string& shortClass) override {
+        grashofClass = shortClass;
+        calls.push_back("ShowGrashofClass");
+    }
     void SetHomeButtons(const Model&) override { calls.push_back("SetHomeButtons"); }
     void UpdateStatus(const Model&) override { calls.push_back("UpdateStatus"); }
     void PutInputBoxes(const InputBoxTexts& boxes) override {

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "file_fixtures.h"
+#include "files/model_file.h"
 #include "files/model_file_items.h"
 #include "model/units.h"
 #include "scripted_ui.h"
@@ -169,6 +174,52 @@ TEST_F(MotionFilesTest, ParallelogramFollowsTheImportedLinkage) {
     const auto path = folder.write("stage1.out", GoldenText("link4.out"));
     ASSERT_TRUE(Import_Linkage_Data(*m, path, ui, hooks).read);
     EXPECT_FALSE(m->Is_Parallelogram) << "the crank rocker driven by another linkage";
+}
+
+// A four-bar import replaces the lengths, and the screens show their class
+// before the input screen opens: L2 25, L3 100, L4 80, L1 90 is Grashof (s + l
+// = 125 < p + q = 170); L2 1, L3 1, L4 1, L1 2 is not (s + l = 3 > p + q = 2);
+// with L1 3 the three shorter links only just reach the longest (1 + 1 + 1 <= 3).
+TEST_F(MotionFilesTest, AFourBarImportShowsTheClassOfItsOwnLengths) {
+    const std::string four = GoldenText("four_bar_mm.sva");
+    // Items 21 to 24: L2, L3, L4, L1.
+    const auto lengths = [&](const char* L1) {
+        return WithLine(WithLine(WithLine(WithLine(four, 21, "1"), 22, "1"), 23, "1"), 24, L1);
+    };
+    const struct {
+        std::string text;
+        const char* code;
+        const char* shown;
+    } cases[] = {{four, "Y", "Grashof"}, {lengths("2"), "N", "Non-Grashof"}, {lengths("3"), "NL", "No Linkage"}};
+    for (const auto& c : cases) {
+        auto m = CurrentModel();
+        m->Grashof_Code = "SC";
+        hooks.calls.clear();
+        ASSERT_TRUE(ReadCam(*m, c.text).read) << c.shown;
+        EXPECT_EQ(m->Grashof_Code, c.code);
+        EXPECT_EQ(hooks.grashofClass, c.shown);
+        const auto classified = std::find(hooks.calls.begin(), hooks.calls.end(), "ShowGrashofClass");
+        EXPECT_LT(classified, std::find(hooks.calls.begin(), hooks.calls.end(), "ShowInputScreen")) << c.shown;
+    }
+}
+
+// A fuzz input that broke the round trip of a read model: S-V-A data whose
+// links are of another class than the model's. Once read, the model saves to
+// a file that reads back and saves the same.
+TEST_F(MotionFilesTest, AnImportedLinkageSavesAndReadsBackTheSame) {
+    std::ifstream seed(VANTREL_FUZZ_CORPUS_DIR "/file_readers_fuzz/sva_class_round_trip", std::ios::binary);
+    ASSERT_TRUE(seed);
+    const std::string input{std::istreambuf_iterator<char>(seed), {}};
+    // The first byte chooses the reader (odd: S-V-A); the file is the rest.
+    auto m = CurrentModel();
+    m->Grashof_Code = "Y";
+    ASSERT_TRUE(ReadCam(*m, input.substr(1)).read);
+    const std::string saved = ModelFileText(*m);
+
+    auto again = CurrentModel();
+    ASSERT_TRUE(ReadModelText(*again, saved, folder.write("again.vtr", saved), ui, hooks).read);
+    EXPECT_EQ(again->Grashof_Code, m->Grashof_Code);
+    EXPECT_EQ(ModelFileText(*again), saved);
 }
 
 // Theta4, omega4 and alpha4 of a three-position run, as golden/link4.out holds them.

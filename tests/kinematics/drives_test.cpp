@@ -318,6 +318,33 @@ TEST(CalcImportedDrive, UnusableLengthsAreRefusedOnce) {
     EXPECT_FALSE(m->Assembled[0]);
 }
 
+// Lengths an import or an edit brought are classified as a calculation
+// classifies them. L1 2, L2 1, L3 1, L4 1: s + l = 3 > p + q = 2, non-Grashof,
+// cos of the toggle = X - Y = 0.75 - 0.5: 75.5 deg. L1 3, L2 1, L3 1, L4 1:
+// s + p + q = 3 <= l = 3 cannot close, and is refused before any position.
+TEST(CalcImportedDrive, ClassifiesTheLinkageAndRefusesOneThatCannotClose) {
+    auto m = test::MakeLinkage(2, 1, 1, 1);
+    m->Grashof_Code = "Y";
+    ImportMotion(*m, 5, 6);
+    Runner run;
+    EXPECT_EQ(Calc_Imported_Drive(*m, run.ui, run.hooks, run.answer), RunResult::Completed);
+    EXPECT_EQ(m->Grashof_Code, "N");
+    EXPECT_EQ(run.hooks.shortText, "Non-Grashof");
+    EXPECT_TRUE(run.hooks.toggleFrameVisible);
+    EXPECT_EQ(run.hooks.toggleCaption, "75.5");
+
+    auto n = test::MakeLinkage(3, 1, 1, 1);
+    ImportMotion(*n, 4, 6);
+    n->Theta[0][0] = 42;
+    Runner refused;
+    EXPECT_EQ(Calc_Imported_Drive(*n, refused.ui, refused.hooks, refused.answer), RunResult::Refused);
+    EXPECT_EQ(refused.hooks.shortText, "No Linkage");
+    ASSERT_EQ(refused.ui.messages.size(), 1u) << "one message, not one a position";
+    EXPECT_EQ(refused.ui.messages[0].text.rfind("Your link lengths are incompatible", 0), 0u);
+    EXPECT_EQ(refused.hooks.stepAnimateNextDisabled, 1);
+    EXPECT_EQ(n->Theta[0][0], 42) << "no position was solved";
+}
+
 TEST(CalcImportedDrive, AbortEndsTheRun) {
     auto m = test::MakeLinkage(2, 1, 1, 1);
     ImportMotion(*m, 5, 12);  // 80 deg, position 8, is beyond the toggle

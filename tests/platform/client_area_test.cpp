@@ -2,10 +2,13 @@
 // twips keep the design proportions, from the top and centred across, and a
 // screen cannot be made smaller than its design size.
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "platform/app_context.h"
@@ -160,6 +163,50 @@ private slots:
         QApplication::setFont(designSized);
         QVERIFY(halved);
         QVERIFY(restored);
+    }
+
+    // Made smaller than its design, a screen's option buttons and check
+    // boxes have indicators as much smaller as their text, so that options
+    // stacked as closely as the design has them stay apart; at the design
+    // size, the desktop's own.
+    void anIndicatorShrinksWithItsText() {
+        const QFont designSized = QApplication::font();
+        QFont desktop = designSized;
+        desktop.setPixelSize(24);
+        QApplication::setFont(desktop);
+        test::ScreenFixture f;
+        auto& s = Shown(f);
+        auto* option = new QRadioButton("One Position", s.Client());
+        auto* check = new QCheckBox("Autocalc On", s.Client());
+        PlaceTwips(option, 0, 0, 3000, 400);
+        PlaceTwips(check, 0, 400, 3000, 400);
+        const auto indicator = [](const QAbstractButton* button, QStyle::SubElement element) {
+            QStyleOptionButton style;
+            style.initFrom(button);
+            return button->style()->subElementRect(element, &style, button).size();
+        };
+        const auto sizes = [&] {
+            return std::pair(indicator(option, QStyle::SE_RadioButtonIndicator),
+                             indicator(check, QStyle::SE_CheckBoxIndicator));
+        };
+        const auto desktopSizes = sizes();
+        const double line = QFontMetricsF(option->font()).height();
+
+        s.SetHeight(s.Height() / 2 + 195);  // half the design's client height
+        const double scale = QFontMetricsF(option->font()).height() / line;
+        const auto shrunk = sizes();
+        s.SetHeight(2 * s.Height() - 390);
+        const auto restored = sizes();
+        QApplication::setFont(designSized);
+
+        QStyleOptionButton plain;
+        plain.initFrom(option);
+        QCOMPARE(desktopSizes.first, QApplication::style()->subElementRect(QStyle::SE_RadioButtonIndicator, &plain).size());
+        QCOMPARE(desktopSizes.second, QApplication::style()->subElementRect(QStyle::SE_CheckBoxIndicator, &plain).size());
+        QVERIFY(scale < 0.75);
+        QVERIFY(qAbs(shrunk.first.height() - desktopSizes.first.height() * scale) <= 1);
+        QVERIFY(qAbs(shrunk.second.height() - desktopSizes.second.height() * scale) <= 1);
+        QCOMPARE(restored, desktopSizes);
     }
 
     // A control that keeps three lines whole has their height, in its font,

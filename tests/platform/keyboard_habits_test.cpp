@@ -1,13 +1,19 @@
 // Enter presses the focused button, Escape the way back or the screen's own
-// Escape action; a control that takes the key itself keeps it.
+// Escape action; a control that takes the key itself keeps it. Tab enters
+// an option group at its checked option; an option chosen with the arrow
+// keys gets its Click once it has the focus.
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "platform/app_context.h"
 #include "platform/control_events.h"
 #include "platform/form.h"
 #include "platform/keyboard_habits.h"
+#include "platform/placed_controls.h"
+#include "platform/twips.h"
 #include "screen_fixture.h"
 
 namespace vantrel {
@@ -33,6 +39,32 @@ public:
     QPushButton *cmd_Run, *cmd_Back, *cmd_Own;
     QLineEdit* txt_Value;
     QStringList clicks;
+};
+// Three options in a frame between two boxes, the last checked as a screen
+// checks one when it loads; the middle one's Click gives the box after the
+// group the focus, as a screen's handler may.
+class OptionScreen : public Form {
+public:
+    static constexpr const char* FormName = "frm_Options";
+    explicit OptionScreen(AppContext& ctx) : Form(ctx, FormName) {
+        txt_Before = Named(new QLineEdit(Client()), "txt_Before");
+        PlaceTwips(txt_Before, 120, 120, 1500, 285);
+        QWidget* frame = Frame(Client(), "fra_Group", "Group", 120, 500, 2000, 1200);
+        for (int k = 0; k < 3; ++k) {
+            opt[k] = Option(frame, Indexed("opt", k), QString("Option %1").arg(k), 150, 280 + k * 300, 1500);
+            On(opt[k]).Click([this, k] {
+                clicks << k;
+                if (k == 1) txt_After->setFocus();
+            });
+        }
+        txt_After = Named(new QLineEdit(Client()), "txt_After");
+        PlaceTwips(txt_After, 120, 1800, 1500, 285);
+        opt[2]->setChecked(true);
+        clicks.clear();
+    }
+    QLineEdit *txt_Before, *txt_After;
+    QRadioButton* opt[3];
+    QList<int> clicks;
 };
 }  // namespace
 
@@ -72,6 +104,40 @@ private slots:
         s->cmd_Back->setEnabled(false);
         QTest::keyClick(s->txt_Value, Qt::Key_Escape);
         QCOMPARE(s->clicks, QStringList({"< &Back"}));
+    }
+
+    void tabEntersAnOptionGroupAtItsCheckedOption() {
+        auto& o = f->ctx.form<OptionScreen>();
+        o.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&o));
+        o.txt_Before->setFocus();
+        QTest::keyClick(o.txt_Before, Qt::Key_Tab);
+        QVERIFY(o.opt[2]->hasFocus());
+        QTest::keyClick(o.opt[2], Qt::Key_Tab);
+        QVERIFY(o.txt_After->hasFocus());
+        QTest::keyClick(o.txt_After, Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(o.opt[2]->hasFocus());
+        // Checked by code elsewhere, the group is entered there.
+        o.opt[0]->setChecked(true);
+        o.txt_Before->setFocus();
+        QTest::keyClick(o.txt_Before, Qt::Key_Tab);
+        QVERIFY(o.opt[0]->hasFocus());
+    }
+
+    // Up from the third option checks the second, whose Click moves the
+    // focus on; Up from there checks the first, which keeps the focus.
+    void anOptionChosenWithTheArrowKeysGetsItsClickOnceItHasTheFocus() {
+        auto& o = f->ctx.form<OptionScreen>();
+        o.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&o));
+        o.opt[2]->setFocus();
+        QTest::keyClick(o.opt[2], Qt::Key_Up);
+        QVERIFY(o.opt[1]->isChecked());
+        QVERIFY(o.txt_After->hasFocus());
+        o.opt[1]->setFocus();
+        QTest::keyClick(o.opt[1], Qt::Key_Up);
+        QVERIFY(o.opt[0]->isChecked() && o.opt[0]->hasFocus());
+        QCOMPARE(o.clicks, QList<int>({1, 0}));
     }
 
     void aScreensOwnEscapeActionComesFirst() {

@@ -35,10 +35,6 @@
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "platform/screen_services.h"
-#include "base/math.h"
-#include "base/number_text.h"
-#include "kinematics/drives.h"
-#include "kinematics/grashof.h"
 #include "model/result_withdrawal.h"
 #include "screens/help_window.h"
 
@@ -469,6 +465,8 @@ void frm_Animate::opt_OpenCross_Click(int) {
 void frm_Animate::txt_Linkout_Commit() {
     if (!Changed || !transfer_) return;
     transfer_->Get_Linkage_Geometry(*this);
+    // The class shown is that of the lengths just typed, before any Recalc.
+    Classify_Linkage(m, ctx.ui, ctx.hooks());
     m.Design_Changed = true;
     m.Is_Cognate = false;
     m.Current_Cognate = 1;

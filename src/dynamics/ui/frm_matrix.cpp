@@ -25,6 +25,10 @@ namespace {
 
 const char* const Unknowns[] = {"F12x", "F12y", "F32x", "F32y", "F43x", "F43y", "F14x", "F14y", "T12"};
 
+// The headings and nine rows of 310 twips, and room below the last row for
+// the frames' border line.
+constexpr int FrameHeight = 3400;
+
 QLabel* Value(QWidget* parent, const QString& name, int x, int y) {
     QLabel* label = Label(parent, name, "", x, y, 840, 255);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -64,7 +68,7 @@ frm_Matrix::frm_Matrix(AppContext& ctx) : Form(ctx, FormName) {
 
 void frm_Matrix::Build_Controls() {
     QWidget* c = Client();
-    auto* a = Frame(c, "fra_A", "A-matrix", 120, 120, 8200, 3300);
+    auto* a = Frame(c, "fra_A", "A-matrix", 120, 120, 8200, FrameHeight);
     for (int k = 1; k <= 9; ++k) {
         const int x = 120 + (k - 1) * 890;
         lbl_Var.add(9 + k, Var_Name(a, Indexed("lbl_Var", 9 + k), Unknowns[k - 1], x, 260));
@@ -72,10 +76,10 @@ void frm_Matrix::Build_Controls() {
             lbl_A[r].add(k, Value(a, QString("lbl_A%1(%2)").arg(r).arg(k), x, 260 + r * 310));
     }
     Label(c, "lbl_Times", "x", 8420, 1700, 200);
-    auto* b = Frame(c, "fra_B", "B", 8700, 120, 1100, 3300);
+    auto* b = Frame(c, "fra_B", "B", 8700, 120, 1100, FrameHeight);
     for (int k = 1; k <= 9; ++k) lbl_Var.add(k, Var_Name(b, Indexed("lbl_Var", k), Unknowns[k - 1], 120, 260 + k * 310));
     Label(c, "lbl_Equals", "=", 9900, 1700, 200);
-    auto* cv = Frame(c, "fra_C", "C-vector", 10200, 120, 1400, 3300);
+    auto* cv = Frame(c, "fra_C", "C-vector", 10200, 120, 1400, FrameHeight);
     for (int k = 1; k <= 9; ++k) lbl_B.add(k, Value(cv, Indexed("lbl_B", k), 240, 260 + k * 310));
 
     Label(c, "lbl_Note", "Note: Data shown are for the first position of linkage calculated.", 120, 3600, 11000);

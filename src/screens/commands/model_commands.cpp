@@ -20,6 +20,8 @@ void Choose_Unit_System(Model& m, Ui& ui, Hooks& hooks, int index) {
         hooks.CheckUnitsMenu(m.Units);
         return;
     }
+    // Converted lengths can fall on the other side of a class boundary.
+    Classify_Linkage(m, ui, hooks);
     hooks.ResultsDiscarded();
     hooks.UpdateStatus(m);
     hooks.ShowInputScreenModeless();

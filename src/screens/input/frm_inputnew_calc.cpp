@@ -8,9 +8,6 @@
 #include <optional>
 
 #include "base/math.h"
-#include "platform/app_context.h"
-#include "platform/qt_text.h"
-#include "platform/qt_ui.h"
 #include "base/number_text.h"
 #include "platform/app_context.h"
 #include "platform/number_box.h"

@@ -12,6 +12,7 @@
 #include "animation/ui/frm_animate.h"
 #include "base/error_report.h"
 #include "base/number_text.h"
+#include "kinematics/grashof.h"
 #include "platform/app_context.h"
 #include "platform/form_timer.h"
 #include "platform/number_box.h"
@@ -50,6 +51,8 @@ void frm_Inputnew::txt_Linkout_Change() {
 
 void frm_Inputnew::txt_Linkout_Commit() {
     if (!Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
+    // The class shown is that of the lengths just typed, before any Calculate.
+    Classify_Linkage(m, ctx.ui, ctx.hooks());
     m.Design_Changed = true;
     // An edited linkage is cognate 1 again.
     m.Is_Cognate = false;

@@ -87,11 +87,13 @@ void frm_Synth3::Build_Middle_Panel() {
         lbl_Units.add(k, Label(fra_Links, Indexed("lbl_Units", k), "", columns.unitX, Row[k < 4 ? k - 1 : 0],
                                columns.unitW));
     }
+    // The inner frame's row stands clear of its border line below.
     auto* ground = Frame(fra_Links, "fra_Link1", "Link 1 Coords", 150, 1130, MiddleW - 300, 500);
     const RowColumns mag{150, 450, 650, 900, 1600, 400}, ang{2400, 450, 2900, 900, 3850, 400};
-    tableRow(ground, mag, 220, "Mag", 0, Unit::None);
-    lbl_Units.add(0, Label(ground, "lbl_Units(0)", "", mag.unitX, 220, mag.unitW));
-    tableRow(ground, ang, 220, "Ang", 6, Unit::Angle);
+    constexpr int groundRow = 190;
+    tableRow(ground, mag, groundRow, "Mag", 0, Unit::None);
+    lbl_Units.add(0, Label(ground, "lbl_Units(0)", "", mag.unitX, groundRow, mag.unitW));
+    tableRow(ground, ang, groundRow, "Ang", 6, Unit::Angle);
 
     Label(c, "lbl_GroundAngle", "Angle of ground link", MiddleX + 1200, 4720, 1650);
     lbl_Theta1 = Value_Label(c, "lbl_Theta1", MiddleX + 2900, 4710, 900, true);

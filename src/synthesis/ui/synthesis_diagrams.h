@@ -6,6 +6,8 @@
 
 #include <span>
 
+class QPainter;
+
 namespace vantrel {
 
 struct DiagramValue {
@@ -35,20 +37,57 @@ constexpr DiagramLeader LeaderOf(const DiagramValue& v) {
     return {fromX, v.labelY + DiagramLabelHeight / 2, v.targetX, v.targetY};
 }
 
+
+// A word the picture writes beside what it draws: the name of a pivot, a
+// joint, a point or a vector, or an axis.
+enum class DiagramInk { Black, Grey, Red, Blue };
+struct DiagramText {
+    const char* text;
+    int x, y;  // the top-left corner of its line
+    DiagramInk ink = DiagramInk::Black;
+};
+
 struct Diagram {
-    const char* resource;
+    void (*draw)(QPainter& painter);  // in twips from the top-left corner, on white
     int width, height;
     std::span<const DiagramValue> values;
+    std::span<const DiagramText> texts;
+};
+
+// The pivots, joints and points of a picture (twips), whose markers no
+// value may cover.
+struct DiagramMark {
+    int x, y, radius;
+};
+inline constexpr int PivotRadius = 55, JointRadius = 40, PointRadius = 45;
+// A pivot's ground, a line hatched by strokes that slant down to the left,
+// reaches this far below its centre, and this far to its left and right.
+inline constexpr int PivotHatchDepth = 190, PivotHatchLeft = 240, PivotHatchRight = 200;
+
+// The two-position picture: the fixed pivots, the crank pins A, the rocker
+// pins B and the precision points P, in positions 1 and 2.
+inline constexpr DiagramMark TwoPositionO2{600, 4200, PivotRadius}, TwoPositionO4{3600, 4200, PivotRadius};
+inline constexpr DiagramMark TwoPositionA[] = {{1150, 3450, JointRadius}, {250, 3350, JointRadius}};
+inline constexpr DiagramMark TwoPositionB[] = {{3150, 2950, JointRadius}, {3850, 3050, JointRadius}};
+inline constexpr DiagramMark TwoPositionP[] = {{2150, 1650, PointRadius}, {950, 1250, PointRadius}};
+
+// The pivots' names stand beside their hatching towards each other: the
+// values of the rotations beside the pivots take the outer sides.
+inline constexpr DiagramText TwoPositionTexts[] = {
+    {"X", 3420, 1540, DiagramInk::Grey}, {"jY", 2190, 350, DiagramInk::Grey}, {"G1", 2050, 4000, DiagramInk::Grey},
+    {"V1", 2100, 3260},  {"W2", 180, 3740}, {"Z2", 640, 2300}, {"U2", 3820, 3520}, {"S2", 3350, 2480},
+    {"O2", 830, 4300},   {"O4", 3120, 4300}, {"A1", 1230, 3500}, {"A2", 50, 3150},  {"B1", 3230, 3010},
+    {"B2", 3930, 3100},  {"P1", 2000, 1720}, {"P2", 720, 1150},
 };
 
 inline constexpr DiagramValue TwoPositionValues[] = {
     {"P21mag", "P21", 1240, 1080, 1550, 1060},
     {"Delta", "δ2", 2230, 1160, 2480, 1160},
-    {"Alpha2", "α2", 560, 760, 830, 760},
+    {"Alpha2", "α2", 560, 760, 830, 630},
     {"Theta", "θ", 1180, 4250, 1380, 4250},
     {"Beta2", "β2", 160, 4330, 410, 4560},
     {"Phi", "φ", 1460, 3020, 1660, 2900},
-    {"Sigma", "σ", 3900, 4000, 3770, 4250},
+    {"Sigma", "σ", 3900, 4000, 3830, 4250},
     {"Gamma2", "γ2", 3250, 3800, 2580, 3800},
     {"Xi", "ψ", 3450, 2650, 3700, 2650},
     {"Wmag", "W1", 980, 3760, 1230, 3760},
@@ -57,15 +96,8 @@ inline constexpr DiagramValue TwoPositionValues[] = {
     {"Smag", "S1", 2760, 2140, 3020, 2140},
 };
 
-// The left dyad's values down the left edge, the right dyad's down the
-// right edge, each symbol led to its quantity and clear of its value.
-// The joints and points of the three-position picture (twips), whose
-// markers no value may cover: the fixed pivots, the crank pins A, the
+// The three-position picture: the fixed pivots, the crank pins A, the
 // rocker pins B and the precision points P, each in positions 1 to 3.
-struct DiagramMark {
-    int x, y, radius;
-};
-inline constexpr int PivotRadius = 55, JointRadius = 40, PointRadius = 45;
 inline constexpr DiagramMark ThreePositionO2{1400, 2400, PivotRadius}, ThreePositionO4{4000, 2400, PivotRadius};
 inline constexpr DiagramMark ThreePositionA[] = {{1744, 1909, JointRadius}, {1296, 1809, JointRadius},
                                                  {1079, 1941, JointRadius}};
@@ -73,9 +105,20 @@ inline constexpr DiagramMark ThreePositionB[] = {{3692, 1554, JointRadius}, {357
                                                  {3446, 1691, JointRadius}};
 inline constexpr DiagramMark ThreePositionP[] = {{2900, 1000, PointRadius}, {2300, 750, PointRadius},
                                                  {1650, 650, PointRadius}};
-// A pivot's ground hatching reaches this far below and beside its centre.
-inline constexpr int PivotHatchDepth = 190, PivotHatchHalfWidth = 260;
 
+inline constexpr DiagramText ThreePositionTexts[] = {
+    {"X", 3520, 890, DiagramInk::Grey},  {"jY", 2940, 50, DiagramInk::Grey},   {"G1", 2600, 2200, DiagramInk::Grey},
+    {"V1", 2650, 1760},                  {"P21", 2480, 900, DiagramInk::Red},  {"P31", 2050, 530, DiagramInk::Red},
+    {"δ2", 3150, 700, DiagramInk::Blue}, {"δ3", 3000, 430, DiagramInk::Blue}, {"W2", 1370, 1820},
+    {"W3", 900, 2250},                   {"Z2", 1640, 1230},                   {"Z3", 1150, 1300},
+    {"U2", 3560, 1950},                  {"U3", 3380, 2100},                   {"S2", 2950, 1230},
+    {"S3", 2380, 1250},                  {"O2", 1650, 2440},                   {"O4", 3480, 2440},
+    {"A1", 1800, 1930},                  {"B1", 3740, 1560},                   {"P1", 2950, 1030},
+    {"P2", 2250, 790},                   {"P3", 1500, 690},
+};
+
+// The left dyad's values down the left edge, the right dyad's down the
+// right edge, each symbol led to its quantity and clear of its value.
 inline constexpr DiagramValue ThreePositionValues[] = {
     {"Alpha3", "α3", 60, 60, 340, 60, 1544, 423},
     {"Alpha2", "α2", 60, 330, 340, 330, 2235, 509},
@@ -93,7 +136,11 @@ inline constexpr DiagramValue ThreePositionValues[] = {
     {"Sigma", "σ", 4250, 2360, 4540, 2360, 4172, 2154},
 };
 
-inline constexpr Diagram TwoPositionDiagram{":/diagrams/two_position.png", 4490, 4800, TwoPositionValues};
-inline constexpr Diagram ThreePositionDiagram{":/diagrams/three_position.png", 5190, 2750, ThreePositionValues};
+void DrawTwoPositionDiagram(QPainter& painter);
+void DrawThreePositionDiagram(QPainter& painter);
+
+inline constexpr Diagram TwoPositionDiagram{DrawTwoPositionDiagram, 4490, 4800, TwoPositionValues, TwoPositionTexts};
+inline constexpr Diagram ThreePositionDiagram{DrawThreePositionDiagram, 5190, 2750, ThreePositionValues,
+                                              ThreePositionTexts};
 
 }  // namespace vantrel

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
 #include <optional>
@@ -25,9 +24,7 @@
 #include "platform/screen_services.h"
 #include "platform/twips.h"
 #include "screens/help_window.h"
-
-// The diagrams are compiled into the synthesis screens' library.
-static void LoadDiagrams() { Q_INIT_RESOURCE(synthesis_diagrams); }
+#include "synthesis/ui/diagram_picture.h"
 
 namespace vantrel {
 
@@ -208,10 +205,8 @@ void SynthesisScreen::Show_Length_Units() {
 
 void SynthesisScreen::Build_Diagram(const Diagram& diagram, int x, int y, std::initializer_list<const char*> indexed,
                                     std::initializer_list<const char*> computed) {
-    LoadDiagrams();
-    Image1 = Label(Client(), "Image1", "", x, y, diagram.width, diagram.height);
-    Image1->setPixmap(QPixmap(diagram.resource));
-    Image1->setScaledContents(true);
+    Image1 = Named(new DiagramPicture(diagram, Client()), "Image1");
+    PlaceTwips(Image1, x, y, diagram.width, diagram.height);
     const auto listed = [](std::initializer_list<const char*> keys, const char* key) {
         return std::any_of(keys.begin(), keys.end(), [key](const char* k) { return std::string(k) == key; });
     };

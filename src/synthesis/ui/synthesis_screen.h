@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace vantrel {
 
+class DiagramPicture;
+
 class SynthesisScreen : public Form {
     Q_OBJECT
 
@@ -105,7 +107,7 @@ protected:
 
     // The fixed picture at its place with a label beside each symbol, named
     // lbl_<key> (lbl_<key>(0) for the keys in `indexed`); computed values cyan.
-    QLabel* Image1 = nullptr;
+    DiagramPicture* Image1 = nullptr;
     void Build_Diagram(const Diagram& diagram, int x, int y, std::initializer_list<const char*> indexed,
                        std::initializer_list<const char*> computed);
     QLabel* Diagram_Label(const char* key) const;

@@ -8,6 +8,7 @@
 #include "case_name.h"
 #include "command_fixture.h"
 #include "model/examples.h"
+#include "model/linkage.h"
 #include "model/units.h"
 #include "screens/commands/model_commands.h"
 #include "synthesis/cognates.h"
@@ -39,6 +40,18 @@ TEST_F(ModelCommandTest, ACognateLoadedAfterAUnitChangeIsInTheNewUnits) {
     Choose_Cognate(m, ui, hooks, 1);
     EXPECT_NEAR(m.L1, 2.667, 1e-5);
     EXPECT_NEAR(m.L2, 1.115, 1e-5);
+}
+
+// L1 5, L2 2, L3 3, L4 4 in: s + l = p + q = 7, a special case. In feet
+// the single-precision sums part: 2/12 + 5/12 = 0.58333331 against 3/12 +
+// 4/12 = 0.58333337, as a calculation in feet would find: Grashof.
+TEST_F(ModelCommandTest, ConvertedLengthsAreClassifiedAgain) {
+    m.L1 = 5, m.L2 = 2, m.L3 = 3, m.L4 = 4;
+    m.O4x = 5, m.O4y = 0;
+    LoadLinkArray(m);
+    m.Grashof_Code = "SC";
+    Choose_Unit_System(m, ui, hooks, UnitSystem::FtLbS);
+    EXPECT_EQ(m.Grashof_Code, "Y");
 }
 
 TEST_F(ModelCommandTest, TheCurrentUnitSystemChangesNothing) {

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "../four_bar_pose.h"
 #include "../solve_position.h"
@@ -591,7 +593,7 @@ private slots:
 
         // Each symbol as the picture writes it, in the picture's font, in
         // screen pixels; no value label may reach into it.
-        const QLabel* picture = s.findChild<QLabel*>("Image1");
+        const QWidget* picture = s.findChild<QWidget*>("Image1");
         const double scale = picture->width() / double(ThreePositionDiagram.width);
         QFont font("DejaVu Sans");
         font.setPixelSize(150);
@@ -616,7 +618,7 @@ private slots:
     // included, and no value covers a pivot, a joint or a precision point.
     void theThreePositionLeadersAndValuesKeepClear() {
         auto& s = open<frm_Synth3>();
-        const QLabel* picture = s.findChild<QLabel*>("Image1");
+        const QWidget* picture = s.findChild<QWidget*>("Image1");
         const double scale = picture->width() / double(ThreePositionDiagram.width);
         const auto onScreen = [&](const QRectF& twips) {
             return QRectF(picture->x() + twips.x() * scale, picture->y() + twips.y() * scale, twips.width() * scale,
@@ -667,8 +669,8 @@ private slots:
         for (const auto& [name, pivot] : {std::pair{"O2", ThreePositionO2}, std::pair{"O4", ThreePositionO4}}) {
             mark(name, pivot);
             marks.emplace_back(QString(name) + " ground",
-                               onScreen(QRectF(pivot.x - PivotHatchHalfWidth, pivot.y, 2 * PivotHatchHalfWidth,
-                                               PivotHatchDepth + 6)));
+                               onScreen(QRectF(pivot.x - PivotHatchLeft - 6, pivot.y,
+                                               PivotHatchLeft + PivotHatchRight + 12, PivotHatchDepth + 6)));
         }
         for (int j = 0; j < 3; ++j) {
             mark(QString("A%1").arg(j + 1), ThreePositionA[j]);
@@ -678,6 +680,69 @@ private slots:
         for (const auto& [valueName, value] : values)
             for (const auto& [markName, box] : marks)
                 QVERIFY2(!value.intersects(box), qPrintable(valueName + " covers " + markName));
+    }
+
+    // On each synthesis diagram every value stays clear of every word the
+    // picture writes (names, axes and the values' symbols), of its pivots
+    // with their ground hatching, and of its joints and points.
+    void everyDiagramValueKeepsClear_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("two positions, assumed angles") << "frm_Synth2A";
+        QTest::newRow("two positions, assumed vectors") << "frm_Synth2B";
+        QTest::newRow("three positions") << "frm_Synth3";
+    }
+    void everyDiagramValueKeepsClear() {
+        QFETCH(QString, screen);
+        const bool three = screen == "frm_Synth3";
+        const Diagram& diagram = three ? ThreePositionDiagram : TwoPositionDiagram;
+        std::vector<DiagramMark> pivots{three ? ThreePositionO2 : TwoPositionO2, three ? ThreePositionO4 : TwoPositionO4};
+        std::vector<DiagramMark> marks;
+        const auto add = [&marks](std::span<const DiagramMark> some) { marks.insert(marks.end(), some.begin(), some.end()); };
+        if (three) add(ThreePositionA), add(ThreePositionB), add(ThreePositionP);
+        else add(TwoPositionA), add(TwoPositionB), add(TwoPositionP);
+        Form& s = f->ctx.forms.get(FromQt(screen));
+        Show_Centred(f->ctx, s, ShowMode::Modeless);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+
+        const QWidget* picture = s.findChild<QWidget*>("Image1");
+        QVERIFY(picture);
+        const double scale = picture->width() / double(diagram.width);
+        const auto onScreen = [&](const QRectF& twips) {
+            return QRectF(picture->x() + twips.x() * scale, picture->y() + twips.y() * scale, twips.width() * scale,
+                          twips.height() * scale);
+        };
+        // Each word in the picture's font, written from the top of its line.
+        QFont font("DejaVu Sans");
+        font.setPixelSize(150);
+        const QFontMetricsF metrics(font);
+        std::vector<std::pair<QString, QRectF>> shapes;
+        const auto word = [&](const char* text, int x, int y) {
+            const QString shown = QString::fromUtf8(text);
+            shapes.emplace_back(shown, onScreen(metrics.boundingRect(shown).translated(x, y + metrics.ascent())));
+        };
+        for (const DiagramText& t : diagram.texts) word(t.text, t.x, t.y);
+        for (const DiagramValue& v : diagram.values) word(v.symbol, v.symbolX, v.symbolY);
+        // A pivot with its ground; a marker with the half width of its outline.
+        for (const DiagramMark& p : pivots) {
+            marks.push_back(p);
+            shapes.emplace_back("a pivot's ground", onScreen(QRectF(p.x - PivotHatchLeft - 6, p.y,
+                                                                    PivotHatchLeft + PivotHatchRight + 12,
+                                                                    PivotHatchDepth + 6)));
+        }
+        for (const DiagramMark& m : marks) {
+            const double r = m.radius + 6;
+            shapes.emplace_back("a marker", onScreen(QRectF(m.x - r, m.y - r, 2 * r, 2 * r)));
+        }
+        QStringList covered;
+        for (const DiagramValue& v : diagram.values) {
+            const QString key = QString("lbl_") + v.key;
+            const QLabel* value = s.findChild<QLabel*>(key + "(0)");
+            if (!value) value = s.findChild<QLabel*>(key);
+            QVERIFY2(value, qPrintable(key));
+            for (const auto& [name, shape] : shapes)
+                if (QRectF(value->geometry()).intersects(shape)) covered << key + " covers " + name;
+        }
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(", ")));
     }
 
     // Print and Copy once a linkage is assembled; Help shows the synthesis

@@ -1,35 +1,34 @@
-// Draws the synthesis screens' fixed pictures: the linkage in its precision
-// positions with its vectors, angles and axes, and the symbols beside which
-// the screens show their values. Run it after changing a picture:
-//   cmake --build build --target draw_synthesis_diagrams
-//   QT_QPA_PLATFORM=offscreen build/src/synthesis/ui/draw_synthesis_diagrams src/synthesis/ui/diagrams
+// Draws the synthesis screens' fixed pictures in twips: the linkage in its
+// precision positions with its vectors, angles and axes, and the symbols
+// beside which the screens show their values.
 #include <QFont>
-#include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
 #include <QString>
 #include <cmath>
-#include <cstdio>
-#include <vector>
 
 #include "synthesis/ui/synthesis_diagrams.h"
 
 namespace vantrel {
 namespace {
 
-constexpr double PixelsPerTwip = 0.125;
+QColor Ink(DiagramInk ink) {
+    switch (ink) {
+    case DiagramInk::Grey: return Qt::darkGray;
+    case DiagramInk::Red: return QColor(160, 0, 0);
+    case DiagramInk::Blue: return QColor(0, 0, 160);
+    case DiagramInk::Black: break;
+    }
+    return Qt::black;
+}
+
+QPointF At(const DiagramMark& mark) { return QPointF(mark.x, mark.y); }
 
 class Picture {
 public:
-    Picture(const Diagram& diagram)
-        : image_(int(diagram.width * PixelsPerTwip), int(diagram.height * PixelsPerTwip), QImage::Format_RGB32),
-          diagram_(diagram) {
-        image_.fill(Qt::white);
-        p_.begin(&image_);
+    Picture(QPainter& painter, const Diagram& diagram) : p_(painter), diagram_(diagram) {
         p_.setRenderHint(QPainter::Antialiasing);
-        p_.scale(PixelsPerTwip, PixelsPerTwip);
         QFont font("DejaVu Sans");
         font.setPixelSize(150);
         p_.setFont(font);
@@ -54,9 +53,10 @@ public:
         p_.setPen(QPen(Qt::black, 12));
         p_.setBrush(Qt::white);
         p_.drawEllipse(o, PivotRadius, PivotRadius);
-        for (int k = -3; k <= 3; ++k)
-            p_.drawLine(o + QPointF(k * 60, 110), o + QPointF(k * 60 - 60, PivotHatchDepth));
-        p_.drawLine(o + QPointF(-200, 110), o + QPointF(200, 110));
+        constexpr int step = 60;
+        for (int x = step - PivotHatchLeft; x < PivotHatchRight; x += step)
+            p_.drawLine(o + QPointF(x, 110), o + QPointF(x - step, PivotHatchDepth));
+        p_.drawLine(o + QPointF(-PivotHatchRight, 110), o + QPointF(PivotHatchRight, 110));
     }
     void Joint(QPointF o) {
         p_.setPen(QPen(Qt::black, 12));
@@ -89,6 +89,10 @@ public:
         p_.setPen(color);
         p_.drawText(QRectF(x, y, 700, 220), Qt::AlignLeft | Qt::AlignTop, text);
     }
+    // The names and axes, over the lines they stand beside.
+    void Texts() {
+        for (const DiagramText& t : diagram_.texts) Text(QString::fromUtf8(t.text), t.x, t.y, Ink(t.ink));
+    }
     // The symbols of the values the screen shows on the picture.
     void ValueSymbols() {
         for (const DiagramValue& v : diagram_.values) {
@@ -98,31 +102,25 @@ public:
             Line(QPointF(leader.fromX, leader.fromY), QPointF(leader.toX, leader.toY), Qt::DotLine, QColor(0, 0, 160));
         }
     }
-    bool Save(const QString& folder, const char* name) {
-        p_.end();
-        return image_.save(folder + "/" + name, "PNG");
-    }
 
 private:
-    QImage image_;
+    QPainter& p_;
     const Diagram& diagram_;
-    QPainter p_;
 };
 
-bool DrawTwoPosition(const QString& folder) {
-    Picture d(TwoPositionDiagram);
-    const QPointF O2(600, 4200), O4(3600, 4200), A1(1150, 3450), A2(250, 3350), B1(3150, 2950), B2(3850, 3050),
-        P1(2150, 1650), P2(950, 1250);
+}  // namespace
+
+void DrawTwoPositionDiagram(QPainter& painter) {
+    Picture d(painter, TwoPositionDiagram);
+    const QPointF O2 = At(TwoPositionO2), O4 = At(TwoPositionO4), A1 = At(TwoPositionA[0]), A2 = At(TwoPositionA[1]),
+                  B1 = At(TwoPositionB[0]), B2 = At(TwoPositionB[1]), P1 = At(TwoPositionP[0]),
+                  P2 = At(TwoPositionP[1]);
     d.Line(P1, P1 + QPointF(1250, 0), Qt::DashLine, Qt::darkGray);
     d.Line(P1, P1 - QPointF(0, 1150), Qt::DashLine, Qt::darkGray);
-    d.Text("X", P1.x() + 1270, P1.y() - 110, Qt::darkGray);
-    d.Text("jY", P1.x() + 40, P1.y() - 1300, Qt::darkGray);
     d.Line(O2, O2 + QPointF(800, 0), Qt::DotLine, Qt::darkGray);
     d.Line(O4, O4 + QPointF(600, 0), Qt::DotLine, Qt::darkGray);
     d.Vector(O2, O4, Qt::darkGray);
-    d.Text("G1", 2050, 4000, Qt::darkGray);
     d.Line(A1, B1, Qt::DashLine);
-    d.Text("V1", 2100, 3260);
     d.Vector(O2, A1);
     d.Vector(O2, A2);
     d.Vector(A1, P1);
@@ -132,10 +130,6 @@ bool DrawTwoPosition(const QString& folder) {
     d.Vector(B1, P1);
     d.Vector(B2, P2);
     d.Vector(P1, P2, QColor(160, 0, 0));
-    d.Text("W2", 180, 3740);
-    d.Text("Z2", 640, 2300);
-    d.Text("U2", 3820, 3520);
-    d.Text("S2", 3350, 2480);
     d.Arc(O2, 420, 0, 53.7);
     d.Arc(O2, 300, 53.7, 125);
     d.Arc(A1, 300, 0, 63);
@@ -147,39 +141,26 @@ bool DrawTwoPosition(const QString& folder) {
     for (QPointF o : {O2, O4}) d.Pivot(o);
     for (QPointF j : {A1, A2, B1, B2}) d.Joint(j);
     for (QPointF p : {P1, P2}) d.Point(p);
-    d.Text("O2", 400, 4420);
-    d.Text("O4", 3850, 4300);
-    d.Text("A1", 1230, 3500);
-    d.Text("A2", 50, 3150);
-    d.Text("B1", 3230, 3010);
-    d.Text("B2", 3930, 3100);
-    d.Text("P1", 2000, 1720);
-    d.Text("P2", 720, 1150);
+    d.Texts();
     d.ValueSymbols();
-    return d.Save(folder, "two_position.png");
 }
 
-bool DrawThreePosition(const QString& folder) {
-    Picture d(ThreePositionDiagram);
-    const auto at = [](const DiagramMark& mark) { return QPointF(mark.x, mark.y); };
-    const QPointF O2 = at(ThreePositionO2), O4 = at(ThreePositionO4);
+void DrawThreePositionDiagram(QPainter& painter) {
+    Picture d(painter, ThreePositionDiagram);
+    const QPointF O2 = At(ThreePositionO2), O4 = At(ThreePositionO4);
     QPointF A[3], B[3], P[3];
     for (int j = 0; j < 3; ++j) {
-        A[j] = at(ThreePositionA[j]);
-        B[j] = at(ThreePositionB[j]);
-        P[j] = at(ThreePositionP[j]);
+        A[j] = At(ThreePositionA[j]);
+        B[j] = At(ThreePositionB[j]);
+        P[j] = At(ThreePositionP[j]);
     }
     const QPointF P1 = P[0], P2 = P[1], P3 = P[2];
     d.Line(P1, P1 + QPointF(600, 0), Qt::DashLine, Qt::darkGray);
     d.Line(P1, P1 - QPointF(0, 850), Qt::DashLine, Qt::darkGray);
-    d.Text("X", P1.x() + 620, P1.y() - 110, Qt::darkGray);
-    d.Text("jY", P1.x() + 40, P1.y() - 950, Qt::darkGray);
     d.Line(O2, O2 + QPointF(500, 0), Qt::DotLine, Qt::darkGray);
     d.Line(O4, O4 + QPointF(250, 0), Qt::DotLine, Qt::darkGray);
     d.Vector(O2, O4, Qt::darkGray);
-    d.Text("G1", 2600, 2200, Qt::darkGray);
     d.Line(A[0], B[0], Qt::DashLine);
-    d.Text("V1", 2650, 1760);
     for (int j = 0; j < 3; ++j) {
         d.Vector(O2, A[j]);
         d.Vector(A[j], P[j]);
@@ -188,20 +169,8 @@ bool DrawThreePosition(const QString& folder) {
     }
     d.Vector(P1, P2, QColor(160, 0, 0));
     d.Vector(P1, P3, QColor(160, 0, 0));
-    d.Text("P21", 2480, 900, QColor(160, 0, 0));
-    d.Text("P31", 2050, 530, QColor(160, 0, 0));
-    d.Text("δ2", 3150, 700, QColor(0, 0, 160));
-    d.Text("δ3", 3000, 430, QColor(0, 0, 160));
     d.Arc(P1, 250, 0, 157);
     d.Arc(P1, 400, 0, 164);
-    d.Text("W2", 1370, 1820);
-    d.Text("W3", 900, 2250);
-    d.Text("Z2", 1640, 1230);
-    d.Text("Z3", 1150, 1300);
-    d.Text("U2", 3560, 1950);
-    d.Text("U3", 3380, 2100);
-    d.Text("S2", 2950, 1230);
-    d.Text("S3", 2380, 1250);
     d.Arc(O2, 380, 0, 55);
     d.Arc(O2, 270, 55, 100);
     d.Arc(O2, 170, 55, 125);
@@ -218,26 +187,8 @@ bool DrawThreePosition(const QString& folder) {
         d.Joint(B[j]);
         d.Point(P[j]);
     }
-    d.Text("O2", 1650, 2440);
-    d.Text("O4", 3480, 2440);
-    d.Text("A1", 1800, 1930);
-    d.Text("B1", 3740, 1560);
-    d.Text("P1", 2950, 1030);
-    d.Text("P2", 2250, 790);
-    d.Text("P3", 1500, 690);
+    d.Texts();
     d.ValueSymbols();
-    return d.Save(folder, "three_position.png");
 }
 
-}  // namespace
 }  // namespace vantrel
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_synthesis_diagrams <folder>\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    return vantrel::DrawTwoPosition(folder) && vantrel::DrawThreePosition(folder) ? 0 : 1;
-}
