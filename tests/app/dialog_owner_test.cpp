@@ -17,6 +17,7 @@
 
 #include "app/program.h"
 #include "dynamics/ui/frm_massprop.h"
+#include "synthesis/ui/frm_synth3.h"
 #include "model/initialize.h"
 #include "output/ui/frm_printselect.h"
 #include "platform/combo_box.h"
@@ -276,6 +277,27 @@ private slots:
         home->mnu_FilePath->trigger();
         QVERIFY2(box.text.startsWith("Path for saved files is"), qPrintable(box.text));
         QCOMPARE(box.under, QString(frm_HomeScreen::FormName));
+        checkCentred(box.place);
+    }
+
+    // The three-position example with its fixed pivots, calculated: the
+    // summary of the linkage found comes over the synthesis screen.
+    void theSynthesisSummaryComesOverItsScreen() {
+        startAtHome();
+        m().P1x = m().P1y = 0;
+        m().P21x = -0.575f, m().P21y = 0.803f, m().P31x = -1.928f, m().P31y = 0.553f;
+        m().Synth_Alpha2 = -8.686f, m().Synth_Alpha3 = -10.961f;
+        m().Synth_O2x = -2.264f, m().Synth_O2y = -5.279f, m().Synth_O4x = 7.111f, m().Synth_O4y = -5.279f;
+        auto& synthesis = ctx().form<frm_Synth3>();
+        BoxSeen box;
+        test::Later([&] {
+            QVERIFY(QTest::qWaitForWindowActive(&synthesis));
+            NoteTheNextBox(*looks, box, frm_Synth3::FormName, [&] { test::Click(synthesis.cmd_Cancel); });
+            test::Click(synthesis.cmd_Calc);
+        });
+        home->mnu_Spec->trigger();
+        QVERIFY2(box.text.startsWith(" The resulting link lengths and coupler point location are:"), qPrintable(box.text));
+        QCOMPARE(box.under, QString(frm_Synth3::FormName));
         checkCentred(box.place);
     }
 
