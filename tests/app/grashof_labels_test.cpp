@@ -1,10 +1,10 @@
 // The Grashof class and toggle frame of the input and animation screens, and
 // the input screen's Time Steps option, describe the lengths shown, whatever
-// put them there: a synthesis, a cognate, an example, or the user's own
-// lengths and Calculate or Recalc. Each class is worked out by hand from the
-// lengths, s + l against p + q; the toggle angle from cos = X - Y,
-// X = (L1^2 + L2^2 - L3^2 - L4^2) / (2 L1 L2) and Y = L3 L4 / (L1 L2),
-// where X + Y lies beyond 1.
+// put them there: a synthesis, a cognate, an example, an import, a drag of a
+// joint, or the user's own lengths and Calculate or Recalc. Each class is
+// worked out by hand from the lengths, s + l against p + q; the toggle
+// angle from cos = X - Y, X = (L1^2 + L2^2 - L3^2 - L4^2) / (2 L1 L2) and
+// Y = L3 L4 / (L1 L2), where X + Y lies beyond 1.
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +16,8 @@
 #include <functional>
 
 #include "animation/ui/frm_animate.h"
+#include "platform/form_timer.h"
+#include "platform/picture_area.h"
 #include "files/model_file.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
@@ -334,6 +336,38 @@ private slots:
             test::Click(input().cmd_Animate);
         });
         home->cmd_Input_Click();
+    }
+
+    // A Shift-Click-Drag of the ground pivot on the animation screen sets new
+    // lengths and shows their class: Roberts' O4 dragged from (2, 0) to
+    // (0.8, 0) gives L1 0.8, s + l = 1.8 < p + q = 2 with the ground
+    // shortest, a Grashof double-crank that never toggles.
+    void aDraggedLinkageShowsItsOwnClass() {
+        test::Later([this] {
+            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            f->ui.messages.clear();
+            typeRobertsAndItsRange();
+            test::Click(input().cmd_Calc);
+            test::Later([this] {
+                frm_Animate& animate = f->ctx.form<frm_Animate>();
+                QVERIFY(QTest::qWaitForWindowActive(&animate));
+                QVERIFY(QTest::qWaitFor([&] { return !animate.Timer1->isActive(); }, 2000));
+                verifyAnimationShows(roberts);
+                test::Click(animate.opt_Shift_Drag[3]);
+                const DrawPoint d = animate.Drawing().To_Drawing(0.8f, 0);
+                const QPoint at = animate.Picture1->ToPixel(d.x, animate.Drawing().Picture_Y(d.y)).toPoint();
+                QTest::mousePress(animate.Picture1, Qt::LeftButton, Qt::ShiftModifier, at);
+                QTest::mouseEvent(QTest::MouseMove, animate.Picture1, Qt::NoButton, Qt::ShiftModifier, at);
+                QTest::mouseRelease(animate.Picture1, Qt::LeftButton, Qt::ShiftModifier, at);
+                QVERIFY2(std::abs(f->m.L1 - 0.8f) < 0.02f, qPrintable(QString::number(f->m.L1)));
+                verifyAnimationShows({"Grashof", ""});
+                QVERIFY(f->ui.messages.empty());
+                test::Click(animate.cmd_Done);
+            });
+            test::Click(input().cmd_Animate);
+        });
+        home->cmd_Input_Click();
+        verifyShows({"Grashof", ""});
     }
 };
 
