@@ -104,6 +104,25 @@ class GrashofLabelsTest : public QObject {
 
     static double shown(const QLineEdit* box) { return box->text().toDouble(); }
 
+    // Roberts' lengths and range calculated on the input screen, then its
+    // Animate: `act` runs on the animation screen, and Next leaves it.
+    void onAnimationAfterRoberts(std::function<void(frm_Animate&)> act) {
+        test::Later([this, act] {
+            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            f->ui.messages.clear();
+            typeRobertsAndItsRange();
+            test::Click(input().cmd_Calc);
+            test::Later([this, act] {
+                frm_Animate& animate = f->ctx.form<frm_Animate>();
+                QVERIFY(QTest::qWaitForWindowActive(&animate));
+                act(animate);
+                test::Click(animate.cmd_Done);
+            });
+            test::Click(input().cmd_Animate);
+        });
+        home->cmd_Input_Click();
+    }
+
     // The four-bar S-V-A export of the file tests, its lengths (items 21 to
     // 24: L2, L3, L4, L1) made Roberts': 1, 1, 1 and 2 mm.
     static bool writeRobertsSva(const QString& path) {
@@ -313,29 +332,18 @@ private slots:
     // The animation screen's Recalc classifies the lengths typed there: its
     // toggle frame goes for Hoekens' lengths and comes back for Roberts'.
     void theAnimationScreenFollowsItsRecalculation() {
-        test::Later([this] {
-            QVERIFY(QTest::qWaitForWindowActive(&input()));
-            f->ui.messages.clear();
-            typeRobertsAndItsRange();
-            test::Click(input().cmd_Calc);
-            test::Later([this] {
-                frm_Animate& animate = f->ctx.form<frm_Animate>();
-                QVERIFY(QTest::qWaitForWindowActive(&animate));
-                verifyAnimationShows(roberts);
-                const std::tuple<const char*, const char*, const ClassShown&> steps[] = {
-                    {"2.5", "2.5", hoekens}, {"1", "1", roberts}};
-                for (const auto& [L3, L4, expected] : steps) {
-                    typeLinks(animate.txt_Linkout, "2", "1", L3, L4);
-                    test::Click(animate.cmd_Recalc);
-                    QVERIFY(f->m.Calc_Done);
-                    verifyAnimationShows(expected);
-                }
-                QVERIFY(f->ui.messages.empty());
-                test::Click(animate.cmd_Done);
-            });
-            test::Click(input().cmd_Animate);
+        onAnimationAfterRoberts([this](frm_Animate& animate) {
+            verifyAnimationShows(roberts);
+            const std::tuple<const char*, const char*, const ClassShown&> steps[] = {
+                {"2.5", "2.5", hoekens}, {"1", "1", roberts}};
+            for (const auto& [L3, L4, expected] : steps) {
+                typeLinks(animate.txt_Linkout, "2", "1", L3, L4);
+                test::Click(animate.cmd_Recalc);
+                QVERIFY(f->m.Calc_Done);
+                verifyAnimationShows(expected);
+            }
+            QVERIFY(f->ui.messages.empty());
         });
-        home->cmd_Input_Click();
     }
 
     // A Shift-Click-Drag of the ground pivot on the animation screen sets new
@@ -343,30 +351,19 @@ private slots:
     // (0.8, 0) gives L1 0.8, s + l = 1.8 < p + q = 2 with the ground
     // shortest, a Grashof double-crank that never toggles.
     void aDraggedLinkageShowsItsOwnClass() {
-        test::Later([this] {
-            QVERIFY(QTest::qWaitForWindowActive(&input()));
-            f->ui.messages.clear();
-            typeRobertsAndItsRange();
-            test::Click(input().cmd_Calc);
-            test::Later([this] {
-                frm_Animate& animate = f->ctx.form<frm_Animate>();
-                QVERIFY(QTest::qWaitForWindowActive(&animate));
-                QVERIFY(QTest::qWaitFor([&] { return !animate.Timer1->isActive(); }, 2000));
-                verifyAnimationShows(roberts);
-                test::Click(animate.opt_Shift_Drag[3]);
-                const DrawPoint d = animate.Drawing().To_Drawing(0.8f, 0);
-                const QPoint at = animate.Picture1->ToPixel(d.x, animate.Drawing().Picture_Y(d.y)).toPoint();
-                QTest::mousePress(animate.Picture1, Qt::LeftButton, Qt::ShiftModifier, at);
-                QTest::mouseEvent(QTest::MouseMove, animate.Picture1, Qt::NoButton, Qt::ShiftModifier, at);
-                QTest::mouseRelease(animate.Picture1, Qt::LeftButton, Qt::ShiftModifier, at);
-                QVERIFY2(std::abs(f->m.L1 - 0.8f) < 0.02f, qPrintable(QString::number(f->m.L1)));
-                verifyAnimationShows({"Grashof", ""});
-                QVERIFY(f->ui.messages.empty());
-                test::Click(animate.cmd_Done);
-            });
-            test::Click(input().cmd_Animate);
+        onAnimationAfterRoberts([this](frm_Animate& animate) {
+            QVERIFY(QTest::qWaitFor([&] { return !animate.Timer1->isActive(); }, 2000));
+            verifyAnimationShows(roberts);
+            test::Click(animate.opt_Shift_Drag[3]);
+            const DrawPoint d = animate.Drawing().To_Drawing(0.8f, 0);
+            const QPoint at = animate.Picture1->ToPixel(d.x, animate.Drawing().Picture_Y(d.y)).toPoint();
+            QTest::mousePress(animate.Picture1, Qt::LeftButton, Qt::ShiftModifier, at);
+            QTest::mouseEvent(QTest::MouseMove, animate.Picture1, Qt::NoButton, Qt::ShiftModifier, at);
+            QTest::mouseRelease(animate.Picture1, Qt::LeftButton, Qt::ShiftModifier, at);
+            QVERIFY2(std::abs(f->m.L1 - 0.8f) < 0.02f, qPrintable(QString::number(f->m.L1)));
+            verifyAnimationShows({"Grashof", ""});
+            QVERIFY(f->ui.messages.empty());
         });
-        home->cmd_Input_Click();
         verifyShows({"Grashof", ""});
     }
 };

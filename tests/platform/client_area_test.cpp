@@ -49,6 +49,27 @@ PlacedScreen& Shown(test::ScreenFixture& f) {
     s.Show();
     return s;
 }
+
+// A desktop font of 24 pixels, with room to halve it, while it lives; then
+// the design-sized font again.
+class LargeDesktopFont {
+public:
+    LargeDesktopFont() : designSized_(QApplication::font()) {
+        QFont large = designSized_;
+        large.setPixelSize(24);
+        QApplication::setFont(large);
+    }
+    ~LargeDesktopFont() { QApplication::setFont(designSized_); }
+    LargeDesktopFont(const LargeDesktopFont&) = delete;
+    LargeDesktopFont& operator=(const LargeDesktopFont&) = delete;
+
+private:
+    QFont designSized_;
+};
+
+// The screen at half its design's client height, and back at its design.
+void ToHalfDesign(Form& s) { s.SetHeight(s.Height() / 2 + 195); }
+void BackToDesign(Form& s) { s.SetHeight(2 * s.Height() - 390); }
 }  // namespace
 
 class ClientAreaTest : public QObject {
@@ -139,11 +160,8 @@ private slots:
     // and a control's own larger font shrinks with it; back at the design
     // size, both are the desktop's again.
     void aScreenSmallerThanItsDesignHasTextAsMuchSmaller() {
-        // A desktop font with room to halve it.
-        const QFont designSized = QApplication::font();
-        QFont desktop = designSized;
-        desktop.setPixelSize(24);
-        QApplication::setFont(desktop);
+        const LargeDesktopFont largeFont;
+        const QFont desktop = QApplication::font();
         test::ScreenFixture f;
         auto& s = Shown(f);
         auto* title = new QLabel(s.Client());
@@ -156,11 +174,10 @@ private slots:
         };
         const double labelWidth = widthOf(s.label), titleWidth = widthOf(title);
 
-        s.SetHeight(s.Height() / 2 + 195);  // half the design's client height
+        ToHalfDesign(s);
         const bool halved = widthOf(s.label) <= labelWidth / 2 + 1 && widthOf(title) <= titleWidth / 2 + 1;
-        s.SetHeight(2 * s.Height() - 390);
+        BackToDesign(s);
         const bool restored = s.label->font() == desktop && title->font() == large;
-        QApplication::setFont(designSized);
         QVERIFY(halved);
         QVERIFY(restored);
     }
@@ -170,10 +187,7 @@ private slots:
     // stacked as closely as the design has them stay apart; at the design
     // size, the desktop's own.
     void anIndicatorShrinksWithItsText() {
-        const QFont designSized = QApplication::font();
-        QFont desktop = designSized;
-        desktop.setPixelSize(24);
-        QApplication::setFont(desktop);
+        const LargeDesktopFont largeFont;
         test::ScreenFixture f;
         auto& s = Shown(f);
         auto* option = new QRadioButton("One Position", s.Client());
@@ -192,12 +206,11 @@ private slots:
         const auto desktopSizes = sizes();
         const double line = QFontMetricsF(option->font()).height();
 
-        s.SetHeight(s.Height() / 2 + 195);  // half the design's client height
+        ToHalfDesign(s);
         const double scale = QFontMetricsF(option->font()).height() / line;
         const auto shrunk = sizes();
-        s.SetHeight(2 * s.Height() - 390);
+        BackToDesign(s);
         const auto restored = sizes();
-        QApplication::setFont(designSized);
 
         QStyleOptionButton plain;
         plain.initFrom(option);
