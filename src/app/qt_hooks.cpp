@@ -15,7 +15,9 @@ void QtHooks::UpdateStatus(const Model&) { Update_Status(ctx_); }
 
 void QtHooks::CheckUnitsMenu(int units) { Check_mnu_Units(ctx_, ctx_.form<frm_HomeScreen>().mnu_pick, units); }
 
+// Both Cognates menus, the home and the input screen's, tick the current cognate.
 void QtHooks::CheckCognateMenu(int currentCognate) {
+    InputScreenHooks::CheckCognateMenu(currentCognate);
     auto& mnu_Cog = ctx_.form<frm_HomeScreen>().mnu_Cog;
     for (int index = 1; index <= 3; ++index) mnu_Cog[index]->setChecked(index == currentCognate);
 }
@@ -23,6 +25,11 @@ void QtHooks::CheckCognateMenu(int currentCognate) {
 void QtHooks::ShowGrashofClass(const std::string& longText, const std::string& shortText) {
     InputScreenHooks::ShowGrashofClass(longText, shortText);
     ctx_.answers.GrashofClass(longText);
+}
+
+void QtHooks::ModelReplaced(const Model& m) {
+    InputScreenHooks::ModelReplaced(m);
+    ctx_.answers.ModelReplaced();
 }
 
 void QtHooks::ResultsDiscarded() { ctx_.answers.ResultsDiscarded(); }

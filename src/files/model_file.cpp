@@ -13,7 +13,7 @@
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"
-#include "kinematics/grashof.h"
+#include "kinematics/model_change.h"
 
 namespace vantrel {
 
@@ -88,12 +88,7 @@ ReadResult ReadModelText(Model& m, const std::string& text, const std::string& p
     }
 
     m = *file;
-    // The screens show the class of the lengths read, not of those before.
-    Classify_Linkage(m, ui, hooks);
-    Discard_FFT(m);
-    hooks.ResultsDiscarded();
-    // The cognates of the model that was open no longer apply.
-    hooks.SeedCognate(m);
+    Another_Linkage(m, ui, hooks);
     hooks.PutInputBoxes(inputBoxes);
     hooks.PutMassPropBoxes(massPropBoxes);
     hooks.PutCircuit(m);

@@ -9,7 +9,7 @@
 #include "files/model_file.h"
 #include "files/model_file_items.h"
 #include "files/value_checks.h"
-#include "kinematics/grashof.h"
+#include "kinematics/model_change.h"
 #include "base/angle_constants.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
@@ -136,9 +136,7 @@ ReadResult ReadCamText(Model& m, const std::string& text, const std::string& pat
     cam->Calc_Done = false;
     cam->Is_Parallelogram = IsParallelogram(*cam);
     m = *cam;
-    hooks.ResultsDiscarded();
-    // The screens show the class of the lengths read, not of those before.
-    Classify_Linkage(m, ui, hooks);
+    Another_Linkage(m, ui, hooks);
 
     hooks.CheckUnitsMenu(m.Units);
     hooks.UpdateStatus(m);
@@ -176,7 +174,7 @@ ReadResult ReadLinkageDriveText(Model& m, const std::string& text, const std::st
     drive->Calc_Done = false;
     drive->Is_Parallelogram = IsParallelogram(*drive);
     m = *drive;
-    hooks.ResultsDiscarded();
+    Another_Drive(m, hooks);
 
     if (!m.Startup_Flag) {
         ui.MsgBox("File " + path + " of Linkage output data successfully read.", MsgStyle::Information);

@@ -7,6 +7,7 @@
 #include "base/error_report.h"
 #include "files/file_io.h"
 #include "files/item_codec.h"
+#include "kinematics/model_change.h"
 #include "base/math.h"
 
 namespace vantrel {
@@ -86,8 +87,8 @@ bool Import_Torque(Model& m, Ui& ui, Hooks& hooks, int index) {
     const bool imported = Import_Torque_Data(m, text, ui) == TorqueRead;
     if (imported) {
         hooks.EnableSolve();
-        m.Saved = false;
         m.Torque_Imported = true;
+        Changed_Dynamics_Inputs(m, hooks);
         if (!m.Startup_Flag)
             ui.MsgBox("File " + *chosen + " of Torque data successfully read.", MsgStyle::Information);
     } else {

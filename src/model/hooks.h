@@ -113,6 +113,11 @@ public:
     // Empties the input screen's picture, whose drawing no longer fits the model.
     virtual void ClearInputPicture() {}
 
+    // Another linkage or drive took the model's place: every open screen
+    // drops the edits typed for the model before and shows the model as it
+    // now is, at once rather than when next activated.
+    virtual void ModelReplaced(const Model&) {}
+
     // The results no longer describe the model (a calculation starts, New,
     // Open, an import, a unit change, a cognate or a synthesised linkage
     // loaded): screens that show results clear or close.

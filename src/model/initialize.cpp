@@ -86,9 +86,6 @@ void New_Linkage(Model& m, Hooks& hooks, Ui& ui) {
     m.From_DiskFile = m.Cam_Driven = m.Link_Driven = m.Saved = m.Is_Cognate = false;
     m.Description.clear();
     m.Model_Kind.clear();
-    hooks.ResultsDiscarded();
-    hooks.SetHomeButtons(m);
-    hooks.UpdateStatus(m);
 }
 
 }  // namespace vantrel

@@ -14,7 +14,8 @@ namespace vantrel {
 void Initialize(Model& m, Hooks& hooks, Ui& ui);
 
 // File > New: the default model with no results, every result flag and the
-// saved flag cleared, and the home screen's buttons and status refreshed.
+// saved flag cleared. File > New takes it in as another linkage, which tells
+// the screens.
 void New_Linkage(Model& m, Hooks& hooks, Ui& ui);
 
 }  // namespace vantrel

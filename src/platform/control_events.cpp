@@ -61,6 +61,10 @@ void ControlEvents::DetachAll(QWidget& window) {
     }
 }
 
+void ControlEvents::DropEdits(QWidget& window) {
+    for (ControlEvents* events : window.findChildren<ControlEvents*>()) events->edited_ = false;
+}
+
 ControlEvents& ControlEvents::Click(Handler handler) {
     auto run = [this, handler] { RunGuarded(control_, "Click", handler); };
     if (auto* option = qobject_cast<QRadioButton*>(control_))

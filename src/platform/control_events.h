@@ -36,6 +36,9 @@ public:
     // screen is being destroyed: Qt still moves the focus and changes texts
     // while the controls die, when the handlers' screen is no longer whole.
     static void DetachAll(QWidget& window);
+    // Forgets every edit not yet committed in `window`'s boxes: the screen
+    // was activated anew, or the model they were typed for was replaced.
+    static void DropEdits(QWidget& window);
 
     // Buttons: clicked. Check boxes and option buttons: their value changed,
     // by the user or by code. Combo boxes: the selection changed. Any other

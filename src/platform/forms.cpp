@@ -87,6 +87,8 @@ void Forms::activated(Form& form) {
     active_ = &form;
     left_ = nullptr;
     const QScopedValueRollback<Form*> running(activating_, &form);
+    // Activation shows the model anew: an edit left behind is no longer the user's.
+    ControlEvents::DropEdits(form);
     RunGuarded(form.Context().ui, form.Name() + ".activate", [&form] { form.Form_Activate(); });
 }
 
@@ -133,6 +135,10 @@ void Forms::hidden(Form& form) {
         left_ = &form;
     }
     if (requested_ == &form) requested_ = nullptr;
+}
+
+void Forms::dropEdits() {
+    for (auto& [name, form] : loaded_) ControlEvents::DropEdits(*form);
 }
 
 void Forms::hideAll() {

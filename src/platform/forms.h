@@ -73,6 +73,8 @@ public:
     void hidden(Form& form);
 
     void hideAll();
+    // The model was replaced: no loaded screen keeps an edit typed for the one before.
+    void dropEdits();
 
 private:
     // The window system's active window if it is one of our visible screens.

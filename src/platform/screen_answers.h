@@ -49,6 +49,8 @@ private:
 struct ScreenAnswers {
     // The results no longer describe the model: result screens clear or close.
     Answer<> ResultsDiscarded;
+    // Another linkage or drive took the model's place: screens left open show it.
+    Answer<> ModelReplaced;
     // The matrix screen: the dynamics equations of position 0.
     Answer<Table2<double, 10, 10>, std::array<double, 10>> PrintAmatrix;
     // The dynamics screen: the boxes of a model read from a file, and the

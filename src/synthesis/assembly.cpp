@@ -16,7 +16,7 @@
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"
-#include "kinematics/grashof.h"
+#include "kinematics/model_change.h"
 #include "synthesis/cognates.h"
 
 namespace vantrel {
@@ -145,20 +145,10 @@ bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks) {
         const CrankAngles crank = SetCrankRange(*built, twoPosition, thetaW);
         const std::string summary = Summary(*built, twoPosition, crank);
         m = *built;
-        m.Calc_Done = m.Dynamics_Done = m.Balance_Done = false;
-        Discard_FFT(m);
-        m.Synth_Done = false;
-        m.Saved = false;
-        hooks.ResultsDiscarded();
-        LoadLinkArray(m);
-        Classify_Linkage(m, ui, hooks);
-        // A new linkage: the cognates of the old one no longer apply.
-        SeedCognate(m, ui, hooks);
+        Another_Linkage(m, ui, hooks);
         hooks.PutCrankInputs(m);
         hooks.PutSynthesisOnInput(m);
         hooks.PutSynthesisLinkage(m);
-        hooks.SetHomeButtons(m);
-        hooks.UpdateStatus(m);
         ui.MsgBox(summary, MsgStyle::OkOnly);
         return true;
     } catch (const RunError& error) {

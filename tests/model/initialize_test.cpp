@@ -86,7 +86,7 @@ TEST_F(InitializeTest, ARunTimeErrorIsReportedAndBringsUpTheHomeScreen) {
     EXPECT_EQ(m->N_Steps, 7);
 }
 
-TEST_F(InitializeTest, NewLinkageClearsResultsAndFlagsAndRefreshesTheHomeScreen) {
+TEST_F(InitializeTest, NewLinkageClearsResultsAndFlags) {
     m->N_Steps = 72;
     for (int i : {0, 36, 37}) m->Theta[i][0] = m->Pos[i][2][1] = 5;
     m->Calc_Done = m->Dynamics_Done = m->Balance_Done = m->Synth_Done = m->FFT_Done = true;
@@ -105,9 +105,6 @@ TEST_F(InitializeTest, NewLinkageClearsResultsAndFlagsAndRefreshesTheHomeScreen)
     EXPECT_EQ(m->Description, "");
     EXPECT_EQ(m->Model_Kind, "");
     EXPECT_EQ(m->Model_Name, "Model_1");
-    ASSERT_GE(hooks.calls.size(), 2u);
-    EXPECT_EQ(hooks.calls[hooks.calls.size() - 2], "SetHomeButtons");
-    EXPECT_EQ(hooks.calls.back(), "UpdateStatus");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct SynthesisFixture : ::testing::Test {
     std::unique_ptr<Model> m = std::make_unique<Model>();
 
     SynthesisFixture() {
+        hooks.ui = &ui;
         m->Unit_Label[6] = "in";
         m->Len_Decimals = 3;
         m->Omega2_Input = m->Omega2 = 10;

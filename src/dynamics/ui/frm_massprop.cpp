@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "base/error_report.h"
 #include "base/number_text.h"
 #include "dynamics/dynamics_solve.h"
 #include "dynamics/ui/frm_matrix.h"
 #include "files/torque_files.h"
+#include "kinematics/model_change.h"
 #include "platform/app_context.h"
 #include "platform/control_events.h"
 #include "platform/printing.h"
@@ -56,6 +58,7 @@ void frm_MassProp::Wire_Events() {
     // Clearing the tick from code is a click: the user's torque comes back.
     ctx.answers.ClearTorqueCheck.Register(this, [this] { chk_Torque->setChecked(false); });
     ctx.answers.ResultsDiscarded.Register(this, [this] { Disable_Results(); });
+    ctx.answers.ModelReplaced.Register(this, [this] { Follow_Model(); });
     // The first position's equations reach the matrix screen, shown or not.
     ctx.answers.PrintAmatrix.Register(this, [this](const Table2<double, 10, 10>& A, const std::array<double, 10>& B) {
         ctx.form<frm_Matrix>().Show_Matrix(A, B);
@@ -71,16 +74,8 @@ void frm_MassProp::Form_Activate() {
     try {
         Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
         for (QPushButton* button : {cmd_Print, cmd_Copy, cmd_Solve}) button->setEnabled(true);
-        Titlebox(ctx, *lbl_Header);
         const QStringList shown = Shown_Texts();
-        Put_Boxes(Mass_Property_Texts(m));
-        Show_Torque_Source(m.Torque_Imported);
-        lbl_MassUnit->setText(ToQt(m.Unit_Label[14]));
-        lbl_InertiaUnit->setText(ToQt(m.Unit_Label[15]));
-        lbl_TorqueUnit->setText(ToQt(m.Unit_Label[9]));
-        for (int k : {1, 2}) Lbl_DistUnit[k]->setText(ToQt(m.Unit_Label[6]));
-        for (int k : {1, 2}) lbl_ForceUnit[k]->setText(ToQt(m.Unit_Label[10]));
-        for (int k : {1, 2, 3}) lbl_AngUnit[k]->setText(ToQt(m.Unit_Label[1]));
+        Show_Model();
         // Results stay on offer only for a user back from the matrix, and
         // only while the boxes still show what was solved: a refill that
         // changed a box is an edit.
@@ -90,6 +85,25 @@ void frm_MassProp::Form_Activate() {
         ctx.ui.MsgBox("An error has occurred in the frm_massprop.activate routine", MsgStyle::Information);
         Error_Report(ctx.ui, error, "frm_massprop.activate");
     }
+}
+
+void frm_MassProp::Show_Model() {
+    Titlebox(ctx, *lbl_Header);
+    Put_Boxes(Mass_Property_Texts(m));
+    Show_Torque_Source(m.Torque_Imported);
+    lbl_MassUnit->setText(ToQt(m.Unit_Label[14]));
+    lbl_InertiaUnit->setText(ToQt(m.Unit_Label[15]));
+    lbl_TorqueUnit->setText(ToQt(m.Unit_Label[9]));
+    for (int k : {1, 2}) Lbl_DistUnit[k]->setText(ToQt(m.Unit_Label[6]));
+    for (int k : {1, 2}) lbl_ForceUnit[k]->setText(ToQt(m.Unit_Label[10]));
+    for (int k : {1, 2, 3}) lbl_AngUnit[k]->setText(ToQt(m.Unit_Label[1]));
+}
+
+// Left open while a command replaced the model: the boxes show the new one.
+void frm_MassProp::Follow_Model() {
+    if (!isVisible()) return;
+    Show_Model();
+    Disable_Results();
 }
 
 std::vector<QLineEdit*> frm_MassProp::All_Boxes() const {
@@ -193,7 +207,8 @@ void frm_MassProp::chk_Torque_Click() {
         torque->setText(ToQt(PlainNumberText(m.Ext_Torque[LinkWithTorqueFile])));
         torque->setEnabled(true);
         cmd_Solve->setEnabled(true);
-        m.Torque_Imported = false;
+        // A torque given back changes what Solve found; a cancelled import changed nothing.
+        if (std::exchange(m.Torque_Imported, false)) Changed_Dynamics_Inputs(m, ctx.hooks());
     }
 }
 

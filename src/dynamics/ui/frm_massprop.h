@@ -44,6 +44,8 @@ private:
 
     // Procedures of the screen.
     void Disable_Results();
+    void Show_Model();
+    void Follow_Model();
     void Show_Results(bool on);
     void Put_Boxes(const MassPropBoxTexts& texts);
     MassPropBoxTexts Box_Texts() const;

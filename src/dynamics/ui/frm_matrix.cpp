@@ -64,6 +64,8 @@ frm_Matrix::frm_Matrix(AppContext& ctx) : Form(ctx, FormName) {
     On(cmd_Print).Click([this] { cmd_Print_Click(); });
     On(cmd_Done).Click([this] { cmd_Done_Click(); });
     On(cmd_Back).Click([this] { cmd_Back_Click(); });
+    // Equations of a model that changed since describe nothing shown.
+    ctx.answers.ResultsDiscarded.Register(this, [this] { Clear_Matrix(); });
 }
 
 void frm_Matrix::Build_Controls() {
@@ -111,6 +113,13 @@ void frm_Matrix::Show_Matrix(const Table2<double, 10, 10>& A, const std::array<d
         }
     } catch (const RunError& error) {
         Error_Report(ctx.ui, error, "PrintAmatrix");
+    }
+}
+
+void frm_Matrix::Clear_Matrix() {
+    for (int k = 1; k <= 9; ++k) {
+        for (int r = 1; r <= 9; ++r) lbl_A[r][k]->clear();
+        lbl_B[k]->clear();
     }
 }
 

@@ -35,6 +35,7 @@ protected:
 private:
     void Build_Controls();
     void Show_Value(QLabel& label, double value);
+    void Clear_Matrix();
 
     void cmd_Copy_Click();
     void cmd_Print_Click();

@@ -100,11 +100,13 @@ void frm_PrintData::cmd_PrintForm_Click() {
 void frm_PrintData::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }
 
 // The numbers no longer belong to the model: none stay on show.
+// The run panel beside the emptied grid shows the model as it now is.
 void frm_PrintData::Results_Discarded() {
     grid_.clear();
     lbl_Header2->clear();
     lbl_Header3->clear();
     Render_Grid();
+    Update_Run_Panel(m, ctx.ui, *pnl_Results);
 }
 
 void frm_PrintData::Render_Grid() {

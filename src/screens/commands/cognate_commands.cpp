@@ -1,7 +1,7 @@
 // The cognate switch shared by the home and input screens.
 #include "screens/commands/cognate_commands.h"
 
-#include "kinematics/grashof.h"
+#include "kinematics/model_change.h"
 #include "synthesis/cognates.h"
 
 namespace vantrel {
@@ -24,12 +24,8 @@ bool Switch_To_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {
         return false;
     }
     if (!GetCognates(m, ui, index)) return false;
-    Classify_Linkage(m, ui, hooks);
-    m.Calc_Done = m.Dynamics_Done = m.Balance_Done = m.Synth_Done = false;
-    hooks.ResultsDiscarded();
+    Another_Linkage(m, ui, hooks, Cognates::Kept);
     hooks.PutCrankInputs(m);
-    hooks.SetHomeButtons(m);
-    hooks.UpdateStatus(m);
     return true;
 }
 

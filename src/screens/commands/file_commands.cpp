@@ -13,7 +13,7 @@
 #include "files/motion_files.h"
 #include "files/pellion_export.h"
 #include "files/torque_files.h"
-#include "kinematics/grashof.h"
+#include "kinematics/model_change.h"
 #include "base/math.h"
 #include "model/initialize.h"
 #include "model/linkage.h"
@@ -53,7 +53,6 @@ void Import_Drive(Model& m, Ui& ui, Hooks& hooks, const FileDialogRequest& reque
     }
     ui.RestoreMousePointer();
     hooks.ClearInputPicture();
-    m.Saved = false;
     hooks.UpdateStatus(m);
 }
 
@@ -85,8 +84,7 @@ bool File_New(Model& m, Ui& ui, Hooks& hooks) {
             return;
         New_Linkage(m, hooks, ui);
         m.Cam_Driven = false;
-        // The screens show the default linkage's own class, not the last one's.
-        Classify_Linkage(m, ui, hooks);
+        Another_Linkage(m, ui, hooks);
         loaded = true;
     });
     return loaded;

@@ -3,9 +3,10 @@
 
 #include "kinematics/drives.h"
 #include "kinematics/grashof.h"
+#include "kinematics/model_change.h"
 #include "model/crank_range.h"
 #include "model/examples.h"
-#include "model/linkage.h"
+#include "model/result_withdrawal.h"
 #include "model/units.h"
 #include "screens/commands/cognate_commands.h"
 #include "synthesis/cognates.h"
@@ -22,8 +23,9 @@ void Choose_Unit_System(Model& m, Ui& ui, Hooks& hooks, int index) {
     }
     // Converted lengths can fall on the other side of a class boundary.
     Classify_Linkage(m, ui, hooks);
-    hooks.ResultsDiscarded();
-    hooks.UpdateStatus(m);
+    // Open screens show the converted model; an edit typed in the old units is dropped.
+    hooks.ModelReplaced(m);
+    Withdraw_Results(m, hooks);
     hooks.ShowInputScreenModeless();
 }
 
@@ -38,15 +40,9 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
     // The range as the input screen's boxes now show it.
     Read_Crank_Inputs(m, Crank_Input_Texts(m));
     m.Calc_Type = 3;
-    // Classified as a calculation classifies it, so the screens show its own class.
-    Classify_Linkage(m, ui, hooks);
+    Another_Linkage(m, ui, hooks);
     int answer = 0;
-    hooks.ResultsDiscarded();
     m.Calc_Done = Crankangle(m, ui, answer) == RunResult::Completed;
-    // A synthesis left behind is not this linkage's.
-    m.Dynamics_Done = m.Balance_Done = m.Synth_Done = false;
-    Discard_FFT(m);
-    SeedCognate(m, ui, hooks);
     // The status behind the input screen shows the example's cognate and results.
     hooks.UpdateStatus(m);
     hooks.ShowInputScreen();
@@ -56,15 +52,13 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
 
 void Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks) {
     Testlinkagevtrl(m, hooks, ui);
-    Classify_Linkage(m, ui, hooks);
     Select_Unit_System(m, UnitSystem::InLbS);
-    SeedCognate(m, ui, hooks);
+    Another_Linkage(m, ui, hooks);
     m.Specified_Pivots = true;
 }
 
 void Choose_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {
     if (!Switch_To_Cognate(m, ui, hooks, index)) return;
-    hooks.CheckCognateMenu(index);
     // A double-rocker's notice comes over the input screen showing it.
     hooks.ShowInputScreenWithNotice(Cognate_Swing_Notice(m));
 }

@@ -88,6 +88,11 @@ void frm_Inputnew::Form_Activate() {
     Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
     Start_Timer(ctx, *Timer1, 0);
     m.Input_Active = true;
+    Show_Model(Results::CalculatedOnActivation);
+    if (!noticeWhenShown_.empty()) ctx.ui.MsgBox(std::exchange(noticeWhenShown_, {}), MsgStyle::Information);
+}
+
+void frm_Inputnew::Show_Model(Results results) {
     Activating = true;
     if (ctx.forms.has(frm_Animate::FormName))
         ctx.form<frm_Animate>().txt_Cycles->setText(StrForm(m.Anim_Cycles));
@@ -136,17 +141,21 @@ void frm_Inputnew::Form_Activate() {
     Set_Calc_Mode();
     // A result the model still holds (an example's, or one calculated before)
     // is shown again; otherwise there is none to step through.
-    if (AutoCalc) cmd_Calc_Click();
+    if (AutoCalc && results == Results::CalculatedOnActivation) cmd_Calc_Click();
     else if (m.Calc_Done) Show_Result();
-    else Data_Changed();
+    else if (results == Results::CalculatedOnActivation) Data_Changed();
+    else Show_No_Result();
     txt_Figure->setText(ToQt(m.Description));
     opt_Polar[m.Polar_Ground ? 1 : 0]->setChecked(true);
     m.Design_Changed = false;
     Activating = false;
-    if (!noticeWhenShown_.empty()) ctx.ui.MsgBox(std::exchange(noticeWhenShown_, {}), MsgStyle::Information);
 }
 
 void frm_Inputnew::Tell_When_Shown(const std::string& notice) { noticeWhenShown_ = notice; }
+
+void frm_Inputnew::Follow_Model() {
+    if (isVisible()) Show_Model(Results::AsTheModelHolds);
+}
 
 void frm_Inputnew::Put_Crank_Inputs() {
     const auto texts = Crank_Input_Texts(m);

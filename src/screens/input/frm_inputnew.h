@@ -52,6 +52,9 @@ public:
     void Clear_Picture();
     // `notice` is told over the screen once its next activation has shown the model.
     void Tell_When_Shown(const std::string& notice);
+    // The model as it now is, on a screen left open while a command replaced
+    // it: boxes, class, modes and the result it holds, if any.
+    void Follow_Model();
 
     // Controls, named as the screen names them.
     ControlArray<QLineEdit> txt_Linkout;  // 0..6, 15, 16
@@ -90,6 +93,11 @@ private:
     void Build_Controls();
     void Wire_Events();
 
+    // Activation calculates when Autocalc is on and withdraws a result it
+    // cannot show; following a change shows the model as it holds.
+    enum class Results { CalculatedOnActivation, AsTheModelHolds };
+    void Show_Model(Results results);
+
     // Layout by calculation mode.
     void Set_Calc_Mode();
     void Show_Initial_Conditions();
@@ -106,6 +114,7 @@ private:
     RunResult TimeStepDone(int& answer);
     void Show_Range_On_Result_Screens();
     void Data_Changed();
+    void Show_No_Result();
     void Enable_Result_Commands();
     void Show_Result();
     std::optional<float> Theta_Zero_Number();

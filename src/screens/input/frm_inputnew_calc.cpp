@@ -179,6 +179,10 @@ void frm_Inputnew::Show_Range_On_Result_Screens() {
 
 void frm_Inputnew::Data_Changed() {
     Withdraw_Results(m, ctx.hooks());
+    Show_No_Result();
+}
+
+void frm_Inputnew::Show_No_Result() {
     cmd_Animate->setEnabled(false);
     cmd_Step->setEnabled(false);
     cmd_Done->setEnabled(false);

@@ -26,6 +26,7 @@
 #include "screens/data/linkage_transfer.h"
 #include "screens/help_window.h"
 #include "screens/input/frm_inputnew.h"
+#include "synthesis/cognates.h"
 
 namespace vantrel {
 
@@ -54,9 +55,8 @@ void frm_Inputnew::txt_Linkout_Commit() {
     // The class shown is that of the lengths just typed, before any Calculate.
     Classify_Linkage(m, ctx.ui, ctx.hooks());
     m.Design_Changed = true;
-    // An edited linkage is cognate 1 again.
-    m.Is_Cognate = false;
-    m.Current_Cognate = 1;
+    // An edited linkage is cognate 1 again, and its cognates are its own.
+    SeedCognate(m, ctx.ui, ctx.hooks());
     if (AutoCalc) cmd_Calc_Click();
 }
 
@@ -188,10 +188,7 @@ void frm_Inputnew::cmd_PlotPrint_Click() {
 }
 
 void frm_Inputnew::mnu_Cog_Click(int index) {
-    if (!Switch_To_Cognate(m, ctx.ui, ctx.hooks(), index)) return;
-    for (auto [k, item] : mnu_Cog) item->setChecked(k == index);
-    Put_Linkage_Geometry(m, ctx.ui, Screens(), *this);
-    Tell_Cognate_Swing(m, ctx.ui);
+    if (Switch_To_Cognate(m, ctx.ui, ctx.hooks(), index)) Tell_Cognate_Swing(m, ctx.ui);
 }
 
 void frm_Inputnew::mnu_Cayley_Click() {

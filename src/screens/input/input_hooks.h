@@ -28,6 +28,8 @@ public:
     void ShowInputScreenWithNotice(const std::string& notice) override;
     void ShowInputScreenModeless() override;
     void ClearInputPicture() override;
+    void CheckCognateMenu(int currentCognate) override;
+    void ModelReplaced(const Model& m) override;
 
 protected:
     AppContext& ctx_;

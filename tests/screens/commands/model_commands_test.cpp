@@ -26,7 +26,8 @@ TEST_F(ModelCommandTest, AnotherUnitSystemConvertsAndOpensTheInputScreen) {
     EXPECT_FALSE(m.Calc_Done);
     EXPECT_FALSE(m.Saved);
     EXPECT_EQ(hooks.unitsTicked, 5);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"CheckUnitsMenu", "UpdateStatus", "ShowInputScreenModeless"}));
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"CheckUnitsMenu", "SetHomeButtons", "UpdateStatus",
+                                                     "ShowInputScreenModeless"}));
 }
 
 // The default linkage's ground of 2.667 in is 0.0677 m, whichever cognate is loaded.

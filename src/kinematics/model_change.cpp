@@ -1,0 +1,45 @@
+// The model's ways in for a change, and what each withdraws.
+#include "kinematics/model_change.h"
+
+#include "kinematics/grashof.h"
+#include "model/linkage.h"
+#include "model/result_withdrawal.h"
+
+namespace vantrel {
+
+namespace {
+
+// The model in memory is no longer what its file holds: Save must ask for a
+// name rather than write it over that file.
+void Unsaved(Model& m) { m.Saved = false; }
+
+}  // namespace
+
+void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Cognates cognates) {
+    m.Synth_Done = false;
+    Unsaved(m);
+    LoadLinkArray(m);
+    m.Is_Parallelogram = IsParallelogram(m);
+    Classify_Linkage(m, ui, hooks);
+    if (cognates == Cognates::Seeded) hooks.SeedCognate(m);
+    hooks.CheckCognateMenu(m.Current_Cognate);
+    hooks.ModelReplaced(m);
+    Withdraw_Results(m, hooks);
+}
+
+void Another_Drive(Model& m, Hooks& hooks) {
+    Unsaved(m);
+    hooks.ModelReplaced(m);
+    Withdraw_Results(m, hooks);
+}
+
+void Changed_Dynamics_Inputs(Model& m, Hooks& hooks) {
+    m.Dynamics_Done = m.Balance_Done = false;
+    Discard_FFT(m);
+    Unsaved(m);
+    hooks.ResultsDiscarded();
+    hooks.SetHomeButtons(m);
+    hooks.UpdateStatus(m);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,36 @@
+// The ways a command changes the model. Each withdraws what no longer holds,
+// so that no command has to remember for itself what a change makes stale:
+// results, Saved, the cognate table, edits typed for the model before, and
+// what the open screens show.
+#pragma once
+
+#include "base/ui.h"
+#include "model/hooks.h"
+#include "model/model.h"
+
+namespace vantrel {
+
+// What becomes of the cognate table when another linkage comes in.
+enum class Cognates {
+    Seeded,  // the new linkage is cognate 1, its cognates worked out from it
+    Kept,    // the new linkage is a cognate of the table's own linkage
+};
+
+// Another linkage has taken the model's place: an example, a file read, an
+// import that brings lengths, File > New, a synthesised linkage or a cognate.
+// Every result and the spectrum are withdrawn, the model is no longer what a
+// file holds, its lengths are classified and its cognates seeded (unless it
+// came from the table), and every open screen drops its pending edits and
+// shows the model as it now is.
+void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Cognates cognates = Cognates::Seeded);
+
+// Another drive for the same linkage (an imported motion): every result is
+// withdrawn and the model is no longer what a file holds.
+void Another_Drive(Model& m, Hooks& hooks);
+
+// An input of the dynamics solution changed (a torque imported or given
+// back): the dynamics, balancing and spectrum results are withdrawn and the
+// model is no longer what a file holds; the kinematic run stays valid.
+void Changed_Dynamics_Inputs(Model& m, Hooks& hooks);
+
+}  // namespace vantrel

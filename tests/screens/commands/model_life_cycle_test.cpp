@@ -1,0 +1,190 @@
+// Every command that puts another linkage, drive or solve input into the
+// model leaves nothing behind of the model before: no result, no Saved that
+// would let File > Save write over the file saved before, and no cognate
+// table of another linkage.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "command_fixture.h"
+#include "dynamics/dynamics_solve.h"
+#include "files/torque_files.h"
+#include "kinematics/drives.h"
+#include "kinematics/model_change.h"
+#include "model/examples.h"
+#include "model/units.h"
+#include "screens/commands/file_commands.h"
+#include "screens/commands/model_commands.h"
+#include "synthesis/synthesis_run.h"
+
+namespace vantrel {
+namespace {
+
+std::string Golden(const std::string& name) { return std::string(VANTREL_GOLDEN_DIR) + "/" + name; }
+
+// Roberts' linkage calculated, its dynamics solved, and saved to a file: a
+// user's own model, with everything a command could leave behind.
+class ModelLifeCycleTest : public test::CommandTest {
+protected:
+    std::string savedFile;
+    std::string savedText;
+
+    void SetUp() override {
+        CommandTest::SetUp();
+        Calculated_Example(m, ui, hooks, Roberts);
+        ASSERT_TRUE(m.Calc_Done);
+        ASSERT_TRUE(Solve_Dynamics(m, ui, hooks));
+        savedFile = path("Roberts.vtr");
+        ui.chosenFiles = {savedFile};
+        ASSERT_TRUE(File_Save_As(m, ui, hooks));
+        ASSERT_TRUE(m.Saved);
+        savedText = read(savedFile);
+        ui.messages.clear();
+        ui.dialogs.clear();
+    }
+
+    // File > Save, the user cancelling the dialog if one comes: true when
+    // one came. The file saved before must be as it was either way.
+    bool saveAskedForAName() {
+        ui.chosenFiles.clear();
+        const auto dialogs = ui.dialogs.size();
+        File_Save(m, ui, hooks);
+        EXPECT_EQ(read(savedFile), savedText);
+        return ui.dialogs.size() == dialogs + 1;
+    }
+
+    // The calculated positions are those of the linkage now in the model:
+    // crank pin A at L2 from O2, coupler pin B at L3 from A.
+    void expectResultsOfTheCurrentLinkage() const {
+        for (int i = 0; i <= m.N_Steps; ++i) {
+            if (!m.Assembled[i]) continue;
+            const auto& A = m.Pos[i][0];
+            const auto& B = m.Pos[i][1];
+            EXPECT_NEAR(std::hypot(A[0], A[1]), m.L2, 1e-3 * m.L2) << "position " << i;
+            EXPECT_NEAR(std::hypot(B[0] - A[0], B[1] - A[1]), m.L3, 1e-3 * m.L3) << "position " << i;
+        }
+    }
+
+    // The linkage in the model is row `row` of its cognate table.
+    void expectCognateRow(int row) const {
+        EXPECT_EQ(m.Current_Cognate, row);
+        EXPECT_FLOAT_EQ(m.Cognate[row][1], m.L1);
+        EXPECT_FLOAT_EQ(m.Cognate[row][2], m.L2);
+        EXPECT_FLOAT_EQ(m.Cognate[row][3], m.L3);
+        EXPECT_FLOAT_EQ(m.Cognate[row][4], m.L4);
+    }
+
+    std::string writeFile(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+        return path(name);
+    }
+};
+
+struct Command {
+    const char* name;
+    std::function<void(Model&, test::ScriptedUi&, Hooks&, const std::string& folder)> run;
+    bool calculates;  // an example is calculated as it loads
+};
+
+void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
+
+class AnotherLinkageTest : public ModelLifeCycleTest, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(AnotherLinkageTest, LeavesNothingOfTheModelBefore) {
+    const float robertsL3 = m.L3;
+    GetParam().run(m, ui, hooks, folder.string());
+    ASSERT_NE(m.L3, robertsL3) << "the command did not bring another linkage";
+
+    EXPECT_FALSE(m.Saved);
+    EXPECT_FALSE(m.Dynamics_Done || m.Balance_Done || m.FFT_Done);
+    EXPECT_EQ(m.Calc_Done, GetParam().calculates);
+    if (m.Calc_Done) expectResultsOfTheCurrentLinkage();
+    expectCognateRow(1);
+
+    EXPECT_TRUE(saveAskedForAName());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, AnotherLinkageTest,
+    ::testing::Values(
+        Command{"GrashofExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Testlinkage_old); },
+                true},
+        Command{"HoekensExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Hoekens); },
+                true},
+        Command{"SynthesisTestLinkage", [](Model& m, auto& ui, Hooks& h, auto&) { Synthesis_Test_Linkage(m, ui, h); },
+                false},
+        Command{"SynthesisedLinkage",
+                [](Model& m, auto& ui, Hooks& h, auto&) {
+                    Synthesis_Test_Linkage(m, ui, h);
+                    ASSERT_TRUE(Three_Position_Synthesis(m, ui, h));
+                },
+                false},
+        Command{"FileNew",
+                [](Model& m, auto& ui, Hooks& h, auto&) {
+                    ui.answers = {MsgAnswer::Ok};
+                    ASSERT_TRUE(File_New(m, ui, h));
+                },
+                false},
+        Command{"FileOpen",
+                [](Model& m, auto& ui, Hooks& h, auto&) {
+                    ui.chosenFiles = {Golden("crank_rocker.vtr")};
+                    File_Open(m, ui, h);
+                },
+                false},
+        Command{"KestrumImport",
+                [](Model& m, auto& ui, Hooks& h, auto&) {
+                    ui.chosenFiles = {Golden("four_bar_mm.sva")};
+                    Import_Kestrum(m, ui, h);
+                },
+                false}));
+
+TEST_F(ModelLifeCycleTest, ACognateIsTheCurrentRowOfTheTableItCameFrom) {
+    const auto table = m.Cognate;
+    Choose_Cognate(m, ui, hooks, 2);
+    EXPECT_FALSE(m.Saved || m.Calc_Done || m.Dynamics_Done);
+    expectCognateRow(2);
+    EXPECT_EQ(hooks.cognateTicked, 2);
+    EXPECT_TRUE(m.Cognate == table);
+    EXPECT_TRUE(saveAskedForAName());
+}
+
+TEST_F(ModelLifeCycleTest, AnImportedDriveWithdrawsEveryResult) {
+    ui.chosenFiles = {Golden("link4.out")};
+    Import_Linkage_Drive(m, ui, hooks);
+    ASSERT_EQ(m.Calc_Type, 5);
+    EXPECT_FALSE(m.Saved || m.Calc_Done || m.Dynamics_Done || m.Balance_Done);
+    EXPECT_TRUE(saveAskedForAName());
+}
+
+// 37 positions of 50 lb-in for the torque import of link 4.
+class TorqueInputTest : public ModelLifeCycleTest {
+protected:
+    void SetUp() override {
+        ModelLifeCycleTest::SetUp();
+        std::string text = std::to_string(m.N_Steps) + "\r\n";
+        for (int i = 0; i <= m.N_Steps; ++i) text += "50\r\n";
+        ui.chosenFiles = {writeFile("fifty.trq", text)};
+    }
+};
+
+TEST_F(TorqueInputTest, AnImportedTorqueWithdrawsTheSolveButNotTheRun) {
+    ASSERT_TRUE(Import_Torque(m, ui, hooks, 4));
+    EXPECT_TRUE(m.Calc_Done);
+    EXPECT_FALSE(m.Dynamics_Done || m.Balance_Done || m.Saved);
+    EXPECT_GT(hooks.resultsDiscarded, 0);
+    EXPECT_TRUE(saveAskedForAName());
+}
+
+TEST_F(TorqueInputTest, ACancelledImportChangesNothing) {
+    ui.chosenFiles = {std::nullopt};
+    EXPECT_FALSE(Import_Torque(m, ui, hooks, 4));
+    EXPECT_TRUE(m.Dynamics_Done && m.Saved);
+}
+
+}  // namespace
+}  // namespace vantrel
