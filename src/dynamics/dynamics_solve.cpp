@@ -34,6 +34,7 @@ bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks) {
     if (m.Torque_Imported) m.Ext_Torque[4] = 0;
     m.Dynamics_Done = solved;
     m.Saved = false;
+    hooks.SetHomeButtons(m);
     hooks.UpdateStatus(m);
     return solved;
 }

@@ -67,13 +67,7 @@ void frm_HomeScreen::Form_Activate() {
         m.Startup_Flag = false;
         m.Reload_Lists = true;
         if (m.Calc_Done) Enable(mnu_New, true);
-        for (QAction* item : {mnu_Save, mnu_Saveas, mnu_Cayley, mnu_Cog[1], mnu_Cog[2], mnu_Cog[3]})
-            Enable(item, m.Calc_Done);
-        Enable(mnu_Export, m.Calc_Done);
-        Enable(mnu_CalcFFT, m.Calc_Done && m.Calc_Type == 3);
-        Enable(cmd_Balance, m.Dynamics_Done);
-        Enable(mnu_Export_Torque, m.Dynamics_Done);
-        // The result buttons follow the results whatever cleared them meanwhile.
+        // The result buttons and menus follow the results whatever cleared them meanwhile.
         Set_Home_Buttons(ctx);
         RestoreMousePointer();
         Update_Status(ctx);

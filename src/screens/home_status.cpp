@@ -1,5 +1,7 @@
 // The home screen's status panel, its result buttons, and which commands
 // the program can offer at all.
+#include <QAction>
+
 #include "platform/qt_text.h"
 #include "base/number_text.h"
 #include "model/units.h"
@@ -41,6 +43,8 @@ void Update_Status(AppContext& ctx) {
     lbl_Status[8]->setVisible(m.Saved);
 }
 
+// The commands on results follow them at once, not only when the home screen
+// is next activated: a screen left open over it can withdraw them meanwhile.
 void Set_Home_Buttons(AppContext& ctx) {
     const Model& m = ctx.m;
     auto& home = ctx.form<frm_HomeScreen>();
@@ -48,6 +52,13 @@ void Set_Home_Buttons(AppContext& ctx) {
     home.Enable(home.cmd_Dynamics, m.Calc_Done);
     home.Enable(home.cmd_Plot, m.Calc_Done && m.Calc_Type > 1);
     home.Enable(home.cmd_Animate, m.Calc_Done);
+    for (QAction* item : {home.mnu_Save, home.mnu_Saveas, home.mnu_Cayley, home.mnu_Cog[1], home.mnu_Cog[2],
+                          home.mnu_Cog[3]})
+        home.Enable(item, m.Calc_Done);
+    home.Enable(home.mnu_Export, m.Calc_Done);
+    home.Enable(home.mnu_CalcFFT, m.Calc_Done && m.Calc_Type == 3);
+    home.Enable(home.cmd_Balance, m.Dynamics_Done);
+    home.Enable(home.mnu_Export_Torque, m.Dynamics_Done);
 }
 
 }  // namespace vantrel
