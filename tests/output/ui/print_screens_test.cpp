@@ -541,6 +541,19 @@ private slots:
             for (int c = 0; c < f.Data().grd_Data->columnCount(); ++c) QCOMPARE(f.Cell(r, c), QString());
         QCOMPARE(f.Data().lbl_Header2->text(), QString());
     }
+
+    // Units > mm with the table left open: beside the emptied grid the panel
+    // shows the ground link converted, 2.667 in = 67.742 mm.
+    void aUnitChangeShowsTheConvertedLinkageBesideTheTable() {
+        PrintBench f;
+        f.PresetThenNext("Theta magnitudes for all links");
+        ResultSidePanel& panel = *f.Data().pnl_Results;
+        QCOMPARE(panel.lbl_Units[0]->text(), QString("in"));
+        f.ctx.form<frm_HomeScreen>().mnu_pick[5]->trigger();
+        QCOMPARE(f.Data().grd_Data->rowCount(), 0);
+        QCOMPARE(panel.lbl_Units[0]->text(), QString("mm"));
+        QVERIFY(std::abs(panel.lbl_Links[0]->text().toDouble() - 67.742) < 0.01);
+    }
 };
 
 }  // namespace vantrel::test
