@@ -57,13 +57,7 @@ class ModelLifeCycleTest : public QObject {
         item->trigger();
     }
 
-    QStringList visibleStatus() {
-        QStringList shown;
-        for (int index = 0; index <= 8; ++index)
-            if (home->lbl_Status[index]->isVisibleTo(home->pnl_Status))
-                shown << home->lbl_Status[index]->text().simplified();
-        return shown;
-    }
+    QStringList visibleStatus() { return test::VisibleStatus(*home); }
 
     // Roberts' example saved as the user's own file; its bytes.
     QByteArray saveRoberts() {

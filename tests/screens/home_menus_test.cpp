@@ -53,13 +53,7 @@ class HomeMenusTest : public QObject {
         return false;
     }
 
-    QStringList visibleStatus() {
-        QStringList shown;
-        for (int index = 0; index <= 8; ++index)
-            if (home->lbl_Status[index]->isVisibleTo(home->pnl_Status))
-                shown << home->lbl_Status[index]->text().simplified();
-        return shown;
-    }
+    QStringList visibleStatus() { return test::VisibleStatus(*home); }
 
     // Calculates the model on the input screen and comes back.
     void calculateOnInput() {

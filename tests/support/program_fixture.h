@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,5 +75,14 @@ struct ProgramFixture : ScreenFixture {
         ctx.forms.add(formName, [this, formName] { return std::make_unique<StandInScreen>(ctx, formName); });
     }
 };
+
+// The home screen's status panel as the user reads it: the texts shown, each
+// with its blanks run together.
+inline QStringList VisibleStatus(frm_HomeScreen& home) {
+    QStringList shown;
+    for (int index = 0; index <= 8; ++index)
+        if (home.lbl_Status[index]->isVisibleTo(home.pnl_Status)) shown << home.lbl_Status[index]->text().simplified();
+    return shown;
+}
 
 }  // namespace vantrel::test
