@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -242,20 +243,32 @@ private slots:
         QVERIFY2(f->ui.messages.empty(), "a press clicked instead of choosing");
     }
 
+    void f10OpensTheMenuBar_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("a button at home") << "frm_HomeScreen" << "cmd_Input";
+        QTest::newRow("a length box") << "frm_Inputnew" << "txt_Linkout(1)";
+        QTest::newRow("a synthesis box") << "frm_Synth3" << "txt_P21x";
+    }
     // F10 hands the keys to the menu bar, as a tap of Alt does: Down opens
-    // its first menu; Escape, twice, gives the box back the focus.
+    // its first menu (a command of its own on the bar keeps the bar); Escape
+    // leaves, and the control has the focus again.
     void f10OpensTheMenuBar() {
-        auto& in = static_cast<frm_Inputnew&>(show("frm_Inputnew"));
-        in.txt_Linkout[1]->setFocus(Qt::TabFocusReason);
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        Form& s = show(qPrintable(screen));
+        QWidget* start = find<QWidget>(s, qPrintable(control));
+        start->setFocus(Qt::TabFocusReason);
         Press(Qt::Key_F10);
-        QVERIFY2(in.menuBar()->hasFocus(), qPrintable(Focused() + " has the focus"));
-        Press(Qt::Key_Down);
-        QWidget* popup = QApplication::activePopupWidget();
-        QVERIFY(popup);
-        QCOMPARE(popup, in.menuBar()->actions().first()->menu());
-        QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY2(s.menuBar()->hasFocus(), qPrintable(Focused() + " has the focus"));
+        QCOMPARE(s.menuBar()->activeAction(), s.menuBar()->actions().first());
+        if (QMenu* first = s.menuBar()->actions().first()->menu()) {
+            Press(Qt::Key_Down);
+            QCOMPARE(QApplication::activePopupWidget(), first);
+            QTest::keyClick(first, Qt::Key_Escape);
+        }
         Press(Qt::Key_Escape);
-        QTRY_COMPARE(QApplication::focusWidget(), in.txt_Linkout[1]);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
     }
 
     // "< Back" on the input screen has no access key: Alt+B types nothing
