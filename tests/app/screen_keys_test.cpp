@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "dynamics/dynamics_solve.h"
 #include "platform/chart_area.h"
 #include "platform/combo_box.h"
 #include "platform/screen_services.h"
@@ -142,11 +143,18 @@ class ScreenKeysTest : public QObject {
         test::Click(find<QPushButton>(select, "cmd_Done"));
     }
 
+    // A screen with a Calculate of its own shows its results, charts
+    // among them, once it has calculated.
+    static void calculate(Form& s) {
+        if (auto* calculate = s.findChild<QPushButton*>("cmd_Calc")) test::Click(calculate);
+    }
+
 private slots:
     void init() {
         f = std::make_unique<test::ProgramFixture>();
         QVERIFY(QTest::qWaitForWindowActive(&f->StartAtHome()));
         QVERIFY(f->CalculateCrankRun());
+        QVERIFY(Solve_Dynamics(f->m, f->ui, f->hooks));
         Set_Home_Buttons(f->ctx);
         f->ui.messages.clear();
     }
@@ -161,6 +169,7 @@ private slots:
         for (const std::string& name : f->ctx.forms.names()) {
             if (name == "frm_PrintData") showATable();
             Form& s = show(name.c_str());
+            if (name == "frm_Balance") calculate(s);
             if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != &s) {
                 // A screen without a control to type into or press has no round.
                 s.Hide();
@@ -195,12 +204,19 @@ private slots:
         QCOMPARE(grid->currentRow(), 1);
     }
 
-    void noChartTakesTheFocus() {
-        for (const std::string& name : f->ctx.forms.names()) {
-            Form& s = f->ctx.forms.get(name);
-            for (const ChartArea* chart : s.findChildren<ChartArea*>())
-                QVERIFY2(chart->focusPolicy() == Qt::NoFocus, qPrintable(QString::fromStdString(name)));
-        }
+    // Past the charts: one Tab from "Next >" on balancing reaches a box
+    // that takes what the user types.
+    void tabFromNextOnBalancingReachesABox() {
+        Form& s = show("frm_Balance");
+        calculate(s);
+        auto* next = find<QPushButton>(s, "cmd_Done");
+        QVERIFY(next->isEnabled() && find<ChartArea>(s, "grf_Plot(0)")->isVisible());
+        next->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Tab);
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(box && !box->isReadOnly(), qPrintable(Focused() + " has the focus"));
+        QTest::keyClicks(box, "0.02");
+        QVERIFY2(box->text().contains("0.02"), qPrintable(box->text()));
     }
 
     // Tab reaches the speed from the control before it, and the arrow keys
