@@ -73,6 +73,13 @@ private slots:
         QStringList faults;
         int screens = 0;
         auto& helpWindow = f.ctx.form<frm_Help>();
+        if (!stacked(helpWindow, home)) faults << "from the home screen, it stands behind the screen";
+        // Left open behind the home screen, it comes in front again.
+        home.Show();
+        if (!stacked(home, helpWindow)) faults << "the home screen never came in front of it";
+        home.findChild<QAction*>("mnu_FileGeneral")->trigger();
+        if (!stacked(helpWindow, home))
+            faults << "from the home screen, the help window left open behind: it stands behind the screen";
         for (const std::string& name : f.ctx.forms.names()) {
             Form& screen = f.ctx.forms.get(name);
             QAction* help = HelpItemOf(screen);

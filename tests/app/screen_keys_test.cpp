@@ -1,15 +1,14 @@
 // Keys on every screen, pressed as a keyboard user presses them: Tab goes
 // once round each screen in reading order and stops only where the focus
-// shows; the output grid, the charts, the animation speed, the home screen's shared access key, F10 and an unused
-// Alt key behave as on the desktop's own programs.
-#include <QAbstractScrollArea>
+// shows; the output grid, the charts, the animation speed, the home
+// screen's shared access key, F10 and an unused Alt key behave as on the
+// desktop's own programs.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -20,8 +19,8 @@
 #include "platform/combo_box.h"
 #include "platform/screen_services.h"
 #include "program_fixture.h"
-#include "user_click.h"
 #include "screens/input/frm_inputnew.h"
+#include "user_click.h"
 
 namespace vantrel {
 
