@@ -111,6 +111,8 @@ void Colour(QAbstractAxis& axis, const QColor& text, const QColor& grid) {
 }  // namespace
 
 ChartArea::ChartArea(QWidget* parent) : QChartView(parent), x_(new QValueAxis), y_(new QValueAxis) {
+    // A chart only shows: the keyboard passes it by.
+    setFocusPolicy(Qt::NoFocus);
     QChart& c = *chart();
     c.layout()->setContentsMargins(0, 0, 0, 0);
     // The view paints the background, so that the vertical grid can go

@@ -155,7 +155,9 @@ void Form::SetDesignSize(int width, int height) {
 void Form::Move(int left, int top) {
     const QRect place(DisplayArea().topLeft() + QPoint(ToPixels(left), ToPixels(top)), size());
     const QWindow* window = windowHandle();
-    if (window && window->isExposed()) {
+    // Hidden counts at once; the window system reports a window unexposed
+    // only a moment after it was hidden.
+    if (isVisible() && window && window->isExposed()) {
         placeWhenFramed_.reset();
         placeFrame(place);
         return;

@@ -1,10 +1,11 @@
-// Enter and Escape on the screens: the key reaches the window when the
+// Enter, Escape and F10 on the screens: the key reaches the window when the
 // focused control has not used it. Tab and the arrow keys in option groups:
 // Tab wherever the focus is, the arrows on the option that has it.
 #include "platform/keyboard_habits.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -47,11 +48,25 @@ public:
                 return true;
             }
             return press(WayBack(window_));
+        case Qt::Key_F10: return openMenuBar();
         default: return false;
         }
     }
 
 private:
+    // F10 does what a tap of Alt does: the menu bar takes the keys with its
+    // first menu marked, the arrows and Enter open the menus, Escape leaves.
+    bool openMenuBar() {
+        auto* main = qobject_cast<QMainWindow*>(&window_);
+        const QWidget* bar = main ? main->menuWidget() : nullptr;
+        if (!bar || !bar->isVisible()) return false;
+        QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window_, &altDown);
+        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window_, &altUp);
+        return true;
+    }
+
     static bool press(QPushButton* button) {
         if (!Usable(button)) return false;
         button->click();
@@ -119,6 +134,32 @@ public:
     }
 };
 
+// Alt with a key that no access key or menu took: the shortcut map has had
+// it first, so it reaches the focused control only when unused, and a box
+// must not take its letter as typed. Swallowed at the control, after the
+// window and the menu bar have seen it.
+class UnusedAltKeys : public QObject {
+public:
+    static constexpr const char* Name = "unusedAltKeys";
+    explicit UnusedAltKeys(QObject* application) : QObject(application) { setObjectName(Name); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Control with Alt is AltGr on some desktops: a character of its own.
+        if (!(key->modifiers() & Qt::AltModifier) || key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        return !key->text().isEmpty() && key->text().front().isPrint();
+    }
+};
+
+template <class Filter>
+void InstallOnce() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application->findChild<Filter*>(Filter::Name, Qt::FindDirectChildrenOnly))
+        application->installEventFilter(new Filter(application));
+}
+
 bool IsArrow(int key) { return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right; }
 
 // Qt checks the option an arrow key moves to, raising its events, before it
@@ -157,6 +198,7 @@ private:
 
 void UseKeyboardHabits(QWidget& window) {
     if (!HabitsOf(window)) window.installEventFilter(new KeyboardHabits(window));
+    InstallOnce<UnusedAltKeys>();
 }
 
 void SetEscapeAction(QWidget& window, std::function<void()> action) {
@@ -164,11 +206,24 @@ void SetEscapeAction(QWidget& window, std::function<void()> action) {
     HabitsOf(window)->escapeAction = std::move(action);
 }
 
+void TabThrough(std::initializer_list<QWidget*> areas) {
+    if (areas.size() == 0) return;
+    QWidget* window = (*areas.begin())->window();
+    QList<QWidget*> chain;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) chain << w;
+    QWidget* last = nullptr;
+    for (QWidget* area : areas)
+        for (QWidget* stop : chain) {
+            if (stop != area && !area->isAncestorOf(stop)) continue;
+            if (!(stop->focusPolicy() & Qt::TabFocus) && !qobject_cast<QRadioButton*>(stop)) continue;
+            if (last) QWidget::setTabOrder(last, stop);
+            last = stop;
+        }
+}
+
 void UseOptionKeys(QRadioButton& option) {
     option.installEventFilter(new OptionKeys(option));
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application->findChild<OptionTabStops*>(OptionTabStops::Name, Qt::FindDirectChildrenOnly))
-        application->installEventFilter(new OptionTabStops(application));
+    InstallOnce<OptionTabStops>();
 }
 
 }  // namespace vantrel

@@ -1,11 +1,13 @@
 // The keys every screen answers as desktop users expect: Enter presses the
 // focused button; Escape presses the screen's way back ("< Back", "< No")
 // or runs the screen's own Escape action. A control that handles a key
-// itself (its KeyPress swallows it) keeps it. Tab and the arrow keys move
-// through option groups as on the desktop.
+// itself (its KeyPress swallows it) keeps it. F10 opens the menu bar; Alt
+// with a letter that no access key uses types nothing. Tab and the arrow
+// keys move through option groups as on the desktop.
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 class QRadioButton;
 class QWidget;
@@ -23,5 +25,10 @@ void SetEscapeAction(QWidget& window, std::function<void()> action);
 // chosen with the arrow keys raises its Click once the focus is on it, so
 // that a Click handler that gives another control the focus keeps it there.
 void UseOptionKeys(QRadioButton& option);
+
+// Tab goes through `areas` in the order given, each read whole (a frame's
+// controls in the order they were made) before the next: screens whose
+// panels were made out of reading order read in it all the same.
+void TabThrough(std::initializer_list<QWidget*> areas);
 
 }  // namespace vantrel

@@ -112,8 +112,11 @@ void frm_User::cmd_Done_KeyPress(int& keyAscii) {
     cmd_Done_Click();
 }
 
+// Only the focus moves: the Enter must not reach the button it lands on.
 void frm_User::txt_UserName_KeyPress(int& keyAscii) {
-    if (keyAscii == 13) cmd_Done->setFocus();
+    if (keyAscii != 13) return;
+    keyAscii = 0;
+    cmd_Done->setFocus();
 }
 
 void frm_User::txt_Filename_KeyPress(int& keyAscii) {

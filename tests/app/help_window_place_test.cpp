@@ -1,8 +1,9 @@
 // The help window on a desktop with a window manager
 // (tests/support/with-window-manager): opened from the home screen's Help
-// menu, closed with Close Form and opened again from every other screen with
-// a Help menu, it keeps its whole frame, title bar included, on the display's
-// available area and keeps its size exactly. CMake runs this on laptops at
+// menu, then from every other screen with a Help menu, closed before or left
+// open behind the screen, it comes in front of the screen, keeps its whole
+// frame, title bar included, on the display's available area and keeps its
+// size exactly. CMake runs this on laptops at
 // 120 dpi and at 150 % desktop scale, and on a 1280 x 800 display.
 #include <QAction>
 #include <QtTest>
@@ -46,6 +47,12 @@ class HelpWindowPlaceTest : public QObject {
         return frame;
     }
 
+    // Whether the window manager stacks `upper` above `lower`, waiting for
+    // it as long as a very busy machine could make it take.
+    static bool stacked(const QWidget& upper, const QWidget& lower) {
+        return QTest::qWaitFor([&] { return test::StackedAbove(upper, lower); }, 30000);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY2(qEnvironmentVariableIsSet("VANTREL_WINDOW_MANAGER"), "run under tests/support/with-window-manager");
@@ -65,23 +72,40 @@ private slots:
                                                          .arg(test::Described(first), test::Described(display))));
         QStringList faults;
         int screens = 0;
+        auto& helpWindow = f.ctx.form<frm_Help>();
+        if (!stacked(helpWindow, home)) faults << "from the home screen, it stands behind the screen";
+        // Left open behind the home screen, it comes in front again.
+        home.Show();
+        if (!stacked(home, helpWindow)) faults << "the home screen never came in front of it";
+        home.findChild<QAction*>("mnu_FileGeneral")->trigger();
+        if (!stacked(helpWindow, home))
+            faults << "from the home screen, the help window left open behind: it stands behind the screen";
         for (const std::string& name : f.ctx.forms.names()) {
             Form& screen = f.ctx.forms.get(name);
             QAction* help = HelpItemOf(screen);
             if (!help) continue;
             ++screens;
-            f.ctx.form<frm_Help>().mnu_Close->trigger();
-            Show_Centred(f.ctx, screen, ShowMode::Modeless);
-            QVERIFY(QTest::qWaitForWindowActive(&screen));
-            help->trigger();
-            const QRect frame = helpFrame(display);
-            if (!display.contains(frame))
-                faults << QString("from %1, its frame %2 leaves the display's available area %3")
-                              .arg(name.c_str(), test::Described(frame), test::Described(display));
-            if (frame.size() != first.size())
-                faults << QString("from %1, its frame %2 is not as large as at first, %3")
-                              .arg(name.c_str(), test::Described(frame), test::Described(first));
-            screen.Hide();
+            for (const bool leftOpen : {false, true}) {
+                const QString from = QString("from %1, the help window %2").arg(name.c_str(), leftOpen ? "left open behind" : "closed before");
+                if (leftOpen)
+                    home.findChild<QAction*>("mnu_FileGeneral")->trigger();
+                else
+                    helpWindow.mnu_Close->trigger();
+                Show_Centred(f.ctx, screen, ShowMode::Modeless);
+                QVERIFY(QTest::qWaitForWindowActive(&screen));
+                if (leftOpen && !stacked(screen, helpWindow))
+                    faults << QString("%1: the screen never came in front of it").arg(from);
+                help->trigger();
+                const QRect frame = helpFrame(display);
+                if (!display.contains(frame))
+                    faults << QString("%1: its frame %2 leaves the display's available area %3")
+                                  .arg(from, test::Described(frame), test::Described(display));
+                if (frame.size() != first.size())
+                    faults << QString("%1: its frame %2 is not as large as at first, %3")
+                                  .arg(from, test::Described(frame), test::Described(first));
+                if (!stacked(helpWindow, screen)) faults << QString("%1: it stands behind the screen").arg(from);
+                screen.Hide();
+            }
         }
         QVERIFY2(screens >= 10, "the walk reaches the screens with a Help menu");
         for (const QString& fault : faults) qWarning("the help window: %s", qPrintable(fault));

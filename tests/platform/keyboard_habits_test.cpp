@@ -1,5 +1,6 @@
 // Enter presses the focused button, Escape the way back or the screen's own
-// Escape action; a control that takes the key itself keeps it. Tab enters
+// Escape action; a control that takes the key itself keeps it. An Alt key
+// nothing uses types nothing. Tab enters
 // an option group at its checked option; an option chosen with the arrow
 // keys gets its Click once it has the focus.
 #include <QGroupBox>
@@ -138,6 +139,17 @@ private slots:
         QTest::keyClick(o.opt[1], Qt::Key_Up);
         QVERIFY(o.opt[0]->isChecked() && o.opt[0]->hasFocus());
         QCOMPARE(o.clicks, QList<int>({1, 0}));
+    }
+
+    // In a box, Alt+R presses "&Run"; Alt+Z, which nothing uses, types nothing.
+    void anAltKeyPressesItsControlOrTypesNothing() {
+        s->txt_Value->setFocus();
+        QTest::keyClicks(s->txt_Value, "12");
+        QTest::keyClick(s->txt_Value, Qt::Key_R, Qt::AltModifier);
+        QTest::keyClick(s->txt_Value, Qt::Key_Z, Qt::AltModifier);
+        // An access key's click shows the button pressed for a moment first.
+        QTRY_COMPARE(s->clicks, QStringList({"&Run"}));
+        QCOMPARE(s->txt_Value->text(), QString("12"));
     }
 
     void aScreensOwnEscapeActionComesFirst() {

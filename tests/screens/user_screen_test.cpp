@@ -99,10 +99,13 @@ private slots:
         QCOMPARE(user->focusWidget(), box("txt_Filename"));
     }
 
+    // Only the focus moves: the dialog stays until Enter on Next.
     void enterInTheNameMovesToNext() {
         type("txt_UserName", "Lab 3");
         QTest::keyClick(box("txt_UserName"), Qt::Key_Return);
         QCOMPARE(user->focusWidget(), done());
+        QVERIFY2(user->isVisible(), "one Enter in the name closed the dialog");
+        QCOMPARE(f->m.User_Name, std::string("J. Smith"));
         QTest::keyClick(done(), Qt::Key_Return);
         QCOMPARE(f->m.User_Name, std::string("Lab 3"));
         QVERIFY(!user->isVisible());

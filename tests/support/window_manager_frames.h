@@ -45,6 +45,17 @@ inline QRect DisplayInDevicePixels() {
     return {(QPointF(area.topLeft()) * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize()};
 }
 
+// Whether the window manager stacks `upper` above `lower`, both mapped
+// (_NET_CLIENT_LIST_STACKING lists its windows from the bottom up).
+inline bool StackedAbove(const QWidget& upper, const QWidget& lower) {
+    const QString stacking = XClientOutput("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    static const QRegularExpression ids("0x[0-9a-fA-F]+");
+    QList<WId> order;
+    for (const QRegularExpressionMatch& id : ids.globalMatch(stacking)) order << id.captured().toULongLong(nullptr, 16);
+    const qsizetype above = order.indexOf(upper.winId()), below = order.indexOf(lower.winId());
+    return above >= 0 && below >= 0 && above > below;
+}
+
 inline QString Described(const QRect& r) {
     return QString("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }

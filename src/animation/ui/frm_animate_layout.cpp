@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include "animation/ui/frm_animate.h"
+#include "platform/focus_scroll_bar.h"
 #include "platform/form_timer.h"
 #include "platform/number_box.h"
 #include "platform/picture_area.h"
@@ -143,8 +144,11 @@ void frm_Animate::Build_Controls() {
     PlaceTwips(cmb_wait, 80, 200, 900, 285);
 
     auto* speed = Frame(c, "fra_Speed", "Animation Speed", 7300, 6470, 2120, 950);
-    hsc_speed = Named(new QScrollBar(Qt::Horizontal, speed), "hsc_speed");
+    hsc_speed = Named(new FocusScrollBar(Qt::Horizontal, speed), "hsc_speed");
     hsc_speed->setRange(0, 32767);
+    // An arrow key moves the speed visibly: 32 steps from slow to fast.
+    hsc_speed->setSingleStep(1024);
+    hsc_speed->setPageStep(4096);
     PlaceTwips(hsc_speed, 100, 260, 1920, 255);
     lbl_speed = Label(speed, "lbl_speed", "<< Slow    Fast >>", 100, 580, 1920);
 

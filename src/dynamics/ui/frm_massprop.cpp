@@ -232,10 +232,6 @@ void frm_MassProp::cmd_Done_Click() {
 
 void frm_MassProp::cmd_Cancel_Click() { Hide(); }
 
-void frm_MassProp::mnu_Help_Click() {
-    Hide();
-    Show_Help(ctx, "dynamics.html", "frm_massprop.mnu_Help_Click");
-    Show(ShowMode::Modeless);
-}
+void frm_MassProp::mnu_Help_Click() { Show_Help(ctx, *this, "dynamics.html", "frm_massprop.mnu_Help_Click"); }
 
 }  // namespace vantrel

@@ -41,6 +41,8 @@ frm_PrintData::frm_PrintData(AppContext& ctx) : Form(ctx, FormName) {
     grd_Data->horizontalHeader()->hide();
     grd_Data->verticalHeader()->hide();
     grd_Data->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys move between the cells; Tab leaves the grid.
+    grd_Data->setTabKeyNavigation(false);
     // The columns share the width the vertical scroll bar leaves, and grow
     // with the window.
     grd_Data->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

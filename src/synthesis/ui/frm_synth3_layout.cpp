@@ -34,6 +34,9 @@ void frm_Synth3::Build_Controls() {
     txt_O2.add(0, Box_Row(fra_Pivot[0], side, Row[0], "O2x", "txt_O2(0)", Unit::Length));
     txt_O2.add(1, Box_Row(fra_Pivot[0], side, Row[1], "O2y", "txt_O2(1)", Unit::Length));
 
+    // The panels are made in reading order, left to right, so Tab reads them in it.
+    Build_Middle_Panel();
+
     QGroupBox* rightAssumed = Frame(c, "fra_RightAssumed", "Right Dyad Assumed", RightX, TopY, RightW, 950);
     txt_Gamma2 = Box_Row(rightAssumed, side, Row[0], "Gamma2", "txt_Gamma2", Unit::Angle);
     txt_Gamma3 = Box_Row(rightAssumed, side, Row[1], "Gamma3", "txt_Gamma3", Unit::Angle);
@@ -49,7 +52,6 @@ void frm_Synth3::Build_Controls() {
     txt_P1.add(0, Box_Row(fra_Pivot[2], side, Row[0], "P1x", "txt_P1(0)", Unit::Length));
     txt_P1.add(1, Box_Row(fra_Pivot[2], side, Row[1], "P1y", "txt_P1(1)", Unit::Length));
 
-    Build_Middle_Panel();
     Build_Buttons();
 }
 

@@ -8,6 +8,7 @@
 #include "base/math.h"
 #include "base/number_text.h"
 #include "platform/app_context.h"
+#include "platform/keyboard_habits.h"
 #include "platform/number_box.h"
 #include "platform/placed_controls.h"
 #include "platform/qt_text.h"
@@ -58,6 +59,8 @@ void TwoPositionScreen::Build_Common(std::initializer_list<const char*> indexed,
     lbl_Gamma2 = Diagram_Label("Gamma2");
     lbl_Xi = Diagram_Label("Xi");
     Build_Buttons();
+    // The given data in the middle were made last: Tab reads the panels left to right.
+    TabThrough({fra_LeftAssumed, fra_LeftCalc, fra_Given, fra_RightAssumed, fra_RightCalc});
 }
 
 // Every activation shows the model's values anew; nothing is passed on
