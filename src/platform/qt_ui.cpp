@@ -16,6 +16,7 @@
 #include "platform/dialog_place.h"
 #include "platform/file_dialog_size.h"
 #include "platform/file_filter.h"
+#include "platform/message_icons.h"
 #include "platform/qt_text.h"
 
 namespace vantrel {
@@ -127,7 +128,7 @@ void ConfigureMessageBox(QMessageBox& box, const std::string& text, int style, c
     box.setTextFormat(Qt::PlainText);
     box.setText(ToDisplayLines(text));
     box.setWindowTitle(title.empty() ? QCoreApplication::applicationName() : ToQt(title));
-    box.setIcon(IconOf(style));
+    SetSharpIcon(box, IconOf(style));
     // Buttons of one role keep the order they are added in, whatever order
     // the desktop gives the standard roles.
     QList<QPushButton*> buttons;
