@@ -155,6 +155,11 @@ QWidget* QtUi::Owner() const { return owner_ ? owner_() : QApplication::activeWi
 int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
     QMessageBox box(Owner());
     ConfigureMessageBox(box, text, style, title);
+    // The box's window is made as it shows, at the box's size then: its own,
+    // not Qt's first 100 x 30, which a busy window system may still report
+    // after the box has grown, laying the box out again with no room for
+    // its buttons until the next report.
+    box.adjustSize();
     KeepCentredOverOwner(box);
     box.exec();
     return AnswerOf(box.clickedButton());

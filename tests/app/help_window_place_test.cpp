@@ -6,11 +6,13 @@
 // 120 dpi and at 150 % desktop scale, and on a 1280 x 800 display.
 #include <QAction>
 #include <QtTest>
+#include <memory>
 
 #include "app/startup.h"
 #include "platform/screen_services.h"
 #include "program_fixture.h"
 #include "screens/help_window.h"
+#include "screens/home_screen.h"
 #include "window_manager_frames.h"
 
 namespace vantrel {
@@ -29,52 +31,48 @@ QAction* HelpItemOf(const Form& form) {
 class HelpWindowPlaceTest : public QObject {
     Q_OBJECT
 
-    test::ProgramFixture f;
+    std::unique_ptr<test::ProgramFixture> f;
 
     // The help window's frame once the window manager has put it where the
-    // program placed it, inside `display`, or has had three seconds to;
-    // empty when it never framed it.
-    QRect helpFrame(const QRect& display) {
-        auto& help = f.ctx.form<frm_Help>();
-        QRect frame;
-        static_cast<void>(QTest::qWaitFor(
-            [&] {
-                frame = test::FrameOf(help);
-                return !frame.isEmpty() && !help.PlaceWhenFramed() && display.contains(frame);
-            },
-            3000));
-        return frame;
+    // program placed it; empty when it never framed it.
+    QRect helpFrame() { return test::PlacedFrameOf(f->ctx.form<frm_Help>()); }
+
+    // The home screen as the notice's Next leaves it at start-up.
+    frm_HomeScreen& startAtHome() {
+        Init_Common(f->ctx);
+        f->m.Startup_Flag = false;
+        return f->StartAtHome();
     }
 
 private slots:
     void initTestCase() {
         QVERIFY2(qEnvironmentVariableIsSet("VANTREL_WINDOW_MANAGER"), "run under tests/support/with-window-manager");
     }
+    void init() { f = std::make_unique<test::ProgramFixture>(); }
+    void cleanup() { f.reset(); }
 
     void helpWindowKeepsItsFrameOnTheDisplayAndItsSize() {
-        Init_Common(f.ctx);
-        f.m.Startup_Flag = false;
-        auto& home = f.StartAtHome();
-        QVERIFY(QTest::qWaitForWindowActive(&home));
+        auto& home = startAtHome();
+        QVERIFY(test::BecomesActive(&home));
         const QRect display = test::DisplayInDevicePixels();
 
         home.findChild<QAction*>("mnu_FileGeneral")->trigger();
-        const QRect first = helpFrame(display);
+        const QRect first = helpFrame();
         QVERIFY2(display.contains(first), qPrintable(QString("from the home screen, the help window's frame %1 "
                                                              "leaves the display's available area %2")
                                                          .arg(test::Described(first), test::Described(display))));
         QStringList faults;
         int screens = 0;
-        for (const std::string& name : f.ctx.forms.names()) {
-            Form& screen = f.ctx.forms.get(name);
+        for (const std::string& name : f->ctx.forms.names()) {
+            Form& screen = f->ctx.forms.get(name);
             QAction* help = HelpItemOf(screen);
             if (!help) continue;
             ++screens;
-            f.ctx.form<frm_Help>().mnu_Close->trigger();
-            Show_Centred(f.ctx, screen, ShowMode::Modeless);
-            QVERIFY(QTest::qWaitForWindowActive(&screen));
+            f->ctx.form<frm_Help>().mnu_Close->trigger();
+            Show_Centred(f->ctx, screen, ShowMode::Modeless);
+            QVERIFY(test::BecomesActive(&screen));
             help->trigger();
-            const QRect frame = helpFrame(display);
+            const QRect frame = helpFrame();
             if (!display.contains(frame))
                 faults << QString("from %1, its frame %2 leaves the display's available area %3")
                               .arg(name.c_str(), test::Described(frame), test::Described(display));
