@@ -199,6 +199,11 @@ std::optional<QPoint> Form::PlaceWhenFramed() const {
 
 QSize Form::FramePixels() const { return frameGeometry().size().expandedTo({ToPixels(Width()), ToPixels(Height())}); }
 
+QSize Form::DrawnFramePixels() const {
+    const QMargins frame = expectedFrame();
+    return frame.isNull() ? QSize(ToPixels(Width()), ToPixels(Height())) : size().grownBy(frame);
+}
+
 QSize Form::FrameSize() const {
     const QSize frame = FramePixels();
     return {ToTwips(frame.width()), ToTwips(frame.height())};

@@ -64,6 +64,10 @@ public:
     QSize FramePixels() const;
     // The same in twips.
     QSize FrameSize() const;
+    // The outer size in pixels as the window manager draws the frame (as it
+    // did last, or as it frames the other screens), Width() by Height()
+    // while no screen has been framed: what centres the screen.
+    QSize DrawnFramePixels() const;
     // Smaller, the client area taking it all, so that the frame is `frame`
     // pixels: fitted to the display to the pixel, so that fitting it again
     // changes nothing.

@@ -85,6 +85,26 @@ private slots:
         for (const QString& fault : faults) qWarning("the help window: %s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), "the help window keeps its frame on the display and its size");
     }
+
+    // Enlarged from the home screen, the help window stands centred across
+    // the display by its frame as the window manager draws it, not by the
+    // classic frame the design sizes count.
+    void theEnlargedHelpWindowIsCentred() {
+        auto& home = startAtHome();
+        QVERIFY(test::BecomesActive(&home));
+        home.findChild<QAction*>("mnu_FileGeneral")->trigger();
+        auto& help = f->ctx.form<frm_Help>();
+        QVERIFY(test::BecomesActive(&help));
+        help.mnu_Full->trigger();
+        const QRect frame = helpFrame();
+        const QRect display = test::DisplayInDevicePixels();
+        const int left = frame.left() - display.left(), right = display.right() - frame.right();
+        QVERIFY2(std::abs(left - right) <= 1, qPrintable(QString("the frame %1 leaves %2 px left and %3 px right of it "
+                                                                "on the display's available area %4")
+                                                            .arg(test::Described(frame)).arg(left).arg(right)
+                                                            .arg(test::Described(display))));
+        help.mnu_Close->trigger();
+    }
 };
 
 }  // namespace vantrel
