@@ -1,6 +1,7 @@
 // Showing, hiding, activation and twips geometry of the screens.
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -79,17 +80,30 @@ bool Form::event(QEvent* event) {
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     // Exposed means framed: the window manager frames a window before it maps it.
-    if (placeWhenFramed_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
-        placeFrame(*std::exchange(placeWhenFramed_, std::nullopt));
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        if (const QMargins frame = windowHandle()->frameMargins(); !frame.isNull()) frame_ = frame;
+        if (placeWhenFramed_) placeFrame(*std::exchange(placeWhenFramed_, std::nullopt));
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
 // By the window's own frame: the widget may not have learned it yet, and
 // would take the frame's place for the client area's.
 void Form::placeFrame(const QRect& place) {
-    const QMargins frame = windowHandle()->frameMargins();
+    const QMargins frame = expectedFrame();
     setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), place.size()));
 }
+
+QMargins Form::expectedFrame() const {
+    if (const QWindow* window = windowHandle(); window && window->isExposed() && !window->frameMargins().isNull())
+        return window->frameMargins();
+    if (!frame_.isNull()) return frame_;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (const auto* other = qobject_cast<const Form*>(window); other && !other->frame_.isNull()) return other->frame_;
+    return {};
+}
+
+QPoint Form::framePlace() const { return placeWhenFramed_ ? placeWhenFramed_->topLeft() : pos(); }
 
 void Form::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
@@ -128,8 +142,8 @@ int Form::frameHeightTwips() const {
     return 2 * BorderTwips + CaptionTwips + (menuWidget() ? MenuTwips : 0);
 }
 
-int Form::Left() const { return ToTwips(x() - DisplayArea().x()); }
-int Form::Top() const { return ToTwips(y() - DisplayArea().y()); }
+int Form::Left() const { return ToTwips(framePlace().x() - DisplayArea().x()); }
+int Form::Top() const { return ToTwips(framePlace().y() - DisplayArea().y()); }
 int Form::Width() const { return ToTwips(width()) + 2 * BorderTwips; }
 int Form::Height() const { return ToTwips(height() - menuBarPixels()) + frameHeightTwips(); }
 
@@ -154,6 +168,7 @@ void Form::SetDesignSize(int width, int height) {
 
 void Form::Move(int left, int top) {
     const QRect place(DisplayArea().topLeft() + QPoint(ToPixels(left), ToPixels(top)), size());
+    placeGiven_ = place.topLeft();
     const QWindow* window = windowHandle();
     // Hidden counts at once; the window system reports a window unexposed
     // only a moment after it was hidden.
@@ -167,8 +182,16 @@ void Form::Move(int left, int top) {
     // bar would end up above it), and may still give the window the size it
     // was shown at: both are set again once it is framed. So are those of a
     // window moved while hidden: the window manager unframes a hidden
-    // window, and Qt may then forget its frame.
-    move(place.topLeft());
+    // window, and Qt may then forget its frame. A window made already has
+    // its client area put where the frame it is expected to get leaves it,
+    // so that it shows in its place at once, not first with its title bar
+    // above the place until the window manager, busy maybe, gets to the
+    // move made once it is framed.
+    const QMargins frame = expectedFrame();
+    if (window && !frame.isNull())
+        setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), size()));
+    else
+        move(place.topLeft());
     placeWhenFramed_ = place;
 }
 
@@ -177,6 +200,11 @@ std::optional<QPoint> Form::PlaceWhenFramed() const {
 }
 
 QSize Form::FramePixels() const { return frameGeometry().size().expandedTo({ToPixels(Width()), ToPixels(Height())}); }
+
+QSize Form::DrawnFramePixels() const {
+    const QMargins frame = expectedFrame();
+    return frame.isNull() ? QSize(ToPixels(Width()), ToPixels(Height())) : size().grownBy(frame);
+}
 
 QSize Form::FrameSize() const {
     const QSize frame = FramePixels();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ public:
     QSize FramePixels() const;
     // The same in twips.
     QSize FrameSize() const;
+    // The outer size in pixels as the window manager draws the frame (as it
+    // did last, or as it frames the other screens), Width() by Height()
+    // while no screen has been framed: what centres the screen.
+    QSize DrawnFramePixels() const;
     // Smaller, the client area taking it all, so that the frame is `frame`
     // pixels: fitted to the display to the pixel, so that fitting it again
     // changes nothing.
@@ -75,6 +80,8 @@ public:
     // Where the frame's top-left corner goes, in pixels, once the window
     // manager has framed the screen, while it has yet to.
     std::optional<QPoint> PlaceWhenFramed() const;
+    // Where Move last put the frame's top-left corner, in pixels.
+    QPoint PlaceGiven() const { return placeGiven_; }
     // Neither minimised nor maximised by the user.
     bool IsNormalState() const;
 
@@ -106,6 +113,12 @@ private:
     void present();
     // Puts the frame's top-left corner at `place`, the client area at its size.
     void placeFrame(const QRect& place);
+    // The window manager's frame around this screen, as it is or was last
+    // seen, or that of another screen while this one has never been framed;
+    // none without a window manager.
+    QMargins expectedFrame() const;
+    // Where the frame's top-left corner is, or goes once framed.
+    QPoint framePlace() const;
     int frameHeightTwips() const;
     int menuBarPixels() const;
 
@@ -115,6 +128,10 @@ private:
     // Where the frame goes, and the size, once the window manager has
     // framed the window just shown.
     std::optional<QRect> placeWhenFramed_;
+    // The frame the window manager last gave this screen: Qt forgets it
+    // while the screen is hidden (the window manager unframes it).
+    QMargins frame_;
+    QPoint placeGiven_;
     // This screen's modal showings still on the stack, the newest last.
     std::vector<QEventLoop*> modalLoops_;
 };

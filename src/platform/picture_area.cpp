@@ -3,11 +3,14 @@
 #include "platform/picture_area.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "base/run_error.h"
+#include "platform/shrunk_font.h"
 
 namespace vantrel {
 
@@ -62,11 +65,37 @@ QFont AliasedFont(QFont font) {
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
+
+// The desktop's fixed-pitch font no larger than the screen's `text`: the
+// largest whole pixel size, at most the desktop's, whose lines are no
+// taller than the text's, as the screen's fonts shrink with it; not under
+// the readable size unless the text itself is.
+QFont FixedPitchLike(const QFont& text) {
+    QFont fixed = AliasedFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const double line = QFontMetricsF(text).height();
+    const int smallest = std::max(1, std::min(ReadablePixels, QFontInfo(text).pixelSize()));
+    int pixels = QFontInfo(fixed).pixelSize();
+    fixed.setPixelSize(pixels);
+    while (pixels > smallest && QFontMetricsF(fixed).height() > line) fixed.setPixelSize(--pixels);
+    return fixed;
+}
 }  // namespace
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(AliasedFont(font()));
+}
+
+// The screen's text changed size (it shrinks on a screen smaller than its
+// design): the fixed-pitch text follows, and the drawing is made again in
+// the new fonts.
+void PictureArea::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    fixedFont_ = FixedPitchLike(font());
+    finishPainting();
+    image_ = QImage();
+    askRepaint();
 }
 
 void PictureArea::Scale(float x1, float y1, float x2, float y2) {
@@ -101,7 +130,7 @@ void PictureArea::SetDrawWidth(int pixels) { drawWidth_ = std::max(1, pixels); }
 void PictureArea::SetFixedPitch(bool fixed) { fixedPitch_ = fixed; }
 
 QFont PictureArea::textFont(bool fixedPitch) const {
-    return fixedPitch ? AliasedFont(QFontDatabase::systemFont(QFontDatabase::FixedFont)) : font();
+    return fixedPitch ? fixedFont_ : font();
 }
 
 void PictureArea::Cls() {

@@ -45,7 +45,8 @@ public:
     // as thick on a display of any scale as at 100 %.
     void SetDrawWidth(int pixels);
     int DrawWidth() const { return drawWidth_; }
-    // Text in a fixed-pitch font instead of the screen's font.
+    // Text in a fixed-pitch font instead of the screen's font: the
+    // desktop's, no larger than the screen's text, with which it shrinks.
     void SetFixedPitch(bool fixed);
     bool FixedPitch() const { return fixedPitch_; }
 
@@ -88,6 +89,7 @@ signals:
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -124,6 +126,7 @@ private:
     QColor fore_ = Qt::black;
     int drawWidth_ = 1;
     bool fixedPitch_ = false;
+    QFont fixedFont_;
     float currentX_ = 0, currentY_ = 0;
     bool repaintAsked_ = false;
 };

@@ -16,6 +16,7 @@
 #include "platform/dialog_place.h"
 #include "platform/file_dialog_size.h"
 #include "platform/file_filter.h"
+#include "platform/message_icons.h"
 #include "platform/qt_text.h"
 
 namespace vantrel {
@@ -127,7 +128,7 @@ void ConfigureMessageBox(QMessageBox& box, const std::string& text, int style, c
     box.setTextFormat(Qt::PlainText);
     box.setText(ToDisplayLines(text));
     box.setWindowTitle(title.empty() ? QCoreApplication::applicationName() : ToQt(title));
-    box.setIcon(IconOf(style));
+    SetSharpIcon(box, IconOf(style));
     // Buttons of one role keep the order they are added in, whatever order
     // the desktop gives the standard roles.
     QList<QPushButton*> buttons;
@@ -154,6 +155,11 @@ QWidget* QtUi::Owner() const { return owner_ ? owner_() : QApplication::activeWi
 int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
     QMessageBox box(Owner());
     ConfigureMessageBox(box, text, style, title);
+    // The box's window is made as it shows, at the box's size then: its own,
+    // not Qt's first 100 x 30, which a busy window system may still report
+    // after the box has grown, laying the box out again with no room for
+    // its buttons until the next report.
+    box.adjustSize();
     KeepCentredOverOwner(box);
     box.exec();
     return AnswerOf(box.clickedButton());

@@ -122,7 +122,9 @@ void Reset_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth
 void Centerform(AppContext& ctx, Form& form) {
     Trapped(ctx, "Centerform", [&] {
         FitOnDisplay(ctx, form);
-        const int left = Twips((ctx.screen.Display_Width - form.Width()) / 2.0f);
+        // Centred as the user sees it: by the frame the window manager draws.
+        const int width = ToTwips(form.DrawnFramePixels().width());
+        const int left = Twips((ctx.screen.Display_Width - width) / 2.0f);
         MoveOnDisplay(ctx, form, left, ctx.screen.Form_Top);
     });
 }

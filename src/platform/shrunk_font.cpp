@@ -15,9 +15,6 @@ namespace {
 // this text's more closely than the font's average character.
 const QString Sample = QStringLiteral("Link 3 (Coupler) Angle to Coupler Pt Autocalc On X-ed Cplr Pt 0123456789");
 
-// The smallest text a user reads without effort: 7 points at 96 dpi. Text
-// shrinks no further, whatever room the screen has.
-constexpr int ReadablePixels = 9;
 // Narrower than this a font reads worse than the next smaller size.
 constexpr int NarrowestStretch = 80;
 

@@ -7,6 +7,10 @@
 
 namespace vantrel {
 
+// The smallest text a user reads without effort, in pixels: 7 points at
+// 96 dpi. Text shrinks no further, whatever room the screen has.
+inline constexpr int ReadablePixels = 9;
+
 // The largest font of `font`'s family, at most as large as `font`, whose
 // line height is at most `heightFactor` times `font`'s and whose text is at
 // most `widthFactor` times as wide: the largest whole pixel size whose line

@@ -48,9 +48,9 @@ QList<WId> Stacking() {
 
 // The object name of the window the window manager stacks directly under
 // `box`, or what stands there instead, once it is `expected` or the window
-// manager has had three seconds to stack the box.
+// manager has had all the time a test gives it to stack the box.
 QString WindowUnder(QWidget& box, const QString& expected) {
-    if (!QTest::qWaitForWindowActive(&box)) return "(the box never became active)";
+    if (!test::BecomesActive(&box)) return "(the box never became active)";
     QString under;
     const auto read = [&] {
         const QList<WId> order = Stacking();
@@ -60,7 +60,7 @@ QString WindowUnder(QWidget& box, const QString& expected) {
             if (at > 0 && window->internalWinId() == order[at - 1]) under = window->objectName();
         return under == expected;
     };
-    static_cast<void>(QTest::qWaitFor(read, 3000));
+    static_cast<void>(QTest::qWaitFor(read, test::WindowManagerPatience));
     return under;
 }
 
@@ -113,10 +113,9 @@ bool Centred(const DialogPlace& place) {
 
 // Reads the frames of `dialog` and of its owners still shown until the
 // window manager has put the dialog centred over one of them, or has had
-// three seconds to (the modal watchdog steps in after five); the last
-// readings stay in `place`. An owner hidden to
-// open the dialog (unframed then) keeps the frame it had as the command was
-// given.
+// all the time a test gives it; the last readings stay in `place`. An owner
+// hidden to open the dialog (unframed then) keeps the frame it had as the
+// command was given.
 void ReadUntilCentred(const QWidget& dialog, DialogPlace& place) {
     static_cast<void>(QTest::qWaitFor(
         [&] {
@@ -125,13 +124,14 @@ void ReadUntilCentred(const QWidget& dialog, DialogPlace& place) {
                 if (owner.window->isVisible()) owner.frame = FrameOf(*owner.window);
             return !place.frame.isEmpty() && Centred(place);
         },
-        3000));
+        test::WindowManagerPatience));
 }
 
 // Where the next file or printer dialog is placed, among the screens it may
-// belong to. The dialog is then cancelled.
+// belong to, each read once it stands where the program put it (the window
+// manager may not have got to it yet). The dialog is then cancelled.
 void NoteWhereTheNextDialogIs(QObject& life, DialogPlace& place, const QList<const QWidget*>& owners) {
-    for (const QWidget* owner : owners) place.owners.append({owner->objectName(), owner, FrameOf(*owner)});
+    for (const QWidget* owner : owners) place.owners.append({owner->objectName(), owner, test::PlacedFrameOf(*owner)});
     WhenInFront<QDialog>(life, [&place](QDialog& dialog) {
         if (qobject_cast<QFileDialog*>(&dialog) || qobject_cast<QPrintDialog*>(&dialog)) ReadUntilCentred(dialog, place);
         dialog.reject();
@@ -164,7 +164,8 @@ void NoteTheNextBox(QObject& life, BoxSeen& seen, const QString& expectedUnder, 
 class DialogOwnerTest : public QObject {
     Q_OBJECT
 
-    test::ModalWatchdog watchdog;
+    // A box is read inside its own loop while the window manager places it.
+    test::ModalWatchdog watchdog{std::chrono::milliseconds(2 * test::WindowManagerPatience)};
     // What looks for the test's boxes and dialogs ends with the test.
     std::unique_ptr<QObject> looks;
     QTemporaryDir folder;
@@ -180,13 +181,13 @@ class DialogOwnerTest : public QObject {
         m().Startup_Flag = false;
         home = &ctx().form<frm_HomeScreen>();
         home->Show();
-        QVERIFY(QTest::qWaitForWindowActive(home));
+        QVERIFY(test::BecomesActive(home));
     }
 
     // The model calculated as the input screen's Calculate leaves it.
     void calculate() {
         test::Later([this] {
-            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            QVERIFY(test::BecomesActive(&input()));
             test::Click(input().cmd_Calc);
             test::Click(input().cmd_Cancel);
         });
@@ -235,15 +236,15 @@ private slots:
     void theCognatesNoticeComesOverTheInputScreen() {
         startAtHome();
         test::Later([this] {
-            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            QVERIFY(test::BecomesActive(&input()));
             test::Click(input().cmd_Cancel);
         });
         home->mnu_Hoekens->trigger();
-        QVERIFY(QTest::qWaitForWindowActive(home));
+        QVERIFY(test::BecomesActive(home));
 
         BoxSeen box;
         NoteTheNextBox(*looks, box, frm_Inputnew::FormName, [this] {
-            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            QVERIFY(test::BecomesActive(&input()));
             test::Click(input().cmd_Cancel);
         });
         home->mnu_Cog[2]->trigger();
@@ -259,7 +260,7 @@ private slots:
         auto& notice = ctx().form<frm_Disclaimer>();
         BoxSeen box;
         test::Later([&] {
-            QVERIFY(QTest::qWaitForWindowActive(&notice));
+            QVERIFY(test::BecomesActive(&notice));
             NoteTheNextBox(*looks, box, frm_HomeScreen::FormName);
             test::Click(notice.cmd_Done);
         });
@@ -291,7 +292,7 @@ private slots:
         auto& synthesis = ctx().form<frm_Synth3>();
         BoxSeen box;
         test::Later([&] {
-            QVERIFY(QTest::qWaitForWindowActive(&synthesis));
+            QVERIFY(test::BecomesActive(&synthesis));
             NoteTheNextBox(*looks, box, frm_Synth3::FormName, [&] { test::Click(synthesis.cmd_Cancel); });
             test::Click(synthesis.cmd_Calc);
         });
@@ -319,14 +320,14 @@ private slots:
         } else if (command == "Torque import") {
             test::Click(home->cmd_Dynamics);
             auto& dynamics = ctx().form<frm_MassProp>();
-            QVERIFY(QTest::qWaitForWindowActive(&dynamics));
+            QVERIFY(test::BecomesActive(&dynamics));
             NoteWhereTheNextDialogIs(*looks, dialog, {&dynamics});
             test::Click(dynamics.chk_Torque);
             QVERIFY(!m().Torque_Imported);
         } else {
             auto& selection = ctx().form<frm_PrintSelect>();
             test::Later([&] {
-                QVERIFY(QTest::qWaitForWindowActive(&selection));
+                QVERIFY(test::BecomesActive(&selection));
                 QTest::keyClick(selection.cmb_Preset, Qt::Key_Down);
                 test::Click(selection.opt_Whereto[command == "Table to a file" ? 2 : 1]);
                 // Next hides the selection for the table's target: the dialog

@@ -7,11 +7,13 @@
 // 120 dpi and at 150 % desktop scale, and on a 1280 x 800 display.
 #include <QAction>
 #include <QtTest>
+#include <memory>
 
 #include "app/startup.h"
 #include "platform/screen_services.h"
 #include "program_fixture.h"
 #include "screens/help_window.h"
+#include "screens/home_screen.h"
 #include "window_manager_frames.h"
 
 namespace vantrel {
@@ -30,49 +32,45 @@ QAction* HelpItemOf(const Form& form) {
 class HelpWindowPlaceTest : public QObject {
     Q_OBJECT
 
-    test::ProgramFixture f;
+    std::unique_ptr<test::ProgramFixture> f;
 
     // The help window's frame once the window manager has put it where the
-    // program placed it, inside `display`, or has had three seconds to;
-    // empty when it never framed it.
-    QRect helpFrame(const QRect& display) {
-        auto& help = f.ctx.form<frm_Help>();
-        QRect frame;
-        static_cast<void>(QTest::qWaitFor(
-            [&] {
-                frame = test::FrameOf(help);
-                return !frame.isEmpty() && !help.PlaceWhenFramed() && display.contains(frame);
-            },
-            3000));
-        return frame;
+    // program placed it; empty when it never framed it.
+    QRect helpFrame() { return test::PlacedFrameOf(f->ctx.form<frm_Help>()); }
+
+    // The home screen as the notice's Next leaves it at start-up.
+    frm_HomeScreen& startAtHome() {
+        Init_Common(f->ctx);
+        f->m.Startup_Flag = false;
+        return f->StartAtHome();
     }
 
     // Whether the window manager stacks `upper` above `lower`, waiting for
     // it as long as a very busy machine could make it take.
     static bool stacked(const QWidget& upper, const QWidget& lower) {
-        return QTest::qWaitFor([&] { return test::StackedAbove(upper, lower); }, 30000);
+        return QTest::qWaitFor([&] { return test::StackedAbove(upper, lower); }, test::WindowManagerPatience);
     }
 
 private slots:
     void initTestCase() {
         QVERIFY2(qEnvironmentVariableIsSet("VANTREL_WINDOW_MANAGER"), "run under tests/support/with-window-manager");
     }
+    void init() { f = std::make_unique<test::ProgramFixture>(); }
+    void cleanup() { f.reset(); }
 
     void helpWindowKeepsItsFrameOnTheDisplayAndItsSize() {
-        Init_Common(f.ctx);
-        f.m.Startup_Flag = false;
-        auto& home = f.StartAtHome();
-        QVERIFY(QTest::qWaitForWindowActive(&home));
+        auto& home = startAtHome();
+        QVERIFY(test::BecomesActive(&home));
         const QRect display = test::DisplayInDevicePixels();
 
         home.findChild<QAction*>("mnu_FileGeneral")->trigger();
-        const QRect first = helpFrame(display);
+        const QRect first = helpFrame();
         QVERIFY2(display.contains(first), qPrintable(QString("from the home screen, the help window's frame %1 "
                                                              "leaves the display's available area %2")
                                                          .arg(test::Described(first), test::Described(display))));
         QStringList faults;
         int screens = 0;
-        auto& helpWindow = f.ctx.form<frm_Help>();
+        auto& helpWindow = f->ctx.form<frm_Help>();
         if (!stacked(helpWindow, home)) faults << "from the home screen, it stands behind the screen";
         // Left open behind the home screen, it comes in front again.
         home.Show();
@@ -80,8 +78,8 @@ private slots:
         home.findChild<QAction*>("mnu_FileGeneral")->trigger();
         if (!stacked(helpWindow, home))
             faults << "from the home screen, the help window left open behind: it stands behind the screen";
-        for (const std::string& name : f.ctx.forms.names()) {
-            Form& screen = f.ctx.forms.get(name);
+        for (const std::string& name : f->ctx.forms.names()) {
+            Form& screen = f->ctx.forms.get(name);
             QAction* help = HelpItemOf(screen);
             if (!help) continue;
             ++screens;
@@ -91,12 +89,12 @@ private slots:
                     home.findChild<QAction*>("mnu_FileGeneral")->trigger();
                 else
                     helpWindow.mnu_Close->trigger();
-                Show_Centred(f.ctx, screen, ShowMode::Modeless);
-                QVERIFY(QTest::qWaitForWindowActive(&screen));
+                Show_Centred(f->ctx, screen, ShowMode::Modeless);
+                QVERIFY(test::BecomesActive(&screen));
                 if (leftOpen && !stacked(screen, helpWindow))
                     faults << QString("%1: the screen never came in front of it").arg(from);
                 help->trigger();
-                const QRect frame = helpFrame(display);
+                const QRect frame = helpFrame();
                 if (!display.contains(frame))
                     faults << QString("%1: its frame %2 leaves the display's available area %3")
                                   .arg(from, test::Described(frame), test::Described(display));
@@ -110,6 +108,26 @@ private slots:
         QVERIFY2(screens >= 10, "the walk reaches the screens with a Help menu");
         for (const QString& fault : faults) qWarning("the help window: %s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), "the help window keeps its frame on the display and its size");
+    }
+
+    // Enlarged from the home screen, the help window stands centred across
+    // the display by its frame as the window manager draws it, not by the
+    // classic frame the design sizes count.
+    void theEnlargedHelpWindowIsCentred() {
+        auto& home = startAtHome();
+        QVERIFY(test::BecomesActive(&home));
+        home.findChild<QAction*>("mnu_FileGeneral")->trigger();
+        auto& help = f->ctx.form<frm_Help>();
+        QVERIFY(test::BecomesActive(&help));
+        help.mnu_Full->trigger();
+        const QRect frame = helpFrame();
+        const QRect display = test::DisplayInDevicePixels();
+        const int left = frame.left() - display.left(), right = display.right() - frame.right();
+        QVERIFY2(std::abs(left - right) <= 1, qPrintable(QString("the frame %1 leaves %2 px left and %3 px right of it "
+                                                                "on the display's available area %4")
+                                                            .arg(test::Described(frame)).arg(left).arg(right)
+                                                            .arg(test::Described(display))));
+        help.mnu_Close->trigger();
     }
 };
 

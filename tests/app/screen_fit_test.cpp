@@ -22,10 +22,13 @@
 #include "platform/combo_box.h"
 #include "platform/form_timer.h"
 #include "platform/frame_box.h"
+#include "platform/picture_area.h"
 #include "platform/screen_services.h"
 #include "platform/twips.h"
 #include "app/program.h"
 #include "dynamics/dynamics_solve.h"
+#include "dynamics/flywheel_table.h"
+#include "dynamics/ui/frm_balance.h"
 #include "dynamics/ui/frm_matrix.h"
 #include "kinematics/drives.h"
 #include "model/initialize.h"
@@ -422,6 +425,37 @@ class ScreenFitTest : public QObject {
         return {"frm_Matrix: the dynamics solution showed no equations"};
     }
 
+    // The balancing screen's pulse table at its longest, ten pulses of each
+    // sign (and the empty row after them), printed as Calculate prints it:
+    // every row and the average torque inside the picture. The rule of
+    // hyphens under the heading may run past the picture's edge. The table
+    // comes from a copy of the model, so that the screens after it show the
+    // model as it was.
+    static QStringList FillPulseTable(test::ProgramFixture& f, Form& form) {
+        auto* balance = dynamic_cast<frm_Balance*>(&form);
+        if (!balance) return {};
+        const auto run = std::make_unique<Model>(f.m);
+        run->N_Steps = 79;
+        for (int i = 0; i <= run->N_Steps; ++i) run->Torque_Balcd[i][0] = i % 8 < 4 ? 1.0f : -1.0f;
+        const std::vector<std::string> lines = Fly(*run, f.ui, Default_Fluctuation, run->Torque_Balcd).Lines;
+        if (std::count(lines.begin(), lines.end(), "    Average Torque:") != 1 ||
+            std::none_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("    10 "); }))
+            return {"frm_Balance: the pulse table has no tenth row"};
+        PictureArea& picture = *balance->pct_Pict1;
+        picture.Cls();
+        QStringList faults;
+        for (const std::string& line : lines) {
+            const bool rule = !line.empty() && line.find_first_not_of('-') == std::string::npos;
+            if (!rule && picture.TextWidth(ToQt(line)) > picture.ScaleWidth())
+                faults << QString("frm_Balance.pct_Pict1: \"%1\" is wider than the picture").arg(ToQt(line));
+            picture.Print(ToQt(line));
+        }
+        if (picture.CurrentY() > picture.ScaleTop() + picture.ScaleHeight())
+            faults << QString("frm_Balance.pct_Pict1: the pulse table's %1 lines need %2 px, the picture has %3")
+                          .arg(lines.size()).arg(picture.CurrentY() - picture.ScaleTop()).arg(picture.ScaleHeight());
+        return faults;
+    }
+
     // Shows every registered screen, lets its deferred drawing happen, fills
     // what the program fills at run time, and collects what does not fit;
     // with VANTREL_SCREEN_SHOTS set, saves each screen's image there, named
@@ -441,6 +475,7 @@ class ScreenFitTest : public QObject {
             if (!drawn) faults << QString::fromStdString(name) + ": its deferred drawing never came";
             FillRunTimeTexts(f, form);
             faults << FillMatrix(f, form);
+            faults << FillPulseTable(f, form);
             faults << FitFaults(form);
             if (!shots.isEmpty())
                 form.grab().save(QDir(shots).filePath(QString("%1-%2-%3dpi.png")

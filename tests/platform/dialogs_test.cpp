@@ -102,6 +102,26 @@ QStringList LookAtFileDialog(const std::function<std::optional<std::string>(QtUi
     return faults;
 }
 
+// How sharp a picture is: the sum of the squared steps between neighbouring
+// pixels, in every channel. A picture enlarged from fewer pixels spreads
+// each edge over several pixels in smaller steps, and has less.
+double Sharpness(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    const auto step = [](QRgb a, QRgb b) {
+        const int channels[] = {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)};
+        double squares = 0;
+        for (int d : channels) squares += double(d) * d;
+        return squares;
+    };
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (x + 1 < image.width()) sum += step(image.pixel(x, y), image.pixel(x + 1, y));
+            if (y + 1 < image.height()) sum += step(image.pixel(x, y), image.pixel(x, y + 1));
+        }
+    return sum;
+}
+
 }  // namespace
 
 class DialogsTest : public QObject {
@@ -157,6 +177,40 @@ private slots:
         QCOMPARE(box.defaultButton()->text(), defaultButton);
         QCOMPARE(box.icon(), icon);
         QCOMPARE(box.escapeButton() ? AnswerOf(box.escapeButton()) : 0, buttons.contains("Cancel") ? 2 : 0);
+    }
+
+    // Each icon is drawn at the display's own pixels: as many device pixels
+    // as the box's icon size times the display's scale, and sharp, not an
+    // enlargement of fewer pixels (run at 100, 150 and 200 %). Made smaller
+    // and enlarged again, a sharp icon loses at least a fifth of its edges'
+    // steps; an enlarged one hardly anything.
+    void messageBoxIconsAreDrawnAtTheDisplaysPixels_data() {
+        QTest::addColumn<int>("style");
+        QTest::newRow("critical") << 16;
+        QTest::newRow("question") << 32;
+        QTest::newRow("exclamation") << 48;
+        QTest::newRow("information") << 64;
+    }
+    void messageBoxIconsAreDrawnAtTheDisplaysPixels() {
+        QFETCH(int, style);
+        QMessageBox box;
+        ConfigureMessageBox(box, "text", style, "");
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const auto* label = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+        QVERIFY(label);
+        const QPixmap icon = label->pixmap();
+        const qreal ratio = box.devicePixelRatioF();
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        QCOMPARE(icon.devicePixelRatio(), ratio);
+        QCOMPARE(icon.size(), QSize(size, size) * ratio);
+        if (ratio == 1) return;
+        const QImage shown = icon.toImage();
+        const QImage again = shown.scaled(QSize(size, size), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(Sharpness(shown) >= 1.25 * Sharpness(again),
+                 qPrintable(QString("the icon's edges: %1, made smaller and enlarged again: %2")
+                                .arg(Sharpness(shown)).arg(Sharpness(again))));
     }
 
     void aBoxClosedWithoutAButtonAnswersCancel() { QCOMPARE(AnswerOf(nullptr), 2); }

@@ -9,8 +9,19 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
+
+#include "platform/form.h"
 
 namespace vantrel::test {
+
+// How long a test waits for the window manager, in milliseconds. Each wait
+// ends as soon as what it waits for holds, so the bound costs a passing run
+// nothing; it is one no machine, however busy, reaches.
+constexpr int WindowManagerPatience = 20000;
+
+// Whether `window` became the active window within WindowManagerPatience.
+inline bool BecomesActive(QWidget* window) { return QTest::qWaitForWindowActive(window, WindowManagerPatience); }
 
 // What an X client program prints.
 inline QString XClientOutput(const QString& program, const QStringList& arguments) {
@@ -34,6 +45,36 @@ inline QRect FrameOf(const QWidget& window) {
     const QRect inside(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
     return inside.marginsAdded(QMargins(extents.captured(1).toInt(), extents.captured(3).toInt(),
                                         extents.captured(2).toInt(), extents.captured(4).toInt()));
+}
+
+// Where and how large the program made the frame of `window`, in the
+// window system's pixels: at the place Move gave a screen, another window
+// where Qt has it, and as large as Qt has it.
+inline QRect FrameGivenInDevicePixels(const QWidget& window) {
+    const auto* screen = qobject_cast<const Form*>(&window);
+    const QRect frame = window.frameGeometry();
+    const qreal ratio = window.devicePixelRatioF();
+    return {(QPointF(screen ? screen->PlaceGiven() : frame.topLeft()) * ratio).toPoint(),
+            (QSizeF(frame.size()) * ratio).toSize()};
+}
+
+// The frame of `window` once it stands where the program put it, as large
+// as the program made it: a screen is placed again once the window manager
+// has framed it, and a move is carried out when the window manager gets to
+// it. Within two pixels; as it stands after WindowManagerPatience
+// otherwise, or empty when it is not shown.
+inline QRect PlacedFrameOf(const QWidget& window) {
+    QRect frame;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            frame = FrameOf(window);
+            const QRect given = FrameGivenInDevicePixels(window);
+            const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+            return !frame.isEmpty() && near(frame.left(), given.left()) && near(frame.top(), given.top()) &&
+                   near(frame.width(), given.width()) && near(frame.height(), given.height());
+        },
+        WindowManagerPatience));
+    return frame;
 }
 
 // The display's available area in the pixels FrameOf reads frames in: the

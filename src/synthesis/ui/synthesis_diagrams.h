@@ -49,6 +49,9 @@ struct DiagramText {
 
 struct Diagram {
     void (*draw)(QPainter& painter);  // in twips from the top-left corner, on white
+    // The same without its words: the lines (vectors, arcs, axes, leaders)
+    // and marks that the words stand beside.
+    void (*drawLines)(QPainter& painter);
     int width, height;
     std::span<const DiagramValue> values;
     std::span<const DiagramText> texts;
@@ -77,7 +80,7 @@ inline constexpr DiagramText TwoPositionTexts[] = {
     {"X", 3420, 1540, DiagramInk::Grey}, {"jY", 2190, 350, DiagramInk::Grey}, {"G1", 2050, 4000, DiagramInk::Grey},
     {"V1", 2100, 3260},  {"W2", 180, 3740}, {"Z2", 640, 2300}, {"U2", 3820, 3520}, {"S2", 3350, 2480},
     {"O2", 830, 4300},   {"O4", 3120, 4300}, {"A1", 1230, 3500}, {"A2", 50, 3150},  {"B1", 3230, 3010},
-    {"B2", 3930, 3100},  {"P1", 2000, 1720}, {"P2", 720, 1150},
+    {"B2", 3930, 3100},  {"P1", 2060, 1780}, {"P2", 720, 1150},
 };
 
 inline constexpr DiagramValue TwoPositionValues[] = {
@@ -87,9 +90,9 @@ inline constexpr DiagramValue TwoPositionValues[] = {
     {"Theta", "θ", 1180, 4250, 1380, 4250},
     {"Beta2", "β2", 160, 4330, 410, 4560},
     {"Phi", "φ", 1460, 3020, 1660, 2900},
-    {"Sigma", "σ", 3900, 4000, 3830, 4250},
+    {"Sigma", "σ", 3910, 3980, 3830, 4250},
     {"Gamma2", "γ2", 3250, 3800, 2580, 3800},
-    {"Xi", "ψ", 3450, 2650, 3700, 2650},
+    {"Xi", "ψ", 3440, 2640, 3700, 2650},
     {"Wmag", "W1", 980, 3760, 1230, 3760},
     {"Zmag", "Z1", 1700, 2480, 1960, 2480},
     {"Umag", "U1", 3100, 3350, 2430, 3330},
@@ -108,13 +111,13 @@ inline constexpr DiagramMark ThreePositionP[] = {{2900, 1000, PointRadius}, {230
 
 inline constexpr DiagramText ThreePositionTexts[] = {
     {"X", 3520, 890, DiagramInk::Grey},  {"jY", 2940, 50, DiagramInk::Grey},   {"G1", 2600, 2200, DiagramInk::Grey},
-    {"V1", 2650, 1760},                  {"P21", 2480, 900, DiagramInk::Red},  {"P31", 2050, 530, DiagramInk::Red},
-    {"δ2", 3150, 700, DiagramInk::Blue}, {"δ3", 3000, 430, DiagramInk::Blue}, {"W2", 1370, 1820},
-    {"W3", 900, 2250},                   {"Z2", 1640, 1230},                   {"Z3", 1150, 1300},
-    {"U2", 3560, 1950},                  {"U3", 3380, 2100},                   {"S2", 2950, 1230},
-    {"S3", 2380, 1250},                  {"O2", 1650, 2440},                   {"O4", 3480, 2440},
-    {"A1", 1800, 1930},                  {"B1", 3740, 1560},                   {"P1", 2950, 1030},
-    {"P2", 2250, 790},                   {"P3", 1500, 690},
+    {"V1", 2650, 1760},                  {"P21", 2250, 550, DiagramInk::Red},  {"P31", 1880, 520, DiagramInk::Red},
+    {"δ2", 3210, 630, DiagramInk::Blue}, {"δ3", 3000, 430, DiagramInk::Blue}, {"W2", 1370, 1820},
+    {"W3", 900, 2250},                   {"Z2", 1570, 1160},                   {"Z3", 1120, 1270},
+    {"U2", 3490, 1960},                  {"U3", 3380, 2100},                   {"S2", 2860, 1210},
+    {"S3", 2310, 1180},                  {"O2", 1650, 2440},                   {"O4", 3480, 2440},
+    {"A1", 1800, 1930},                  {"B1", 3760, 1540},                   {"P1", 3070, 980},
+    {"P2", 2210, 830},                   {"P3", 1580, 770},
 };
 
 // The left dyad's values down the left edge, the right dyad's down the
@@ -137,10 +140,13 @@ inline constexpr DiagramValue ThreePositionValues[] = {
 };
 
 void DrawTwoPositionDiagram(QPainter& painter);
+void DrawTwoPositionLines(QPainter& painter);
 void DrawThreePositionDiagram(QPainter& painter);
+void DrawThreePositionLines(QPainter& painter);
 
-inline constexpr Diagram TwoPositionDiagram{DrawTwoPositionDiagram, 4490, 4800, TwoPositionValues, TwoPositionTexts};
-inline constexpr Diagram ThreePositionDiagram{DrawThreePositionDiagram, 5190, 2750, ThreePositionValues,
-                                              ThreePositionTexts};
+inline constexpr Diagram TwoPositionDiagram{DrawTwoPositionDiagram, DrawTwoPositionLines, 4490, 4800,
+                                            TwoPositionValues, TwoPositionTexts};
+inline constexpr Diagram ThreePositionDiagram{DrawThreePositionDiagram, DrawThreePositionLines, 5190, 2750,
+                                              ThreePositionValues, ThreePositionTexts};
 
 }  // namespace vantrel

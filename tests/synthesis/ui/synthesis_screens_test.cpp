@@ -6,8 +6,10 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -682,9 +684,45 @@ private slots:
                 QVERIFY2(!value.intersects(box), qPrintable(valueName + " covers " + markName));
     }
 
+    // The words of a diagram (names, axes, the values' symbols) written over
+    // its lines: drawn a third of a twip per twip, no letter of a word
+    // covers a pixel of the lines and marks drawn alone.
+    static QStringList WordsOverLines(const Diagram& diagram, const QFont& font) {
+        constexpr double scale = 1.0 / 3;
+        const QSize size = QSize(diagram.width, diagram.height) * scale;
+        const auto drawn = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(scale, scale);
+            painter.setFont(font);
+            draw(painter);
+            return image;
+        };
+        const QImage lines = drawn(diagram.drawLines);
+        QStringList crossed;
+        const auto check = [&](const char* text, int x, int y) {
+            const QString shown = QString::fromUtf8(text);
+            const QImage word = drawn([&](QPainter& painter) {
+                painter.drawText(QRectF(x, y, 700, 220), Qt::AlignLeft | Qt::AlignTop, shown);
+            });
+            for (int row = 0; row < size.height(); ++row)
+                for (int column = 0; column < size.width(); ++column)
+                    if (qGray(word.pixel(column, row)) < 128 && qGray(lines.pixel(column, row)) < 192) {
+                        crossed << shown;
+                        return;
+                    }
+        };
+        for (const DiagramText& t : diagram.texts) check(t.text, t.x, t.y);
+        for (const DiagramValue& v : diagram.values) check(v.symbol, v.symbolX, v.symbolY);
+        return crossed;
+    }
+
     // On each synthesis diagram every value stays clear of every word the
     // picture writes (names, axes and the values' symbols), of its pivots
-    // with their ground hatching, and of its joints and points.
+    // with their ground hatching, and of its joints and points; and no word
+    // stands over a line.
     void everyDiagramValueKeepsClear_data() {
         QTest::addColumn<QString>("screen");
         QTest::newRow("two positions, assumed angles") << "frm_Synth2A";
@@ -743,6 +781,8 @@ private slots:
                 if (QRectF(value->geometry()).intersects(shape)) covered << key + " covers " + name;
         }
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(", ")));
+        const QStringList crossed = WordsOverLines(diagram, font);
+        QVERIFY2(crossed.isEmpty(), qPrintable("over a line: " + crossed.join(", ")));
     }
 
     // Print and Copy once a linkage is assembled; Help shows the synthesis

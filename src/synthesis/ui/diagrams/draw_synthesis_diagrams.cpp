@@ -89,14 +89,16 @@ public:
         p_.setPen(color);
         p_.drawText(QRectF(x, y, 700, 220), Qt::AlignLeft | Qt::AlignTop, text);
     }
-    // The names and axes, over the lines they stand beside.
-    void Texts() {
+    // The names and axes, and the symbols of the values the screen shows
+    // on the picture, beside the lines.
+    void Words() {
         for (const DiagramText& t : diagram_.texts) Text(QString::fromUtf8(t.text), t.x, t.y, Ink(t.ink));
-    }
-    // The symbols of the values the screen shows on the picture.
-    void ValueSymbols() {
-        for (const DiagramValue& v : diagram_.values) {
+        for (const DiagramValue& v : diagram_.values)
             Text(QString::fromUtf8(v.symbol), v.symbolX, v.symbolY, QColor(0, 0, 160));
+    }
+    // The dotted leaders from the symbols set apart to their quantities.
+    void Leaders() {
+        for (const DiagramValue& v : diagram_.values) {
             if (v.targetX == 0 && v.targetY == 0) continue;
             const DiagramLeader leader = LeaderOf(v);
             Line(QPointF(leader.fromX, leader.fromY), QPointF(leader.toX, leader.toY), Qt::DotLine, QColor(0, 0, 160));
@@ -110,7 +112,7 @@ private:
 
 }  // namespace
 
-void DrawTwoPositionDiagram(QPainter& painter) {
+void DrawTwoPositionLines(QPainter& painter) {
     Picture d(painter, TwoPositionDiagram);
     const QPointF O2 = At(TwoPositionO2), O4 = At(TwoPositionO4), A1 = At(TwoPositionA[0]), A2 = At(TwoPositionA[1]),
                   B1 = At(TwoPositionB[0]), B2 = At(TwoPositionB[1]), P1 = At(TwoPositionP[0]),
@@ -141,11 +143,15 @@ void DrawTwoPositionDiagram(QPainter& painter) {
     for (QPointF o : {O2, O4}) d.Pivot(o);
     for (QPointF j : {A1, A2, B1, B2}) d.Joint(j);
     for (QPointF p : {P1, P2}) d.Point(p);
-    d.Texts();
-    d.ValueSymbols();
+    d.Leaders();
 }
 
-void DrawThreePositionDiagram(QPainter& painter) {
+void DrawTwoPositionDiagram(QPainter& painter) {
+    DrawTwoPositionLines(painter);
+    Picture(painter, TwoPositionDiagram).Words();
+}
+
+void DrawThreePositionLines(QPainter& painter) {
     Picture d(painter, ThreePositionDiagram);
     const QPointF O2 = At(ThreePositionO2), O4 = At(ThreePositionO4);
     QPointF A[3], B[3], P[3];
@@ -187,8 +193,12 @@ void DrawThreePositionDiagram(QPainter& painter) {
         d.Joint(B[j]);
         d.Point(P[j]);
     }
-    d.Texts();
-    d.ValueSymbols();
+    d.Leaders();
+}
+
+void DrawThreePositionDiagram(QPainter& painter) {
+    DrawThreePositionLines(painter);
+    Picture(painter, ThreePositionDiagram).Words();
 }
 
 }  // namespace vantrel
