@@ -70,6 +70,10 @@ void Form::present() {
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     if (canRaise) raise();
     activateWindow();
+    // A window manager stacks a window it maps by its own rules, maybe below
+    // the window in focus: a window not yet mapped is raised again once it
+    // is, unless the program has brought another forward meanwhile.
+    raiseWhenExposed_ = canRaise && !(windowHandle() && windowHandle()->isExposed());
     ctx.forms.presented(*this);
 }
 
@@ -83,6 +87,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         if (const QMargins frame = windowHandle()->frameMargins(); !frame.isNull()) frame_ = frame;
         if (placeWhenFramed_) placeFrame(*std::exchange(placeWhenFramed_, std::nullopt));
+        if (std::exchange(raiseWhenExposed_, false) && ctx.forms.lastPresented() == this) raise();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -31,6 +31,7 @@ Forms::~Forms() {
     activating_ = nullptr;
     left_ = nullptr;
     requested_ = nullptr;
+    lastPresented_ = nullptr;
     // From here on the focus moves between dying screens: no handler may run.
     for (auto& [name, form] : loaded_) ControlEvents::DetachAll(*form);
     for (auto& form : retired_) ControlEvents::DetachAll(*form);
@@ -65,6 +66,7 @@ Form& Forms::get(const std::string& name) {
 
 void Forms::unload(Form& form) {
     if (active_ == &form) active_ = nullptr;
+    if (lastPresented_ == &form) lastPresented_ = nullptr;
     if (left_ == &form) left_ = nullptr;
     auto it = loaded_.find(form.Name());
     if (it == loaded_.end() || it->second.get() != &form) return;
@@ -78,6 +80,7 @@ void Forms::setCaption(const std::string& name, const QString& caption) {
 }
 
 void Forms::presented(Form& form) {
+    lastPresented_ = &form;
     requested_ = QApplication::activeWindow() == &form ? nullptr : &form;
     activated(form);
 }

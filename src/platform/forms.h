@@ -64,6 +64,9 @@ public:
     // The same, for a screen the program has just asked the window system to
     // activate.
     void presented(Form& form);
+    // The screen the program brought forward last, whether or not the
+    // window system has activated it yet.
+    const Form* lastPresented() const { return lastPresented_; }
     // The window system moved the activation. Its events can arrive late and
     // in bursts, so the decision waits until they are all in: then the active
     // window, if it is one of our screens and no modal window blocks it, is
@@ -90,6 +93,7 @@ private:
     Form* left_ = nullptr;
     // Brought forward by the program, not yet active in the window system.
     Form* requested_ = nullptr;
+    Form* lastPresented_ = nullptr;
     QObject settleContext_;
     bool settlePending_ = false;
 };
