@@ -27,7 +27,9 @@ void QtHooks::ShowGrashofClass(const std::string& longText, const std::string& s
     ctx_.answers.GrashofClass(longText);
 }
 
+// No screen keeps an edit typed for the model before; those left open show the new one.
 void QtHooks::ModelReplaced(const Model& m) {
+    ctx_.forms.dropEdits();
     InputScreenHooks::ModelReplaced(m);
     ctx_.answers.ModelReplaced();
 }

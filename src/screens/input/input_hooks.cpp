@@ -77,9 +77,6 @@ void InputScreenHooks::CheckCognateMenu(int currentCognate) {
     for (auto [k, item] : ctx_.form<frm_Inputnew>().mnu_Cog) item->setChecked(k == currentCognate);
 }
 
-void InputScreenHooks::ModelReplaced(const Model&) {
-    ctx_.forms.dropEdits();
-    ctx_.form<frm_Inputnew>().Follow_Model();
-}
+void InputScreenHooks::ModelReplaced(const Model&) { ctx_.form<frm_Inputnew>().Follow_Model(); }
 
 }  // namespace vantrel
