@@ -14,7 +14,7 @@
 namespace vantrel {
 
 namespace {
-const QWidget* OwnerWindow(const QDialog& dialog) {
+QWidget* OwnerWindow(const QDialog& dialog) {
     return dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
 }
 
@@ -32,15 +32,22 @@ public:
     KeepCentred(QDialog& dialog, std::function<void()> prepare)
         : QObject(&dialog), dialog_(dialog), prepare_(std::move(prepare)) {
         dialog.installEventFilter(this);
+        if (QWidget* owner = OwnerWindow(dialog)) owner->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &dialog_) return false;
-        if (event->type() == QEvent::Show && !shown_) {
-            if (prepare_) prepare_();
-            shown_ = true;
-            CentreOverOwner(dialog_);
-        } else if (event->type() == QEvent::Resize && shown_ && !event->spontaneous()) {
+        if (watched == &dialog_) {
+            if (event->type() == QEvent::Show && !shown_) {
+                if (prepare_) prepare_();
+                shown_ = true;
+                CentreOverOwner(dialog_);
+            } else if (event->type() == QEvent::Resize && shown_ && !event->spontaneous()) {
+                CentreOverOwner(dialog_);
+            }
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && dialog_.isVisible()) {
+            // The owner's frame may settle only after the dialog is shown:
+            // a busy window manager reports where a screen just framed
+            // stood before the program moved it into its place.
             CentreOverOwner(dialog_);
         }
         return false;
@@ -56,7 +63,7 @@ private:
 QMargins ExpectedFrame(const QDialog& dialog) {
     // As the window system frames them: the widgets may not have learned it.
     QWidgetList windows = QApplication::topLevelWidgets();
-    if (const QWidget* owner = OwnerWindow(dialog)) windows.prepend(const_cast<QWidget*>(owner));
+    if (QWidget* owner = OwnerWindow(dialog)) windows.prepend(owner);
     for (const QWidget* window : windows) {
         const QWindow* handle = window != &dialog ? window->windowHandle() : nullptr;
         if (const QMargins frame = handle ? handle->frameMargins() : QMargins(); !frame.isNull()) return frame;

@@ -25,8 +25,10 @@ void CentreOverOwner(QDialog& dialog);
 // `prepare` runs, to size it, and it is centred; and it is centred again
 // whenever the program or Qt changes its size, which may come after it is
 // on the screen (a message box takes its size in its own Show handling, the
-// printer dialog grows once it has listed the printers). A size the user
-// gives it leaves it where it is. Qt would centre it only before its own
+// printer dialog grows once it has listed the printers), and whenever its
+// parent window moves or is resized while it shows, which a busy window
+// manager may report only after the dialog is shown. A size the user gives
+// the dialog leaves it where it is. Qt would centre it only before its own
 // Show event, and not at all once a size was set there.
 void KeepCentredOverOwner(QDialog& dialog, std::function<void()> prepare = {});
 

@@ -183,20 +183,22 @@ void Form::Move(int left, int top) {
         return;
     }
     // Until the window manager has framed a window just shown, the window
-    // system puts its client area, not its frame, at the place (the title
-    // bar would end up above it), and may still give the window the size it
-    // was shown at: both are set again once it is framed. So are those of a
-    // window moved while hidden: the window manager unframes a hidden
-    // window, and Qt may then forget its frame. A window made already has
-    // its client area put where the frame it is expected to get leaves it,
-    // so that it shows in its place at once, not first with its title bar
-    // above the place until the window manager, busy maybe, gets to the
-    // move made once it is framed.
+    // system may still give it the size it was shown at, and Qt may not
+    // know its frame: both are set again once it is framed. So are those of
+    // a window moved while hidden: the window manager unframes a hidden
+    // window, and Qt may then forget its frame. The client area is put
+    // where the frame it is expected to get leaves it, so that it shows in
+    // its place at once. Always the client area: a window placed by its
+    // frame before it is made keeps asking the window manager for frame
+    // places, and one Qt asks for before it has learned the frame would put
+    // the frame where the client area belongs, a title bar lower, where Qt
+    // then believes the window already stands.
+    // Placing is not sizing: a screen never sized takes its own size as it
+    // shows.
     const QMargins frame = expectedFrame();
-    if (window && !frame.isNull())
-        setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), size()));
-    else
-        move(place.topLeft());
+    const bool sized = testAttribute(Qt::WA_Resized);
+    setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), size()));
+    setAttribute(Qt::WA_Resized, sized);
     placeWhenFramed_ = place;
 }
 

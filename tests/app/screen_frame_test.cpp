@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "platform/screen_services.h"
 #include "program_fixture.h"
+#include "window_manager_frames.h"
 
 namespace vantrel {
 
@@ -77,6 +78,26 @@ private slots:
         QVERIFY2(f.ctx.forms.names().size() >= 9, "the walk reaches the program's screens");
         for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), "every screen's frame is on the display");
+    }
+
+    // The window manager is asked for each screen's client-area place
+    // (static gravity), never for its frame's: Qt asks for a client-area
+    // place before it has learned the frame, and a window manager taking it
+    // for the frame's would put the title bar where the client area goes.
+    void everyScreenIsPlacedByItsClientArea() {
+        if (!FramedByWindowManager()) QSKIP("the window manager reads the placing rule");
+        test::ProgramFixture f;
+        Init_Common(f.ctx);
+        f.StartAtHome();
+        QStringList faults;
+        for (const std::string& name : f.ctx.forms.names()) {
+            Form& form = f.ctx.forms.get(name);
+            Show_Centred(f.ctx, form, ShowMode::Modeless);
+            const QString hints = test::XClientOutput("xprop", {"-id", QString::number(form.winId()), "WM_NORMAL_HINTS"});
+            if (!hints.contains("window gravity: Static")) faults << QString::fromStdString(name) + ": " + hints.simplified();
+        }
+        for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), "every screen is placed by its client area");
     }
 };
 

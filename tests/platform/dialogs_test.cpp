@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -214,6 +215,32 @@ private slots:
     }
 
     void aBoxClosedWithoutAButtonAnswersCancel() { QCOMPARE(AnswerOf(nullptr), 2); }
+
+    // A box stays centred over its screen when the screen moves while the
+    // box shows, as a window manager busy framing the screen reports it
+    // only after the box came.
+    void aBoxFollowsItsScreenWhileItShows() {
+        QWidget screen;
+        screen.setGeometry(QRect(DisplayArea().topLeft() + QPoint(40, 40), QSize(600, 400)));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QtUi ui([]() -> QPrinter& { static QPrinter printer; return printer; }, {}, [&screen] { return &screen; });
+        QPoint offCentre(-1000, -1000);
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            look.stop();
+            screen.move(screen.pos() + QPoint(120, 90));
+            QCoreApplication::processEvents();
+            offCentre = box->frameGeometry().center() - screen.frameGeometry().center();
+            box->defaultButton()->click();
+        });
+        look.start(20);
+        ui.MsgBox("Cognate 2 is a Grashof double-rocker.", MsgStyle::Information, "");
+        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString("the box stands %1,%2 off its screen's centre")
+                                                                  .arg(offCentre.x()).arg(offCentre.y())));
+    }
 
     void textKeepsItsBlanksAndShowsCarriageReturnsAsLineBreaks() {
         QMessageBox box;

@@ -36,13 +36,6 @@ struct ProgramFixture : ScreenFixture {
         Set_Identity(m);
         ctx.setHooks(&hooks);
         ctx.endProgram = [this] { ++programEnded; };
-        UseDisplay(1280, 1024);
-    }
-
-    void UseDisplay(int widthPixels, int heightPixels) {
-        ctx.screen.Display_Width = ToTwips(widthPixels);
-        ctx.screen.Display_Height = ToTwips(heightPixels);
-        ctx.screen.Screen_Ratio = float(ctx.screen.Display_Width) / float(ctx.screen.Display_Height);
     }
 
     // The program as it stands after start-up: every screen registered, the

@@ -31,6 +31,16 @@ struct ScreenFixture {
     AppContext ctx{*model, ui};
     Model& m = *model;
 
+    // The program always knows a display: a screen sized to none would be
+    // a window of no size, which the window system never shows.
+    ScreenFixture() { UseDisplay(1280, 1024); }
+
+    void UseDisplay(int widthPixels, int heightPixels) {
+        ctx.screen.Display_Width = ToTwips(widthPixels);
+        ctx.screen.Display_Height = ToTwips(heightPixels);
+        ctx.screen.Screen_Ratio = float(ctx.screen.Display_Width) / float(ctx.screen.Display_Height);
+    }
+
     // A click on a screen's Print button, the user answering Yes to the
     // question and OK in the printer dialog, the PDF going to `pdfPath`.
     void ClickPrintTo(QAbstractButton* print, const QString& pdfPath) {
