@@ -37,10 +37,7 @@ private slots:
         QVERIFY(Solve_Dynamics(f->m, f->ui, f->hooks));
         f->ui.messages.clear();
     }
-    void cleanup() {
-        f->ctx.forms.hideAll();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void theFocusStaysInTheBoxTheUserClicks_data() {
         QTest::addColumn<QString>("screen");

@@ -149,10 +149,7 @@ private slots:
         home = &f->StartAtHome();
         QVERIFY(QTest::qWaitForWindowActive(home));
     }
-    void cleanup() {
-        f->ctx.forms.hideAll();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     // After Roberts' linkage, a three-position synthesis (free choice) and
     // Next: L2 25.063, L3 62.638, L4 62.647, ground 50.135; s + l = 87.710 <

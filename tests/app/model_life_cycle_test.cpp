@@ -82,10 +82,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(home));
         f->ui.messages.clear();
     }
-    void cleanup() {
-        f->ctx.forms.hideAll();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     // After each command Ctrl+S asks for a name where there are results to
     // save, and is not on offer where there are none; the file saved before

@@ -45,10 +45,7 @@ private slots:
         QVERIFY(f->CalculateCrankRun());
         f->ui.messages.clear();
     }
-    void cleanup() {
-        f->ctx.forms.hideAll();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     // Tab from the screen's first control reaches the group at "Angle
     // Steps", goes on past the group, and Shift+Tab comes back to it.

@@ -157,10 +157,7 @@ private slots:
         Set_Home_Buttons(f->ctx);
         f->ui.messages.clear();
     }
-    void cleanup() {
-        f->ctx.forms.hideAll();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void tabGoesOnceRoundEveryScreenInReadingOrder() {
         QStringList faults;

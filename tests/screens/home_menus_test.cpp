@@ -70,10 +70,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(home));
         f->ui.messages.clear();
     }
-    void cleanup() {
-        f->ctx.forms.hideAll();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void newWithUnsavedResultsAsksFirst() {
         calculateOnInput();

@@ -64,10 +64,7 @@ private slots:
         f->StartAtHome();
         QVERIFY(QTest::qWaitForWindowActive(&home()));
     }
-    void cleanup() {
-        f->ctx.forms.hideAll();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void animationBackBringsTheInputScreenBackModalAndActivated() {
         test::UserScript user(f->ctx.forms);

@@ -37,6 +37,8 @@ struct ProgramFixture : ScreenFixture {
         ctx.setHooks(&hooks);
         ctx.endProgram = [this] { ++programEnded; };
     }
+    // The screens go as the user would leave them, before the program.
+    ~ProgramFixture() { ctx.forms.hideAll(); }
 
     // The program as it stands after start-up: every screen registered, the
     // default model, and the home screen shown.

@@ -182,10 +182,7 @@ private slots:
         home = &f->StartAtHome();
         QVERIFY(QTest::qWaitForWindowActive(home));
     }
-    void cleanup() {
-        f->ctx.forms.hideAll();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     // Radius half the link, in the unit its label names; mass the needed
     // product over it; the product with its unit.

@@ -85,10 +85,7 @@ private slots:
         home = &f->StartAtHome();
         QVERIFY(QTest::qWaitForWindowActive(home));
     }
-    void cleanup() {
-        f->ctx.forms.hideAll();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void homeOffersDynamicsOnceCalculated() {
         home->Form_Activate();

@@ -111,10 +111,7 @@ private slots:
         f->StartAtHome();
         QVERIFY(QTest::qWaitForWindowActive(&home()));
     }
-    void cleanup() {
-        f->ctx.forms.hideAll();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     // With cognate 2 loaded and calculated, the screen ticks its option and
     // shows its data; nothing is loaded and no result is lost.

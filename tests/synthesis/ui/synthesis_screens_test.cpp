@@ -189,10 +189,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(home));
         f->ui.messages.clear();
     }
-    void cleanup() {
-        f->ctx.forms.hideAll();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     // Assumed angles: both magnitudes of the left dyad come out 1; Next
     // hands the linkage to the input screen, and the engine moves it from
