@@ -58,6 +58,8 @@ public:
     int Height() const;
     void SetWidth(int twips);
     void SetHeight(int twips);
+    // The client area `pixels` wide, as SetWidth makes it.
+    void SetWidthPixels(int pixels);
     void Move(int left, int top);
     // The outer size in pixels as the window system frames the screen, and
     // never less than Width() by Height(): what must fit on the display.
@@ -113,6 +115,8 @@ private:
     void present();
     // Puts the frame's top-left corner at `place`, the client area at its size.
     void placeFrame(const QRect& place);
+    // Where the client area goes for the frame's top-left corner at `place`.
+    QPoint clientPlace(const QPoint& place, const QMargins& frame) const;
     // The window manager's frame around this screen, as it is or was last
     // seen, or that of another screen while this one has never been framed;
     // none without a window manager.
