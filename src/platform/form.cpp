@@ -215,10 +215,6 @@ void Form::Move(int left, int top) {
     placeWhenFramed_ = place;
 }
 
-std::optional<QPoint> Form::PlaceWhenFramed() const {
-    return placeWhenFramed_ ? std::optional<QPoint>(placeWhenFramed_->topLeft()) : std::nullopt;
-}
-
 QSize Form::FramePixels() const { return frameGeometry().size().expandedTo({ToPixels(Width()), ToPixels(Height())}); }
 
 QSize Form::DrawnFramePixels() const {

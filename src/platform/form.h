@@ -79,9 +79,10 @@ public:
     // the user cannot make it smaller than this (nor smaller than the
     // program last sized it, on a display too small for the design).
     void SetDesignSize(int width, int height);
-    // Where the frame's top-left corner goes, in pixels, once the window
-    // manager has framed the screen, while it has yet to.
-    std::optional<QPoint> PlaceWhenFramed() const;
+    // Where the frame's top-left corner goes, in pixels, and the client
+    // area's size, once the window manager has framed the screen, while it
+    // has yet to.
+    std::optional<QRect> PlaceWhenFramed() const { return placeWhenFramed_; }
     // Where Move last put the frame's top-left corner, in pixels.
     QPoint PlaceGiven() const { return placeGiven_; }
     // Neither minimised nor maximised by the user.
