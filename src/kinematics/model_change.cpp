@@ -34,12 +34,12 @@ void Another_Drive(Model& m, Hooks& hooks) {
 }
 
 void Changed_Dynamics_Inputs(Model& m, Hooks& hooks) {
-    m.Dynamics_Done = m.Balance_Done = false;
-    Discard_FFT(m);
     Unsaved(m);
-    hooks.ResultsDiscarded();
-    hooks.SetHomeButtons(m);
-    hooks.UpdateStatus(m);
+    Withdraw_Results(m, hooks, ResultSet::Dynamics);
 }
+
+// --- New results
+
+void New_Results(Model& m, Hooks& hooks, ResultSet replaced) { Withdraw_Results(m, hooks, replaced); }
 
 }  // namespace vantrel

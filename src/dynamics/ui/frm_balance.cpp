@@ -63,8 +63,10 @@ void frm_Balance::Wire_Events() {
     On(cmd_Copy).Click([this] { cmd_Copy_Click(); });
     On(mnu_Help).Click([this] { mnu_Help_Click(); });
 
-    // Results of a run that is gone are no longer shown.
-    ctx.answers.ResultsDiscarded.Register(this, [this] { Show_Results(false); });
+    // Balanced results withdrawn are no longer shown.
+    ctx.answers.ResultsDiscarded.Register(this, [this] {
+        if (!m.Balance_Done) Show_Results(false);
+    });
 }
 
 void frm_Balance::Form_Load() {

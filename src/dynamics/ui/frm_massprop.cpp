@@ -57,7 +57,9 @@ void frm_MassProp::Wire_Events() {
     ctx.answers.EnableSolve.Register(this, [this] { cmd_Solve->setEnabled(true); });
     // Clearing the tick from code is a click: the user's torque comes back.
     ctx.answers.ClearTorqueCheck.Register(this, [this] { chk_Torque->setChecked(false); });
-    ctx.answers.ResultsDiscarded.Register(this, [this] { Disable_Results(); });
+    ctx.answers.ResultsDiscarded.Register(this, [this] {
+        if (!m.Dynamics_Done) Disable_Results();
+    });
     ctx.answers.ModelReplaced.Register(this, [this] { Follow_Model(); });
     // The first position's equations reach the matrix screen, shown or not.
     ctx.answers.PrintAmatrix.Register(this, [this](const Table2<double, 10, 10>& A, const std::array<double, 10>& B) {
