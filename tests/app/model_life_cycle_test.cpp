@@ -2,24 +2,34 @@
 // Ctrl+S never writes the other linkage over the file saved before, no screen
 // shows results of the linkage before, an edit left behind is never
 // committed into another linkage, both Cognates menus tick the current
-// cognate, and screens left open show the model as it now is.
+// cognate, and screens left open show the model as it now is. Every command
+// that writes new results leaves no number of the results it replaced on a
+// screen left open.
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <functional>
 
+#include "dynamics/ui/frm_balance.h"
 #include "dynamics/ui/frm_massprop.h"
 #include "dynamics/ui/frm_matrix.h"
+#include "output/ui/frm_fft.h"
+#include "output/ui/frm_printdata.h"
+#include "output/ui/frm_printselect.h"
+#include "platform/chart_area.h"
+#include "platform/picture_area.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
 #include "synthesis/ui/frm_synth3.h"
+#include "user_actions.h"
 
 namespace vantrel {
 
@@ -74,6 +84,69 @@ class ModelLifeCycleTest : public QObject {
         box->selectAll();
         QTest::keyClicks(box, text);
     }
+
+    frm_MassProp& dynamics() { return f->ctx.form<frm_MassProp>(); }
+    frm_PrintData& table() { return f->ctx.form<frm_PrintData>(); }
+
+    // Home, Dynamics: the modeless dynamics screen in front.
+    void openDynamics() {
+        home->cmd_Dynamics->click();
+        QVERIFY(QTest::qWaitForWindowActive(&dynamics()));
+    }
+
+    // Home, Balance, `work` on the modal balancing screen, then Next.
+    void onBalanceScreen(std::function<void(frm_Balance&)> work) {
+        auto& balance = f->ctx.form<frm_Balance>();
+        test::Later([&balance, work] {
+            if (!QTest::qWaitForWindowActive(&balance)) QTest::qFail("no balancing screen", __FILE__, __LINE__);
+            else work(balance);
+            if (balance.cmd_Done->isEnabled()) test::Click(balance.cmd_Done);
+            if (balance.isVisible()) balance.Hide();
+        });
+        test::Click(home->cmd_Balance);
+    }
+
+    // Home, FFT > Calculate FFT, `function` picked (and so transformed), then Next.
+    void transform(const QString& function) {
+        auto& fourier = f->ctx.form<frm_FFT>();
+        test::Later([&fourier, function] {
+            if (!QTest::qWaitForWindowActive(&fourier)) QTest::qFail("no Fourier screen", __FILE__, __LINE__);
+            else test::Pick(fourier, "cmb_Var1", function);
+            if (fourier.cmd_Done->isEnabled()) test::Click(fourier.cmd_Done);
+            if (fourier.isVisible()) fourier.Hide();
+        });
+        home->mnu_CalcFFT->trigger();
+    }
+
+    // Home, Print, `preset`, Next: the table on the output screen, left open.
+    void printTable(const QString& preset) {
+        auto& select = f->ctx.form<frm_PrintSelect>();
+        test::Later([&select, preset] {
+            test::Pick(select, "cmb_Preset", preset);
+            test::Click(select, "cmd_Done");
+        });
+        test::Click(home->cmd_Print);
+    }
+
+    // The cells of the open table, row by row.
+    QStringList tableCells() {
+        QStringList cells;
+        const QTableWidget* grid = table().grd_Data;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) cells << (grid->item(r, c) ? grid->item(r, c)->text() : "");
+        return cells;
+    }
+
+    // The matrix screen's C-vector.
+    QStringList matrixColumn() {
+        QStringList texts;
+        for (int k = 1; k <= 9; ++k) texts << f->ctx.form<frm_Matrix>().lbl_B[k]->text();
+        return texts;
+    }
+
+    // The commands that write results, and what the matrix screen then shows.
+    enum Command { Calculate, Solve, FailedSolve, Balance, CounterweightEdit, Transform };
+    enum Matrix { NewSolution, Cleared, Kept };
 
 private slots:
     void init() {
@@ -251,6 +324,112 @@ private slots:
         QVERIFY(!visibleStatus().contains("Saved"));
         QVERIFY(!visibleStatus().contains("Dynamics"));
         QVERIFY(!home->cmd_Balance->isEnabled());
+    }
+
+    // Grashof's example with every result there is, each screen that shows
+    // results left open: the dynamics solved with the matrix shown, balanced,
+    // the spectrum of Omega3 taken, and a table of the row's preset. Then a
+    // command that writes results. The table keeps no number of the results
+    // the command replaced (the old forces after a new Solve, the old
+    // balanced shaking force after a counterweight edit), and keeps a table
+    // of results it did not replace. The matrix shows the equations of the
+    // new Solve's first position, even of one that failed further on; it
+    // clears when the run goes, and stays while its solution stands.
+    void everyCommandThatWritesResultsReachesTheScreensLeftOpen_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<bool>("tableCleared");
+        QTest::addColumn<int>("matrix");
+        const QString run = "Theta magnitudes for all links";
+        const QString forces = "Force of Link 1 on 2  -  X, Y, Mag, Ang Coordinates";
+        const QString balanced = "Shaking Force - Balanced   -  X, Y, Mag, Ang Coordinates";
+        const QString spectrum = "Current FFT - Real, Imag, Mag, Phase";
+        QTest::newRow("Calculate, a table of the run") << int(Calculate) << run << true << int(Cleared);
+        QTest::newRow("Solve, a table of forces") << int(Solve) << forces << true << int(NewSolution);
+        QTest::newRow("Solve, a table of the run") << int(Solve) << run << false << int(NewSolution);
+        QTest::newRow("failed Solve, a table of forces") << int(FailedSolve) << forces << true << int(NewSolution);
+        QTest::newRow("Balance, a table of the balanced force") << int(Balance) << balanced << true << int(Kept);
+        QTest::newRow("Balance, a table of forces") << int(Balance) << forces << false << int(Kept);
+        QTest::newRow("counterweight edit, a table of the balanced force")
+            << int(CounterweightEdit) << balanced << true << int(Kept);
+        QTest::newRow("FFT, a table of the spectrum") << int(Transform) << spectrum << true << int(Kept);
+        QTest::newRow("FFT, a table of the balanced force") << int(Transform) << balanced << false << int(Kept);
+    }
+    void everyCommandThatWritesResultsReachesTheScreensLeftOpen() {
+        QFETCH(int, command);
+        QFETCH(QString, preset);
+        QFETCH(bool, tableCleared);
+        QFETCH(int, matrix);
+        example(home->mnu_Grashof);
+        openDynamics();
+        test::Click(dynamics().cmd_Solve);
+        test::Click(dynamics().cmd_Matrix);
+        QVERIFY(f->ctx.form<frm_Matrix>().isVisible());
+        onBalanceScreen([](frm_Balance& balance) { test::Click(balance.cmd_Calc); });
+        transform("Omega3");
+        QVERIFY(f->m.Dynamics_Done && f->m.Balance_Done && f->m.FFT_Done);
+        printTable(preset);
+        QVERIFY(table().isVisible());
+        const QStringList cellsBefore = tableCells();
+        QVERIFY(cellsBefore.size() > 20);
+        const QStringList matrixBefore = matrixColumn();
+        QVERIFY(!matrixBefore.join("").isEmpty());
+
+        switch (command) {
+        case Calculate:
+            whileInputShown([this] { test::Click(input().cmd_Calc); });
+            test::Click(home->cmd_Input);
+            QVERIFY(f->m.Calc_Done);
+            break;
+        case Solve:
+            openDynamics();
+            type(dynamics().txt_Mass[2], "0.3");
+            test::Click(dynamics().cmd_Solve);
+            QVERIFY(f->m.Dynamics_Done);
+            break;
+        case FailedSolve:
+            openDynamics();
+            type(dynamics().txt_Mass[3], "3e38");
+            test::Click(dynamics().cmd_Solve);
+            QVERIFY(!f->m.Dynamics_Done);
+            QVERIFY(!dynamics().cmd_Done->isEnabled());
+            break;
+        case Balance:
+            onBalanceScreen([](frm_Balance& balance) {
+                test::Click(balance.cmd_Calc);
+                QVERIFY(balance.pct_Pict1->isVisible() && balance.grf_Plot[0]->isVisible());
+            });
+            QVERIFY(f->m.Balance_Done);
+            break;
+        case CounterweightEdit:
+            onBalanceScreen([](frm_Balance& balance) {
+                balance.txt_MRproduct[2]->setFocus();
+                balance.txt_MRproduct[2]->selectAll();
+                QTest::keyClicks(balance.txt_MRproduct[2], "0.05");
+                QTest::keyClick(balance.txt_MRproduct[2], Qt::Key_Tab);
+                QVERIFY(balance.pct_Pict1->isVisible() && balance.grf_Plot[0]->isVisible());
+            });
+            QVERIFY(f->m.Balance_Done);
+            QVERIFY(visibleStatus().contains("Balanced"));
+            break;
+        case Transform:
+            transform("Omega4");
+            QVERIFY(f->m.FFT_Done);
+            break;
+        }
+
+        QVERIFY(table().isVisible());
+        if (tableCleared) QCOMPARE(table().grd_Data->rowCount(), 0);
+        else QCOMPARE(tableCells(), cellsBefore);
+        const QStringList matrixAfter = matrixColumn();
+        switch (matrix) {
+        case NewSolution:
+            QVERIFY(!matrixAfter.join("").isEmpty());
+            QVERIFY(matrixAfter != matrixBefore);
+            break;
+        case Cleared: QVERIFY(matrixAfter.join("").isEmpty()); break;
+        case Kept: QCOMPARE(matrixAfter, matrixBefore); break;
+        }
     }
 
     // Units > mm opens the input screen modeless; after Calculate there and

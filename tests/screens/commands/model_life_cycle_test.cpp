@@ -1,7 +1,8 @@
 // Every command that puts another linkage, drive or solve input into the
 // model leaves nothing behind of the model before: no result, no Saved that
 // would let File > Save write over the file saved before, and no cognate
-// table of another linkage.
+// table of another linkage. Every command that writes new results withdraws
+// those it replaces and every result built on them, and tells the screens.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,12 +13,14 @@
 #include <string>
 
 #include "command_fixture.h"
+#include "dynamics/balancing.h"
 #include "dynamics/dynamics_solve.h"
 #include "files/torque_files.h"
 #include "kinematics/drives.h"
 #include "kinematics/model_change.h"
 #include "model/examples.h"
 #include "model/units.h"
+#include "output/fourier_model.h"
 #include "screens/commands/file_commands.h"
 #include "screens/commands/model_commands.h"
 #include "synthesis/synthesis_run.h"
@@ -185,6 +188,107 @@ TEST_F(TorqueInputTest, ACancelledImportChangesNothing) {
     EXPECT_FALSE(Import_Torque(m, ui, hooks, 4));
     EXPECT_TRUE(m.Dynamics_Done && m.Saved);
 }
+
+// Roberts' example with every result there is: the run, its dynamics, its
+// balancing with the counterweights it needs, and the spectrum of Omega3.
+class NewResultsTest : public ModelLifeCycleTest {
+protected:
+    void SetUp() override {
+        ModelLifeCycleTest::SetUp();
+        ASSERT_TRUE(Berkof_Setup(m, ui) && Default_Counterweights(m, ui));
+        ASSERT_TRUE(Berkof_Calc(m, ui, hooks, m.Bal_Mass, m.Bal_Radius));
+        Transform("Omega3");
+        ASSERT_TRUE(m.Calc_Done && m.Dynamics_Done && m.Balance_Done && m.FFT_Done);
+        hooks.resultsDiscarded = 0;
+        hooks.calls.clear();
+    }
+
+public:
+    // The Fourier screen's pick of a function, which transforms it at once.
+    void Transform(const std::string& function) {
+        FourierModel fourier(hooks);
+        fourier.Activate(m);
+        fourier.Function_Picked(m, ui, function);
+    }
+};
+
+struct ResultsCommand {
+    const char* name;
+    std::function<void(NewResultsTest&, Model&, test::ScriptedUi&, Hooks&)> run;
+    ResultSet replaced;
+    bool succeeds;
+};
+
+void PrintTo(const ResultsCommand& c, std::ostream* os) { *os << c.name; }
+
+class ResultsCommandTest : public NewResultsTest, public ::testing::WithParamInterface<ResultsCommand> {};
+
+// The results below those replaced stand; those replaced stand again only
+// when the command succeeded; every result built on them is gone, and the
+// screens and the home status were told.
+TEST_P(ResultsCommandTest, WithdrawsWhatItReplacesAndTellsTheScreens) {
+    const ResultsCommand& command = GetParam();
+    command.run(*this, m, ui, hooks);
+    const bool held[] = {m.Calc_Done, m.Dynamics_Done, m.Balance_Done, m.FFT_Done};
+    for (ResultSet set : {ResultSet::Run, ResultSet::Dynamics, ResultSet::Balancing, ResultSet::Spectrum}) {
+        const bool expected = set < command.replaced || (set == command.replaced && command.succeeds);
+        EXPECT_EQ(held[static_cast<int>(set)], expected) << "result set " << static_cast<int>(set);
+    }
+    EXPECT_GE(hooks.resultsDiscarded, 1);
+    EXPECT_TRUE(hooks.called("UpdateStatus"));
+    if (m.Calc_Done) expectResultsOfTheCurrentLinkage();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ResultsCommandTest,
+    ::testing::Values(
+        ResultsCommand{"Calculate",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           int answer = 0;
+                           ASSERT_EQ(Calc_Setup(m, ui, h, 3, answer), RunResult::Completed);
+                       },
+                       ResultSet::Run, true},
+        ResultsCommand{"CalculateRefused",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           m.L2 = 0;
+                           int answer = 0;
+                           ASSERT_EQ(Calc_Setup(m, ui, h, 3, answer), RunResult::Refused);
+                       },
+                       ResultSet::Run, false},
+        ResultsCommand{"ImportedDriveRun",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           ui.chosenFiles = {Golden("link4.out")};
+                           Import_Linkage_Drive(m, ui, h);
+                           ASSERT_EQ(m.Calc_Type, 5);
+                           int answer = MsgAnswer::Retry;
+                           ASSERT_EQ(Calc_Imported_Drive(m, ui, h, answer), RunResult::Completed);
+                       },
+                       ResultSet::Run, true},
+        ResultsCommand{"Solve",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           m.Mass[3] *= 2;
+                           ASSERT_TRUE(Solve_Dynamics(m, ui, h));
+                       },
+                       ResultSet::Dynamics, true},
+        ResultsCommand{"SolveFailed",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           m.Mass[3] = 3e38f;
+                           ASSERT_FALSE(Solve_Dynamics(m, ui, h));
+                       },
+                       ResultSet::Dynamics, false},
+        ResultsCommand{"Balance",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           m.Bal_Mass[2] *= 2;
+                           ASSERT_TRUE(Berkof_Calc(m, ui, h, m.Bal_Mass, m.Bal_Radius));
+                       },
+                       ResultSet::Balancing, true},
+        ResultsCommand{"Transform",
+                       [](NewResultsTest& test, Model&, auto&, Hooks&) { test.Transform("Omega4"); },
+                       ResultSet::Spectrum, true},
+        ResultsCommand{"TransformOfNoFunction",
+                       [](NewResultsTest& test, Model&, auto&, Hooks&) { test.Transform(""); },
+                       ResultSet::Spectrum, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantrel
