@@ -38,8 +38,9 @@ float Omega2_At_Time(const Model& m, float t);
 // The drive of imported motion (Calc_Type 4 cam data, 5 linkage data): the
 // crank follows Drive_Pos with the speed and acceleration in column 0 of
 // Omega and Alpha. The results of the run before go first, with everything
-// built on them, and every other result of positions 0..N_Steps is cleared. The linkage is classified first, and one that cannot close is
-// refused as Calc_Setup refuses it. The caller sets Answer and Problem_Flag.
+// built on them, and every other result of positions 0..N_Steps is cleared.
+// The linkage is classified first, and one that cannot close is refused as
+// Calc_Setup refuses it. The caller sets Answer and Problem_Flag.
 RunResult Calc_Imported_Drive(Model& m, Ui& ui, Hooks& hooks, int& Answer);
 
 }  // namespace vantrel

@@ -363,13 +363,15 @@ private slots:
         example(home->mnu_Grashof);
         openDynamics();
         test::Click(dynamics().cmd_Solve);
+        // Each window left open is on the screen before the user goes on: a
+        // window manager that focuses a window it maps does so by then.
         test::Click(dynamics().cmd_Matrix);
-        QVERIFY(f->ctx.form<frm_Matrix>().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&f->ctx.form<frm_Matrix>()));
         onBalanceScreen([](frm_Balance& balance) { test::Click(balance.cmd_Calc); });
         transform("Omega3");
         QVERIFY(f->m.Dynamics_Done && f->m.Balance_Done && f->m.FFT_Done);
         printTable(preset);
-        QVERIFY(table().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&table()));
         const QStringList cellsBefore = tableCells();
         QVERIFY(cellsBefore.size() > 20);
         const QStringList matrixBefore = matrixColumn();
