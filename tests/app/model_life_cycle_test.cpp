@@ -137,7 +137,7 @@ class ModelLifeCycleTest : public QObject {
         return cells;
     }
 
-    // The matrix screen's C-vector.
+    // The matrix screen's C-vector, the right-hand side of the first position's equations.
     QStringList matrixColumn() {
         QStringList texts;
         for (int k = 1; k <= 9; ++k) texts << f->ctx.form<frm_Matrix>().lbl_B[k]->text();
@@ -405,9 +405,7 @@ private slots:
             break;
         case CounterweightEdit:
             onBalanceScreen([](frm_Balance& balance) {
-                balance.txt_MRproduct[2]->setFocus();
-                balance.txt_MRproduct[2]->selectAll();
-                QTest::keyClicks(balance.txt_MRproduct[2], "0.05");
+                type(balance.txt_MRproduct[2], "0.05");
                 QTest::keyClick(balance.txt_MRproduct[2], Qt::Key_Tab);
                 QVERIFY(balance.pct_Pict1->isVisible() && balance.grf_Plot[0]->isVisible());
             });
