@@ -1,5 +1,6 @@
 // A user's model through the commands that put another linkage in its place:
-// Ctrl+S never writes the other linkage over the file saved before, no screen
+// each asks first to save unsaved work, Ctrl+S never writes the other linkage
+// over the file saved before, no screen
 // shows results of the linkage before, an edit left behind is never
 // committed into another linkage, both Cognates menus tick the current
 // cognate, and screens left open show the model as it now is.
@@ -15,15 +16,20 @@
 
 #include "dynamics/ui/frm_massprop.h"
 #include "dynamics/ui/frm_matrix.h"
+#include "files/model_file.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
+#include "synthesis/ui/frm_synth2a.h"
 #include "synthesis/ui/frm_synth3.h"
 
 namespace vantrel {
 
 namespace {
+
+const char* const UnsavedQuestion =
+    "The current data has not been saved.  Do you want to save it before resetting?";
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -74,6 +80,23 @@ class ModelLifeCycleTest : public QObject {
         box->selectAll();
         QTest::keyClicks(box, text);
     }
+    static void typeAll(QWidget& screen, std::initializer_list<std::pair<const char*, const char*>> entries) {
+        for (const auto& [name, text] : entries) type(screen.findChild<QLineEdit*>(name), text);
+    }
+
+    // A synthesis screen the home screen opens modally: values typed,
+    // Calculate, then Back.
+    template <class Screen>
+    void synthesise(QAction* item, std::initializer_list<std::pair<const char*, const char*>> entries) {
+        test::Later([this, entries] {
+            auto& s = f->ctx.form<Screen>();
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            typeAll(s, entries);
+            test::Click(s.cmd_Calc);
+            test::Click(s.cmd_Cancel);
+        });
+        item->trigger();
+    }
 
 private slots:
     void init() {
@@ -83,6 +106,75 @@ private slots:
         f->ui.messages.clear();
     }
     void cleanup() { f.reset(); }
+
+    // Grashof's example with Link 2 typed as 7, Enter and Calculate: the
+    // user's own linkage, calculated and not saved. Every road to another
+    // linkage first asks whether to save it: Yes saves it (the file holds
+    // Link 2 = 7), No does not; either way the other linkage comes in.
+    void everyRoadToAnotherLinkageAsksFirst_data() {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("answer");
+        const char* const roads[] = {"Watts", "Synthesis Test Linkage", "three positions", "two positions"};
+        for (int road = 0; road < 4; ++road)
+            for (const auto& [answer, name] : {std::pair{MsgAnswer::Yes, "Yes"}, std::pair{MsgAnswer::No, "No"}})
+                QTest::addRow("%s, %s", roads[road], name) << road << answer;
+    }
+    void everyRoadToAnotherLinkageAsksFirst() {
+        QFETCH(int, road);
+        QFETCH(int, answer);
+        example(home->mnu_Grashof, [this] {
+            type(input().txt_Linkout[1], "7");
+            QTest::keyClick(input().txt_Linkout[1], Qt::Key_Return);
+            test::Click(input().cmd_Calc);
+        });
+        QCOMPARE(f->m.L2, 7.0f);
+        QVERIFY(visibleStatus().contains("Calculated") && !visibleStatus().contains("Saved"));
+
+        const QString saved = folder.filePath(QString("road%1_%2.vtr").arg(road).arg(answer));
+        f->ui.messages.clear();
+        f->ui.answers = {answer};
+        if (answer == MsgAnswer::Yes) f->ui.chosenFiles = {FromQt(saved)};
+        switch (road) {
+        case 0: example(home->mnu_Watts); break;
+        case 1:
+            test::Later([this] { test::Click(f->ctx.form<frm_Synth3>().cmd_Cancel); });
+            home->mnu_Syntest->trigger();
+            break;
+        case 2:
+            synthesise<frm_Synth3>(home->mnu_Unspec, {{"txt_P21x", "43.8"}, {"txt_P21y", "-9.13"},
+                                                      {"txt_P31x", "58.38"}, {"txt_P31y", "-19.04"},
+                                                      {"txt_Alpha2", "-23.15"}, {"txt_Alpha3", "-36.07"},
+                                                      {"txt_Beta2", "25"}, {"txt_Beta3", "50"},
+                                                      {"txt_Gamma2", "-19.1"}, {"txt_Gamma3", "-22.82"}});
+            break;
+        case 3:
+            synthesise<frm_Synth2A>(home->mnu_Twopos1, {{"txt_P21x", "-2"}, {"txt_P21y", "0"},
+                                                        {"txt_Alpha2", "90"}, {"txt_Theta", "0"},
+                                                        {"txt_Beta2", "90"}, {"txt_Phi", "90"},
+                                                        {"txt_Sigma", "-30"}, {"txt_Gamma2", "60"},
+                                                        {"txt_Xi", "90"}});
+            break;
+        }
+        QVERIFY(!f->ui.messages.empty());
+        QCOMPARE(f->ui.messages.front().text, std::string(UnsavedQuestion));
+        QVERIFY(f->m.L2 != 7.0f);
+        QCOMPARE(QFile::exists(saved), answer == MsgAnswer::Yes);
+        if (answer != MsgAnswer::Yes) return;
+        auto file = std::make_unique<Model>(f->m);
+        Hooks none;
+        test::ScriptedUi quiet;
+        QVERIFY(Readfile(*file, FromQt(saved), quiet, none).read);
+        QCOMPARE(file->L2, 7.0f);
+    }
+
+    // A cognate keeps the user's linkage as cognate 1: it asks nothing.
+    void aCognateAsksNothing() {
+        example(home->mnu_Grashof, [this] { test::Click(input().cmd_Calc); });
+        f->ui.messages.clear();
+        example(home->mnu_Cog[2]);
+        QCOMPARE(f->m.Current_Cognate, 2);
+        for (const auto& message : f->ui.messages) QVERIFY(message.text != UnsavedQuestion);
+    }
 
     // After each command Ctrl+S asks for a name where there are results to
     // save, and is not on offer where there are none; the file saved before
@@ -128,6 +220,7 @@ private slots:
         example(home->mnu_Roberts);
         QVERIFY(visibleStatus().contains("Calculated"));
         test::Later([this] { test::Click(f->ctx.form<frm_Synth3>().cmd_Cancel); });
+        f->ui.answers = {MsgAnswer::No};  // Roberts' example is not saved first
         home->mnu_Syntest->trigger();
         QVERIFY(!f->m.Calc_Done);
         QVERIFY(!visibleStatus().contains("Calculated"));

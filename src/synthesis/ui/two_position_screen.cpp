@@ -12,6 +12,7 @@
 #include "platform/number_box.h"
 #include "platform/placed_controls.h"
 #include "platform/qt_text.h"
+#include "screens/commands/file_commands.h"
 #include "synthesis/synthesis_run.h"
 
 namespace vantrel {
@@ -106,6 +107,9 @@ void TwoPositionScreen::Show_Ground_Angle() {
 // A dyad that cannot be solved stops the calculation after its message:
 // the model keeps its linkage and nothing is passed on.
 void TwoPositionScreen::cmd_Calc_Click() {
+    // The linkage assembled here takes the model's place: unsaved work is
+    // offered for saving first, before the typed values reach the model.
+    Ask_Save_Unsaved(m, ctx.ui, ctx.hooks());
     std::vector<Typed> typed{{txt_P21x, "P21x", &m.P21x, true},
                              {txt_P21y, "P21y", &m.P21y, true},
                              {txt_Alpha2, "Alpha2", &m.Synth_Alpha2, false},

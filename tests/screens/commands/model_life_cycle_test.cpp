@@ -1,9 +1,11 @@
 // Every command that puts another linkage, drive or solve input into the
 // model leaves nothing behind of the model before: no result, no Saved that
 // would let File > Save write over the file saved before, and no cognate
-// table of another linkage.
+// table of another linkage. Every one but a cognate first offers to save
+// results not saved yet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 
 #include "command_fixture.h"
 #include "dynamics/dynamics_solve.h"
+#include "files/model_file.h"
 #include "files/torque_files.h"
 #include "kinematics/drives.h"
 #include "kinematics/model_change.h"
@@ -26,6 +29,9 @@ namespace vantrel {
 namespace {
 
 std::string Golden(const std::string& name) { return std::string(VANTREL_GOLDEN_DIR) + "/" + name; }
+
+const char* const UnsavedQuestion =
+    "The current data has not been saved.  Do you want to save it before resetting?";
 
 // Roberts' linkage calculated, its dynamics solved, and saved to a file: a
 // user's own model, with everything a command could leave behind.
@@ -79,6 +85,19 @@ protected:
         EXPECT_FLOAT_EQ(m.Cognate[row][4], m.L4);
     }
 
+    // Roberts' example loaded again over the saved file: calculated, not saved.
+    void unsave() {
+        Calculated_Example(m, ui, hooks, Roberts);
+        ASSERT_TRUE(m.Calc_Done && !m.Saved);
+        ui.messages.clear();
+        ui.dialogs.clear();
+    }
+
+    bool asked() const {
+        return std::any_of(ui.messages.begin(), ui.messages.end(),
+                           [](const test::ShownMessage& shown) { return shown.text == UnsavedQuestion; });
+    }
+
     std::string writeFile(const std::string& name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
         return path(name);
@@ -109,6 +128,38 @@ TEST_P(AnotherLinkageTest, LeavesNothingOfTheModelBefore) {
     EXPECT_TRUE(saveAskedForAName());
 }
 
+// Over results not saved the command asks first. Yes saves the linkage
+// before (read back, it is Roberts'), then the command goes on.
+TEST_P(AnotherLinkageTest, YesSavesUnsavedWorkFirst) {
+    unsave();
+    const float robertsL3 = m.L3;
+    const std::string before = path("before.vtr");
+    ui.answers = {MsgAnswer::Yes};
+    ui.chosenFiles = {before};
+    GetParam().run(m, ui, hooks, folder.string());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.front().text, UnsavedQuestion);
+    EXPECT_NE(m.L3, robertsL3);
+
+    auto file = std::make_unique<Model>(m);
+    Hooks none;
+    test::ScriptedUi quiet;
+    ASSERT_TRUE(Readfile(*file, before, quiet, none).read);
+    EXPECT_EQ(file->L3, robertsL3);
+}
+
+// No goes on without saving: no save dialog.
+TEST_P(AnotherLinkageTest, NoReplacesUnsavedWorkUnsaved) {
+    unsave();
+    const float robertsL3 = m.L3;
+    ui.answers = {MsgAnswer::No};
+    GetParam().run(m, ui, hooks, folder.string());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.front().text, UnsavedQuestion);
+    EXPECT_NE(m.L3, robertsL3);
+    for (const FileDialogRequest& dialog : ui.dialogs) EXPECT_NE(dialog.title, "Save the Model");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Commands, AnotherLinkageTest,
     ::testing::Values(
@@ -126,19 +177,19 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         Command{"FileNew",
                 [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.answers = {MsgAnswer::Ok};
+                    ui.answers.push_back(MsgAnswer::Ok);
                     ASSERT_TRUE(File_New(m, ui, h));
                 },
                 false},
         Command{"FileOpen",
                 [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.chosenFiles = {Golden("crank_rocker.vtr")};
+                    ui.chosenFiles.push_back(Golden("crank_rocker.vtr"));
                     File_Open(m, ui, h);
                 },
                 false},
         Command{"KestrumImport",
                 [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.chosenFiles = {Golden("four_bar_mm.sva")};
+                    ui.chosenFiles.push_back(Golden("four_bar_mm.sva"));
                     Import_Kestrum(m, ui, h);
                 },
                 false}));
@@ -151,6 +202,14 @@ TEST_F(ModelLifeCycleTest, ACognateIsTheCurrentRowOfTheTableItCameFrom) {
     EXPECT_EQ(hooks.cognateTicked, 2);
     EXPECT_TRUE(m.Cognate == table);
     EXPECT_TRUE(saveAskedForAName());
+}
+
+// The user's linkage stays cognate 1 of the table: nothing is lost.
+TEST_F(ModelLifeCycleTest, ACognateOfUnsavedWorkAsksNothing) {
+    unsave();
+    Choose_Cognate(m, ui, hooks, 2);
+    EXPECT_EQ(m.Current_Cognate, 2);
+    EXPECT_FALSE(asked());
 }
 
 TEST_F(ModelLifeCycleTest, AnImportedDriveWithdrawsEveryResult) {

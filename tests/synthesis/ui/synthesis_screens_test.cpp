@@ -520,6 +520,7 @@ private slots:
                 QCOMPARE(s.txt_Smag->text(), QString("5.970"));
                 type(s.txt_Zmag, "0");
                 type(s.txt_Smag, "0");
+                f->ui.answers = {MsgAnswer::No};  // Hoekens' linkage is not saved first
                 test::Click(s.cmd_Calc);
                 QCOMPARE(summaries(), 0);
                 QCOMPARE(f->ui.lastText(),
