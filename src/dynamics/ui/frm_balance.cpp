@@ -29,7 +29,7 @@
 
 namespace vantrel {
 
-frm_Balance::frm_Balance(AppContext& ctx) : Form(ctx, FormName) {
+frm_Balance::frm_Balance(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, this) {
     Build_Controls();
     Wire_Events();
 }
@@ -75,6 +75,7 @@ void frm_Balance::Form_Load() {
 void frm_Balance::Form_Activate() {
     Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
     Titlebox(ctx, *lbl_Header);
+    typed_.Activating();
     Fill_Balance_Data();
     Show_Results(false);
     for (int unit : {0, 2}) lbl_Unit[unit]->setText(ToQt(m.Unit_Label[14]));
@@ -98,12 +99,17 @@ void frm_Balance::Fill_Balance_Data() {
     Put_Counterweights();
 }
 
+// A box the user typed into for the model in place keeps its text, to be
+// taken when the user leaves it.
 void frm_Balance::Put_Counterweights() {
     const CounterweightTexts t = Counterweight_Texts(m);
+    const auto put = [this](QLineEdit* box, const std::string& text) {
+        if (!typed_.Keeps(box)) box->setText(ToQt(text));
+    };
     for (int k : {2, 4}) {
-        txt_BerkMass[k]->setText(ToQt(t.Mass[k]));
-        txt_Radius[k]->setText(ToQt(t.Radius[k]));
-        txt_MRproduct[k]->setText(ToQt(t.Product[k]));
+        put(txt_BerkMass[k], t.Mass[k]);
+        put(txt_Radius[k], t.Radius[k]);
+        put(txt_MRproduct[k], t.Product[k]);
     }
 }
 

@@ -64,8 +64,8 @@ void TwoPositionScreen::Build_Common(std::initializer_list<const char*> indexed,
     TabThrough({fra_LeftAssumed, fra_LeftCalc, fra_Given, fra_RightAssumed, fra_RightCalc});
 }
 
-// Every activation shows the model's values anew; nothing is passed on
-// until the next Calculate.
+// Every activation shows the model's values anew, but for the boxes the user
+// typed into for the same model; nothing is passed on until the next Calculate.
 void TwoPositionScreen::Form_Activate() {
     Start_Activation();
     Show_Length_Units();

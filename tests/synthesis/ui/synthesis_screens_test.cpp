@@ -783,6 +783,31 @@ private slots:
         QVERIFY2(crossed.isEmpty(), qPrintable("over a line: " + crossed.join(", ")));
     }
 
+    // P21x typed as -3 and Help opened before Calculate: back on the screen
+    // the box still holds -3, and Calculate takes it.
+    void typedTextOutlivesTheHelpWindow_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("2A") << "frm_Synth2A";
+        QTest::newRow("2B") << "frm_Synth2B";
+        QTest::newRow("3") << "frm_Synth3";
+    }
+    void typedTextOutlivesTheHelpWindow() {
+        QFETCH(QString, screen);
+        auto& s = static_cast<SynthesisScreen&>(f->ctx.forms.get(FromQt(screen)));
+        Show_Centred(f->ctx, s, ShowMode::Modeless);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        auto* box = s.findChild<QLineEdit*>("txt_P21x");
+        type(box, "-3");
+        s.mnu_Help->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&f->ctx.form<frm_Help>()));
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QCoreApplication::processEvents();
+        QCOMPARE(box->text(), QString("-3"));
+        test::Click(s.cmd_Calc);
+        QCOMPARE(m().P21x, -3.0f);
+    }
+
     // Print and Copy once a linkage is assembled; Help shows the synthesis
     // page over the screen; Back hides the screen, the three-position one
     // also giving up its result.
