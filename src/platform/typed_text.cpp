@@ -1,21 +1,24 @@
-// Typed text kept across an activation, until the model is replaced.
+// Typed text kept through a refill, until the model is replaced.
 #include "platform/typed_text.h"
 
 #include <QLineEdit>
-#include <utility>
+#include <algorithm>
 
 #include "platform/screen_answers.h"
 
 namespace vantrel {
 
+// Text typed after the model came in stays typed: only what was typed for the
+// model before is given up.
 TypedText::TypedText(ScreenAnswers& answers, QObject* screen) {
-    answers.ModelReplaced.Register(screen, [this] { replaced_ = true; });
+    answers.ModelReplaced.Register(screen, [this] {
+        for (QLineEdit* box : boxes_) box->setModified(false);
+    });
 }
 
-void TypedText::Activating() { keep_ = !std::exchange(replaced_, false); }
-
-// A refill between a replacement and the next activation (a screen left open
-// that shows the new model at once) keeps nothing either.
-bool TypedText::Keeps(const QLineEdit* box) const { return keep_ && !replaced_ && box->isModified(); }
+bool TypedText::Keeps(QLineEdit* box) {
+    if (std::find(boxes_.begin(), boxes_.end(), box) == boxes_.end()) boxes_.push_back(box);
+    return box->isModified();
+}
 
 }  // namespace vantrel

@@ -1,12 +1,14 @@
 // What a screen's activation leaves alone when it refills its boxes from the
 // model: the text the user typed into a box stays, for the screen's next
-// Solve or Calculate, while the model is the one it was typed for. Once
-// another model takes its place (New, Open, an example, a unit change, an
-// import, a synthesised linkage, a cognate) the next refill shows that one.
+// Solve, Calculate or commit, while the model is the one it was typed for.
+// Once another model takes its place (New, Open, an example, a unit change,
+// an import, a synthesised linkage, a cognate) the text typed before counts
+// no more, and the next refill shows the new model.
 //
-//   typed_.Activating();
 //   if (!typed_.Keeps(box)) box->setText(storedText);
 #pragma once
+
+#include <vector>
 
 class QLineEdit;
 class QObject;
@@ -20,15 +22,12 @@ public:
     // Told of every model replaced for as long as `screen` lives.
     TypedText(ScreenAnswers& answers, QObject* screen);
 
-    // An activation starts refilling the boxes.
-    void Activating();
-    // The box holds text the user typed for the model still in place.
-    bool Keeps(const QLineEdit* box) const;
+    // The box, one of the screen's, holds text the user typed for the model
+    // in place. The box is remembered for the next model replaced.
+    bool Keeps(QLineEdit* box);
 
 private:
-    bool replaced_ = false;
-    // No box is kept before the first activation's refill.
-    bool keep_ = false;
+    std::vector<QLineEdit*> boxes_;
 };
 
 }  // namespace vantrel

@@ -77,7 +77,6 @@ void frm_User::Form_Load() {
 // The screen is modeless: a box the user typed into keeps its text for Next.
 void frm_User::Form_Activate() {
     if (!Fit_Short_Display(ctx, *this)) Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
-    typed_.Activating();
     const auto put = [this](QLineEdit* box, const QString& text) {
         if (!typed_.Keeps(box)) box->setText(text);
     };

@@ -75,7 +75,6 @@ void frm_Balance::Form_Load() {
 void frm_Balance::Form_Activate() {
     Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
     Titlebox(ctx, *lbl_Header);
-    typed_.Activating();
     Fill_Balance_Data();
     Show_Results(false);
     for (int unit : {0, 2}) lbl_Unit[unit]->setText(ToQt(m.Unit_Label[14]));

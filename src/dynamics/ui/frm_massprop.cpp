@@ -74,7 +74,6 @@ void frm_MassProp::Form_Activate() {
     try {
         Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
         for (QPushButton* button : {cmd_Print, cmd_Copy, cmd_Solve}) button->setEnabled(true);
-        typed_.Activating();
         Show_Model();
         // Results stay on offer only for a user back from the matrix.
         if (!Matrix_Shown) Disable_Results();

@@ -83,7 +83,6 @@ void SynthesisScreen::Start_Activation() {
     Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
     Titlebox(ctx, *lbl_Header);
     Length_Factor = static_cast<int>(Length_Scale(m.Units));
-    typed_.Activating();
 }
 
 void SynthesisScreen::Clear_Synth_Done() {

@@ -60,6 +60,15 @@ class DynamicsScreenTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&s));
     }
 
+    // A click on the home screen, then back on this one: an activation.
+    void lookElsewhereAndBack(frm_MassProp& s) {
+        home->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QCoreApplication::processEvents();
+    }
+
     static void type(QLineEdit* box, const QString& text) {
         box->setFocus();
         box->selectAll();
@@ -233,11 +242,7 @@ private slots:
         auto& s = open();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         type(s.txt_Mass[2], "0.5");
-        home->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(home));
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
-        QCoreApplication::processEvents();
+        lookElsewhereAndBack(s);
         QCOMPARE(s.txt_Mass[2]->text(), QString("0.5"));
 
         s.close();
@@ -251,7 +256,7 @@ private slots:
 
     // File > New after the mass was typed: the default link 2 of 0.003 is
     // shown at once on a screen left open, and on opening again one closed
-    // (once the new model is calculated).
+    // (once the new model is calculated). What is typed then stays.
     void aNewModelTakesTheTypedTextAway_data() {
         QTest::addColumn<bool>("leftOpen");
         QTest::newRow("left open") << true;
@@ -271,6 +276,9 @@ private slots:
             shown = &open();
         }
         QCOMPARE(shown->txt_Mass[2]->text(), QString("0.0030"));
+        type(shown->txt_Mass[2], "0.7");
+        lookElsewhereAndBack(*shown);
+        QCOMPARE(shown->txt_Mass[2]->text(), QString("0.7"));
     }
 
     // The friction box is read as one whole number: a text that is not one
