@@ -16,9 +16,9 @@ TypedText::TypedText(ScreenAnswers& answers, QObject* screen) {
     });
 }
 
-bool TypedText::Keeps(QLineEdit* box) {
+void TypedText::Refill(QLineEdit* box, const QString& text) {
     if (std::find(boxes_.begin(), boxes_.end(), box) == boxes_.end()) boxes_.push_back(box);
-    return box->isModified();
+    if (!box->isModified()) box->setText(text);
 }
 
 }  // namespace vantrel

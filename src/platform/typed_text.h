@@ -5,13 +5,14 @@
 // an import, a synthesised linkage, a cognate) the text typed before counts
 // no more, and the next refill shows the new model.
 //
-//   if (!typed_.Keeps(box)) box->setText(storedText);
+//   typed_.Refill(txt_Mass[2], storedText);
 #pragma once
 
 #include <vector>
 
 class QLineEdit;
 class QObject;
+class QString;
 
 namespace vantrel {
 
@@ -22,11 +23,12 @@ public:
     // Told of every model replaced for as long as `screen` lives.
     TypedText(ScreenAnswers& answers, QObject* screen);
 
-    // The box, one of the screen's, holds text the user typed for the model
-    // in place. The box is remembered for the next model replaced.
-    bool Keeps(QLineEdit* box);
+    // Writes `text` into the box, one of the screen's, unless it holds text
+    // the user typed for the model in place.
+    void Refill(QLineEdit* box, const QString& text);
 
 private:
+    // The boxes refilled: another model makes what was typed there stale.
     std::vector<QLineEdit*> boxes_;
 };
 

@@ -77,13 +77,10 @@ void frm_User::Form_Load() {
 // The screen is modeless: a box the user typed into keeps its text for Next.
 void frm_User::Form_Activate() {
     if (!Fit_Short_Display(ctx, *this)) Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
-    const auto put = [this](QLineEdit* box, const QString& text) {
-        if (!typed_.Keeps(box)) box->setText(text);
-    };
-    put(txt_UserName, ToQt(m.User_Name));
+    typed_.Refill(txt_UserName, ToQt(m.User_Name));
     txt_UserName->setEnabled(true);
-    put(txt_DesignNo, QString::number(m.Design_No));
-    put(txt_Filename, ToQt(m.Model_Name));
+    typed_.Refill(txt_DesignNo, QString::number(m.Design_No));
+    typed_.Refill(txt_Filename, ToQt(m.Model_Name));
 }
 
 void frm_User::cmd_Done_Click() {

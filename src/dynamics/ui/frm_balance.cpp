@@ -102,13 +102,10 @@ void frm_Balance::Fill_Balance_Data() {
 // taken when the user leaves it.
 void frm_Balance::Put_Counterweights() {
     const CounterweightTexts t = Counterweight_Texts(m);
-    const auto put = [this](QLineEdit* box, const std::string& text) {
-        if (!typed_.Keeps(box)) box->setText(ToQt(text));
-    };
     for (int k : {2, 4}) {
-        put(txt_BerkMass[k], t.Mass[k]);
-        put(txt_Radius[k], t.Radius[k]);
-        put(txt_MRproduct[k], t.Product[k]);
+        typed_.Refill(txt_BerkMass[k], ToQt(t.Mass[k]));
+        typed_.Refill(txt_Radius[k], ToQt(t.Radius[k]));
+        typed_.Refill(txt_MRproduct[k], ToQt(t.Product[k]));
     }
 }
 

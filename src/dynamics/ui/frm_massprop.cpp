@@ -120,9 +120,7 @@ void frm_MassProp::Show_Results(bool on) {
 // A box the user typed into for the model in place keeps its text: Solve reads it.
 void frm_MassProp::Put_Boxes(const MassPropBoxTexts& t) {
     Filling = true;
-    const auto put = [this](QLineEdit* box, const std::string& text) {
-        if (!typed_.Keeps(box)) box->setText(ToQt(text));
-    };
+    const auto put = [this](QLineEdit* box, const std::string& text) { typed_.Refill(box, ToQt(text)); };
     for (int k = 2; k <= 4; ++k) {
         put(txt_Mass[k], t.Mass[k]);
         put(txt_Inertia[k], t.Inertia[k]);

@@ -133,11 +133,11 @@ QString SynthesisScreen::Rounded_Length(float value) const {
 }
 
 void SynthesisScreen::Put_Length(QLineEdit* box, float value) {
-    if (!typed_.Keeps(box)) Put_Number_Text(box, Length_Text(value));
+    typed_.Refill(box, ToQt(Without_Grouping(Length_Text(value))));
 }
 
 void SynthesisScreen::Put_Angle(QLineEdit* box, float value) {
-    if (!typed_.Keeps(box)) Put_Number_Text(box, FNRoundStr(value, 2));
+    typed_.Refill(box, ToQt(Without_Grouping(FNRoundStr(value, 2))));
 }
 
 bool SynthesisScreen::Store_Typed(const std::vector<Typed>& boxes) {
