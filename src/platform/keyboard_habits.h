@@ -19,11 +19,12 @@ void UseKeyboardHabits(QWidget& window);
 // What Escape does on a screen without a way back (the about box closes).
 void SetEscapeAction(QWidget& window, std::function<void()> action);
 
-// An option button among the others of its frame: Tab enters the group at
-// the checked option (at the first while none is checked), whether the user
-// or code checked it, and an option
-// chosen with the arrow keys raises its Click once the focus is on it, so
-// that a Click handler that gives another control the focus keeps it there.
+// An option button among the others of its frame, or of the button group it
+// was put in: Tab enters the group at the checked option (at the first while
+// none is checked), whether the user or code checked it, and a screen whose
+// first control is the group opens there. An option chosen with the arrow
+// keys raises its Click once the focus is on it, so that a Click handler
+// that gives another control the focus keeps it there.
 void UseOptionKeys(QRadioButton& option);
 
 // Tab goes through `areas` in the order given, each read whole (a frame's
