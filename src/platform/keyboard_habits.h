@@ -16,7 +16,8 @@ namespace vantrel {
 
 void UseKeyboardHabits(QWidget& window);
 
-// What Escape does on a screen without a way back (the about box closes).
+// What Escape does on a screen without a way back (the about box and the
+// help window close).
 void SetEscapeAction(QWidget& window, std::function<void()> action);
 
 // An option button among the others of its frame, or of the button group it
