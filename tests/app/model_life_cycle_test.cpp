@@ -285,6 +285,25 @@ private slots:
         QVERIFY(!input().isVisible());
     }
 
+    // Grashof's cognate 2 with 9 typed for Link 2 and Calculate pressed by
+    // its access key, the focus still in the box: the edit is committed
+    // first, so the linkage calculated is the user's cognate 1 and Cognate 1
+    // gives it back; its results stay when the focus moves on.
+    void calculateByItsAccessKeyCommitsTheEditFirst() {
+        example(home->mnu_Grashof, [this] {
+            input().mnu_Cog[2]->trigger();
+            type(input().txt_Linkout[1], "9");
+            QTest::keyClick(input().txt_Linkout[1], Qt::Key_C, Qt::AltModifier);
+            QTRY_VERIFY(f->m.Calc_Done);
+            QCOMPARE(f->m.L2, 9.0f);
+            verifyCognateOneTicked();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(f->m.Calc_Done);
+            input().mnu_Cog[1]->trigger();
+            QCOMPARE(input().txt_Linkout[1]->text().toDouble(), 9.0);
+        });
+    }
+
     // Link 2 typed as 7 without Enter, then Escape: the edit is left behind.
     void leaveAnEditBehind() {
         example(home->mnu_Grashof, [this] {
