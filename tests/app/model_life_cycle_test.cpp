@@ -304,6 +304,28 @@ private slots:
         });
     }
 
+    // A length the animation screen refuses ("x" for Link 2) is no edit:
+    // cognate 2 stays current with its results, and Cognate 1 gives back
+    // the example's own Link 2 of 6.
+    void aLengthRefusedOnTheAnimationScreenChangesNothing() {
+        editCognateOnAnimation(
+            2,
+            [&](frm_Animate& animate) {
+                type(animate.txt_Linkout[1], "x");
+                QTest::keyClick(animate.txt_Linkout[1], Qt::Key_Tab);
+                QVERIFY(QString::fromStdString(f->ui.lastText()).contains("Link 2 (Crank)"));
+                QVERIFY(f->m.Calc_Done);
+                QCOMPARE(f->m.Current_Cognate, 2);
+                QVERIFY(!animate.cmd_Recalc->isEnabled());
+            },
+            [&] {
+                QVERIFY(input().mnu_Cog[2]->isChecked() && home->mnu_Cog[2]->isChecked());
+                input().mnu_Cog[1]->trigger();
+                QCOMPARE(input().txt_Linkout[1]->text().toDouble(), 6.0);
+            });
+        QVERIFY(!input().isVisible());
+    }
+
     // Link 2 typed as 7 without Enter, then Escape: the edit is left behind.
     void leaveAnEditBehind() {
         example(home->mnu_Grashof, [this] {

@@ -470,10 +470,11 @@ void frm_Animate::opt_OpenCross_Click(int) {
 
 void frm_Animate::txt_Linkout_Commit() {
     if (!Changed || !transfer_) return;
-    transfer_->Get_Linkage_Geometry(*this);
+    Changed = false;
+    // A refused box has its value back and the model is as it was.
+    if (!transfer_->Get_Linkage_Geometry(*this)) return;
     Edited_Linkage(m, ctx.ui, ctx.hooks());
     Show_No_Result();
-    Changed = false;
 }
 
 void frm_Animate::txt_initial_Commit() {
@@ -499,7 +500,7 @@ void frm_Animate::Picture1_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModif
         const JointDrag drag = Drag_Joint(m, *drawing_, x, y);
         for (const DragBoxText& box : drag.boxes) txt_Linkout[box.index]->setText(ToQt(box.text));
         if (!drag.crankDirection.empty()) lbl_StepNumber->setText(ToQt(drag.crankDirection));
-        if (transfer_) transfer_->Get_Linkage_Geometry(*this);
+        if (transfer_ && !transfer_->Get_Linkage_Geometry(*this)) return;
         Edited_Linkage(m, ctx.ui, ctx.hooks());
         Show_No_Result();
         Changed = false;
