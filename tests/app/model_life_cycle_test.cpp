@@ -241,6 +241,8 @@ private slots:
             },
             [&] {
                 verifyCognateOneTicked();
+                // The Cayley diagram is drawn from the edited linkage.
+                QCOMPARE(f->m.Cognate_Pts[1][2], link2.toFloat());
                 input().mnu_Cog[2]->trigger();
                 verifyLinksShown(ground, links);
                 input().mnu_Cog[1]->trigger();
