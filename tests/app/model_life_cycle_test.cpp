@@ -3,8 +3,9 @@
 // shows results of the linkage before, an edit left behind is never
 // committed into another linkage, both Cognates menus tick the current
 // cognate, and screens left open show the model as it now is. A cognate
-// edited on the animation screen, by a box or a drag, is the user's cognate 1
-// with cognates of its own.
+// edited on the animation screen, by a box or a drag, or typed on the input
+// screen and calculated by Alt+C, is the user's cognate 1 with cognates of
+// its own; a length refused is no edit.
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,18 +13,19 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "animation/ui/frm_animate.h"
 #include "dynamics/ui/frm_massprop.h"
 #include "dynamics/ui/frm_matrix.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
-#include "shift_drag.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
+#include "shift_drag.h"
 #include "synthesis/ui/frm_synth3.h"
 
 namespace vantrel {
