@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QSet>
 #include <QSignalBlocker>
 #include <vector>
@@ -176,6 +177,23 @@ public:
     }
 };
 
+// A button's access key takes the focus to the button before its click, as
+// a click with the mouse does: the box left commits its edit first, so that
+// the command never reads a box whose edit has not been committed.
+class AccessKeysTakeTheFocus : public QObject {
+public:
+    static constexpr const char* Name = "accessKeysTakeTheFocus";
+    explicit AccessKeysTakeTheFocus(QObject* application) : QObject(application) { setObjectName(Name); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && button->focusPolicy() & Qt::TabFocus && !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            button->setFocus(Qt::ShortcutFocusReason);
+        return false;
+    }
+};
+
 template <class Filter>
 void InstallOnce() {
     QCoreApplication* application = QCoreApplication::instance();
@@ -222,6 +240,7 @@ private:
 void UseKeyboardHabits(QWidget& window) {
     if (!HabitsOf(window)) window.installEventFilter(new KeyboardHabits(window));
     InstallOnce<UnusedAltKeys>();
+    InstallOnce<AccessKeysTakeTheFocus>();
 }
 
 void SetEscapeAction(QWidget& window, std::function<void()> action) {

@@ -2,8 +2,10 @@
 // focused button; Escape presses the screen's way back ("< Back", "< No")
 // or runs the screen's own Escape action. A control that handles a key
 // itself (its KeyPress swallows it) keeps it. F10 opens the menu bar; Alt
-// with a letter that no access key uses types nothing. Tab and the arrow
-// keys move through option groups as on the desktop.
+// with a letter that no access key uses types nothing, and a button's access
+// key takes the focus as a click does, so the box left commits its edit
+// before the button's command. Tab and the arrow keys move through option
+// groups as on the desktop.
 #pragma once
 
 #include <functional>

@@ -1,15 +1,17 @@
 // Every command that puts another linkage, drive or solve input into the
-// model leaves nothing behind of the model before: no result, no Saved that
-// would let File > Save write over the file saved before, and no cognate
-// table of another linkage.
+// model, or edits its linkage, leaves nothing behind of the model before: no
+// result, no Saved that would let File > Save write over the file saved
+// before, and no cognate table of another linkage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "command_fixture.h"
 #include "dynamics/dynamics_solve.h"
@@ -141,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ui.chosenFiles = {Golden("four_bar_mm.sva")};
                     Import_Kestrum(m, ui, h);
                 },
+                false},
+        Command{"CouplerEdited",
+                [](Model& m, auto& ui, Hooks& h, auto&) {
+                    m.L3 = 1.25f;
+                    Edited_Linkage(m, ui, h);
+                },
                 false}));
 
 TEST_F(ModelLifeCycleTest, ACognateIsTheCurrentRowOfTheTableItCameFrom) {
@@ -150,6 +158,29 @@ TEST_F(ModelLifeCycleTest, ACognateIsTheCurrentRowOfTheTableItCameFrom) {
     expectCognateRow(2);
     EXPECT_EQ(hooks.cognateTicked, 2);
     EXPECT_TRUE(m.Cognate == table);
+    EXPECT_TRUE(saveAskedForAName());
+}
+
+// Roberts' cognate 2 (3, 1.5, 1.5, 1.5) with its crank edited to 0.9: the
+// edited linkage is cognate 1, and cognate 2 is its own by Roberts' similar
+// triangles: ground L1 Rpa / L3, links Rpa, L2 Rpa / L3 and L4 Rpa / L3.
+TEST_F(ModelLifeCycleTest, AnEditedCognateIsCognateOneWithCognatesOfItsOwn) {
+    Choose_Cognate(m, ui, hooks, 2);
+    ASSERT_FLOAT_EQ(m.L1, 3);
+    m.L2 = 0.9f;
+    Edited_Linkage(m, ui, hooks);
+    EXPECT_FALSE(m.Is_Cognate);
+    expectCognateRow(1);
+    EXPECT_EQ(hooks.cognateTicked, 1);
+    EXPECT_TRUE(m.Design_Changed);
+
+    const float k = m.Rpa / m.L3;
+    EXPECT_NEAR(m.Cognate[2][1], m.L1 * k, 1e-4f);
+    std::vector<float> links{m.Cognate[2][2], m.Cognate[2][3], m.Cognate[2][4]};
+    std::vector<float> expected{m.Rpa, m.L2 * k, m.L4 * k};
+    std::sort(links.begin(), links.end());
+    std::sort(expected.begin(), expected.end());
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(links[i], expected[i], 1e-4f) << "link " << i;
     EXPECT_TRUE(saveAskedForAName());
 }
 
