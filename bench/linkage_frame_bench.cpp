@@ -48,18 +48,18 @@ QScreen* DisplayAt(int percent) {
 // and drawing module around it, for a run of the benchmark's positions.
 struct FrameBench {
     FrameBench(int percent, int steps) : scale(percent), m(FullRun(ui, steps)) {
+        PlaceTwips(&picture, 0, 0, 7000, 7000);
         if (QScreen* display = DisplayAt(percent)) {
             picture.setScreen(display);
             picture.move(display->geometry().topLeft());
         }
-        PlaceTwips(&picture, 0, 0, 7000, 7000);
         autoscale.setChecked(true);
         drawing.Animate_Setup(screen);
         picture.show();
     }
     // Why the benchmark cannot run, or nothing.
     const char* Fault() const {
-        if (!DisplayAt(scale)) return "no display of that scale";
+        if (!DisplayAt(scale) || qRound(picture.devicePixelRatioF() * 100) != scale) return "no display of that scale";
         if (!m->Calc_Done) return "the run did not solve";
         return nullptr;
     }
