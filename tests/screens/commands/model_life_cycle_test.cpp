@@ -1,7 +1,8 @@
 // Every command that puts another linkage, drive or solve input into the
-// model leaves nothing behind of the model before: no result, no Saved that
-// would let File > Save write over the file saved before, and no cognate
-// table of another linkage. Every one but a cognate first offers to save
+// model, or edits its linkage, leaves nothing behind of the model before: no
+// result, no Saved that would let File > Save write over the file saved
+// before, and no cognate table of another linkage. Every one that puts
+// another linkage in its place, a cognate excepted, first offers to save
 // results not saved yet.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "command_fixture.h"
 #include "dynamics/dynamics_solve.h"
@@ -113,6 +115,9 @@ struct Command {
 void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
 
 class AnotherLinkageTest : public ModelLifeCycleTest, public ::testing::WithParamInterface<Command> {};
+// The commands that put another linkage in the model's place; an edit keeps
+// the user's own linkage and asks nothing.
+class UnsavedQuestionTest : public AnotherLinkageTest {};
 
 TEST_P(AnotherLinkageTest, LeavesNothingOfTheModelBefore) {
     const float robertsL3 = m.L3;
@@ -130,7 +135,7 @@ TEST_P(AnotherLinkageTest, LeavesNothingOfTheModelBefore) {
 
 // Over results not saved the command asks first. Yes saves the linkage
 // before (read back, it is Roberts'), then the command goes on.
-TEST_P(AnotherLinkageTest, YesSavesUnsavedWorkFirst) {
+TEST_P(UnsavedQuestionTest, YesSavesUnsavedWorkFirst) {
     unsave();
     const float robertsL3 = m.L3;
     const std::string before = path("before.vtr");
@@ -149,7 +154,7 @@ TEST_P(AnotherLinkageTest, YesSavesUnsavedWorkFirst) {
 }
 
 // No goes on without saving: no save dialog.
-TEST_P(AnotherLinkageTest, NoReplacesUnsavedWorkUnsaved) {
+TEST_P(UnsavedQuestionTest, NoReplacesUnsavedWorkUnsaved) {
     unsave();
     const float robertsL3 = m.L3;
     ui.answers = {MsgAnswer::No};
@@ -160,39 +165,53 @@ TEST_P(AnotherLinkageTest, NoReplacesUnsavedWorkUnsaved) {
     for (const FileDialogRequest& dialog : ui.dialogs) EXPECT_NE(dialog.title, "Save the Model");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, AnotherLinkageTest,
-    ::testing::Values(
-        Command{"GrashofExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Testlinkage_old); },
-                true},
-        Command{"HoekensExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Hoekens); },
-                true},
-        Command{"SynthesisTestLinkage", [](Model& m, auto& ui, Hooks& h, auto&) { Synthesis_Test_Linkage(m, ui, h); },
-                false},
-        Command{"SynthesisedLinkage",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    Synthesis_Test_Linkage(m, ui, h);
-                    ASSERT_TRUE(Three_Position_Synthesis(m, ui, h));
-                },
-                false},
-        Command{"FileNew",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.answers.push_back(MsgAnswer::Ok);
-                    ASSERT_TRUE(File_New(m, ui, h));
-                },
-                false},
-        Command{"FileOpen",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.chosenFiles.push_back(Golden("crank_rocker.vtr"));
-                    File_Open(m, ui, h);
-                },
-                false},
-        Command{"KestrumImport",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.chosenFiles.push_back(Golden("four_bar_mm.sva"));
-                    Import_Kestrum(m, ui, h);
-                },
-                false}));
+const std::vector<Command> LinkageReplacements{
+    Command{"GrashofExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Testlinkage_old); },
+            true},
+    Command{"HoekensExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Hoekens); },
+            true},
+    Command{"SynthesisTestLinkage", [](Model& m, auto& ui, Hooks& h, auto&) { Synthesis_Test_Linkage(m, ui, h); },
+            false},
+    Command{"SynthesisedLinkage",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                Synthesis_Test_Linkage(m, ui, h);
+                ASSERT_TRUE(Three_Position_Synthesis(m, ui, h));
+            },
+            false},
+    Command{"FileNew",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                ui.answers.push_back(MsgAnswer::Ok);
+                ASSERT_TRUE(File_New(m, ui, h));
+            },
+            false},
+    Command{"FileOpen",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                ui.chosenFiles.push_back(Golden("crank_rocker.vtr"));
+                File_Open(m, ui, h);
+            },
+            false},
+    Command{"KestrumImport",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                ui.chosenFiles.push_back(Golden("four_bar_mm.sva"));
+                Import_Kestrum(m, ui, h);
+            },
+            false}};
+
+const Command CouplerEdited{"CouplerEdited",
+                            [](Model& m, auto& ui, Hooks& h, auto&) {
+                                m.L3 = 1.25f;
+                                Edited_Linkage(m, ui, h);
+                            },
+                            false};
+
+std::vector<Command> EveryLinkageChange() {
+    std::vector<Command> all = LinkageReplacements;
+    all.push_back(CouplerEdited);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, AnotherLinkageTest, ::testing::ValuesIn(EveryLinkageChange()));
+INSTANTIATE_TEST_SUITE_P(Commands, UnsavedQuestionTest, ::testing::ValuesIn(LinkageReplacements));
 
 TEST_F(ModelLifeCycleTest, ACognateIsTheCurrentRowOfTheTableItCameFrom) {
     const auto table = m.Cognate;
@@ -210,6 +229,29 @@ TEST_F(ModelLifeCycleTest, ACognateOfUnsavedWorkAsksNothing) {
     Choose_Cognate(m, ui, hooks, 2);
     EXPECT_EQ(m.Current_Cognate, 2);
     EXPECT_FALSE(asked());
+}
+
+// Roberts' cognate 2 (3, 1.5, 1.5, 1.5) with its crank edited to 0.9: the
+// edited linkage is cognate 1, and cognate 2 is its own by Roberts' similar
+// triangles: ground L1 Rpa / L3, links Rpa, L2 Rpa / L3 and L4 Rpa / L3.
+TEST_F(ModelLifeCycleTest, AnEditedCognateIsCognateOneWithCognatesOfItsOwn) {
+    Choose_Cognate(m, ui, hooks, 2);
+    ASSERT_FLOAT_EQ(m.L1, 3);
+    m.L2 = 0.9f;
+    Edited_Linkage(m, ui, hooks);
+    EXPECT_FALSE(m.Is_Cognate);
+    expectCognateRow(1);
+    EXPECT_EQ(hooks.cognateTicked, 1);
+    EXPECT_TRUE(m.Design_Changed);
+
+    const float k = m.Rpa / m.L3;
+    EXPECT_NEAR(m.Cognate[2][1], m.L1 * k, 1e-4f);
+    std::vector<float> links{m.Cognate[2][2], m.Cognate[2][3], m.Cognate[2][4]};
+    std::vector<float> expected{m.Rpa, m.L2 * k, m.L4 * k};
+    std::sort(links.begin(), links.end());
+    std::sort(expected.begin(), expected.end());
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(links[i], expected[i], 1e-4f) << "link " << i;
+    EXPECT_TRUE(saveAskedForAName());
 }
 
 TEST_F(ModelLifeCycleTest, AnImportedDriveWithdrawsEveryResult) {
