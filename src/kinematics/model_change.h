@@ -34,6 +34,18 @@ void Another_Drive(Model& m, Hooks& hooks);
 // model is no longer what a file holds; the kinematic run stays valid.
 void Changed_Dynamics_Inputs(Model& m, Hooks& hooks);
 
+// The model's own linkage edited in place: its lengths, coupler point or
+// ground already written into the model. Used by the link-data boxes of the
+// input screen (frm_Inputnew::txt_Linkout_Commit) and of the animation screen
+// (frm_Animate::txt_Linkout_Commit), and by the animation screen's shift-drag
+// of a joint (frm_Animate::Picture1_MouseMove).
+// The edited linkage is the user's new design: it becomes cognate 1 with
+// cognates worked out from it, ticked on both Cognates menus, so that no
+// cognate choice brings back the linkage before the edit. Every result is
+// withdrawn, the model is no longer what a file holds and its lengths are
+// classified. The screens keep what is typed in them.
+void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks);
+
 // --- New results
 
 // New results are about to replace the model's own, from `replaced` on:

@@ -1,20 +1,26 @@
 // Every command that puts another linkage, drive or solve input into the
-// model leaves nothing behind of the model before: no result, no Saved that
-// would let File > Save write over the file saved before, and no cognate
-// table of another linkage. Every command that writes new results withdraws
-// those it replaces and every result built on them, and tells the screens.
+// model, or edits its linkage, leaves nothing behind of the model before: no
+// result, no Saved that would let File > Save write over the file saved
+// before, and no cognate table of another linkage. Every one that puts
+// another linkage in its place, a cognate excepted, first offers to save
+// results not saved yet.
+// Every command that writes new results withdraws those it replaces and every
+// result built on them, and tells the screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "command_fixture.h"
 #include "dynamics/balancing.h"
 #include "dynamics/dynamics_solve.h"
+#include "files/model_file.h"
 #include "files/torque_files.h"
 #include "kinematics/drives.h"
 #include "kinematics/model_change.h"
@@ -29,6 +35,9 @@ namespace vantrel {
 namespace {
 
 std::string Golden(const std::string& name) { return std::string(VANTREL_GOLDEN_DIR) + "/" + name; }
+
+const char* const UnsavedQuestion =
+    "The current data has not been saved.  Do you want to save it before resetting?";
 
 // Roberts' linkage calculated, its dynamics solved, and saved to a file: a
 // user's own model, with everything a command could leave behind.
@@ -82,6 +91,19 @@ protected:
         EXPECT_FLOAT_EQ(m.Cognate[row][4], m.L4);
     }
 
+    // Roberts' example loaded again over the saved file: calculated, not saved.
+    void unsave() {
+        Calculated_Example(m, ui, hooks, Roberts);
+        ASSERT_TRUE(m.Calc_Done && !m.Saved);
+        ui.messages.clear();
+        ui.dialogs.clear();
+    }
+
+    bool asked() const {
+        return std::any_of(ui.messages.begin(), ui.messages.end(),
+                           [](const test::ShownMessage& shown) { return shown.text == UnsavedQuestion; });
+    }
+
     std::string writeFile(const std::string& name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
         return path(name);
@@ -97,6 +119,9 @@ struct Command {
 void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
 
 class AnotherLinkageTest : public ModelLifeCycleTest, public ::testing::WithParamInterface<Command> {};
+// The commands that put another linkage in the model's place; an edit keeps
+// the user's own linkage and asks nothing.
+class UnsavedQuestionTest : public AnotherLinkageTest {};
 
 TEST_P(AnotherLinkageTest, LeavesNothingOfTheModelBefore) {
     const float robertsL3 = m.L3;
@@ -112,39 +137,85 @@ TEST_P(AnotherLinkageTest, LeavesNothingOfTheModelBefore) {
     EXPECT_TRUE(saveAskedForAName());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, AnotherLinkageTest,
-    ::testing::Values(
-        Command{"GrashofExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Testlinkage_old); },
-                true},
-        Command{"HoekensExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Hoekens); },
-                true},
-        Command{"SynthesisTestLinkage", [](Model& m, auto& ui, Hooks& h, auto&) { Synthesis_Test_Linkage(m, ui, h); },
-                false},
-        Command{"SynthesisedLinkage",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    Synthesis_Test_Linkage(m, ui, h);
-                    ASSERT_TRUE(Three_Position_Synthesis(m, ui, h));
-                },
-                false},
-        Command{"FileNew",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.answers = {MsgAnswer::Ok};
-                    ASSERT_TRUE(File_New(m, ui, h));
-                },
-                false},
-        Command{"FileOpen",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.chosenFiles = {Golden("crank_rocker.vtr")};
-                    File_Open(m, ui, h);
-                },
-                false},
-        Command{"KestrumImport",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.chosenFiles = {Golden("four_bar_mm.sva")};
-                    Import_Kestrum(m, ui, h);
-                },
-                false}));
+// Over results not saved the command asks first. Yes saves the linkage
+// before (read back, it is Roberts'), then the command goes on.
+TEST_P(UnsavedQuestionTest, YesSavesUnsavedWorkFirst) {
+    unsave();
+    const float robertsL3 = m.L3;
+    const std::string before = path("before.vtr");
+    ui.answers = {MsgAnswer::Yes};
+    ui.chosenFiles = {before};
+    GetParam().run(m, ui, hooks, folder.string());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.front().text, UnsavedQuestion);
+    EXPECT_NE(m.L3, robertsL3);
+
+    auto file = std::make_unique<Model>(m);
+    Hooks none;
+    test::ScriptedUi quiet;
+    ASSERT_TRUE(Readfile(*file, before, quiet, none).read);
+    EXPECT_EQ(file->L3, robertsL3);
+}
+
+// No goes on without saving: no save dialog.
+TEST_P(UnsavedQuestionTest, NoReplacesUnsavedWorkUnsaved) {
+    unsave();
+    const float robertsL3 = m.L3;
+    ui.answers = {MsgAnswer::No};
+    GetParam().run(m, ui, hooks, folder.string());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.front().text, UnsavedQuestion);
+    EXPECT_NE(m.L3, robertsL3);
+    for (const FileDialogRequest& dialog : ui.dialogs) EXPECT_NE(dialog.title, "Save the Model");
+}
+
+const std::vector<Command> LinkageReplacements{
+    Command{"GrashofExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Testlinkage_old); },
+            true},
+    Command{"HoekensExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Hoekens); },
+            true},
+    Command{"SynthesisTestLinkage", [](Model& m, auto& ui, Hooks& h, auto&) { Synthesis_Test_Linkage(m, ui, h); },
+            false},
+    Command{"SynthesisedLinkage",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                Synthesis_Test_Linkage(m, ui, h);
+                ASSERT_TRUE(Three_Position_Synthesis(m, ui, h));
+            },
+            false},
+    Command{"FileNew",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                ui.answers.push_back(MsgAnswer::Ok);
+                ASSERT_TRUE(File_New(m, ui, h));
+            },
+            false},
+    Command{"FileOpen",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                ui.chosenFiles.push_back(Golden("crank_rocker.vtr"));
+                File_Open(m, ui, h);
+            },
+            false},
+    Command{"KestrumImport",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                ui.chosenFiles.push_back(Golden("four_bar_mm.sva"));
+                Import_Kestrum(m, ui, h);
+            },
+            false}};
+
+const Command CouplerEdited{"CouplerEdited",
+                            [](Model& m, auto& ui, Hooks& h, auto&) {
+                                m.L3 = 1.25f;
+                                Edited_Linkage(m, ui, h);
+                            },
+                            false};
+
+std::vector<Command> EveryLinkageChange() {
+    std::vector<Command> all = LinkageReplacements;
+    all.push_back(CouplerEdited);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, AnotherLinkageTest, ::testing::ValuesIn(EveryLinkageChange()));
+INSTANTIATE_TEST_SUITE_P(Commands, UnsavedQuestionTest, ::testing::ValuesIn(LinkageReplacements));
 
 TEST_F(ModelLifeCycleTest, ACognateIsTheCurrentRowOfTheTableItCameFrom) {
     const auto table = m.Cognate;
@@ -153,6 +224,37 @@ TEST_F(ModelLifeCycleTest, ACognateIsTheCurrentRowOfTheTableItCameFrom) {
     expectCognateRow(2);
     EXPECT_EQ(hooks.cognateTicked, 2);
     EXPECT_TRUE(m.Cognate == table);
+    EXPECT_TRUE(saveAskedForAName());
+}
+
+// The user's linkage stays cognate 1 of the table: nothing is lost.
+TEST_F(ModelLifeCycleTest, ACognateOfUnsavedWorkAsksNothing) {
+    unsave();
+    Choose_Cognate(m, ui, hooks, 2);
+    EXPECT_EQ(m.Current_Cognate, 2);
+    EXPECT_FALSE(asked());
+}
+
+// Roberts' cognate 2 (3, 1.5, 1.5, 1.5) with its crank edited to 0.9: the
+// edited linkage is cognate 1, and cognate 2 is its own by Roberts' similar
+// triangles: ground L1 Rpa / L3, links Rpa, L2 Rpa / L3 and L4 Rpa / L3.
+TEST_F(ModelLifeCycleTest, AnEditedCognateIsCognateOneWithCognatesOfItsOwn) {
+    Choose_Cognate(m, ui, hooks, 2);
+    ASSERT_FLOAT_EQ(m.L1, 3);
+    m.L2 = 0.9f;
+    Edited_Linkage(m, ui, hooks);
+    EXPECT_FALSE(m.Is_Cognate);
+    expectCognateRow(1);
+    EXPECT_EQ(hooks.cognateTicked, 1);
+    EXPECT_TRUE(m.Design_Changed);
+
+    const float k = m.Rpa / m.L3;
+    EXPECT_NEAR(m.Cognate[2][1], m.L1 * k, 1e-4f);
+    std::vector<float> links{m.Cognate[2][2], m.Cognate[2][3], m.Cognate[2][4]};
+    std::vector<float> expected{m.Rpa, m.L2 * k, m.L4 * k};
+    std::sort(links.begin(), links.end());
+    std::sort(expected.begin(), expected.end());
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(links[i], expected[i], 1e-4f) << "link " << i;
     EXPECT_TRUE(saveAskedForAName());
 }
 
