@@ -17,8 +17,9 @@ public:
     std::optional<std::string> SaveFileDialog(const FileDialogRequest&) override { return std::nullopt; }
 };
 
-// A crank-rocker set up for 2881 crank angles over one turn, not yet solved.
-inline std::unique_ptr<Model> CrankRockerOverOneTurn() {
+// A crank-rocker set up for steps + 1 crank angles over one turn (2881 at
+// most), not yet solved.
+inline std::unique_ptr<Model> CrankRockerOverOneTurn(int steps = MaxStep) {
     auto m = std::make_unique<Model>();
     m->L1 = 4, m->L2 = 1.5f, m->L3 = 4.5f, m->L4 = 3, m->Rpa = 2;
     m->Delta3 = 0.5f;
@@ -27,8 +28,8 @@ inline std::unique_ptr<Model> CrankRockerOverOneTurn() {
     m->Omega2_Input = 10;
     m->Min_Theta = 0;
     m->Max_Theta = 6.283185307f;
-    m->Delta_Theta = m->Max_Theta / MaxStep;
-    m->N_Steps = MaxStep;
+    m->Delta_Theta = m->Max_Theta / steps;
+    m->N_Steps = steps;
     LoadLinkArray(*m);
     return m;
 }

@@ -1,8 +1,12 @@
-// Time to draw one full frame on the picture area: pivots, axes, a coupler
-// curve of 2881 points, the linkage and its centrodes, then the widget's
-// repaint; on a display at 100 % and on one at 200 % desktop scale, where the
-// picture has four times the pixels. An animation shows one such frame per
-// tick, so it must stay well inside the 16.7 ms of a 60 Hz frame.
+// Time to draw the linkage on the picture area, on a display at 100 % and on
+// one at 200 % desktop scale, where the picture has four times the pixels:
+// - one frame of the animation (the erase pass of the frame before, then the
+//   draw pass) with the coupler path, the coupler lines and the centrodes on,
+//   at 361 and at 2881 positions: it must stay well inside the 16.7 ms of a
+//   60 Hz frame, and cost as much at 2881 positions as at 361;
+// - one single step (the picture drawn anew at one position) likewise;
+// - the linkage drawn again over the picture, as a stop or a step draws it.
+// Each ends with the widget's repaint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +15,7 @@
 #include <QScrollBar>
 
 #include "animation/animation.h"
+#include "animation/animation_run.h"
 #include "animation/ui/picture_screen.h"
 #include "platform/picture_area.h"
 #include "platform/twips.h"
@@ -19,10 +24,14 @@
 namespace vantrel {
 namespace {
 
-// A crank-rocker solved at 2881 crank angles over one turn.
-std::unique_ptr<Model> FullRun(Ui& ui) {
-    auto m = bench::CrankRockerOverOneTurn();
+// A crank-rocker solved at steps + 1 crank angles over one turn, drawn with
+// its coupler path, coupler lines and centrodes.
+std::unique_ptr<Model> FullRun(Ui& ui, int steps) {
+    auto m = bench::CrankRockerOverOneTurn(steps);
     m->Centrode_Opt = "Y";
+    m->Cplr_Curve_Opt = "Y";
+    m->Cplr_Lines_Opt = "Y";
+    m->Anim_Cycles = 32767;
     int answer = 0;
     Crankangle(*m, ui, answer);
     return m;
@@ -35,36 +44,90 @@ QScreen* DisplayAt(int percent) {
     return nullptr;
 }
 
-void BM_DrawOneFrame(benchmark::State& state) {
-    QScreen* display = DisplayAt(int(state.range(0)));
-    if (!display) {
-        state.SkipWithError("no display of that scale");
-        return;
+// A picture area on the display of the benchmark's scale, with the screen
+// and drawing module around it, for a run of the benchmark's positions.
+struct FrameBench {
+    FrameBench(int percent, int steps) : scale(percent), m(FullRun(ui, steps)) {
+        PlaceTwips(&picture, 0, 0, 7000, 7000);
+        if (QScreen* display = DisplayAt(percent)) {
+            picture.setScreen(display);
+            picture.move(display->geometry().topLeft());
+        }
+        autoscale.setChecked(true);
+        drawing.Animate_Setup(screen);
+        picture.show();
     }
+    // Why the benchmark cannot run, or nothing.
+    const char* Fault() const {
+        if (!DisplayAt(scale) || qRound(picture.devicePixelRatioF() * 100) != scale) return "no display of that scale";
+        if (!m->Calc_Done) return "the run did not solve";
+        return nullptr;
+    }
+
+    int scale;
     bench::SilentUi ui;
     Hooks hooks;
-    auto m = FullRun(ui);
+    std::unique_ptr<Model> m;
     PictureArea picture;
-    picture.setScreen(display);
-    PlaceTwips(&picture, 0, 0, 7000, 7000);
-    picture.move(display->geometry().topLeft());
     QCheckBox autoscale;
-    autoscale.setChecked(true);
     QScrollBar stepBar;
-    PictureScreen screen(picture, autoscale, stepBar, {});
-    Animation drawing(*m, ui, hooks);
-    drawing.Animate_Setup(screen);
-    picture.show();
+    PictureScreen screen{picture, autoscale, stepBar, {}};
+    Animation drawing{*m, ui, hooks};
+};
 
+void BM_DrawOneFrame(benchmark::State& state) {
+    FrameBench b(int(state.range(0)), MaxStep);
+    if (const char* fault = b.Fault()) {
+        state.SkipWithError(fault);
+        return;
+    }
     int i = 0;
     for (auto _ : state) {
-        drawing.DrawLinkage(screen, i);
-        picture.repaint();
+        b.drawing.DrawLinkage(b.screen, i);
+        b.picture.repaint();
         i = (i + 97) % PositionCount;
     }
-    if (!m->Calc_Done) state.SkipWithError("the run did not solve");
 }
 BENCHMARK(BM_DrawOneFrame)->ArgName("scale_percent")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_AnimationFrame(benchmark::State& state) {
+    FrameBench b(int(state.range(1)), int(state.range(0)) - 1);
+    if (const char* fault = b.Fault()) {
+        state.SkipWithError(fault);
+        return;
+    }
+    AnimationRun run(b.drawing);
+    run.Animate(b.screen);
+    for (auto _ : state) {
+        if (!run.Tick()) {
+            state.SkipWithError("the animation ended");
+            return;
+        }
+        b.picture.repaint();
+    }
+}
+BENCHMARK(BM_AnimationFrame)
+    ->ArgNames({"positions", "scale_percent"})
+    ->ArgsProduct({{361, 2881}, {100, 200}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SingleStep(benchmark::State& state) {
+    FrameBench b(int(state.range(1)), int(state.range(0)) - 1);
+    if (const char* fault = b.Fault()) {
+        state.SkipWithError(fault);
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        b.drawing.Step(b.screen, i);
+        b.picture.repaint();
+        i = (i + 97) % (b.m->N_Steps + 1);
+    }
+}
+BENCHMARK(BM_SingleStep)
+    ->ArgNames({"positions", "scale_percent"})
+    ->ArgsProduct({{361, 2881}, {100, 200}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 // a frame computed on one is the frame the other reuses.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "drawing/canvas.h"
@@ -41,8 +42,13 @@ public:
     void Drawpivots(DrawingScreen& screen);
     void PlotCentrodeCircles(int i, DrawingScreen& screen);
 
-    // The path of the coupler point over the run, with the coupler lines.
+    // The path of the coupler point over the run, with the coupler lines: put
+    // back from the picture's still drawing when that shows them, drawn into
+    // it otherwise.
     void DrawCouplerCurve(DrawingScreen& screen);
+    // The same while nothing it is drawn from can change (within a run): the
+    // curve last drawn or put back is put back without looking at the run again.
+    void PutBackCouplerCurve(DrawingScreen& screen);
 
     // Single stepping, shared by the input and the animation screens.
     void Step(DrawingScreen& screen, int& index);
@@ -82,6 +88,9 @@ public:
     int Shown_Index = -1;
 
 private:
+    std::uint64_t Coupler_Curve_Tag() const;
+    // False when an error cut the curve short.
+    bool Draw_Coupler_Curve(Canvas& pic);
     void Draw_Coupler_Lines(Canvas& pic);
     void Draw_CG_Points(int i, Canvas& pic);
     void Draw_Balance_Masses(int i, Canvas& pic);
@@ -90,6 +99,7 @@ private:
     Model& m_;
     Ui& ui_;
     Hooks& hooks_;
+    std::uint64_t curveTag_ = 0;  // of the coupler curve last drawn or put back
 };
 
 }  // namespace vantrel

@@ -1,6 +1,8 @@
 // The animation loop: cycles over the assembled positions, each frame drawn
 // in the figure colour, left for the frame wait, then drawn again in the
 // background colour, with the curve, centrodes and pivots restored after it.
+// The screen takes no input while it runs, so the curve drawn at the start
+// of a cycle is the one put back until its end.
 #include "animation/animation_run.h"
 
 #include <algorithm>
@@ -93,7 +95,7 @@ void AnimationRun::Begin_Cycle() {
 }
 
 void AnimationRun::End_Cycle() {
-    if (a_.model().Cplr_Curve_Opt == "Y") a_.DrawCouplerCurve(*screen_);
+    if (a_.model().Cplr_Curve_Opt == "Y") a_.PutBackCouplerCurve(*screen_);
     a_.Drawpivots(*screen_);
     a_.Axes(*screen_);
     in_cycle_ = false;
@@ -116,7 +118,7 @@ bool AnimationRun::Drawone_Draw_Pass(int i) {
 void AnimationRun::Drawone_Erase_Pass(int i) {
     const Model& m = a_.model();
     Drawone_Pass(i, a_.Erase_Color);
-    if (m.Cplr_Curve_Opt == "Y") a_.DrawCouplerCurve(*screen_);
+    if (m.Cplr_Curve_Opt == "Y") a_.PutBackCouplerCurve(*screen_);
     if (m.Centrode_Opt == "Y") a_.PlotCentrodeCircles(i, *screen_);
     a_.Drawpivots(*screen_);
     a_.Cur_Color = a_.Draw_Color;

@@ -3,6 +3,7 @@
 // puts a picture widget behind it; tests record the calls.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "drawing/color.h"
@@ -42,6 +43,19 @@ public:
     // columns of figures line up; the position then moves to the start of the
     // next line.
     virtual void Text(float x, float y, const std::string& text, Color color) = 0;
+
+    // A still drawing: shapes that others move over, such as a path under
+    // the figure that runs along it. The shapes drawn between BeginStill and
+    // EndStill are drawn as usual and kept as the picture's still drawing, in
+    // place of the one before, under a tag that names what they show (0 for
+    // shapes never to be put back). PutBackStill draws them again where
+    // shapes drawn since covered them, which leaves the picture as drawing
+    // them all again would, at a cost that does not grow with their number;
+    // it draws nothing and returns false when the picture keeps no still
+    // drawing of that tag. A canvas may keep none.
+    virtual void BeginStill() {}
+    virtual void EndStill(std::uint64_t /*tag*/) {}
+    virtual bool PutBackStill(std::uint64_t /*tag*/) { return false; }
 };
 
 }  // namespace vantrel

@@ -16,7 +16,7 @@
 #include "dynamics/dynacalc.h"
 #include "base/angle_constants.h"
 #include "base/math.h"
-#include "model/linkage.h"
+#include "kinematics/model_change.h"
 
 namespace vantrel {
 
@@ -111,8 +111,7 @@ bool Berkof_Calc(Model& m, Ui& ui, Hooks& hooks, std::array<float, 5>& Masses, c
         m.Bal_Inertia[k] = 0;
         m.Bal_CG[k] = m.CG[k];
     }
-    m.Balance_Done = false;
-    Discard_FFT(m);
+    New_Results(m, hooks, ResultSet::Balancing);
     if (!Dynacalc(m, ui, hooks, DynamicsPass::Counterweights, MassTable{Masses, m.Bal_Inertia, m.Bal_CG},
                   m.Bal_Mass_Force, m.Bal_Mass_Torque))
         return false;

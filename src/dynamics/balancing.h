@@ -27,9 +27,11 @@ bool Default_Counterweights(Model& m, Ui& ui);
 // to links 2 and 4 of a crank-angle run whose Force and Torque hold the
 // unbalanced solution, giving Force_Balcd and Torque_Balcd (and the
 // counterweights' own share in Bal_Mass_Force, Bal_Mass_Torque). Other runs
-// are refused with a message and change nothing. Balance_Done is set only
-// when every position was solved; the linkage's centre-of-gravity motion and
-// the matrix screen stay as the dynamics solution left them.
+// are refused with a message and change nothing. Otherwise the balancing
+// before and the spectrum are withdrawn first (New_Results), and
+// Balance_Done is set only when every position was solved; the linkage's
+// centre-of-gravity motion and the matrix screen stay as the dynamics
+// solution left them.
 bool Berkof_Calc(Model& m, Ui& ui, Hooks& hooks, std::array<float, 5>& Masses, const std::array<float, 5>& Radii);
 
 }  // namespace vantrel

@@ -6,7 +6,7 @@
 
 #include "dynamics/dynacalc.h"
 #include "base/angle_constants.h"
-#include "model/linkage.h"
+#include "kinematics/model_change.h"
 
 namespace vantrel {
 
@@ -25,9 +25,7 @@ void setForceComponents(Model& m) {
 
 bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks) {
     setForceComponents(m);
-    m.Dynamics_Done = false;
-    m.Balance_Done = false;
-    Discard_FFT(m);
+    New_Results(m, hooks, ResultSet::Dynamics);
     const bool solved = Dynacalc(m, ui, hooks, DynamicsPass::Linkage, MassTable{m.Mass, m.Inertia, m.CG},
                                  m.Force, m.Torque);
     // The imported torque stood in for link 4's own only during the run.

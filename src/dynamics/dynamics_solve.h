@@ -11,10 +11,10 @@ namespace vantrel {
 // Forms Fx3, Fy3, Fx4, Fy4 in the ground-link frame from Force_Mag and
 // Force_Ang (typed in the global frame, so the ground angle comes off), then
 // solves every position with the linkage's own masses and loads into Force
-// and Torque. The balanced and Fourier results go stale first; Dynamics_Done
-// is set only when every position was solved. The imported link-4 torque
-// leaves Ext_Torque(4) at 0, the model is marked unsaved and the home status
-// refreshed either way.
+// and Torque. The solution before and the balanced and Fourier results built
+// on it are withdrawn first (New_Results); Dynamics_Done is set only when
+// every position was solved. The imported link-4 torque leaves Ext_Torque(4)
+// at 0, the model is marked unsaved and the home status refreshed either way.
 bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks);
 
 }  // namespace vantrel

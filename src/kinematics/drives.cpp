@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "kinematics/grashof.h"
+#include "kinematics/model_change.h"
 #include "base/math.h"
 #include "base/number_text.h"
 #include "kinematics/position.h"
@@ -90,8 +91,7 @@ bool Check_Solvable_Lengths(const Model& m, Ui& ui) {
 }
 
 RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer) {
-    Discard_FFT(m);
-    hooks.ResultsDiscarded();
+    New_Results(m, hooks, ResultSet::Run);
     Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
     if (!Check_Solvable_Lengths(m, ui)) {
         hooks.DisableStepAnimateNext();
@@ -103,13 +103,10 @@ RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer) {
         return RunResult::Refused;
     }
 
-    RunResult result = RunResult::Completed;
-    if (Mode == 1) result = Oneposition(m, ui, Answer);
-    else if (Mode == 2) result = Timestep(m, ui, Answer);
-    else if (Mode == 3) result = Crankangle(m, ui, Answer);
-    m.Dynamics_Done = false;
-    m.Balance_Done = false;
-    return result;
+    if (Mode == 1) return Oneposition(m, ui, Answer);
+    if (Mode == 2) return Timestep(m, ui, Answer);
+    if (Mode == 3) return Crankangle(m, ui, Answer);
+    return RunResult::Completed;
 }
 
 RunResult Oneposition(Model& m, Ui& ui, int& Answer) {
@@ -186,8 +183,7 @@ RunResult Crankangle(Model& m, Ui& ui, int& Answer) {
 
 RunResult Calc_Imported_Drive(Model& m, Ui& ui, Hooks& hooks, int& Answer) {
     try {
-        Discard_FFT(m);
-        hooks.ResultsDiscarded();
+        New_Results(m, hooks, ResultSet::Run);
         if (!Check_Solvable_Lengths(m, ui)) return RunResult::Refused;
         // The lengths may be new (an import, an edit, a drag): the screens show
         // their class, and a linkage that cannot close is refused before every

@@ -20,7 +20,8 @@ enum class RunResult {
 // Otherwise says so once and returns false.
 bool Check_Solvable_Lengths(const Model& m, Ui& ui);
 
-// Mode 1 one position, 2 time steps, 3 crank-angle steps. A linkage that
+// Mode 1 one position, 2 time steps, 3 crank-angle steps. The results of the
+// run before go first, with everything built on them. A linkage that
 // cannot close ("NL") or has unusable lengths is refused with a message and
 // the input screen's Step, Animate and Next disabled; otherwise the drive runs.
 RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer);
@@ -36,9 +37,10 @@ float Omega2_At_Time(const Model& m, float t);
 
 // The drive of imported motion (Calc_Type 4 cam data, 5 linkage data): the
 // crank follows Drive_Pos with the speed and acceleration in column 0 of
-// Omega and Alpha. Every other result of positions 0..N_Steps is cleared
-// first. The linkage is classified first, and one that cannot close is
-// refused as Calc_Setup refuses it. The caller sets Answer and Problem_Flag.
+// Omega and Alpha. The results of the run before go first, with everything
+// built on them, and every other result of positions 0..N_Steps is cleared.
+// The linkage is classified first, and one that cannot close is refused as
+// Calc_Setup refuses it. The caller sets Answer and Problem_Flag.
 RunResult Calc_Imported_Drive(Model& m, Ui& ui, Hooks& hooks, int& Answer);
 
 }  // namespace vantrel

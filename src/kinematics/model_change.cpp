@@ -13,14 +13,20 @@ namespace {
 // name rather than write it over that file.
 void Unsaved(Model& m) { m.Saved = false; }
 
+// Lengths new to the model: its Link copy, whether it is a parallelogram, and
+// the class the screens show.
+void New_Lengths(Model& m, Ui& ui, Hooks& hooks) {
+    LoadLinkArray(m);
+    m.Is_Parallelogram = IsParallelogram(m);
+    Classify_Linkage(m, ui, hooks);
+}
+
 }  // namespace
 
 void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Cognates cognates) {
     m.Synth_Done = false;
     Unsaved(m);
-    LoadLinkArray(m);
-    m.Is_Parallelogram = IsParallelogram(m);
-    Classify_Linkage(m, ui, hooks);
+    New_Lengths(m, ui, hooks);
     if (cognates == Cognates::Seeded) hooks.SeedCognate(m);
     hooks.CheckCognateMenu(m.Current_Cognate);
     hooks.ModelReplaced(m);
@@ -34,12 +40,24 @@ void Another_Drive(Model& m, Hooks& hooks) {
 }
 
 void Changed_Dynamics_Inputs(Model& m, Hooks& hooks) {
-    m.Dynamics_Done = m.Balance_Done = false;
-    Discard_FFT(m);
     Unsaved(m);
-    hooks.ResultsDiscarded();
-    hooks.SetHomeButtons(m);
-    hooks.UpdateStatus(m);
+    Withdraw_Results(m, hooks, ResultSet::Dynamics);
 }
+
+void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks) {
+    m.Design_Changed = true;
+    m.Synth_Done = false;
+    Unsaved(m);
+    New_Lengths(m, ui, hooks);
+    m.Current_Cognate = 1;
+    m.Is_Cognate = false;
+    hooks.SeedCognate(m);
+    hooks.CheckCognateMenu(m.Current_Cognate);
+    Withdraw_Results(m, hooks);
+}
+
+// --- New results
+
+void New_Results(Model& m, Hooks& hooks, ResultSet replaced) { Withdraw_Results(m, hooks, replaced); }
 
 }  // namespace vantrel

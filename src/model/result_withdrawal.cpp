@@ -5,10 +5,10 @@
 
 namespace vantrel {
 
-void Withdraw_Results(Model& m, Hooks& hooks) {
-    m.Calc_Done = false;
-    m.Dynamics_Done = false;
-    m.Balance_Done = false;
+void Withdraw_Results(Model& m, Hooks& hooks, ResultSet from) {
+    if (from <= ResultSet::Run) m.Calc_Done = false;
+    if (from <= ResultSet::Dynamics) m.Dynamics_Done = false;
+    if (from <= ResultSet::Balancing) m.Balance_Done = false;
     Discard_FFT(m);
     hooks.ResultsDiscarded();
     hooks.SetHomeButtons(m);

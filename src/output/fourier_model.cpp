@@ -6,6 +6,7 @@
 
 #include "base/error_report.h"
 #include "base/run_error.h"
+#include "kinematics/model_change.h"
 #include "output/fourier.h"
 #include "output/fourier_harmonics.h"
 #include "output/plot_catalogue.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* CalcLabel = "frm_FFT_cmb_Calc_Click";
 }  // namespace
 
-FourierModel::FourierModel() : selection_(selection_screens::Fourier) {}
+FourierModel::FourierModel(Hooks& hooks) : hooks_(hooks), selection_(selection_screens::Fourier) {}
 
 void FourierModel::Activate(Model& m) {
     selection_.Activate(m);
@@ -107,6 +108,8 @@ void FourierModel::Calculate(Model& m, Ui& ui) {
     // The screen offers no coordinate choice: a vector is taken in the
     // ground frame, whatever frame the last plot or table used.
     m.Local_Coords = 0;
+    // The spectrum before goes whether or not this one comes.
+    Clear_Spectrum(m);
     try {
         Calc_FFT(m, m.N_Steps);
     } catch (const RunError& error) {
@@ -127,7 +130,7 @@ void FourierModel::Clear(Model& m) {
     Clear_Spectrum(m);
 }
 
-void FourierModel::Back(Model& m) { m.FFT_Done = false; }
+void FourierModel::Back(Model& m) { Clear_Spectrum(m); }
 
 void FourierModel::Next(Ui& ui) { ui.MsgBox(Spectrum_Available_Message, MsgStyle::Information); }
 
@@ -156,7 +159,7 @@ bool FourierModel::Function_Chosen(Ui& ui) {
 
 void FourierModel::Clear_Spectrum(Model& m) {
     Clear_FFT_Out(m, Highest_Harmonic(m.N_Steps));
-    m.FFT_Done = false;
+    New_Results(m, hooks_, ResultSet::Spectrum);
     m.FFT_Function.clear();
     header_.clear();
     nextEnabled_ = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/ui.h"
+#include "model/hooks.h"
 #include "model/model.h"
 #include "output/selection_model.h"
 
@@ -19,7 +20,9 @@ class FourierModel {
 public:
     enum class Focus { None, Function, Harmonics, Next };
 
-    FourierModel();
+    // The spectrum is replaced through `hooks`, so that no screen left open
+    // shows the one before.
+    explicit FourierModel(Hooks& hooks);
 
     // The function and component boxes (slot 1 of the shared selection rules).
     const SlotState& function() const { return selection_.slot(1); }
@@ -71,8 +74,10 @@ private:
     bool Function_Chosen(Ui& ui);
     // A name typed into the function box and not in its list, reported.
     void Report_Unknown_Function(Ui& ui);
+    // No spectrum, until a transform gives one (New_Results).
     void Clear_Spectrum(Model& m);
 
+    Hooks& hooks_;
     SelectionModel selection_;
     ComboBoxState harmonics_;
     std::string header_;

@@ -1,10 +1,13 @@
 // Evaluating the chosen channels at the listed positions and over the run.
 #include "output/result_table.h"
 
+#include <algorithm>
+
 #include "base/math.h"
 #include "output/channel_value.h"
 #include "output/checked_index.h"
 #include "output/fourier_harmonics.h"
+#include "output/plot_catalogue.h"
 #include "output/table_settings.h"
 
 namespace vantrel {
@@ -79,7 +82,7 @@ ResultTable Build_Result_Table(const Model& m, const TableRequest& request) {
     for (int k = 1; k <= m.Print_Columns; ++k) {
         const std::string& component = request.components[static_cast<std::size_t>(k - 1)];
         t.columns.push_back({request.functions[static_cast<std::size_t>(k - 1)], component,
-                             Column_Unit(m, k, component, request.fftUnit)});
+                             Column_Unit(m, k, component, request.fftUnit), Checked(m.Var_Code, k)});
     }
     for (int i = 0; i <= t.lastRow; i += t.step) {
         TableRow row{i, t.spectrum ? static_cast<float>(i) : Row_Label(m, i), {}};
@@ -88,6 +91,22 @@ ResultTable Build_Result_Table(const Model& m, const TableRequest& request) {
     }
     t.statistics = Statistics(m, m.Print_Columns, t.lastRow);
     return t;
+}
+
+bool Table_Results_Held(const Model& m, const ResultTable& table) {
+    auto held = [&m](int code) {
+        switch (code) {
+        case VarCode::Spectrum: return m.FFT_Done;
+        case VarCode::BalancedForce:
+        case VarCode::BalancedTorque:
+        case VarCode::FlywheelTorque: return m.Balance_Done;
+        case VarCode::Force:
+        case VarCode::Torque: return m.Dynamics_Done;
+        default: return m.Calc_Done;
+        }
+    };
+    return std::all_of(table.columns.begin(), table.columns.end(),
+                       [&held](const TableColumn& column) { return held(column.code); });
 }
 
 std::optional<ResultTable> Make_Result_Table(const Model& m, Ui& ui, const TableRequest& request,

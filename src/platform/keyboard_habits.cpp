@@ -4,10 +4,12 @@
 #include "platform/keyboard_habits.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QSet>
 #include <QSignalBlocker>
 #include <vector>
@@ -80,10 +82,23 @@ KeyboardHabits* HabitsOf(QWidget& window) {
     return static_cast<KeyboardHabits*>(window.findChild<QObject*>(KeyboardHabits::Name, Qt::FindDirectChildrenOnly));
 }
 
-// The options a group holds: the auto-exclusive option buttons of one parent.
+// What holds an option's group: the button group it was put in (one group
+// across several frames), else its parent, whose auto-exclusive option
+// buttons are one group.
+const QObject* HolderOf(const QRadioButton& option) {
+    if (option.group()) return option.group();
+    return option.parentWidget();
+}
+
+// The options a group holds.
 QList<QRadioButton*> GroupOf(QRadioButton& option) {
-    if (!option.parentWidget()) return {&option};
     QList<QRadioButton*> group;
+    if (QButtonGroup* buttons = option.group()) {
+        for (QAbstractButton* member : buttons->buttons())
+            if (auto* other = qobject_cast<QRadioButton*>(member)) group << other;
+        return group;
+    }
+    if (!option.parentWidget()) return {&option};
     for (QRadioButton* member : option.parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         if (member->autoExclusive()) group << member;
     return group;
@@ -109,27 +124,36 @@ void PlaceTabStop(const QList<QRadioButton*>& group) {
     }
 }
 
-// Before Tab or Shift+Tab moves the focus, every option group of the window
-// gets its tab stop. Options are checked by code, their signals blocked at
-// times, so the stops are placed when they are needed.
+void PlaceTabStops(const QWidget& window) {
+    QSet<const QObject*> placed;
+    for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
+        if (!option->autoExclusive() || placed.contains(HolderOf(*option))) continue;
+        placed.insert(HolderOf(*option));
+        PlaceTabStop(GroupOf(*option));
+    }
+}
+
+// Before Tab or Shift+Tab moves the focus, and before a window shown takes
+// its first focus, every option group of the window gets its tab stop: a
+// screen opens on the option chosen, as Tab enters it. Options are checked
+// by code, their signals blocked at times, so the stops are placed when
+// they are needed.
 class OptionTabStops : public QObject {
 public:
     static constexpr const char* Name = "optionTabStops";
     explicit OptionTabStops(QObject* application) : QObject(application) { setObjectName(Name); }
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            const auto* window = qobject_cast<const QWidget*>(watched);
+            if (window && window->isWindow()) PlaceTabStops(*window);
+            return false;
+        }
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        const QWidget* focus = QApplication::focusWidget();
-        if (!focus) return false;
-        QSet<const QWidget*> placed;
-        for (QRadioButton* option : focus->window()->findChildren<QRadioButton*>()) {
-            if (!option->autoExclusive() || placed.contains(option->parentWidget())) continue;
-            placed.insert(option->parentWidget());
-            PlaceTabStop(GroupOf(*option));
-        }
+        if (const QWidget* focus = QApplication::focusWidget()) PlaceTabStops(*focus->window());
         return false;
     }
 };
@@ -150,6 +174,23 @@ public:
         if (!(key->modifiers() & Qt::AltModifier) || key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
             return false;
         return !key->text().isEmpty() && key->text().front().isPrint();
+    }
+};
+
+// A button's access key takes the focus to the button before its click, as
+// a click with the mouse does: the box left commits its edit first, so that
+// the command never reads a box whose edit has not been committed.
+class AccessKeysTakeTheFocus : public QObject {
+public:
+    static constexpr const char* Name = "accessKeysTakeTheFocus";
+    explicit AccessKeysTakeTheFocus(QObject* application) : QObject(application) { setObjectName(Name); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && button->focusPolicy() & Qt::TabFocus && !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            button->setFocus(Qt::ShortcutFocusReason);
+        return false;
     }
 };
 
@@ -199,6 +240,7 @@ private:
 void UseKeyboardHabits(QWidget& window) {
     if (!HabitsOf(window)) window.installEventFilter(new KeyboardHabits(window));
     InstallOnce<UnusedAltKeys>();
+    InstallOnce<AccessKeysTakeTheFocus>();
 }
 
 void SetEscapeAction(QWidget& window, std::function<void()> action) {

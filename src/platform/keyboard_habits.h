@@ -2,8 +2,10 @@
 // focused button; Escape presses the screen's way back ("< Back", "< No")
 // or runs the screen's own Escape action. A control that handles a key
 // itself (its KeyPress swallows it) keeps it. F10 opens the menu bar; Alt
-// with a letter that no access key uses types nothing. Tab and the arrow
-// keys move through option groups as on the desktop.
+// with a letter that no access key uses types nothing, and a button's access
+// key takes the focus as a click does, so the box left commits its edit
+// before the button's command. Tab and the arrow keys move through option
+// groups as on the desktop.
 #pragma once
 
 #include <functional>
@@ -16,14 +18,16 @@ namespace vantrel {
 
 void UseKeyboardHabits(QWidget& window);
 
-// What Escape does on a screen without a way back (the about box closes).
+// What Escape does on a screen without a way back (the about box and the
+// help window close).
 void SetEscapeAction(QWidget& window, std::function<void()> action);
 
-// An option button among the others of its frame: Tab enters the group at
-// the checked option (at the first while none is checked), whether the user
-// or code checked it, and an option
-// chosen with the arrow keys raises its Click once the focus is on it, so
-// that a Click handler that gives another control the focus keeps it there.
+// An option button among the others of its frame, or of the button group it
+// was put in: Tab enters the group at the checked option (at the first while
+// none is checked), whether the user or code checked it, and a screen whose
+// first control is the group opens there. An option chosen with the arrow
+// keys raises its Click once the focus is on it, so that a Click handler
+// that gives another control the focus keeps it there.
 void UseOptionKeys(QRadioButton& option);
 
 // Tab goes through `areas` in the order given, each read whole (a frame's

@@ -1,5 +1,6 @@
 // Drawing into the persistent image of a picture box, and drawing it again
-// from its record when the box changes size or scale.
+// from its record when the box changes size or scale; putting its still
+// drawing back where moving shapes covered it.
 #include "platform/picture_area.h"
 
 #include <QFontDatabase>
@@ -79,6 +80,19 @@ QFont FixedPitchLike(const QFont& text) {
     while (pixels > smallest && QFontMetricsF(fixed).height() > line) fixed.setPixelSize(--pixels);
     return fixed;
 }
+
+// The pixels `layer` draws (the opaque ones) within `area`, onto `image` of
+// the same size: as drawing its aliased shapes there again would.
+void PutOpaquePixels(const QImage& layer, QImage& image, const QRegion& area) {
+    for (const QRect& r : area & QRect(QPoint(0, 0), image.size())) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb* from = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+            QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qAlpha(from[x]) != 0) to[x] = from[x];
+        }
+    }
+}
 }  // namespace
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
@@ -111,7 +125,10 @@ void PictureArea::ScaleEqualAspect(float x1, float y1, float x2, float y2) {
     setScale({false, true, wanted});
 }
 
-void PictureArea::setScale(const PictureRecord::Window& scale) { record_.setWindow(scale); }
+void PictureArea::setScale(const PictureRecord::Window& scale) {
+    record_.setWindow(scale);
+    if (drawingStill_) drawingStill_->setWindow(scale);
+}
 
 UserWindow PictureArea::windowOf(const PictureRecord::Window& scale) const {
     if (scale.pixels) return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
@@ -137,6 +154,7 @@ void PictureArea::Cls() {
     record_.restart(record_.currentWindow());
     finishPainting();
     canvas().fill(back_);
+    overStill_ = QRect(QPoint(0, 0), image_.size());
     const UserWindow w = window();
     SetCurrent(w.left, w.top);
     askRepaint();
@@ -150,7 +168,11 @@ QImage& PictureArea::canvas() {
         image_ = QImage(wanted, QImage::Format_RGB32);
         image_.setDevicePixelRatio(ratio);
         image_.fill(back_);
-        record_.forEach([this](const PictureOp& op) { paint(op); });
+        record_.forEach([this](const PictureOp& op) { paint(painter(), record_, op); });
+        if (drawingStill_)
+            drawingStill_->forEach([this](const PictureOp& op) { paint(painter(), *drawingStill_, op); });
+        stillImage_ = QImage();
+        overStill_ = QRect(QPoint(0, 0), wanted);
     }
     return image_;
 }
@@ -196,10 +218,14 @@ void PictureArea::SetCurrent(float x, float y) {
     currentY_ = y;
 }
 
-void PictureArea::paint(const PictureOp& op) {
-    const PictureRecord::Window& scale = record_.windowOf(op);
-    QPainter& painter = this->painter();
-    SetPen(painter, op.color, DevicePixels(op.width, image_.devicePixelRatio()));
+void PictureArea::paint(QPainter& painter, const PictureRecord& record, const PictureOp& op) {
+    if (op.kind == PictureOp::Kind::Still) {
+        op.still->forEach([&](const PictureOp& shape) { paint(painter, *op.still, shape); });
+        return;
+    }
+    const PictureRecord::Window& scale = record.windowOf(op);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    SetPen(painter, op.color, DevicePixels(op.width, ratio));
     SetBrush(painter, op.kind == PictureOp::Kind::Disc ? op.fill : QColor());
     switch (op.kind) {
     case PictureOp::Kind::Line: painter.drawLine(toPixel(scale, op.x1, op.y1), toPixel(scale, op.x2, op.y2)); break;
@@ -213,18 +239,99 @@ void PictureArea::paint(const PictureOp& op) {
     case PictureOp::Kind::Text: {
         const QFont font = textFont(op.fixedPitch);
         DrawDeviceText(painter, font, toPixel(scale, op.x1, op.y1) + QPointF(0, QFontMetricsF(font).ascent()), op.text,
-                       image_.devicePixelRatio());
+                       ratio);
         break;
     }
+    case PictureOp::Kind::Still: break;
     }
 }
 
 void PictureArea::draw(const PictureOp& op) {
+    PictureRecord& record = drawingStill_ ? *drawingStill_ : record_;
     PictureOp recorded = op;
-    recorded.window = record_.currentWindowIndex();
-    paint(recorded);
-    record_.add(recorded);
+    recorded.window = record.currentWindowIndex();
+    paint(painter(), record, recorded);
+    record.add(recorded);
+    if (still_ && !drawingStill_) overStill_ += deviceBounds(record, recorded);
     askRepaint();
+}
+
+QRect PictureArea::deviceBounds(const PictureRecord& record, const PictureOp& op) const {
+    const QRect whole(QPoint(0, 0), image_.size());
+    const PictureRecord::Window& scale = record.windowOf(op);
+    QRectF shape;
+    switch (op.kind) {
+    case PictureOp::Kind::Line:
+        shape = QRectF(toPixel(scale, op.x1, op.y1), toPixel(scale, op.x2, op.y2)).normalized();
+        break;
+    case PictureOp::Kind::Circle:
+    case PictureOp::Kind::Disc: {
+        const double r = std::fabs(op.x2 * pixelsPerUnitX(scale));
+        const QPointF centre = toPixel(scale, op.x1, op.y1);
+        shape = QRectF(centre - QPointF(r, r), centre + QPointF(r, r));
+        break;
+    }
+    case PictureOp::Kind::Point: shape = QRectF(toPixel(scale, op.x1, op.y1), QSizeF(0, 0)); break;
+    case PictureOp::Kind::Text:
+    case PictureOp::Kind::Still: return whole;
+    }
+    const qreal ratio = image_.devicePixelRatio();
+    const QRectF device(shape.topLeft() * ratio, shape.bottomRight() * ratio);
+    if (!std::isfinite(device.left()) || !std::isfinite(device.top()) || !std::isfinite(device.right()) ||
+        !std::isfinite(device.bottom()))
+        return whole;
+    // The pen's half width beyond the shape, and a pixel of rounding either
+    // side; a line across or down has no width or height before it.
+    const int margin = DevicePixels(op.width, ratio) + 2;
+    return device.adjusted(-margin, -margin, margin, margin).intersected(QRectF(whole)).toAlignedRect();
+}
+
+void PictureArea::BeginStill() {
+    drawingStill_ = std::make_shared<PictureRecord>();
+    drawingStill_->restart(record_.currentWindow());
+}
+
+void PictureArea::EndStill(std::uint64_t tag) {
+    if (!drawingStill_) return;
+    still_ = std::move(drawingStill_);
+    stillTag_ = tag;
+    stillEnd_ = {currentX_, currentY_};
+    stillImage_ = QImage();
+    // Its shapes were just drawn: the picture shows it whole.
+    overStill_ = QRegion();
+    recordStill();
+}
+
+bool PictureArea::PutBackStill(std::uint64_t tag) {
+    if (tag == 0 || tag != stillTag_ || !still_ || drawingStill_) return false;
+    canvas();
+    finishPainting();
+    PutOpaquePixels(stillImage(), image_, overStill_);
+    overStill_ = QRegion();
+    recordStill();
+    SetCurrent(stillEnd_.x(), stillEnd_.y());
+    askRepaint();
+    return true;
+}
+
+// The still drawing goes after everything drawn so far, as if all its shapes were drawn again.
+void PictureArea::recordStill() {
+    PictureOp still;
+    still.kind = PictureOp::Kind::Still;
+    still.still = still_;
+    record_.add(still);
+}
+
+const QImage& PictureArea::stillImage() {
+    if (stillImage_.isNull()) {
+        stillImage_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+        stillImage_.setDevicePixelRatio(image_.devicePixelRatio());
+        stillImage_.fill(Qt::transparent);
+        QPainter painter(&stillImage_);
+        Prepare(painter);
+        still_->forEach([&](const PictureOp& op) { paint(painter, *still_, op); });
+    }
+    return stillImage_;
 }
 
 void PictureArea::askRepaint() {

@@ -3,13 +3,17 @@
 // the background colour erases it exactly. The image has the display's own
 // pixels. The drawing is kept in user coordinates as well and drawn again
 // when the picture changes size or moves to a display of another scale.
+// A still drawing is kept apart as well, to be put back under moving shapes.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
+#include <cstdint>
+#include <memory>
 
 #include "platform/picture_record.h"
 #include "drawing/user_window.h"
@@ -71,6 +75,13 @@ public:
     float TextWidth(const QString& text) const;
     float TextHeight(const QString& text) const;
 
+    // The still drawing (see Canvas): the shapes drawn between BeginStill and
+    // EndStill, kept under their tag; PutBackStill draws them again over the
+    // device pixels drawn on since they were last whole on the picture.
+    void BeginStill();
+    void EndStill(std::uint64_t tag);
+    bool PutBackStill(std::uint64_t tag);
+
     float CurrentX() const { return currentX_; }
     float CurrentY() const { return currentY_; }
     void SetCurrent(float x, float y);
@@ -113,15 +124,26 @@ private:
     float pixelsPerUnitX(const PictureRecord::Window& scale) const;
     void setScale(const PictureRecord::Window& scale);
     QFont textFont(bool fixedPitch) const;
-    // Draws one operation into the image without recording it.
-    void paint(const PictureOp& op);
+    // Draws one operation of `record` without recording it.
+    void paint(QPainter& painter, const PictureRecord& record, const PictureOp& op);
     void draw(const PictureOp& op);
+    // The device pixels an operation of `record` may touch in the image.
+    QRect deviceBounds(const PictureRecord& record, const PictureOp& op) const;
+    // The still drawing alone, transparent around its shapes, at the image's size.
+    const QImage& stillImage();
+    void recordStill();
     // One request to repaint for all the shapes drawn until the picture is shown.
     void askRepaint();
 
     QImage image_;
     QPainter painter_;  // after image_: ended before the image goes
     PictureRecord record_;
+    std::shared_ptr<PictureRecord> drawingStill_;  // between BeginStill and EndStill
+    std::shared_ptr<const PictureRecord> still_;
+    std::uint64_t stillTag_ = 0;
+    QPointF stillEnd_;   // the current position its last shape left
+    QImage stillImage_;  // made when first put back at the image's size
+    QRegion overStill_;  // device pixels drawn on since the still drawing was last whole
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
     int drawWidth_ = 1;

@@ -48,4 +48,10 @@ void PictureCanvas::Text(float x, float y, const std::string& text, Color color)
     picture_.SetFixedPitch(fixedPitch);
 }
 
+void PictureCanvas::BeginStill() { picture_.BeginStill(); }
+
+void PictureCanvas::EndStill(std::uint64_t tag) { picture_.EndStill(tag); }
+
+bool PictureCanvas::PutBackStill(std::uint64_t tag) { return picture_.PutBackStill(tag); }
+
 }  // namespace vantrel

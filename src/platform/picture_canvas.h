@@ -27,6 +27,9 @@ public:
     void Point(float x, float y, Color color) override;
     void ForePoint(float x, float y) override;
     void Text(float x, float y, const std::string& text, Color color) override;
+    void BeginStill() override;
+    void EndStill(std::uint64_t tag) override;
+    bool PutBackStill(std::uint64_t tag) override;
 
 private:
     PictureArea& picture_;

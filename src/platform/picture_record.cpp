@@ -17,7 +17,7 @@ void Mix(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7
 bool PictureOp::sameGeometry(const PictureOp& o) const {
     return kind == o.kind && window == o.window && Bits(x1) == Bits(o.x1) && Bits(y1) == Bits(o.y1) &&
            Bits(x2) == Bits(o.x2) && Bits(y2) == Bits(o.y2) && width == o.width && fixedPitch == o.fixedPitch &&
-           text == o.text;
+           text == o.text && still == o.still;
 }
 
 std::size_t PictureRecord::GeometryHash::operator()(const PictureOp& op) const {
@@ -26,6 +26,7 @@ std::size_t PictureRecord::GeometryHash::operator()(const PictureOp& op) const {
                              std::size_t(Bits(op.x2)), std::size_t(Bits(op.y2)), std::size_t(op.width)})
         Mix(seed, part);
     if (!op.text.isEmpty()) Mix(seed, qHash(op.text));
+    if (op.still) Mix(seed, std::hash<const PictureRecord*>()(op.still.get()));
     return seed;
 }
 

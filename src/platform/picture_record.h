@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -13,9 +14,12 @@
 
 namespace vantrel {
 
+class PictureRecord;
+
 // One drawing operation. Its geometry is everything but the colours.
+// A still drawing is one operation that draws all of its own again.
 struct PictureOp {
-    enum class Kind : std::uint8_t { Line, Circle, Disc, Point, Text };
+    enum class Kind : std::uint8_t { Line, Circle, Disc, Point, Text, Still };
     Kind kind = Kind::Line;
     int window = 0;                          // index into the record's windows
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;    // a line's ends; a circle's centre in x1, y1 and radius in x2
@@ -24,6 +28,7 @@ struct PictureOp {
     QString text = {};
     QColor color = {};
     QColor fill = {};                        // a disc's inside
+    std::shared_ptr<const PictureRecord> still = {};  // a still drawing's operations
 
     bool sameGeometry(const PictureOp& other) const;
 };

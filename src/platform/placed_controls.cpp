@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 
+#include "platform/focus_scroll_bar.h"
 #include "platform/frame_box.h"
 #include "platform/keyboard_habits.h"
 #include "platform/twips.h"
@@ -42,9 +44,12 @@ QFrame* ScreenPanel(QWidget* parent, const QString& name) {
 }
 
 QScrollBar* StepBar(QWidget* parent, const QString& name, int x, int y, int w) {
-    auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);
+    auto* bar = Named(new FocusScrollBar(Qt::Horizontal, parent), name);
     PlaceTwips(bar, x, y, w, 255);
     bar->setTracking(false);
+    // Page Up and Page Down go a tenth of the run, whatever its length.
+    QObject::connect(bar, &QScrollBar::rangeChanged, bar,
+                     [bar](int min, int max) { bar->setPageStep(std::max(1, (max - min + 5) / 10)); });
     return bar;
 }
 

@@ -31,7 +31,8 @@ QRadioButton* Option(QWidget* parent, const QString& name, const QString& captio
 QFrame* ScreenPanel(QWidget* parent, const QString& name);
 
 // A horizontal step bar: its change follows the end of a thumb drag, the drag
-// itself being its scroll.
+// itself being its scroll. Tab reaches it; the arrow keys step one position,
+// Page Up and Page Down a tenth of the run.
 QScrollBar* StepBar(QWidget* parent, const QString& name, int x, int y, int w);
 
 }  // namespace vantrel

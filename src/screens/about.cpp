@@ -16,6 +16,7 @@ frm_About::frm_About(AppContext& ctx) : Form(ctx, FormName), panel_(BuildTitlePa
         On(control).Click([this] { Any_Click(); });
     }
     SetEscapeAction(*this, [this] { Any_Click(); });
+    On(this).KeyPress([this](int& key) { Form_KeyPress(key); });
 }
 
 std::string frm_About::VersionLine(const Model& m) {
@@ -31,5 +32,13 @@ void frm_About::Form_Load() {
 void frm_About::Form_Activate() { Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width); }
 
 void frm_About::Any_Click() { Hide(); }
+
+// Enter and Space, the keys pressed on a box without a button, close it as
+// a click does.
+void frm_About::Form_KeyPress(int& key) {
+    if (key != 13 && key != ' ') return;
+    key = 0;
+    Any_Click();
+}
 
 }  // namespace vantrel

@@ -1,4 +1,5 @@
-// The about box frm_About: product name and version; any click closes it.
+// The about box frm_About: product name and version; any click closes it,
+// and so do Escape, Enter and Space.
 #pragma once
 
 #include "platform/app_context.h"
@@ -20,6 +21,7 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Any_Click();
+    void Form_KeyPress(int& key);
 
     TitlePanel panel_;
 };

@@ -6,6 +6,7 @@
 
 #include "base/error_report.h"
 #include "platform/control_events.h"
+#include "platform/keyboard_habits.h"
 #include "platform/menus.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
@@ -34,6 +35,7 @@ frm_Help::frm_Help(AppContext& ctx) : Form(ctx, FormName) {
     On(mnu_Full).Click([this] { mnu_Full_Click(); });
     On(mnu_Shrink).Click([this] { mnu_Shrink_Click(); });
     On(mnu_Close).Click([this] { mnu_Close_Click(); });
+    SetEscapeAction(*this, [this] { mnu_Close_Click(); });
 }
 
 void frm_Help::SetBrowserSize(int height, int width) { PlaceTwips(WebBrowser1, BrowserLeft, BrowserTop, width, height); }

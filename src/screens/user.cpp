@@ -39,7 +39,7 @@ QLineEdit* Box(const char* name, QWidget* parent, int y) {
 }
 }  // namespace
 
-frm_User::frm_User(AppContext& ctx) : Form(ctx, FormName) {
+frm_User::frm_User(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, this) {
     SSPanel1 = ScreenPanel(Client(), "SSPanel1");
     SSFrame1 = new FrameBox("", SSPanel1);
     SSFrame1->setObjectName("SSFrame1");
@@ -74,12 +74,13 @@ void frm_User::Form_Load() {
     SetWidth(DesignSize::Width);
 }
 
+// The screen is modeless: a box the user typed into keeps its text for Next.
 void frm_User::Form_Activate() {
     if (!Fit_Short_Display(ctx, *this)) Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
-    txt_UserName->setText(ToQt(m.User_Name));
+    typed_.Refill(txt_UserName, ToQt(m.User_Name));
     txt_UserName->setEnabled(true);
-    txt_DesignNo->setText(QString::number(m.Design_No));
-    txt_Filename->setText(ToQt(m.Model_Name));
+    typed_.Refill(txt_DesignNo, QString::number(m.Design_No));
+    typed_.Refill(txt_Filename, ToQt(m.Model_Name));
 }
 
 void frm_User::cmd_Done_Click() {

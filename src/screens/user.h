@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/app_context.h"
+#include "platform/typed_text.h"
 
 namespace vantrel {
 
@@ -41,6 +42,8 @@ private:
     QLabel* Label3;
     QLineEdit* txt_Filename;
     QPushButton* cmd_Done;
+    // What the user typed, kept while the model is the one it was typed for.
+    TypedText typed_;
 };
 
 }  // namespace vantrel

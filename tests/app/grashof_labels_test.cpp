@@ -168,6 +168,7 @@ private slots:
             test::Click(s.cmd_Calc);
             test::Click(s.cmd_Done);
         });
+        f->ui.answers = {MsgAnswer::No};  // Roberts is not saved first
         home->mnu_Unspec->trigger();
 
         QVERIFY(QTest::qWaitForWindowActive(&input()));
@@ -227,6 +228,7 @@ private slots:
         whileInputShown([&] { verifyShows(nonGrashofFirst ? roberts : hoekens); });
         (nonGrashofFirst ? home->mnu_Roberts : home->mnu_Hoekens)->trigger();
         whileInputShown([&] { verifyShows(nonGrashofFirst ? hoekens : ClassShown{"Non-Grashof", "46.6"}); });
+        f->ui.answers = {MsgAnswer::No};  // the first example is not saved
         (nonGrashofFirst ? home->mnu_Hoekens : home->mnu_Watts)->trigger();
     }
 
@@ -238,10 +240,12 @@ private slots:
         whileInputShown();
         home->mnu_Roberts->trigger();
         QVERIFY(Writefile(f->m, path, f->ui));
+        // Neither example is saved first, as the model: only written.
+        f->ui.answers = {MsgAnswer::No};
         whileInputShown([this] { verifyShows(hoekens); });
         home->mnu_Hoekens->trigger();
 
-        f->ui.answers = {MsgAnswer::No};  // Hoekens is not saved first
+        f->ui.answers = {MsgAnswer::No};
         f->ui.chosenFiles = {path};
         whileInputShown([this] { verifyShows(roberts); });
         home->mnu_Open->trigger();

@@ -1,29 +1,51 @@
 // A user's model through the commands that put another linkage in its place:
-// Ctrl+S never writes the other linkage over the file saved before, no screen
+// each asks first to save unsaved work, Ctrl+S never writes the other linkage
+// over the file saved before, no screen
 // shows results of the linkage before, an edit left behind is never
 // committed into another linkage, both Cognates menus tick the current
-// cognate, and screens left open show the model as it now is.
+// cognate, and screens left open show the model as it now is. A cognate
+// edited on the animation screen, by a box or a drag, or typed on the input
+// screen and calculated by Alt+C, is the user's cognate 1 with cognates of
+// its own; a length refused is no edit. Every command that writes new results
+// leaves no number of the results it replaced on a screen left open.
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
+#include "animation/ui/frm_animate.h"
+#include "dynamics/ui/frm_balance.h"
 #include "dynamics/ui/frm_massprop.h"
 #include "dynamics/ui/frm_matrix.h"
+#include "files/model_file.h"
+#include "output/ui/frm_fft.h"
+#include "output/ui/frm_printdata.h"
+#include "output/ui/frm_printselect.h"
+#include "platform/chart_area.h"
+#include "platform/picture_area.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
+#include "shift_drag.h"
+#include "synthesis/ui/frm_synth2a.h"
 #include "synthesis/ui/frm_synth3.h"
+#include "user_actions.h"
 
 namespace vantrel {
 
 namespace {
+
+const char* const UnsavedQuestion =
+    "The current data has not been saved.  Do you want to save it before resetting?";
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -74,6 +96,134 @@ class ModelLifeCycleTest : public QObject {
         box->selectAll();
         QTest::keyClicks(box, text);
     }
+    static void typeAll(QWidget& screen, std::initializer_list<std::pair<const char*, const char*>> entries) {
+        for (const auto& [name, text] : entries) type(screen.findChild<QLineEdit*>(name), text);
+    }
+
+    // A synthesis screen the home screen opens modally: values typed,
+    // Calculate, then Back.
+    template <class Screen>
+    void synthesise(QAction* item, std::initializer_list<std::pair<const char*, const char*>> entries) {
+        test::Later([this, entries] {
+            auto& s = f->ctx.form<Screen>();
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            typeAll(s, entries);
+            test::Click(s.cmd_Calc);
+            test::Click(s.cmd_Cancel);
+        });
+        item->trigger();
+    }
+
+    // Grashof's example with cognate `cognate` chosen and calculated on the
+    // input screen, then Animate: `edit` runs on the animation screen, whose
+    // Back returns to the input screen, where `back` runs before Back there.
+    void editCognateOnAnimation(int cognate, std::function<void(frm_Animate&)> edit, std::function<void()> back) {
+        test::Later([=, this] {
+            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            input().mnu_Cog[cognate]->trigger();
+            test::Click(input().cmd_Calc);
+            QVERIFY(f->m.Calc_Done);
+            test::Later([=, this] {
+                frm_Animate& animate = f->ctx.form<frm_Animate>();
+                QVERIFY(QTest::qWaitForWindowActive(&animate));
+                edit(animate);
+                test::Later([=, this] {
+                    QVERIFY(QTest::qWaitForWindowActive(&input()));
+                    back();
+                    test::Click(input().cmd_Cancel);
+                });
+                test::Click(animate.cmd_Back);
+            });
+            test::Click(input().cmd_Animate);
+        });
+        home->mnu_Grashof->trigger();
+    }
+
+    // Both Cognates menus tick cognate 1 alone.
+    void verifyCognateOneTicked() {
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(input().mnu_Cog[k]->isChecked(), k == 1);
+            QCOMPARE(home->mnu_Cog[k]->isChecked(), k == 1);
+        }
+    }
+
+    // The input screen's boxes show a cognate with this ground and these
+    // other three links in any order (which of its fixed-pivot links drives
+    // is the program's choice), to the boxes' thousandths.
+    void verifyLinksShown(double ground, std::vector<double> links) {
+        QVERIFY2(std::abs(shown(0) - ground) < 0.003, qPrintable(QString::number(shown(0))));
+        std::vector<double> boxes{shown(1), shown(2), shown(3)};
+        std::sort(boxes.begin(), boxes.end());
+        std::sort(links.begin(), links.end());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(std::abs(boxes[i] - links[i]) < 0.003,
+                     qPrintable(QString("%1 shown for %2").arg(boxes[i]).arg(links[i])));
+    }
+
+    double shown(int box) { return input().txt_Linkout[box]->text().toDouble(); }
+
+    frm_MassProp& dynamics() { return f->ctx.form<frm_MassProp>(); }
+    frm_PrintData& table() { return f->ctx.form<frm_PrintData>(); }
+
+    // Home, Dynamics: the modeless dynamics screen in front.
+    void openDynamics() {
+        home->cmd_Dynamics->click();
+        QVERIFY(QTest::qWaitForWindowActive(&dynamics()));
+    }
+
+    // Home, Balance, `work` on the modal balancing screen, then Next.
+    void onBalanceScreen(std::function<void(frm_Balance&)> work) {
+        auto& balance = f->ctx.form<frm_Balance>();
+        test::Later([&balance, work] {
+            if (!QTest::qWaitForWindowActive(&balance)) QTest::qFail("no balancing screen", __FILE__, __LINE__);
+            else work(balance);
+            if (balance.cmd_Done->isEnabled()) test::Click(balance.cmd_Done);
+            if (balance.isVisible()) balance.Hide();
+        });
+        test::Click(home->cmd_Balance);
+    }
+
+    // Home, FFT > Calculate FFT, `function` picked (and so transformed), then Next.
+    void transform(const QString& function) {
+        auto& fourier = f->ctx.form<frm_FFT>();
+        test::Later([&fourier, function] {
+            if (!QTest::qWaitForWindowActive(&fourier)) QTest::qFail("no Fourier screen", __FILE__, __LINE__);
+            else test::Pick(fourier, "cmb_Var1", function);
+            if (fourier.cmd_Done->isEnabled()) test::Click(fourier.cmd_Done);
+            if (fourier.isVisible()) fourier.Hide();
+        });
+        home->mnu_CalcFFT->trigger();
+    }
+
+    // Home, Print, `preset`, Next: the table on the output screen, left open.
+    void printTable(const QString& preset) {
+        auto& select = f->ctx.form<frm_PrintSelect>();
+        test::Later([&select, preset] {
+            test::Pick(select, "cmb_Preset", preset);
+            test::Click(select, "cmd_Done");
+        });
+        test::Click(home->cmd_Print);
+    }
+
+    // The cells of the open table, row by row.
+    QStringList tableCells() {
+        QStringList cells;
+        const QTableWidget* grid = table().grd_Data;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) cells << (grid->item(r, c) ? grid->item(r, c)->text() : "");
+        return cells;
+    }
+
+    // The matrix screen's C-vector, the right-hand side of the first position's equations.
+    QStringList matrixColumn() {
+        QStringList texts;
+        for (int k = 1; k <= 9; ++k) texts << f->ctx.form<frm_Matrix>().lbl_B[k]->text();
+        return texts;
+    }
+
+    // The commands that write results, and what the matrix screen then shows.
+    enum Command { Calculate, Solve, FailedSolve, Balance, CounterweightEdit, Transform };
+    enum Matrix { NewSolution, Cleared, Kept };
 
 private slots:
     void init() {
@@ -83,6 +233,75 @@ private slots:
         f->ui.messages.clear();
     }
     void cleanup() { f.reset(); }
+
+    // Grashof's example with Link 2 typed as 7, Enter and Calculate: the
+    // user's own linkage, calculated and not saved. Every road to another
+    // linkage first asks whether to save it: Yes saves it (the file holds
+    // Link 2 = 7), No does not; either way the other linkage comes in.
+    void everyRoadToAnotherLinkageAsksFirst_data() {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("answer");
+        const char* const roads[] = {"Watts", "Synthesis Test Linkage", "three positions", "two positions"};
+        for (int road = 0; road < 4; ++road)
+            for (const auto& [answer, name] : {std::pair{MsgAnswer::Yes, "Yes"}, std::pair{MsgAnswer::No, "No"}})
+                QTest::addRow("%s, %s", roads[road], name) << road << answer;
+    }
+    void everyRoadToAnotherLinkageAsksFirst() {
+        QFETCH(int, road);
+        QFETCH(int, answer);
+        example(home->mnu_Grashof, [this] {
+            type(input().txt_Linkout[1], "7");
+            QTest::keyClick(input().txt_Linkout[1], Qt::Key_Return);
+            test::Click(input().cmd_Calc);
+        });
+        QCOMPARE(f->m.L2, 7.0f);
+        QVERIFY(visibleStatus().contains("Calculated") && !visibleStatus().contains("Saved"));
+
+        const QString saved = folder.filePath(QString("road%1_%2.vtr").arg(road).arg(answer));
+        f->ui.messages.clear();
+        f->ui.answers = {answer};
+        if (answer == MsgAnswer::Yes) f->ui.chosenFiles = {FromQt(saved)};
+        switch (road) {
+        case 0: example(home->mnu_Watts); break;
+        case 1:
+            test::Later([this] { test::Click(f->ctx.form<frm_Synth3>().cmd_Cancel); });
+            home->mnu_Syntest->trigger();
+            break;
+        case 2:
+            synthesise<frm_Synth3>(home->mnu_Unspec, {{"txt_P21x", "43.8"}, {"txt_P21y", "-9.13"},
+                                                      {"txt_P31x", "58.38"}, {"txt_P31y", "-19.04"},
+                                                      {"txt_Alpha2", "-23.15"}, {"txt_Alpha3", "-36.07"},
+                                                      {"txt_Beta2", "25"}, {"txt_Beta3", "50"},
+                                                      {"txt_Gamma2", "-19.1"}, {"txt_Gamma3", "-22.82"}});
+            break;
+        case 3:
+            synthesise<frm_Synth2A>(home->mnu_Twopos1, {{"txt_P21x", "-2"}, {"txt_P21y", "0"},
+                                                        {"txt_Alpha2", "90"}, {"txt_Theta", "0"},
+                                                        {"txt_Beta2", "90"}, {"txt_Phi", "90"},
+                                                        {"txt_Sigma", "-30"}, {"txt_Gamma2", "60"},
+                                                        {"txt_Xi", "90"}});
+            break;
+        }
+        QVERIFY(!f->ui.messages.empty());
+        QCOMPARE(f->ui.messages.front().text, std::string(UnsavedQuestion));
+        QVERIFY(f->m.L2 != 7.0f);
+        QCOMPARE(QFile::exists(saved), answer == MsgAnswer::Yes);
+        if (answer != MsgAnswer::Yes) return;
+        auto file = std::make_unique<Model>(f->m);
+        Hooks none;
+        test::ScriptedUi quiet;
+        QVERIFY(Readfile(*file, FromQt(saved), quiet, none).read);
+        QCOMPARE(file->L2, 7.0f);
+    }
+
+    // A cognate keeps the user's linkage as cognate 1: it asks nothing.
+    void aCognateAsksNothing() {
+        example(home->mnu_Grashof, [this] { test::Click(input().cmd_Calc); });
+        f->ui.messages.clear();
+        example(home->mnu_Cog[2]);
+        QCOMPARE(f->m.Current_Cognate, 2);
+        for (const auto& message : f->ui.messages) QVERIFY(message.text != UnsavedQuestion);
+    }
 
     // After each command Ctrl+S asks for a name where there are results to
     // save, and is not on offer where there are none; the file saved before
@@ -128,6 +347,7 @@ private slots:
         example(home->mnu_Roberts);
         QVERIFY(visibleStatus().contains("Calculated"));
         test::Later([this] { test::Click(f->ctx.form<frm_Synth3>().cmd_Cancel); });
+        f->ui.answers = {MsgAnswer::No};  // Roberts' example is not saved first
         home->mnu_Syntest->trigger();
         QVERIFY(!f->m.Calc_Done);
         QVERIFY(!visibleStatus().contains("Calculated"));
@@ -156,6 +376,123 @@ private slots:
             QCOMPARE(input().txt_Linkout[1]->text().toDouble(), 5.0);
             QCOMPARE(f->m.L2, 5.0f);
         });
+    }
+
+    // The linkage a box edit on the animation screen leaves is cognate 1 on
+    // both menus, Cognate 1 gives it back, and Cognate 2 is its own, by
+    // Roberts' similar triangles: ground L1 Rpa / L3, links Rpa, L2 Rpa / L3
+    // and L4 Rpa / L3. Grashof's cognate 2 (16.2225, 10.815, 5.4075, 14.42,
+    // Rpa 3.3549) with Link 2 = 9 gives 10.065 and 3.355, 5.584, 8.946; its
+    // cognate 3 (10.0648, 3.3549, 6.7099, 8.9465, Rpa 10.815) with Link 2 =
+    // 3.5 gives 16.2225 and 10.815, 5.641, 14.419.
+    void aCognateEditedOnTheAnimationScreenIsCognateOne_data() {
+        QTest::addColumn<int>("cognate");
+        QTest::addColumn<QString>("link2");
+        QTest::addColumn<double>("ground");
+        QTest::addColumn<std::vector<double>>("links");
+        QTest::newRow("Cognate 2, Link 2 = 9") << 2 << "9" << 10.065 << std::vector<double>{3.355, 5.584, 8.946};
+        QTest::newRow("Cognate 3, Link 2 = 3.5") << 3 << "3.5" << 16.2225 << std::vector<double>{10.815, 5.641, 14.419};
+    }
+    void aCognateEditedOnTheAnimationScreenIsCognateOne() {
+        QFETCH(int, cognate);
+        QFETCH(QString, link2);
+        QFETCH(double, ground);
+        QFETCH(std::vector<double>, links);
+        editCognateOnAnimation(
+            cognate,
+            [&](frm_Animate& animate) {
+                type(animate.txt_Linkout[1], qPrintable(link2));
+                QTest::keyClick(animate.txt_Linkout[1], Qt::Key_Tab);
+                QVERIFY(!f->m.Calc_Done);
+                QVERIFY(animate.cmd_Recalc->isEnabled());
+            },
+            [&] {
+                verifyCognateOneTicked();
+                // The Cayley diagram is drawn from the edited linkage.
+                QCOMPARE(f->m.Cognate_Pts[1][2], link2.toFloat());
+                input().mnu_Cog[2]->trigger();
+                verifyLinksShown(ground, links);
+                input().mnu_Cog[1]->trigger();
+                QCOMPARE(input().txt_Linkout[1]->text().toDouble(), link2.toDouble());
+            });
+        QVERIFY(!input().isVisible());
+    }
+
+    // Grashof's cognate 3 (10.065, 3.355, 6.710, 8.946) with its ground
+    // pivot O4 dragged to the corner of the picture farthest from O2: a
+    // ground longer than the other three links together, which the
+    // recalculation refuses. The dragged linkage is cognate 1 all the same,
+    // and Cognate 2 is its own, by the same triangles from the lengths the
+    // animation screen's boxes show after the drag.
+    void aCognateDraggedOnTheAnimationScreenIsCognateOne() {
+        float L[5] = {};  // the boxes: L1, L2, L3, L4, Rpa
+        editCognateOnAnimation(
+            3,
+            [&](frm_Animate& animate) {
+                test::Click(animate.opt_Shift_Drag[3]);
+                const QPoint o2 = test::PixelOf(animate, 0, 0);
+                const int w = animate.Picture1->width() - 1, h = animate.Picture1->height() - 1;
+                QPoint corner;
+                for (const QPoint c : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)}) {
+                    const QPoint to = c - o2, best = corner - o2;
+                    if (QPoint::dotProduct(to, to) > QPoint::dotProduct(best, best)) corner = c;
+                }
+                test::ShiftDrag(animate, corner);
+                for (int k = 0; k <= 4; ++k) L[k] = animate.txt_Linkout[k]->text().toFloat();
+                QVERIFY2(L[0] > L[1] + L[2] + L[3], "the corner is too near to open the linkage");
+                QVERIFY(QString::fromStdString(f->ui.lastText()).contains("cannot reach to close"));
+                QVERIFY(!f->m.Calc_Done);
+            },
+            [&] {
+                verifyCognateOneTicked();
+                input().mnu_Cog[2]->trigger();
+                const double k = L[4] / L[2];
+                verifyLinksShown(L[0] * k, {L[4], L[1] * k, L[3] * k});
+                input().mnu_Cog[1]->trigger();
+                for (int box = 0; box <= 3; ++box) QCOMPARE(input().txt_Linkout[box]->text().toFloat(), L[box]);
+            });
+        QVERIFY(!input().isVisible());
+    }
+
+    // Grashof's cognate 2 with 9 typed for Link 2 and Calculate pressed by
+    // its access key, the focus still in the box: the edit is committed
+    // first, so the linkage calculated is the user's cognate 1 and Cognate 1
+    // gives it back; its results stay when the focus moves on.
+    void calculateByItsAccessKeyCommitsTheEditFirst() {
+        example(home->mnu_Grashof, [this] {
+            input().mnu_Cog[2]->trigger();
+            type(input().txt_Linkout[1], "9");
+            QTest::keyClick(input().txt_Linkout[1], Qt::Key_C, Qt::AltModifier);
+            QTRY_VERIFY(f->m.Calc_Done);
+            QCOMPARE(f->m.L2, 9.0f);
+            verifyCognateOneTicked();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(f->m.Calc_Done);
+            input().mnu_Cog[1]->trigger();
+            QCOMPARE(input().txt_Linkout[1]->text().toDouble(), 9.0);
+        });
+    }
+
+    // A length the animation screen refuses ("x" for Link 2) is no edit:
+    // cognate 2 stays current with its results, and Cognate 1 gives back
+    // the example's own Link 2 of 6.
+    void aLengthRefusedOnTheAnimationScreenChangesNothing() {
+        editCognateOnAnimation(
+            2,
+            [&](frm_Animate& animate) {
+                type(animate.txt_Linkout[1], "x");
+                QTest::keyClick(animate.txt_Linkout[1], Qt::Key_Tab);
+                QVERIFY(QString::fromStdString(f->ui.lastText()).contains("Link 2 (Crank)"));
+                QVERIFY(f->m.Calc_Done);
+                QCOMPARE(f->m.Current_Cognate, 2);
+                QVERIFY(!animate.cmd_Recalc->isEnabled());
+            },
+            [&] {
+                QVERIFY(input().mnu_Cog[2]->isChecked() && home->mnu_Cog[2]->isChecked());
+                input().mnu_Cog[1]->trigger();
+                QCOMPARE(input().txt_Linkout[1]->text().toDouble(), 6.0);
+            });
+        QVERIFY(!input().isVisible());
     }
 
     // Link 2 typed as 7 without Enter, then Escape: the edit is left behind.
@@ -251,6 +588,112 @@ private slots:
         QVERIFY(!visibleStatus().contains("Saved"));
         QVERIFY(!visibleStatus().contains("Dynamics"));
         QVERIFY(!home->cmd_Balance->isEnabled());
+    }
+
+    // Grashof's example with every result there is, each screen that shows
+    // results left open: the dynamics solved with the matrix shown, balanced,
+    // the spectrum of Omega3 taken, and a table of the row's preset. Then a
+    // command that writes results. The table keeps no number of the results
+    // the command replaced (the old forces after a new Solve, the old
+    // balanced shaking force after a counterweight edit), and keeps a table
+    // of results it did not replace. The matrix shows the equations of the
+    // new Solve's first position, even of one that failed further on; it
+    // clears when the run goes, and stays while its solution stands.
+    void everyCommandThatWritesResultsReachesTheScreensLeftOpen_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<bool>("tableCleared");
+        QTest::addColumn<int>("matrix");
+        const QString run = "Theta magnitudes for all links";
+        const QString forces = "Force of Link 1 on 2  -  X, Y, Mag, Ang Coordinates";
+        const QString balanced = "Shaking Force - Balanced   -  X, Y, Mag, Ang Coordinates";
+        const QString spectrum = "Current FFT - Real, Imag, Mag, Phase";
+        QTest::newRow("Calculate, a table of the run") << int(Calculate) << run << true << int(Cleared);
+        QTest::newRow("Solve, a table of forces") << int(Solve) << forces << true << int(NewSolution);
+        QTest::newRow("Solve, a table of the run") << int(Solve) << run << false << int(NewSolution);
+        QTest::newRow("failed Solve, a table of forces") << int(FailedSolve) << forces << true << int(NewSolution);
+        QTest::newRow("Balance, a table of the balanced force") << int(Balance) << balanced << true << int(Kept);
+        QTest::newRow("Balance, a table of forces") << int(Balance) << forces << false << int(Kept);
+        QTest::newRow("counterweight edit, a table of the balanced force")
+            << int(CounterweightEdit) << balanced << true << int(Kept);
+        QTest::newRow("FFT, a table of the spectrum") << int(Transform) << spectrum << true << int(Kept);
+        QTest::newRow("FFT, a table of the balanced force") << int(Transform) << balanced << false << int(Kept);
+    }
+    void everyCommandThatWritesResultsReachesTheScreensLeftOpen() {
+        QFETCH(int, command);
+        QFETCH(QString, preset);
+        QFETCH(bool, tableCleared);
+        QFETCH(int, matrix);
+        example(home->mnu_Grashof);
+        openDynamics();
+        test::Click(dynamics().cmd_Solve);
+        // Each window left open is on the screen before the user goes on: a
+        // window manager that focuses a window it maps does so by then.
+        test::Click(dynamics().cmd_Matrix);
+        QVERIFY(QTest::qWaitForWindowExposed(&f->ctx.form<frm_Matrix>()));
+        onBalanceScreen([](frm_Balance& balance) { test::Click(balance.cmd_Calc); });
+        transform("Omega3");
+        QVERIFY(f->m.Dynamics_Done && f->m.Balance_Done && f->m.FFT_Done);
+        printTable(preset);
+        QVERIFY(QTest::qWaitForWindowExposed(&table()));
+        const QStringList cellsBefore = tableCells();
+        QVERIFY(cellsBefore.size() > 20);
+        const QStringList matrixBefore = matrixColumn();
+        QVERIFY(!matrixBefore.join("").isEmpty());
+
+        switch (command) {
+        case Calculate:
+            whileInputShown([this] { test::Click(input().cmd_Calc); });
+            test::Click(home->cmd_Input);
+            QVERIFY(f->m.Calc_Done);
+            break;
+        case Solve:
+            openDynamics();
+            type(dynamics().txt_Mass[2], "0.3");
+            test::Click(dynamics().cmd_Solve);
+            QVERIFY(f->m.Dynamics_Done);
+            break;
+        case FailedSolve:
+            openDynamics();
+            type(dynamics().txt_Mass[3], "3e38");
+            test::Click(dynamics().cmd_Solve);
+            QVERIFY(!f->m.Dynamics_Done);
+            QVERIFY(!dynamics().cmd_Done->isEnabled());
+            break;
+        case Balance:
+            onBalanceScreen([](frm_Balance& balance) {
+                test::Click(balance.cmd_Calc);
+                QVERIFY(balance.pct_Pict1->isVisible() && balance.grf_Plot[0]->isVisible());
+            });
+            QVERIFY(f->m.Balance_Done);
+            break;
+        case CounterweightEdit:
+            onBalanceScreen([](frm_Balance& balance) {
+                type(balance.txt_MRproduct[2], "0.05");
+                QTest::keyClick(balance.txt_MRproduct[2], Qt::Key_Tab);
+                QVERIFY(balance.pct_Pict1->isVisible() && balance.grf_Plot[0]->isVisible());
+            });
+            QVERIFY(f->m.Balance_Done);
+            QVERIFY(visibleStatus().contains("Balanced"));
+            break;
+        case Transform:
+            transform("Omega4");
+            QVERIFY(f->m.FFT_Done);
+            break;
+        }
+
+        QVERIFY(table().isVisible());
+        if (tableCleared) QCOMPARE(table().grd_Data->rowCount(), 0);
+        else QCOMPARE(tableCells(), cellsBefore);
+        const QStringList matrixAfter = matrixColumn();
+        switch (matrix) {
+        case NewSolution:
+            QVERIFY(!matrixAfter.join("").isEmpty());
+            QVERIFY(matrixAfter != matrixBefore);
+            break;
+        case Cleared: QVERIFY(matrixAfter.join("").isEmpty()); break;
+        case Kept: QCOMPARE(matrixAfter, matrixBefore); break;
+        }
     }
 
     // Units > mm opens the input screen modeless; after Calculate there and

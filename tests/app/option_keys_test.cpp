@@ -1,7 +1,8 @@
 // Tab and the arrow keys on the screens' option groups, pressed as a user
 // presses them: Tab enters the input screen's Calculation Mode at the mode
-// chosen, and a setup method chosen with the arrow keys on a plot-data
-// screen gives the focus where a click gives it.
+// chosen, the plot type screen opens at the layout chosen, and a setup
+// method chosen with the arrow keys on a plot-data screen gives the focus
+// where a click gives it.
 #include <QApplication>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -37,6 +38,10 @@ class OptionKeysTest : public QObject {
         return s;
     }
 
+    static QRadioButton* plotLayout(const Form& s, int k) {
+        return s.findChild<QRadioButton*>(QString("opt_PickPlot(%1)").arg(k));
+    }
+
 private slots:
     void init() {
         f = std::make_unique<test::ProgramFixture>();
@@ -59,6 +64,30 @@ private slots:
         QVERIFY2(QApplication::focusWidget()->parentWidget() != in.fra_calcmode, qPrintable(focused()));
         press(Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY2(QApplication::focusWidget() == in.opt_Calctype[3], qPrintable(focused() + " has the focus"));
+    }
+
+    // The plot type screen's four layouts, one option in each frame, are
+    // one group. It opens with the focus on the layout selected ("Four
+    // Windows" at first), so Space keeps that layout.
+    void thePlotTypeScreenOpensAtTheLayoutSelected() {
+        Form& s = show("frm_PlotType");
+        QRadioButton* four = plotLayout(s, 2);
+        QVERIFY(four->isChecked());
+        QVERIFY2(four->hasFocus(), qPrintable(focused() + " has the focus"));
+        press(Qt::Key_Space);
+        QVERIFY(four->isChecked());
+    }
+
+    // The arrow keys move the choice from frame to frame.
+    void theArrowKeysChooseAPlotLayout() {
+        Form& s = show("frm_PlotType");
+        plotLayout(s, 2)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Right);
+        QVERIFY2(plotLayout(s, 3)->hasFocus(), qPrintable(focused() + " has the focus"));
+        QVERIFY(plotLayout(s, 3)->isChecked());
+        press(Qt::Key_Up);
+        QVERIFY(plotLayout(s, 1)->isChecked());
+        QVERIFY(!plotLayout(s, 2)->isChecked() && !plotLayout(s, 3)->isChecked());
     }
 
     void theArrowKeysChooseASetupMethodAsAClickDoes_data() {

@@ -406,8 +406,11 @@ class ScreenFitTest : public QObject {
     static void FillRunTimeTexts(test::ProgramFixture& f, Form& form) {
         if (auto* header = form.findChild<QLabel*>("lbl_Header")) Titlebox(f.ctx, *header);
         // A synthesis screen's value labels are empty until it calculates.
-        if (auto* synthesis = dynamic_cast<SynthesisScreen*>(&form))
+        if (auto* synthesis = dynamic_cast<SynthesisScreen*>(&form)) {
+            // The first synthesis replaces the walk's calculated model, which is not saved first.
+            if (f.m.Calc_Done && !f.m.Saved) f.ui.answers.push_front(MsgAnswer::No);
             test::Click(synthesis->cmd_Calc);
+        }
     }
 
     // The matrix screen shows the equations of the first position once the

@@ -1,10 +1,11 @@
 // Keys on every screen, pressed as a keyboard user presses them: Tab goes
 // once round each screen in reading order and stops only where the focus
-// shows; the output grid, the charts, the animation speed, the home
-// screen's shared access key, F10 and an unused Alt key behave as on the
-// desktop's own programs.
+// shows; the output grid, the charts, the animation speed, the step bars,
+// the home screen's shared access key, F10 and an unused Alt key behave as
+// on the desktop's own programs.
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "animation/ui/frm_animate.h"
 #include "dynamics/dynamics_solve.h"
 #include "platform/chart_area.h"
 #include "platform/combo_box.h"
@@ -231,6 +233,46 @@ private slots:
                  qPrintable(QString("from %1 to %2").arg(value).arg(speed->value())));
         Press(Qt::Key_Left);
         QCOMPARE(speed->value(), value);
+    }
+
+    void theStepBarIsReachedByTabAndStepsByTheKeys_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("input") << "frm_Inputnew" << "txt_Figure";
+        QTest::newRow("animation, first in the round") << "frm_Animate" << "cmd_Done";
+    }
+    // Tab comes to the step bar from the control before it in reading
+    // order. Its keys move it as a click on its arrows or its trough does:
+    // the step display shows the crank angle of the position reached, one
+    // position for an arrow key, a tenth of the run for Page Up and Down.
+    void theStepBarIsReachedByTabAndStepsByTheKeys() {
+        QFETCH(QString, screen);
+        QFETCH(QString, before);
+        // 0 to 360 degrees by 10: 37 positions, a tenth of the run 3.6, so 4.
+        QCOMPARE(f->m.N_Steps, 36);
+        QCOMPARE(f->m.Delta_Theta_Deg, 10.0f);
+        Form& s = show(qPrintable(screen));
+        auto* bar = find<QScrollBar>(s, "hsc_step");
+        find<QWidget>(s, qPrintable(before))->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Tab);
+        QVERIFY2(bar->hasFocus(), qPrintable(Focused() + " has the focus"));
+        QCOMPARE(bar->value(), 0);
+
+        const QLabel* shown = f->ctx.form<frm_Animate>().lbl_StepNumber;
+        const auto angleAt = [&](int position) { return f->m.Min_Theta_Deg + 10 * position; };
+        const struct {
+            Qt::Key key;
+            int position;
+        } presses[] = {{Qt::Key_Right, 1}, {Qt::Key_PageUp, 5}, {Qt::Key_PageUp, 9}, {Qt::Key_Left, 8},
+                       {Qt::Key_PageDown, 4}};
+        for (const auto& press : presses) {
+            Press(press.key);
+            QCOMPARE(bar->value(), press.position);
+            QCOMPARE(f->m.Step_Index, press.position);
+            QVERIFY2(qAbs(shown->text().toDouble() - angleAt(press.position)) < 0.05,
+                     qPrintable(QString("%1 shown at position %2").arg(shown->text()).arg(press.position)));
+        }
+        QVERIFY(f->ui.messages.empty());
     }
 
     // "&Animate" and "&About" share their key: presses go to each in turn.

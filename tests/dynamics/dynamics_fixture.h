@@ -42,14 +42,16 @@ struct RecordingHooks : Hooks {
     int matrixCalls = 0;
     Table2<double, 10, 10> A{};
     std::array<double, 10> B{};
-    int statusUpdates = 0;
+    bool statusShowsDynamics = false;  // Dynamics_Done as the home status last showed it
+    int resultsDiscarded = 0;
 
     void PrintAmatrix(const Table2<double, 10, 10>& a, const std::array<double, 10>& b) override {
         ++matrixCalls;
         A = a;
         B = b;
     }
-    void UpdateStatus(const Model&) override { ++statusUpdates; }
+    void UpdateStatus(const Model& m) override { statusShowsDynamics = m.Dynamics_Done; }
+    void ResultsDiscarded() override { ++resultsDiscarded; }
 };
 
 }  // namespace vantrel::test

@@ -189,7 +189,9 @@ TEST_F(DynamicsRun, ASingularPositionIsReportedAndStopsTheRunThere) {
     for (int i = 9; i <= m->N_Steps; ++i) EXPECT_EQ(m->Force[i], before[i]);
     EXPECT_FALSE(m->Dynamics_Done);
     EXPECT_FALSE(m->Saved);
-    EXPECT_EQ(hooks.statusUpdates, 2);
+    // Each Solve had the screens drop the solution before; the status shows none.
+    EXPECT_EQ(hooks.resultsDiscarded, 2);
+    EXPECT_FALSE(hooks.statusShowsDynamics);
 }
 
 TEST_F(DynamicsRun, AnOverflowIsReportedUnderDynacalc) {
@@ -212,7 +214,8 @@ TEST_F(DynamicsRun, ASolvedRunIsValidAndMakesBalanceAndSpectrumStale) {
     EXPECT_FALSE(m->FFT_Done);
     EXPECT_EQ(m->FFT_Out[3][2], 0);
     EXPECT_FALSE(m->Saved);
-    EXPECT_EQ(hooks.statusUpdates, 1);
+    EXPECT_EQ(hooks.resultsDiscarded, 1);
+    EXPECT_TRUE(hooks.statusShowsDynamics);
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -45,7 +45,7 @@ TEST(CalcSetup, LinkageThatCannotCloseIsRefusedWithItsMessage) {
     EXPECT_EQ(run.ui.messages[0].style, MsgStyle::OkOnly);
     EXPECT_EQ(run.hooks.stepAnimateNextDisabled, 1);
     EXPECT_EQ(m->Theta[0][0], 42);  // no drive ran
-    EXPECT_TRUE(m->Dynamics_Done);
+    EXPECT_FALSE(m->Dynamics_Done);  // the solution of the run before went all the same
 }
 
 TEST(CalcSetup, NonGrashofLinkageGetsItsToggleAndRuns) {

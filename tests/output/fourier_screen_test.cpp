@@ -66,7 +66,8 @@ class FourierScreen : public testing::Test {
 protected:
     std::unique_ptr<Model> m = std::make_unique<Model>();
     test::ScriptedUi ui;
-    FourierModel screen;
+    Hooks hooks;
+    FourierModel screen{hooks};
 
     FourierScreen() {
         m->Calc_Type = 3;

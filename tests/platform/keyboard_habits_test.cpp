@@ -1,6 +1,7 @@
 // Enter presses the focused button, Escape the way back or the screen's own
 // Escape action; a control that takes the key itself keeps it. An Alt key
-// nothing uses types nothing. Tab enters
+// nothing uses types nothing; a button's access key commits the box left
+// before the button's click. Tab enters
 // an option group at its checked option; an option chosen with the arrow
 // keys gets its Click once it has the focus.
 #include <QGroupBox>
@@ -32,6 +33,7 @@ public:
             if (key == 13) key = 0, clicks << "own Enter";
         });
         txt_Value = new QLineEdit(Client());
+        On(txt_Value).Commit([this] { clicks << "commit " + txt_Value->text(); });
         cmd_Run->move(0, 0);
         cmd_Back->move(0, 40);
         cmd_Own->move(0, 80);
@@ -141,14 +143,17 @@ private slots:
         QCOMPARE(o.clicks, QList<int>({1, 0}));
     }
 
-    // In a box, Alt+R presses "&Run"; Alt+Z, which nothing uses, types nothing.
+    // In a box, Alt+Z, which nothing uses, types nothing; Alt+R takes the
+    // focus to "&Run", as a click does, so the box commits its edit first,
+    // then presses it.
     void anAltKeyPressesItsControlOrTypesNothing() {
         s->txt_Value->setFocus();
         QTest::keyClicks(s->txt_Value, "12");
-        QTest::keyClick(s->txt_Value, Qt::Key_R, Qt::AltModifier);
         QTest::keyClick(s->txt_Value, Qt::Key_Z, Qt::AltModifier);
+        QTest::keyClick(s->txt_Value, Qt::Key_R, Qt::AltModifier);
+        QVERIFY(s->cmd_Run->hasFocus());
         // An access key's click shows the button pressed for a moment first.
-        QTRY_COMPARE(s->clicks, QStringList({"&Run"}));
+        QTRY_COMPARE(s->clicks, QStringList({"commit 12", "&Run"}));
         QCOMPARE(s->txt_Value->text(), QString("12"));
     }
 

@@ -111,6 +111,24 @@ private slots:
         QCOMPARE(firstHeight, 9210 + 675);
     }
 
+    // Escape, wherever the focus is in the window, closes it as Close Form
+    // does: it keeps its size for the next help command.
+    void escapeClosesTheHelpWindowAsCloseFormDoes() {
+        auto& home = f->ctx.form<frm_HomeScreen>();
+        home.Show();
+        home.findChild<QAction*>("mnu_UnitsHelp")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&help()));
+        help().mnu_Full->trigger();
+        const int enlarged = help().Height();
+        QVERIFY(help().WebBrowser1->hasFocus());
+        QTest::keyClick(help().windowHandle(), Qt::Key_Escape);
+        QVERIFY(!help().isVisible());
+        QVERIFY(f->ctx.isLoaded<frm_Help>());
+        home.findChild<QAction*>("mnu_FFTHelp")->trigger();
+        QVERIFY(help().isVisible());
+        QCOMPARE(help().Height(), enlarged);
+    }
+
     void videoTutorialLeavesTheHomeScreenInFront() {
         auto& home = f->ctx.form<frm_HomeScreen>();
         home.Show();

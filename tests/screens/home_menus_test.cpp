@@ -191,6 +191,7 @@ private slots:
             QVERIFY(input().cmd_Step->isEnabled());
             QVERIFY(input().cmd_Done->isEnabled());
         });
+        f->ui.answers = {MsgAnswer::No};  // the crank-rocker is not saved first
         home->mnu_Watts->trigger();
         QVERIFY(f->m.Calc_Done);
         QVERIFY(visibleStatus().contains("Calculated"));
@@ -239,6 +240,7 @@ private slots:
             home->mnu_Cog[2]->trigger();
             calculateOnInput();
             QVERIFY(visibleStatus().contains("Cognate 2"));
+            f->ui.answers = {MsgAnswer::No};  // the cognate is not saved first
         }
         QStringList shown;
         whileInputShown([&] { shown = visibleStatus(); });

@@ -97,14 +97,30 @@ private slots:
         QVERIFY(!f->ctx.form<frm_About>().isVisible());
     }
 
-    // The keys a desktop user tries: Escape closes the about box; on the
-    // quit screen Enter presses the focused "< No" and Escape is No too.
-    void escapeClosesTheAboutBox() {
+    // The keys a desktop user tries: Escape, Enter or Space closes the
+    // about box, which has no button; on the quit screen Enter presses the
+    // focused "< No" and Escape is No too.
+    void keysCloseTheAboutBox_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void keysCloseTheAboutBox() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         auto& home = f->ctx.form<frm_HomeScreen>();
         home.Show();
-        test::Later([&] { QTest::keyClick(&f->ctx.form<frm_About>(), Qt::Key_Escape); });
+        test::Later([&] {
+            // As the keyboard sends it: to the window, which gives it to its
+            // focused control, if any.
+            QTest::keyClick(f->ctx.form<frm_About>().windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        });
         home.mnu_About->trigger();
         QVERIFY(!f->ctx.form<frm_About>().isVisible());
+        QVERIFY(home.isVisible());
     }
 
     void enterAndEscapeOnTheQuitScreenMeanNo_data() {

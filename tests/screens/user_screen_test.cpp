@@ -1,6 +1,6 @@
-// The user screen: filling from the model, the design number as typed, the
-// file name stored on leaving its box, and texts a model file or a file
-// name cannot hold refused with a message.
+// The user screen: filling from the model but for what the user typed, the
+// design number as typed, the file name stored on leaving its box, and texts
+// a model file or a file name cannot hold refused with a message.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -109,6 +109,21 @@ private slots:
         QTest::keyClick(done(), Qt::Key_Return);
         QCOMPARE(f->m.User_Name, std::string("Lab 3"));
         QVERIFY(!user->isVisible());
+    }
+
+    // A name typed, a look at the home screen and back: the name is still
+    // there, and Next takes it.
+    void aTypedNameOutlivesALookElsewhere() {
+        type("txt_UserName", "Lab 3");
+        auto& home = f->ctx.form<frm_HomeScreen>();
+        home.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+        user->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(user));
+        QCoreApplication::processEvents();
+        QCOMPARE(box("txt_UserName")->text(), QString("Lab 3"));
+        test::Click(done());
+        QCOMPARE(f->m.User_Name, std::string("Lab 3"));
     }
 
     void gettingTheFocusSelectsTheWholeText() {

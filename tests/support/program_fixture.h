@@ -55,7 +55,10 @@ struct ProgramFixture : ScreenFixture {
     // Calculate leaves it; true when the whole run was solved.
     bool CalculateCrankRun() {
         int answer = MsgAnswer::Retry;
-        return Calc_Setup(m, ui, hooks, 3, answer) == RunResult::Completed;
+        const bool completed = Calc_Setup(m, ui, hooks, 3, answer) == RunResult::Completed;
+        hooks.SetHomeButtons(m);
+        hooks.UpdateStatus(m);
+        return completed;
     }
 
     // The size of the PDF a click on `print` writes, the user answering Yes

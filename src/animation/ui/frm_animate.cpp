@@ -25,6 +25,7 @@
 #include "base/number_text.h"
 #include "kinematics/drives.h"
 #include "kinematics/grashof.h"
+#include "kinematics/model_change.h"
 #include "platform/app_context.h"
 #include "platform/control_events.h"
 #include "platform/form_timer.h"
@@ -271,11 +272,16 @@ void frm_Animate::Set_Buttons() {
     cmd_Recalc->setEnabled(false);
 }
 
-// The results of the linkage before the edit are withdrawn until Recalc.
+// An initial condition edited: the results of the run before are withdrawn
+// until Recalc.
 void frm_Animate::Data_Changed() {
     m.Synth_Done = false;
     m.Saved = false;
     Withdraw_Results(m, ctx.hooks());
+    Show_No_Result();
+}
+
+void frm_Animate::Show_No_Result() {
     Picture1->Cls();
     for (QPushButton* button : {cmd_Animate, cmd_Step, cmd_Reset, cmd_Done, cmd_PlotPrint}) button->setEnabled(false);
     cmd_Recalc->setEnabled(true);
@@ -294,9 +300,6 @@ void frm_Animate::Recalculate() {
         m.Calc_Done = true;
         m.Step_Index = 0;
         cmd_Step_Click();
-        m.Dynamics_Done = false;
-        m.Balance_Done = false;
-        m.FFT_Done = false;
         m.From_DiskFile = false;
         m.Saved = false;
         // As after a calculation on the input screen: the cognates describe the linkage now shown.
@@ -464,14 +467,11 @@ void frm_Animate::opt_OpenCross_Click(int) {
 
 void frm_Animate::txt_Linkout_Commit() {
     if (!Changed || !transfer_) return;
-    transfer_->Get_Linkage_Geometry(*this);
-    // The class shown is that of the lengths just typed, before any Recalc.
-    Classify_Linkage(m, ctx.ui, ctx.hooks());
-    m.Design_Changed = true;
-    m.Is_Cognate = false;
-    m.Current_Cognate = 1;
-    Data_Changed();
     Changed = false;
+    // A refused box has its value back and the model is as it was.
+    if (!transfer_->Get_Linkage_Geometry(*this)) return;
+    Edited_Linkage(m, ctx.ui, ctx.hooks());
+    Show_No_Result();
 }
 
 void frm_Animate::txt_initial_Commit() {
@@ -497,11 +497,9 @@ void frm_Animate::Picture1_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModif
         const JointDrag drag = Drag_Joint(m, *drawing_, x, y);
         for (const DragBoxText& box : drag.boxes) txt_Linkout[box.index]->setText(ToQt(box.text));
         if (!drag.crankDirection.empty()) lbl_StepNumber->setText(ToQt(drag.crankDirection));
-        if (transfer_) transfer_->Get_Linkage_Geometry(*this);
-        m.Design_Changed = true;
-        m.Is_Cognate = false;
-        m.Current_Cognate = 1;
-        Data_Changed();
+        if (transfer_ && !transfer_->Get_Linkage_Geometry(*this)) return;
+        Edited_Linkage(m, ctx.ui, ctx.hooks());
+        Show_No_Result();
         Changed = false;
         Recalculate();
         Set_Buttons();

@@ -95,6 +95,8 @@ private:
 
     // Procedures of the screen.
     void Data_Changed();
+    // No result to show until Recalc: the picture empty, only Recalc on offer.
+    void Show_No_Result();
     void Set_Buttons();
     void Recalculate();
     void Show_Initial_Conditions();

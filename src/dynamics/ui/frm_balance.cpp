@@ -29,7 +29,7 @@
 
 namespace vantrel {
 
-frm_Balance::frm_Balance(AppContext& ctx) : Form(ctx, FormName) {
+frm_Balance::frm_Balance(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, this) {
     Build_Controls();
     Wire_Events();
 }
@@ -63,8 +63,10 @@ void frm_Balance::Wire_Events() {
     On(cmd_Copy).Click([this] { cmd_Copy_Click(); });
     On(mnu_Help).Click([this] { mnu_Help_Click(); });
 
-    // Results of a run that is gone are no longer shown.
-    ctx.answers.ResultsDiscarded.Register(this, [this] { Show_Results(false); });
+    // Balanced results withdrawn are no longer shown.
+    ctx.answers.ResultsDiscarded.Register(this, [this] {
+        if (!m.Balance_Done) Show_Results(false);
+    });
 }
 
 void frm_Balance::Form_Load() {
@@ -98,12 +100,14 @@ void frm_Balance::Fill_Balance_Data() {
     Put_Counterweights();
 }
 
+// A box the user typed into for the model in place keeps its text, to be
+// taken when the user leaves it.
 void frm_Balance::Put_Counterweights() {
     const CounterweightTexts t = Counterweight_Texts(m);
     for (int k : {2, 4}) {
-        txt_BerkMass[k]->setText(ToQt(t.Mass[k]));
-        txt_Radius[k]->setText(ToQt(t.Radius[k]));
-        txt_MRproduct[k]->setText(ToQt(t.Product[k]));
+        typed_.Refill(txt_BerkMass[k], ToQt(t.Mass[k]));
+        typed_.Refill(txt_Radius[k], ToQt(t.Radius[k]));
+        typed_.Refill(txt_MRproduct[k], ToQt(t.Product[k]));
     }
 }
 

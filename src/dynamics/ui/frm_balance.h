@@ -9,6 +9,7 @@
 
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "platform/typed_text.h"
 #include "screens/data/counterweight_boxes.h"
 
 class QAction;
@@ -78,6 +79,8 @@ private:
     void mnu_Help_Click();
 
     float Fluct_Value = Default_Fluctuation;
+    // What the user typed, kept while the model is the one it was typed for.
+    TypedText typed_;
 };
 
 }  // namespace vantrel

@@ -1,6 +1,6 @@
-// The dynamics screen's events: activation fills the boxes from the model,
-// Solve reads them all back and solves the run, and any edit makes the
-// results on show stale.
+// The dynamics screen's events: activation fills the boxes from the model but
+// for those the user typed into for it, Solve reads them all back and solves
+// the run, and any edit makes the results on show stale.
 #include "dynamics/ui/frm_massprop.h"
 
 #include <QAction>
@@ -34,7 +34,7 @@ constexpr int LinkWithTorqueFile = 4;
 
 }  // namespace
 
-frm_MassProp::frm_MassProp(AppContext& ctx) : Form(ctx, FormName) {
+frm_MassProp::frm_MassProp(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, this) {
     Build_Controls();
     Wire_Events();
 }
@@ -57,7 +57,9 @@ void frm_MassProp::Wire_Events() {
     ctx.answers.EnableSolve.Register(this, [this] { cmd_Solve->setEnabled(true); });
     // Clearing the tick from code is a click: the user's torque comes back.
     ctx.answers.ClearTorqueCheck.Register(this, [this] { chk_Torque->setChecked(false); });
-    ctx.answers.ResultsDiscarded.Register(this, [this] { Disable_Results(); });
+    ctx.answers.ResultsDiscarded.Register(this, [this] {
+        if (!m.Dynamics_Done) Disable_Results();
+    });
     ctx.answers.ModelReplaced.Register(this, [this] { Follow_Model(); });
     // The first position's equations reach the matrix screen, shown or not.
     ctx.answers.PrintAmatrix.Register(this, [this](const Table2<double, 10, 10>& A, const std::array<double, 10>& B) {
@@ -74,12 +76,9 @@ void frm_MassProp::Form_Activate() {
     try {
         Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
         for (QPushButton* button : {cmd_Print, cmd_Copy, cmd_Solve}) button->setEnabled(true);
-        const QStringList shown = Shown_Texts();
         Show_Model();
-        // Results stay on offer only for a user back from the matrix, and
-        // only while the boxes still show what was solved: a refill that
-        // changed a box is an edit.
-        if (!Matrix_Shown || Shown_Texts() != shown) Disable_Results();
+        // Results stay on offer only for a user back from the matrix.
+        if (!Matrix_Shown) Disable_Results();
         Matrix_Shown = false;
     } catch (const RunError& error) {
         ctx.ui.MsgBox("An error has occurred in the frm_massprop.activate routine", MsgStyle::Information);
@@ -114,34 +113,30 @@ std::vector<QLineEdit*> frm_MassProp::All_Boxes() const {
     return all;
 }
 
-QStringList frm_MassProp::Shown_Texts() const {
-    QStringList texts;
-    for (const QLineEdit* box : All_Boxes()) texts << box->text();
-    return texts;
-}
-
 void frm_MassProp::Disable_Results() { Show_Results(false); }
 
 void frm_MassProp::Show_Results(bool on) {
     for (QPushButton* button : {cmd_Done, cmd_Matrix, cmd_Copy, cmd_Print}) button->setEnabled(on);
 }
 
+// A box the user typed into for the model in place keeps its text: Solve reads it.
 void frm_MassProp::Put_Boxes(const MassPropBoxTexts& t) {
     Filling = true;
+    const auto put = [this](QLineEdit* box, const std::string& text) { typed_.Refill(box, ToQt(text)); };
     for (int k = 2; k <= 4; ++k) {
-        txt_Mass[k]->setText(ToQt(t.Mass[k]));
-        txt_Inertia[k]->setText(ToQt(t.Inertia[k]));
-        txt_DistCG[k]->setText(ToQt(t.DistCG[k]));
-        txt_AngCG[k]->setText(ToQt(t.AngCG[k]));
+        put(txt_Mass[k], t.Mass[k]);
+        put(txt_Inertia[k], t.Inertia[k]);
+        put(txt_DistCG[k], t.DistCG[k]);
+        put(txt_AngCG[k], t.AngCG[k]);
     }
     for (int k = 3; k <= 4; ++k) {
-        txt_MagForce[k]->setText(ToQt(t.MagForce[k]));
-        txt_AngForce[k]->setText(ToQt(t.AngForce[k]));
-        txt_DistP[k]->setText(ToQt(t.DistP[k]));
-        txt_AngP[k]->setText(ToQt(t.AngP[k]));
-        txt_Torque[k]->setText(ToQt(t.Torque[k]));
+        put(txt_MagForce[k], t.MagForce[k]);
+        put(txt_AngForce[k], t.AngForce[k]);
+        put(txt_DistP[k], t.DistP[k]);
+        put(txt_AngP[k], t.AngP[k]);
+        put(txt_Torque[k], t.Torque[k]);
     }
-    txt_Frict[3]->setText(ToQt(t.Frict3));
+    put(txt_Frict[3], t.Frict3);
     Filling = false;
 }
 
@@ -231,6 +226,12 @@ void frm_MassProp::cmd_Done_Click() {
 }
 
 void frm_MassProp::cmd_Cancel_Click() { Hide(); }
+
+// The close box only hides the screen, as Back does: what was typed stays.
+bool frm_MassProp::Form_QueryUnload() {
+    Hide();
+    return true;
+}
 
 void frm_MassProp::mnu_Help_Click() { Show_Help(ctx, *this, "dynamics.html", "frm_massprop.mnu_Help_Click"); }
 

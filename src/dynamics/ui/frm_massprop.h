@@ -3,12 +3,12 @@
 // the matrix screen. Modeless, so it may outlive the run it was opened for.
 #pragma once
 
-#include <QStringList>
 #include <vector>
 
 #include "model/hooks.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "platform/typed_text.h"
 
 class QAction;
 class QCheckBox;
@@ -37,6 +37,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    bool Form_QueryUnload() override;
 
 private:
     void Build_Controls();
@@ -50,8 +51,6 @@ private:
     void Put_Boxes(const MassPropBoxTexts& texts);
     MassPropBoxTexts Box_Texts() const;
     std::vector<QLineEdit*> All_Boxes() const;
-    // What every box shows, for telling whether a refill changed any.
-    QStringList Shown_Texts() const;
     void Show_Torque_Source(bool imported);
 
     // Event handlers.
@@ -68,6 +67,8 @@ private:
     // Set while the screen itself writes boxes or the check box: such writes
     // are no edits by the user.
     bool Filling = false;
+    // What the user typed, kept while the model is the one it was typed for.
+    TypedText typed_;
     // Set by Show Matrix, cleared by the next activation, which keeps the
     // results on offer only then.
     bool Matrix_Shown = false;

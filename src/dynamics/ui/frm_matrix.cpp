@@ -64,8 +64,11 @@ frm_Matrix::frm_Matrix(AppContext& ctx) : Form(ctx, FormName) {
     On(cmd_Print).Click([this] { cmd_Print_Click(); });
     On(cmd_Done).Click([this] { cmd_Done_Click(); });
     On(cmd_Back).Click([this] { cmd_Back_Click(); });
-    // Equations of a model that changed since describe nothing shown.
-    ctx.answers.ResultsDiscarded.Register(this, [this] { Clear_Matrix(); });
+    // Equations of a solution withdrawn describe nothing shown; a balancing
+    // or a spectrum replaced leaves them standing.
+    ctx.answers.ResultsDiscarded.Register(this, [this] {
+        if (!m.Dynamics_Done) Clear_Matrix();
+    });
 }
 
 void frm_Matrix::Build_Controls() {

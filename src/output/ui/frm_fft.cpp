@@ -21,7 +21,7 @@
 
 namespace vantrel {
 
-frm_FFT::frm_FFT(AppContext& ctx) : Form(ctx, FormName) {
+frm_FFT::frm_FFT(AppContext& ctx) : Form(ctx, FormName), fourier_(ctx.hooks()) {
     buildControls();
     wireEvents();
 }

@@ -73,6 +73,7 @@ void frm_PrintData::Form_Activate() {
 }
 
 void frm_PrintData::Show_Table(const ResultTable& table) {
+    shown_ = table;
     grid_ = Grid_Contents(table);
     Show_Centred(ctx, *this, ShowMode::Modeless);
     Titlebox(ctx, *lbl_Header);
@@ -101,13 +102,17 @@ void frm_PrintData::cmd_PrintForm_Click() {
 
 void frm_PrintData::cmd_Copy_Click() { CopyForm(ctx.ui, *this); }
 
-// The numbers no longer belong to the model: none stay on show.
-// The run panel beside the emptied grid shows the model as it now is.
+// Numbers the model no longer holds stay on show nowhere; a table of
+// results the model still holds stays as it is. The run panel shows the
+// model as it now is.
 void frm_PrintData::Results_Discarded() {
-    grid_.clear();
-    lbl_Header2->clear();
-    lbl_Header3->clear();
-    Render_Grid();
+    if (!Table_Results_Held(m, shown_)) {
+        shown_ = {};
+        grid_.clear();
+        lbl_Header2->clear();
+        lbl_Header3->clear();
+        Render_Grid();
+    }
     Update_Run_Panel(m, ctx.ui, *pnl_Results);
 }
 

@@ -1,6 +1,7 @@
 // The output screen: a screen table in its grid, the table's header lines and
 // the side panel of the linkage the table belongs to. It is modeless; once
-// the results it shows are discarded, it shows no numbers.
+// the results it shows are withdrawn, new ones coming or not, it shows no
+// numbers.
 #pragma once
 
 #include "output/table_grid.h"
@@ -43,6 +44,7 @@ private:
 
     void Render_Grid();
 
+    ResultTable shown_;
     TableGrid grid_;
 };
 

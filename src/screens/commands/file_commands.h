@@ -10,8 +10,10 @@
 
 namespace vantrel {
 
-// Before New, Open and the imports: with unsaved results, offers to save
-// them (Save as); the command goes on whatever the answer.
+// Before every command that puts another linkage or drive in the model's
+// place (New, Open, the imports, the examples, a synthesis): with unsaved
+// results, offers to save them (Save as); the command goes on whatever the
+// answer. A cognate keeps the user's linkage as cognate 1 and asks nothing.
 void Ask_Save_Unsaved(Model& m, Ui& ui, Hooks& hooks);
 
 // The default model after confirmation. True when it was loaded.

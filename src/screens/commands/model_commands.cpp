@@ -9,6 +9,7 @@
 #include "model/result_withdrawal.h"
 #include "model/units.h"
 #include "screens/commands/cognate_commands.h"
+#include "screens/commands/file_commands.h"
 #include "synthesis/cognates.h"
 
 namespace vantrel {
@@ -35,6 +36,7 @@ void Open_Examples_Menu(Model& m, Hooks& hooks) {
 }
 
 void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
+    Ask_Save_Unsaved(m, ui, hooks);
     load(m, hooks, ui);
     Select_Unit_System(m, UnitSystem::InLbS);
     // The range as the input screen's boxes now show it.
@@ -51,6 +53,7 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
 }
 
 void Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks) {
+    Ask_Save_Unsaved(m, ui, hooks);
     Testlinkagevtrl(m, hooks, ui);
     Select_Unit_System(m, UnitSystem::InLbS);
     Another_Linkage(m, ui, hooks);

@@ -18,14 +18,15 @@ void Open_Examples_Menu(Model& m, Hooks& hooks);
 
 using ExampleLoader = void (*)(Model&, Hooks&, Ui&);
 
-// An example loaded in the in-lb-s system and calculated over its crank
-// range, its cognates seeded; then the input screen shows it and, after it
-// closes, "&in-lb-s" is ticked. Results count as valid only when the run
-// was completed.
+// After the unsaved-data question, an example loaded in the in-lb-s system
+// and calculated over its crank range, its cognates seeded; then the input
+// screen shows it and, after it closes, "&in-lb-s" is ticked. Results count
+// as valid only when the run was completed.
 void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load);
 
-// The synthesis example in the in-lb-s system, its cognates seeded, ready for
-// the three-position synthesis with specified pivots.
+// After the unsaved-data question, the synthesis example in the in-lb-s
+// system, its cognates seeded, ready for the three-position synthesis with
+// specified pivots.
 void Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks);
 
 // Cognates > Cognate `index`: the cognate becomes the linkage, ticked, and

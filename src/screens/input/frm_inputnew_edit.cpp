@@ -12,7 +12,7 @@
 #include "animation/ui/frm_animate.h"
 #include "base/error_report.h"
 #include "base/number_text.h"
-#include "kinematics/grashof.h"
+#include "kinematics/model_change.h"
 #include "platform/app_context.h"
 #include "platform/form_timer.h"
 #include "platform/number_box.h"
@@ -26,7 +26,6 @@
 #include "screens/data/linkage_transfer.h"
 #include "screens/help_window.h"
 #include "screens/input/frm_inputnew.h"
-#include "synthesis/cognates.h"
 
 namespace vantrel {
 
@@ -52,11 +51,7 @@ void frm_Inputnew::txt_Linkout_Change() {
 
 void frm_Inputnew::txt_Linkout_Commit() {
     if (!Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
-    // The class shown is that of the lengths just typed, before any Calculate.
-    Classify_Linkage(m, ctx.ui, ctx.hooks());
-    m.Design_Changed = true;
-    // An edited linkage is cognate 1 again, and its cognates are its own.
-    SeedCognate(m, ctx.ui, ctx.hooks());
+    Edited_Linkage(m, ctx.ui, ctx.hooks());
     if (AutoCalc) cmd_Calc_Click();
 }
 

@@ -46,12 +46,14 @@ std::vector<ResultPanel*> QtDataScreens::Result_Panels() {
 }
 
 template <class Transfer>
-void AnimateScreenTransfer::Run(frm_Animate& screen, Transfer transfer) {
+auto AnimateScreenTransfer::Run(frm_Animate& screen, Transfer transfer) {
     AnimateScreenForm form(screen);
-    transfer(ctx_.m, ctx_.ui, screens_, form);
+    return transfer(ctx_.m, ctx_.ui, screens_, form);
 }
 
-void AnimateScreenTransfer::Get_Linkage_Geometry(frm_Animate& screen) { Run(screen, vantrel::Get_Linkage_Geometry); }
+bool AnimateScreenTransfer::Get_Linkage_Geometry(frm_Animate& screen) {
+    return Run(screen, vantrel::Get_Linkage_Geometry);
+}
 void AnimateScreenTransfer::Put_Linkage_Geometry(frm_Animate& screen) { Run(screen, vantrel::Put_Linkage_Geometry); }
 void AnimateScreenTransfer::Get_Initial_Conditions(frm_Animate& screen) {
     Run(screen, vantrel::Get_Initial_Conditions);

@@ -44,7 +44,7 @@ class AnimateScreenTransfer : public AnimateTransfer {
 public:
     explicit AnimateScreenTransfer(AppContext& ctx) : ctx_(ctx), screens_(ctx) {}
 
-    void Get_Linkage_Geometry(frm_Animate& screen) override;
+    bool Get_Linkage_Geometry(frm_Animate& screen) override;
     void Put_Linkage_Geometry(frm_Animate& screen) override;
     void Get_Initial_Conditions(frm_Animate& screen) override;
     void Put_Angle_Initial_Conditions(frm_Animate& screen) override;
@@ -53,7 +53,7 @@ public:
 private:
     // Runs one transfer routine on the screen's boxes.
     template <class Transfer>
-    void Run(frm_Animate& screen, Transfer transfer);
+    auto Run(frm_Animate& screen, Transfer transfer);
 
     AppContext& ctx_;
     QtDataScreens screens_;

@@ -11,6 +11,7 @@
 #include "platform/app_context.h"
 #include "platform/number_box.h"
 #include "platform/qt_text.h"
+#include "screens/commands/file_commands.h"
 #include "screens/data/linkage_transfer.h"
 #include "screens/input/qt_data_screens.h"
 #include "synthesis/synthesis_run.h"
@@ -124,6 +125,9 @@ void frm_Synth3::Show_Rotations() {
 // answered Retry or Cancel) stops after its message: the model keeps its
 // linkage and nothing is passed on.
 void frm_Synth3::cmd_Calc_Click() {
+    // The linkage assembled here takes the model's place: unsaved work is
+    // offered for saving first, before the typed values reach the model.
+    Ask_Save_Unsaved(m, ctx.ui, ctx.hooks());
     std::vector<Typed> typed{{txt_P21x, "P21x", &m.P21x, true},         {txt_P21y, "P21y", &m.P21y, true},
                              {txt_P31x, "P31x", &m.P31x, true},         {txt_P31y, "P31y", &m.P31y, true},
                              {txt_Alpha2, "Alpha2", &m.Synth_Alpha2, false},

@@ -52,7 +52,8 @@ std::string Print_Label(const std::string& formName) {
 
 }  // namespace
 
-SynthesisScreen::SynthesisScreen(AppContext& ctx, const char* formName) : Form(ctx, formName) {
+SynthesisScreen::SynthesisScreen(AppContext& ctx, const char* formName)
+    : Form(ctx, formName), typed_(ctx.answers, this) {
     lbl_Header = Label(Client(), "lbl_Header", "", 120, 60, 11490, 1000);
 }
 
@@ -131,9 +132,13 @@ QString SynthesisScreen::Rounded_Length(float value) const {
     return ToQt(Rounded_Text(double(value) * Length_Factor, m.Len_Decimals));
 }
 
-void SynthesisScreen::Put_Length(QLineEdit* box, float value) { Put_Number_Text(box, Length_Text(value)); }
+void SynthesisScreen::Put_Length(QLineEdit* box, float value) {
+    typed_.Refill(box, ToQt(Without_Grouping(Length_Text(value))));
+}
 
-void SynthesisScreen::Put_Angle(QLineEdit* box, float value) { Put_Number_Text(box, FNRoundStr(value, 2)); }
+void SynthesisScreen::Put_Angle(QLineEdit* box, float value) {
+    typed_.Refill(box, ToQt(Without_Grouping(FNRoundStr(value, 2))));
+}
 
 bool SynthesisScreen::Store_Typed(const std::vector<Typed>& boxes) {
     std::vector<float> read;

@@ -11,6 +11,7 @@
 
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "platform/typed_text.h"
 #include "synthesis/ui/synthesis_diagrams.h"
 
 class QAction;
@@ -58,7 +59,8 @@ protected:
     // times the length factor with the model's length decimals, angles with
     // 2 decimals. The model keeps the exact value behind the box until the
     // user edits it (Store_Typed), so a Calculate without an edit keeps the
-    // model as it was.
+    // model as it was. A box the user edited keeps its text on activation,
+    // for the next Calculate, while the model stays the one it was typed for.
     void Put_Length(QLineEdit* box, float value);
     void Put_Angle(QLineEdit* box, float value);
     // A length as the labels show it: grouped, with the model's length decimals.
@@ -121,6 +123,7 @@ private:
                           const QString& name, Unit unit);
 
     ControlArray<QLabel> lbl_Length;
+    TypedText typed_;
     int lengthUnits_ = 0;
     std::vector<std::pair<std::string, QLabel*>> diagramLabels_;
 };

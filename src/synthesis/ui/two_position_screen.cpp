@@ -12,6 +12,7 @@
 #include "platform/number_box.h"
 #include "platform/placed_controls.h"
 #include "platform/qt_text.h"
+#include "screens/commands/file_commands.h"
 #include "synthesis/synthesis_run.h"
 
 namespace vantrel {
@@ -63,8 +64,8 @@ void TwoPositionScreen::Build_Common(std::initializer_list<const char*> indexed,
     TabThrough({fra_LeftAssumed, fra_LeftCalc, fra_Given, fra_RightAssumed, fra_RightCalc});
 }
 
-// Every activation shows the model's values anew; nothing is passed on
-// until the next Calculate.
+// Every activation shows the model's values anew, but for the boxes the user
+// typed into for the same model; nothing is passed on until the next Calculate.
 void TwoPositionScreen::Form_Activate() {
     Start_Activation();
     Show_Length_Units();
@@ -106,6 +107,9 @@ void TwoPositionScreen::Show_Ground_Angle() {
 // A dyad that cannot be solved stops the calculation after its message:
 // the model keeps its linkage and nothing is passed on.
 void TwoPositionScreen::cmd_Calc_Click() {
+    // The linkage assembled here takes the model's place: unsaved work is
+    // offered for saving first, before the typed values reach the model.
+    Ask_Save_Unsaved(m, ctx.ui, ctx.hooks());
     std::vector<Typed> typed{{txt_P21x, "P21x", &m.P21x, true},
                              {txt_P21y, "P21y", &m.P21y, true},
                              {txt_Alpha2, "Alpha2", &m.Synth_Alpha2, false},

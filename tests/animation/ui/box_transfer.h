@@ -23,7 +23,7 @@ public:
 
     int initialConditionsRead = 0;
 
-    void Get_Linkage_Geometry(frm_Animate& s) override {
+    bool Get_Linkage_Geometry(frm_Animate& s) override {
         const float f = Length_Scale(m_.Units);
         m_.L2 = Read(s, 1) / f;
         m_.L3 = Read(s, 2) / f;
@@ -44,6 +44,7 @@ public:
         LoadLinkArray(m_);
         m_.Assembly_Mode = s.opt_OpenCross[0]->isChecked() ? 1 : 2;
         Set_Assembly(m_.Assembly_Mode, m_.Branch_Sign, m_.Assembly_Str);
+        return true;
     }
     void Put_Linkage_Geometry(frm_Animate& s) override {
         const float f = Length_Scale(m_.Units);

@@ -22,6 +22,7 @@
 #include "model/initialize.h"
 #include "screen_fixture.h"
 #include "screens/help_window.h"
+#include "shift_drag.h"
 
 namespace vantrel::test {
 
@@ -50,18 +51,6 @@ struct AnimateBench : ScreenFixture {
         if (!QTest::qWaitFor([&] { return !s.Timer1->isActive(); }, 2000))
             QTest::qFail("the deferred first drawing never came", __FILE__, __LINE__);
         return s;
-    }
-
-    // The picture pixel of a ground-link-frame point.
-    static QPoint PixelOf(frm_Animate& s, float x, float y) {
-        const DrawPoint d = s.Drawing().To_Drawing(x, y);
-        return s.Picture1->ToPixel(d.x, s.Drawing().Picture_Y(d.y)).toPoint();
-    }
-
-    static void ShiftDrag(frm_Animate& s, QPoint at) {
-        QTest::mousePress(s.Picture1, Qt::LeftButton, Qt::ShiftModifier, at);
-        QTest::mouseEvent(QTest::MouseMove, s.Picture1, Qt::NoButton, Qt::ShiftModifier, at);
-        QTest::mouseRelease(s.Picture1, Qt::LeftButton, Qt::ShiftModifier, at);
     }
 };
 
@@ -105,9 +94,9 @@ private slots:
         for (const Target t : {Target{1, 0}, Target{2, 1}, Target{0, 2}, Target{3, -1}, Target{4, 1}}) {
             const Geometry before(f.m);
             s.opt_Shift_Drag[t.option]->click();
-            const QPoint at = t.point < 0 ? AnimateBench::PixelOf(s, f.m.L1 * cm, 0)
-                                          : AnimateBench::PixelOf(s, f.m.Pos[0][t.point][0], f.m.Pos[0][t.point][1]);
-            AnimateBench::ShiftDrag(s, at);
+            const QPoint at = t.point < 0 ? PixelOf(s, f.m.L1 * cm, 0)
+                                          : PixelOf(s, f.m.Pos[0][t.point][0], f.m.Pos[0][t.point][1]);
+            ShiftDrag(s, at);
             switch (t.option) {
             case 1:
                 QVERIFY(std::abs(BoxValue(s, 1) - before.L2 * cm) <= lengthTol);
@@ -140,7 +129,7 @@ private slots:
         for (auto [k, box] : s.txt_initial) QCOMPARE(Back_Color(box), EnteredColor);
         s.opt_Shift_Drag[3]->click();
         const Geometry before(f.m);
-        AnimateBench::ShiftDrag(s, AnimateBench::PixelOf(s, f.m.L1 * cm, 0));
+        ShiftDrag(s, PixelOf(s, f.m.L1 * cm, 0));
         QVERIFY(std::abs(BoxValue(s, 15) - before.O4x * cm) <= lengthTol);
         QVERIFY(std::abs(BoxValue(s, 16) - before.O4y * cm) <= lengthTol);
     }
@@ -153,7 +142,7 @@ private slots:
         auto& s = f.Shown();
         const int design = f.m.Design_No;
         s.opt_Shift_Drag[1]->click();
-        AnimateBench::ShiftDrag(s, AnimateBench::PixelOf(s, f.m.Pos[0][0][0] * 1.1f, f.m.Pos[0][0][1] * 1.1f));
+        ShiftDrag(s, PixelOf(s, f.m.Pos[0][0][0] * 1.1f, f.m.Pos[0][0][1] * 1.1f));
         QVERIFY(f.m.Design_Changed);
         QCOMPARE(f.m.Current_Cognate, 1);
         QVERIFY(!f.m.Is_Cognate);
@@ -424,7 +413,7 @@ private slots:
             QVERIFY2(found.count > 20, qPrintable(colour.name()));
             QVERIFY2(inner.contains(found.box), qPrintable(colour.name()));
         }
-        const QPoint o2 = AnimateBench::PixelOf(s, 0, 0);
+        const QPoint o2 = PixelOf(s, 0, 0);
         const int r = static_cast<int>(std::ceil(s.Drawing().Pivot_R / (s.Drawing().Extent_Max - s.Drawing().Extent_Min) *
                                                  image.width())) + 1;
         QVERIFY(find(QColor(0, 0, 255)).box.intersects(QRect(o2 - QPoint(r, r), o2 + QPoint(r, r))));

@@ -553,6 +553,24 @@ private slots:
         });
     }
 
+    // Link 2's counterweight mass typed as 0.5, then Help before leaving the
+    // box: back on the screen the box still holds 0.5, and leaving it takes it.
+    void typedTextOutlivesTheHelpWindow() {
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            type(s.txt_BerkMass[2], "0.5");
+            s.mnu_Help->trigger();
+            QVERIFY(QTest::qWaitForWindowActive(&f->ctx.form<frm_Help>()));
+            s.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            QCoreApplication::processEvents();
+            QCOMPARE(s.txt_BerkMass[2]->text(), QString("0.5"));
+            QTest::keyClick(s.txt_BerkMass[2], Qt::Key_Tab);
+            QCOMPARE(f->m.Bal_Mass[2], 0.5f);
+            QVERIFY(resultsShown(s));
+        });
+    }
+
     void printCopyBackAndNext() {
         solve(UnitSystem::InLbS);
         onScreen([&](frm_Balance& s) {

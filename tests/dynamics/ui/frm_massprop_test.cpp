@@ -60,6 +60,15 @@ class DynamicsScreenTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&s));
     }
 
+    // A click on the home screen, then back on this one: an activation.
+    void lookElsewhereAndBack(frm_MassProp& s) {
+        home->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QCoreApplication::processEvents();
+    }
+
     static void type(QLineEdit* box, const QString& text) {
         box->setFocus();
         box->selectAll();
@@ -189,15 +198,14 @@ private slots:
     }
 
     // A return to the screen withdraws the results, except from the matrix
-    // screen, and even then when the refill changed a box the user had typed
-    // into: the box shows the value in the screen's own format.
+    // screen; a box the user typed into and solved keeps the text typed.
     void aReturnOffersTheResultsOnlyFromTheMatrix_data() {
         QTest::addColumn<bool>("viaMatrix");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("offered");
         QTest::newRow("from elsewhere") << false << "" << false;
         QTest::newRow("from the matrix") << true << "" << true;
-        QTest::newRow("from the matrix, a typed box refilled") << true << "90" << false;
+        QTest::newRow("from the matrix, a typed box kept") << true << "90" << true;
     }
     void aReturnOffersTheResultsOnlyFromTheMatrix() {
         QFETCH(bool, viaMatrix);
@@ -221,9 +229,56 @@ private slots:
         } else {
             reshow(s);
         }
-        if (!typed.isEmpty()) QCOMPARE(s.txt_AngCG[3]->text(), QString("90.00"));
+        if (!typed.isEmpty()) QCOMPARE(s.txt_AngCG[3]->text(), typed);
         QVERIFY(offered ? resultsEnabled(s) : resultsDisabled(s));
         QVERIFY(s.cmd_Solve->isEnabled());
+    }
+
+    // Link 2's mass typed as 0.5 and not solved yet: a look at the home
+    // screen and back keeps it, so does closing the screen and opening it
+    // again, and Solve then takes it.
+    void typedTextOutlivesALookElsewhere() {
+        calculate(UnitSystem::InLbS);
+        auto& s = open();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        type(s.txt_Mass[2], "0.5");
+        lookElsewhereAndBack(s);
+        QCOMPARE(s.txt_Mass[2]->text(), QString("0.5"));
+
+        s.close();
+        QVERIFY(!s.isVisible());
+        auto& again = open();
+        QCOMPARE(again.txt_Mass[2]->text(), QString("0.5"));
+        test::Click(again.cmd_Solve);
+        QVERIFY(f->m.Dynamics_Done);
+        QCOMPARE(f->m.Mass[2], 0.5f);
+    }
+
+    // File > New after the mass was typed: the default link 2 of 0.003 is
+    // shown at once on a screen left open, and on opening again one closed
+    // (once the new model is calculated). What is typed then stays.
+    void aNewModelTakesTheTypedTextAway_data() {
+        QTest::addColumn<bool>("leftOpen");
+        QTest::newRow("left open") << true;
+        QTest::newRow("closed") << false;
+    }
+    void aNewModelTakesTheTypedTextAway() {
+        QFETCH(bool, leftOpen);
+        calculate(UnitSystem::InLbS);
+        auto& s = open();
+        type(s.txt_Mass[2], "0.5");
+        if (!leftOpen) s.close();
+        f->ui.answers = {MsgAnswer::No, MsgAnswer::Ok};
+        home->mnu_New->trigger();
+        frm_MassProp* shown = &s;
+        if (!leftOpen) {
+            QVERIFY(f->CalculateCrankRun());
+            shown = &open();
+        }
+        QCOMPARE(shown->txt_Mass[2]->text(), QString("0.0030"));
+        type(shown->txt_Mass[2], "0.7");
+        lookElsewhereAndBack(*shown);
+        QCOMPARE(shown->txt_Mass[2]->text(), QString("0.7"));
     }
 
     // The friction box is read as one whole number: a text that is not one

@@ -1,23 +1,32 @@
 // Every command that puts another linkage, drive or solve input into the
-// model leaves nothing behind of the model before: no result, no Saved that
-// would let File > Save write over the file saved before, and no cognate
-// table of another linkage.
+// model, or edits its linkage, leaves nothing behind of the model before: no
+// result, no Saved that would let File > Save write over the file saved
+// before, and no cognate table of another linkage. Every one that puts
+// another linkage in its place, a cognate excepted, first offers to save
+// results not saved yet.
+// Every command that writes new results withdraws those it replaces and every
+// result built on them, and tells the screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "command_fixture.h"
+#include "dynamics/balancing.h"
 #include "dynamics/dynamics_solve.h"
+#include "files/model_file.h"
 #include "files/torque_files.h"
 #include "kinematics/drives.h"
 #include "kinematics/model_change.h"
 #include "model/examples.h"
 #include "model/units.h"
+#include "output/fourier_model.h"
 #include "screens/commands/file_commands.h"
 #include "screens/commands/model_commands.h"
 #include "synthesis/synthesis_run.h"
@@ -26,6 +35,9 @@ namespace vantrel {
 namespace {
 
 std::string Golden(const std::string& name) { return std::string(VANTREL_GOLDEN_DIR) + "/" + name; }
+
+const char* const UnsavedQuestion =
+    "The current data has not been saved.  Do you want to save it before resetting?";
 
 // Roberts' linkage calculated, its dynamics solved, and saved to a file: a
 // user's own model, with everything a command could leave behind.
@@ -79,6 +91,19 @@ protected:
         EXPECT_FLOAT_EQ(m.Cognate[row][4], m.L4);
     }
 
+    // Roberts' example loaded again over the saved file: calculated, not saved.
+    void unsave() {
+        Calculated_Example(m, ui, hooks, Roberts);
+        ASSERT_TRUE(m.Calc_Done && !m.Saved);
+        ui.messages.clear();
+        ui.dialogs.clear();
+    }
+
+    bool asked() const {
+        return std::any_of(ui.messages.begin(), ui.messages.end(),
+                           [](const test::ShownMessage& shown) { return shown.text == UnsavedQuestion; });
+    }
+
     std::string writeFile(const std::string& name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
         return path(name);
@@ -94,6 +119,9 @@ struct Command {
 void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
 
 class AnotherLinkageTest : public ModelLifeCycleTest, public ::testing::WithParamInterface<Command> {};
+// The commands that put another linkage in the model's place; an edit keeps
+// the user's own linkage and asks nothing.
+class UnsavedQuestionTest : public AnotherLinkageTest {};
 
 TEST_P(AnotherLinkageTest, LeavesNothingOfTheModelBefore) {
     const float robertsL3 = m.L3;
@@ -109,39 +137,85 @@ TEST_P(AnotherLinkageTest, LeavesNothingOfTheModelBefore) {
     EXPECT_TRUE(saveAskedForAName());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, AnotherLinkageTest,
-    ::testing::Values(
-        Command{"GrashofExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Testlinkage_old); },
-                true},
-        Command{"HoekensExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Hoekens); },
-                true},
-        Command{"SynthesisTestLinkage", [](Model& m, auto& ui, Hooks& h, auto&) { Synthesis_Test_Linkage(m, ui, h); },
-                false},
-        Command{"SynthesisedLinkage",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    Synthesis_Test_Linkage(m, ui, h);
-                    ASSERT_TRUE(Three_Position_Synthesis(m, ui, h));
-                },
-                false},
-        Command{"FileNew",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.answers = {MsgAnswer::Ok};
-                    ASSERT_TRUE(File_New(m, ui, h));
-                },
-                false},
-        Command{"FileOpen",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.chosenFiles = {Golden("crank_rocker.vtr")};
-                    File_Open(m, ui, h);
-                },
-                false},
-        Command{"KestrumImport",
-                [](Model& m, auto& ui, Hooks& h, auto&) {
-                    ui.chosenFiles = {Golden("four_bar_mm.sva")};
-                    Import_Kestrum(m, ui, h);
-                },
-                false}));
+// Over results not saved the command asks first. Yes saves the linkage
+// before (read back, it is Roberts'), then the command goes on.
+TEST_P(UnsavedQuestionTest, YesSavesUnsavedWorkFirst) {
+    unsave();
+    const float robertsL3 = m.L3;
+    const std::string before = path("before.vtr");
+    ui.answers = {MsgAnswer::Yes};
+    ui.chosenFiles = {before};
+    GetParam().run(m, ui, hooks, folder.string());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.front().text, UnsavedQuestion);
+    EXPECT_NE(m.L3, robertsL3);
+
+    auto file = std::make_unique<Model>(m);
+    Hooks none;
+    test::ScriptedUi quiet;
+    ASSERT_TRUE(Readfile(*file, before, quiet, none).read);
+    EXPECT_EQ(file->L3, robertsL3);
+}
+
+// No goes on without saving: no save dialog.
+TEST_P(UnsavedQuestionTest, NoReplacesUnsavedWorkUnsaved) {
+    unsave();
+    const float robertsL3 = m.L3;
+    ui.answers = {MsgAnswer::No};
+    GetParam().run(m, ui, hooks, folder.string());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.front().text, UnsavedQuestion);
+    EXPECT_NE(m.L3, robertsL3);
+    for (const FileDialogRequest& dialog : ui.dialogs) EXPECT_NE(dialog.title, "Save the Model");
+}
+
+const std::vector<Command> LinkageReplacements{
+    Command{"GrashofExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Testlinkage_old); },
+            true},
+    Command{"HoekensExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Hoekens); },
+            true},
+    Command{"SynthesisTestLinkage", [](Model& m, auto& ui, Hooks& h, auto&) { Synthesis_Test_Linkage(m, ui, h); },
+            false},
+    Command{"SynthesisedLinkage",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                Synthesis_Test_Linkage(m, ui, h);
+                ASSERT_TRUE(Three_Position_Synthesis(m, ui, h));
+            },
+            false},
+    Command{"FileNew",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                ui.answers.push_back(MsgAnswer::Ok);
+                ASSERT_TRUE(File_New(m, ui, h));
+            },
+            false},
+    Command{"FileOpen",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                ui.chosenFiles.push_back(Golden("crank_rocker.vtr"));
+                File_Open(m, ui, h);
+            },
+            false},
+    Command{"KestrumImport",
+            [](Model& m, auto& ui, Hooks& h, auto&) {
+                ui.chosenFiles.push_back(Golden("four_bar_mm.sva"));
+                Import_Kestrum(m, ui, h);
+            },
+            false}};
+
+const Command CouplerEdited{"CouplerEdited",
+                            [](Model& m, auto& ui, Hooks& h, auto&) {
+                                m.L3 = 1.25f;
+                                Edited_Linkage(m, ui, h);
+                            },
+                            false};
+
+std::vector<Command> EveryLinkageChange() {
+    std::vector<Command> all = LinkageReplacements;
+    all.push_back(CouplerEdited);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, AnotherLinkageTest, ::testing::ValuesIn(EveryLinkageChange()));
+INSTANTIATE_TEST_SUITE_P(Commands, UnsavedQuestionTest, ::testing::ValuesIn(LinkageReplacements));
 
 TEST_F(ModelLifeCycleTest, ACognateIsTheCurrentRowOfTheTableItCameFrom) {
     const auto table = m.Cognate;
@@ -150,6 +224,37 @@ TEST_F(ModelLifeCycleTest, ACognateIsTheCurrentRowOfTheTableItCameFrom) {
     expectCognateRow(2);
     EXPECT_EQ(hooks.cognateTicked, 2);
     EXPECT_TRUE(m.Cognate == table);
+    EXPECT_TRUE(saveAskedForAName());
+}
+
+// The user's linkage stays cognate 1 of the table: nothing is lost.
+TEST_F(ModelLifeCycleTest, ACognateOfUnsavedWorkAsksNothing) {
+    unsave();
+    Choose_Cognate(m, ui, hooks, 2);
+    EXPECT_EQ(m.Current_Cognate, 2);
+    EXPECT_FALSE(asked());
+}
+
+// Roberts' cognate 2 (3, 1.5, 1.5, 1.5) with its crank edited to 0.9: the
+// edited linkage is cognate 1, and cognate 2 is its own by Roberts' similar
+// triangles: ground L1 Rpa / L3, links Rpa, L2 Rpa / L3 and L4 Rpa / L3.
+TEST_F(ModelLifeCycleTest, AnEditedCognateIsCognateOneWithCognatesOfItsOwn) {
+    Choose_Cognate(m, ui, hooks, 2);
+    ASSERT_FLOAT_EQ(m.L1, 3);
+    m.L2 = 0.9f;
+    Edited_Linkage(m, ui, hooks);
+    EXPECT_FALSE(m.Is_Cognate);
+    expectCognateRow(1);
+    EXPECT_EQ(hooks.cognateTicked, 1);
+    EXPECT_TRUE(m.Design_Changed);
+
+    const float k = m.Rpa / m.L3;
+    EXPECT_NEAR(m.Cognate[2][1], m.L1 * k, 1e-4f);
+    std::vector<float> links{m.Cognate[2][2], m.Cognate[2][3], m.Cognate[2][4]};
+    std::vector<float> expected{m.Rpa, m.L2 * k, m.L4 * k};
+    std::sort(links.begin(), links.end());
+    std::sort(expected.begin(), expected.end());
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(links[i], expected[i], 1e-4f) << "link " << i;
     EXPECT_TRUE(saveAskedForAName());
 }
 
@@ -185,6 +290,107 @@ TEST_F(TorqueInputTest, ACancelledImportChangesNothing) {
     EXPECT_FALSE(Import_Torque(m, ui, hooks, 4));
     EXPECT_TRUE(m.Dynamics_Done && m.Saved);
 }
+
+// Roberts' example with every result there is: the run, its dynamics, its
+// balancing with the counterweights it needs, and the spectrum of Omega3.
+class NewResultsTest : public ModelLifeCycleTest {
+protected:
+    void SetUp() override {
+        ModelLifeCycleTest::SetUp();
+        ASSERT_TRUE(Berkof_Setup(m, ui) && Default_Counterweights(m, ui));
+        ASSERT_TRUE(Berkof_Calc(m, ui, hooks, m.Bal_Mass, m.Bal_Radius));
+        Transform("Omega3");
+        ASSERT_TRUE(m.Calc_Done && m.Dynamics_Done && m.Balance_Done && m.FFT_Done);
+        hooks.resultsDiscarded = 0;
+        hooks.calls.clear();
+    }
+
+public:
+    // The Fourier screen's pick of a function, which transforms it at once.
+    void Transform(const std::string& function) {
+        FourierModel fourier(hooks);
+        fourier.Activate(m);
+        fourier.Function_Picked(m, ui, function);
+    }
+};
+
+struct ResultsCommand {
+    const char* name;
+    std::function<void(NewResultsTest&, Model&, test::ScriptedUi&, Hooks&)> run;
+    ResultSet replaced;
+    bool succeeds;
+};
+
+void PrintTo(const ResultsCommand& c, std::ostream* os) { *os << c.name; }
+
+class ResultsCommandTest : public NewResultsTest, public ::testing::WithParamInterface<ResultsCommand> {};
+
+// The results below those replaced stand; those replaced stand again only
+// when the command succeeded; every result built on them is gone, and the
+// screens and the home status were told.
+TEST_P(ResultsCommandTest, WithdrawsWhatItReplacesAndTellsTheScreens) {
+    const ResultsCommand& command = GetParam();
+    command.run(*this, m, ui, hooks);
+    const bool held[] = {m.Calc_Done, m.Dynamics_Done, m.Balance_Done, m.FFT_Done};
+    for (ResultSet set : {ResultSet::Run, ResultSet::Dynamics, ResultSet::Balancing, ResultSet::Spectrum}) {
+        const bool expected = set < command.replaced || (set == command.replaced && command.succeeds);
+        EXPECT_EQ(held[static_cast<int>(set)], expected) << "result set " << static_cast<int>(set);
+    }
+    EXPECT_GE(hooks.resultsDiscarded, 1);
+    EXPECT_TRUE(hooks.called("UpdateStatus"));
+    if (m.Calc_Done) expectResultsOfTheCurrentLinkage();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ResultsCommandTest,
+    ::testing::Values(
+        ResultsCommand{"Calculate",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           int answer = 0;
+                           ASSERT_EQ(Calc_Setup(m, ui, h, 3, answer), RunResult::Completed);
+                       },
+                       ResultSet::Run, true},
+        ResultsCommand{"CalculateRefused",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           m.L2 = 0;
+                           int answer = 0;
+                           ASSERT_EQ(Calc_Setup(m, ui, h, 3, answer), RunResult::Refused);
+                       },
+                       ResultSet::Run, false},
+        ResultsCommand{"ImportedDriveRun",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           ui.chosenFiles = {Golden("link4.out")};
+                           Import_Linkage_Drive(m, ui, h);
+                           ASSERT_EQ(m.Calc_Type, 5);
+                           int answer = MsgAnswer::Retry;
+                           ASSERT_EQ(Calc_Imported_Drive(m, ui, h, answer), RunResult::Completed);
+                       },
+                       ResultSet::Run, true},
+        ResultsCommand{"Solve",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           m.Mass[3] *= 2;
+                           ASSERT_TRUE(Solve_Dynamics(m, ui, h));
+                       },
+                       ResultSet::Dynamics, true},
+        ResultsCommand{"SolveFailed",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           m.Mass[3] = 3e38f;
+                           ASSERT_FALSE(Solve_Dynamics(m, ui, h));
+                       },
+                       ResultSet::Dynamics, false},
+        ResultsCommand{"Balance",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           m.Bal_Mass[2] *= 2;
+                           ASSERT_TRUE(Berkof_Calc(m, ui, h, m.Bal_Mass, m.Bal_Radius));
+                       },
+                       ResultSet::Balancing, true},
+        ResultsCommand{"Transform",
+                       [](NewResultsTest& test, Model&, auto&, Hooks&) { test.Transform("Omega4"); },
+                       ResultSet::Spectrum, true},
+        ResultsCommand{"TransformOfNoFunction",
+                       [](NewResultsTest& test, Model&, auto&, Hooks&) { test.Transform(""); },
+                       ResultSet::Spectrum, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantrel

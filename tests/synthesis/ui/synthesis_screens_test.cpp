@@ -520,6 +520,7 @@ private slots:
                 QCOMPARE(s.txt_Smag->text(), QString("5.970"));
                 type(s.txt_Zmag, "0");
                 type(s.txt_Smag, "0");
+                f->ui.answers = {MsgAnswer::No};  // Hoekens' linkage is not saved first
                 test::Click(s.cmd_Calc);
                 QCOMPARE(summaries(), 0);
                 QCOMPARE(f->ui.lastText(),
@@ -780,6 +781,31 @@ private slots:
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(", ")));
         const QStringList crossed = WordsOverLines(diagram, font);
         QVERIFY2(crossed.isEmpty(), qPrintable("over a line: " + crossed.join(", ")));
+    }
+
+    // P21x typed as -3 and Help opened before Calculate: back on the screen
+    // the box still holds -3, and Calculate takes it.
+    void typedTextOutlivesTheHelpWindow_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("2A") << "frm_Synth2A";
+        QTest::newRow("2B") << "frm_Synth2B";
+        QTest::newRow("3") << "frm_Synth3";
+    }
+    void typedTextOutlivesTheHelpWindow() {
+        QFETCH(QString, screen);
+        auto& s = static_cast<SynthesisScreen&>(f->ctx.forms.get(FromQt(screen)));
+        Show_Centred(f->ctx, s, ShowMode::Modeless);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        auto* box = s.findChild<QLineEdit*>("txt_P21x");
+        type(box, "-3");
+        s.mnu_Help->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&f->ctx.form<frm_Help>()));
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QCoreApplication::processEvents();
+        QCOMPARE(box->text(), QString("-3"));
+        test::Click(s.cmd_Calc);
+        QCOMPARE(m().P21x, -3.0f);
     }
 
     // Print and Copy once a linkage is assembled; Help shows the synthesis

@@ -1,0 +1,24 @@
+// Typed text kept through a refill, until the model is replaced.
+#include "platform/typed_text.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+#include "platform/screen_answers.h"
+
+namespace vantrel {
+
+// Text typed after the model came in stays typed: only what was typed for the
+// model before is given up.
+TypedText::TypedText(ScreenAnswers& answers, QObject* screen) {
+    answers.ModelReplaced.Register(screen, [this] {
+        for (QLineEdit* box : boxes_) box->setModified(false);
+    });
+}
+
+void TypedText::Refill(QLineEdit* box, const QString& text) {
+    if (std::find(boxes_.begin(), boxes_.end(), box) == boxes_.end()) boxes_.push_back(box);
+    if (!box->isModified()) box->setText(text);
+}
+
+}  // namespace vantrel
