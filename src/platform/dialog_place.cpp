@@ -20,16 +20,14 @@ QWidget* OwnerWindow(const QDialog& dialog) {
 }
 
 // The owner framed as the dialog will be (Qt may have missed its frame),
-// where the program put it. A screen the window manager has yet to frame
+// around its client area where the program put it. A screen the window manager has yet to frame
 // counts as large as the program made it, too: until then a busy window
 // system may still report sizes it had before (its design size, before the
 // sizing routines resized it), and a dialog centred over each would be moved
 // back and forth for nothing.
 QRect OwnerFrame(const QWidget& owner, const QMargins& margins) {
     const auto* screen = qobject_cast<const Form*>(&owner);
-    if (const auto given = screen ? screen->PlaceWhenFramed() : std::nullopt)
-        return {given->topLeft(), given->size().grownBy(margins)};
-    return owner.geometry().marginsAdded(margins);
+    return (screen ? screen->ClientWhenFramed() : std::nullopt).value_or(owner.geometry()).marginsAdded(margins);
 }
 
 class KeepCentred : public QObject {

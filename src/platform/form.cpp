@@ -111,6 +111,13 @@ QPoint Form::clientPlace(const QPoint& place, const QMargins& frame) const {
     return {place.x() + frame.left(), std::max(place.y() + frame.top(), belowThePanel)};
 }
 
+std::optional<QRect> Form::ClientWhenFramed() const {
+    if (!placeWhenFramed_) return std::nullopt;
+    return QRect(clientPlace(placeWhenFramed_->topLeft(), expectedFrame()), placeWhenFramed_->size());
+}
+
+QPoint Form::ClientPlaceGiven() const { return clientPlace(placeGiven_, expectedFrame()); }
+
 QMargins Form::expectedFrame() const {
     if (const QWindow* window = windowHandle(); window && window->isExposed() && !window->frameMargins().isNull())
         return window->frameMargins();

@@ -79,12 +79,15 @@ public:
     // the user cannot make it smaller than this (nor smaller than the
     // program last sized it, on a display too small for the design).
     void SetDesignSize(int width, int height);
-    // Where the frame's top-left corner goes, in pixels, and the client
-    // area's size, once the window manager has framed the screen, while it
-    // has yet to.
-    std::optional<QRect> PlaceWhenFramed() const { return placeWhenFramed_; }
+    // Where the client area goes, in pixels, once the window manager has
+    // framed the screen, while it has yet to.
+    std::optional<QRect> ClientWhenFramed() const;
     // Where Move last put the frame's top-left corner, in pixels.
     QPoint PlaceGiven() const { return placeGiven_; }
+    // Where the client area goes for that corner as the window manager
+    // frames the screen: a little lower at the display's top at a
+    // fractional desktop scale.
+    QPoint ClientPlaceGiven() const;
     // Neither minimised nor maximised by the user.
     bool IsNormalState() const;
 

@@ -164,8 +164,12 @@ void NoteTheNextBox(QObject& life, BoxSeen& seen, const QString& expectedUnder, 
 class DialogOwnerTest : public QObject {
     Q_OBJECT
 
-    // A box is read inside its own loop while the window manager places it.
-    test::ModalWatchdog watchdog{std::chrono::milliseconds(2 * test::WindowManagerPatience)};
+    // A box is read inside its own loop while the window manager places it,
+    // and the screens a dialog may come over inside the loop of the screen
+    // that opens it: the watchdog waits longer than the most waits for the
+    // window manager a test makes inside one loop (three, for a box to
+    // become active, be stacked and be placed), or it would end a slow one.
+    test::ModalWatchdog watchdog{std::chrono::milliseconds(4 * test::WindowManagerPatience)};
     // What looks for the test's boxes and dialogs ends with the test.
     std::unique_ptr<QObject> looks;
     QTemporaryDir folder;

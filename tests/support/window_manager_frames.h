@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/form.h"
 
@@ -30,47 +31,61 @@ inline QString XClientOutput(const QString& program, const QStringList& argument
     return run.waitForFinished(5000) ? QString::fromLatin1(run.readAllStandardOutput()) : QString();
 }
 
+// The window manager's frame extents around `window`, in the window
+// system's pixels (_NET_FRAME_EXTENTS); none until it is framed.
+inline std::optional<QMargins> FrameExtentsOf(const QWidget& window) {
+    static const QRegularExpression numbers("= (\\d+), (\\d+), (\\d+), (\\d+)");
+    const QRegularExpressionMatch extents =
+        numbers.match(XClientOutput("xprop", {"-id", QString::number(window.winId()), "_NET_FRAME_EXTENTS"}));
+    if (!extents.hasMatch()) return std::nullopt;
+    return QMargins(extents.captured(1).toInt(), extents.captured(3).toInt(), extents.captured(2).toInt(),
+                    extents.captured(4).toInt());
+}
+
 // A window's frame as the window manager keeps it: the window's place
-// grown by its _NET_FRAME_EXTENTS; empty until it is framed and mapped.
+// grown by its frame extents; empty until it is framed and mapped.
 inline QRect FrameOf(const QWidget& window) {
-    const QString id = QString::number(window.winId());
-    const QString info = XClientOutput("xwininfo", {"-id", id});
+    const QString info = XClientOutput("xwininfo", {"-id", QString::number(window.winId())});
     const auto field = [&info](const char* name) {
         const QRegularExpression pattern(QString("%1:\\s*(-?\\d+)").arg(name));
         return pattern.match(info).captured(1).toInt();
     };
-    static const QRegularExpression numbers("= (\\d+), (\\d+), (\\d+), (\\d+)");
-    const QRegularExpressionMatch extents = numbers.match(XClientOutput("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
-    if (!info.contains("IsViewable") || !extents.hasMatch()) return {};
+    const std::optional<QMargins> extents = FrameExtentsOf(window);
+    if (!info.contains("IsViewable") || !extents) return {};
     const QRect inside(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
-    return inside.marginsAdded(QMargins(extents.captured(1).toInt(), extents.captured(3).toInt(),
-                                        extents.captured(2).toInt(), extents.captured(4).toInt()));
+    return inside.marginsAdded(*extents);
 }
 
 // Where and how large the program made the frame of `window`, in the
-// window system's pixels: at the place Move gave a screen, another window
-// where Qt has it, and as large as Qt has it.
-inline QRect FrameGivenInDevicePixels(const QWidget& window) {
+// window system's pixels: its client area at the place Move gave a screen,
+// another window's where Qt has it, as large as Qt has it, turned into the
+// window system's pixels as Qt turns it, and grown by the window manager's
+// `extents`. Not Qt's frame in logical pixels turned so: at a fractional
+// desktop scale its logical frame margins stand up to half a logical pixel
+// off the window manager's.
+inline QRect FrameGivenInDevicePixels(const QWidget& window, const QMargins& extents) {
     const auto* screen = qobject_cast<const Form*>(&window);
-    const QRect frame = window.frameGeometry();
     const qreal ratio = window.devicePixelRatioF();
-    return {(QPointF(screen ? screen->PlaceGiven() : frame.topLeft()) * ratio).toPoint(),
-            (QSizeF(frame.size()) * ratio).toSize()};
+    const QPoint client = screen ? screen->ClientPlaceGiven() : window.geometry().topLeft();
+    return QRect((QPointF(client) * ratio).toPoint(), (QSizeF(window.size()) * ratio).toSize()).marginsAdded(extents);
 }
 
 // The frame of `window` once it stands where the program put it, as large
 // as the program made it: a screen is placed again once the window manager
 // has framed it, and a move is carried out when the window manager gets to
-// it. Within two pixels; as it stands after WindowManagerPatience
-// otherwise, or empty when it is not shown.
+// it. Within two of the window system's pixels (a rounding, and the steps
+// of width Qt asks the window manager for); as it stands after
+// WindowManagerPatience otherwise, or empty when it is not shown.
 inline QRect PlacedFrameOf(const QWidget& window) {
     QRect frame;
     static_cast<void>(QTest::qWaitFor(
         [&] {
             frame = FrameOf(window);
-            const QRect given = FrameGivenInDevicePixels(window);
+            const std::optional<QMargins> extents = FrameExtentsOf(window);
+            if (frame.isEmpty() || !extents) return false;
+            const QRect given = FrameGivenInDevicePixels(window, *extents);
             const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
-            return !frame.isEmpty() && near(frame.left(), given.left()) && near(frame.top(), given.top()) &&
+            return near(frame.left(), given.left()) && near(frame.top(), given.top()) &&
                    near(frame.width(), given.width()) && near(frame.height(), given.height());
         },
         WindowManagerPatience));
