@@ -27,7 +27,9 @@ QWidget* OwnerWindow(const QDialog& dialog) {
 // back and forth for nothing.
 QRect OwnerFrame(const QWidget& owner, const QMargins& margins) {
     const auto* screen = qobject_cast<const Form*>(&owner);
-    return (screen ? screen->ClientWhenFramed() : std::nullopt).value_or(owner.geometry()).marginsAdded(margins);
+    if (const auto given = screen ? screen->PlaceWhenFramed() : std::nullopt)
+        return QRect(screen->ClientPlace(given->topLeft(), margins), given->size()).marginsAdded(margins);
+    return owner.geometry().marginsAdded(margins);
 }
 
 class KeepCentred : public QObject {

@@ -96,27 +96,20 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 // By the window's own frame: the widget may not have learned it yet, and
 // would take the frame's place for the client area's.
 void Form::placeFrame(const QRect& place) {
-    setGeometry(QRect(clientPlace(place.topLeft(), expectedFrame()), place.size()));
+    setGeometry(QRect(ClientPlace(place.topLeft(), expectedFrame()), place.size()));
 }
 
 // Qt knows the title bar's height only in whole logical pixels, and the
 // display's top too. At a fractional desktop scale a frame placed at the
 // display's top could then stand a pixel over the desktop's panel: the
 // client area goes as low as any title bar that rounds to that height needs.
-QPoint Form::clientPlace(const QPoint& place, const QMargins& frame) const {
+QPoint Form::ClientPlace(const QPoint& place, const QMargins& frame) const {
     const double ratio = devicePixelRatioF();
     const int displayTop = qRound(DisplayArea().top() * ratio);
     const int tallestTitle = static_cast<int>(std::ceil((frame.top() + 0.5) * ratio)) - 1;
     const int belowThePanel = static_cast<int>(std::ceil((displayTop + tallestTitle - 0.5) / ratio));
     return {place.x() + frame.left(), std::max(place.y() + frame.top(), belowThePanel)};
 }
-
-std::optional<QRect> Form::ClientWhenFramed() const {
-    if (!placeWhenFramed_) return std::nullopt;
-    return QRect(clientPlace(placeWhenFramed_->topLeft(), expectedFrame()), placeWhenFramed_->size());
-}
-
-QPoint Form::ClientPlaceGiven() const { return clientPlace(placeGiven_, expectedFrame()); }
 
 QMargins Form::expectedFrame() const {
     if (const QWindow* window = windowHandle(); window && window->isExposed() && !window->frameMargins().isNull())
@@ -217,7 +210,7 @@ void Form::Move(int left, int top) {
     // shows.
     const QMargins frame = expectedFrame();
     const bool sized = testAttribute(Qt::WA_Resized);
-    setGeometry(QRect(clientPlace(place.topLeft(), frame), size()));
+    setGeometry(QRect(ClientPlace(place.topLeft(), frame), size()));
     setAttribute(Qt::WA_Resized, sized);
     placeWhenFramed_ = place;
 }

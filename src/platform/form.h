@@ -79,15 +79,18 @@ public:
     // the user cannot make it smaller than this (nor smaller than the
     // program last sized it, on a display too small for the design).
     void SetDesignSize(int width, int height);
-    // Where the client area goes, in pixels, once the window manager has
-    // framed the screen, while it has yet to.
-    std::optional<QRect> ClientWhenFramed() const;
+    // Where the frame's top-left corner goes, in pixels, and the client
+    // area's size, once the window manager has framed the screen, while it
+    // has yet to.
+    std::optional<QRect> PlaceWhenFramed() const { return placeWhenFramed_; }
     // Where Move last put the frame's top-left corner, in pixels.
     QPoint PlaceGiven() const { return placeGiven_; }
-    // Where the client area goes for that corner as the window manager
-    // frames the screen: a little lower at the display's top at a
-    // fractional desktop scale.
-    QPoint ClientPlaceGiven() const;
+    // Where the client area goes for the frame's top-left corner at `place`
+    // in a frame of `frame`: lower than the frame's top at the display's top
+    // at a fractional desktop scale.
+    QPoint ClientPlace(const QPoint& place, const QMargins& frame) const;
+    // Where it goes for the place Move last gave, in the frame expected.
+    QPoint ClientPlaceGiven() const { return ClientPlace(placeGiven_, expectedFrame()); }
     // Neither minimised nor maximised by the user.
     bool IsNormalState() const;
 
@@ -119,8 +122,6 @@ private:
     void present();
     // Puts the frame's top-left corner at `place`, the client area at its size.
     void placeFrame(const QRect& place);
-    // Where the client area goes for the frame's top-left corner at `place`.
-    QPoint clientPlace(const QPoint& place, const QMargins& frame) const;
     // The window manager's frame around this screen, as it is or was last
     // seen, or that of another screen while this one has never been framed;
     // none without a window manager.

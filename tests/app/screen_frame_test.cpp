@@ -34,7 +34,7 @@ class ScreenFrameTest : public QObject {
         if (FramedByWindowManager() && !QTest::qWaitFor([&] { return !window.frameMargins().isNull(); })) return {};
         // One that never lands there is reported where it stays.
         static_cast<void>(QTest::qWaitFor(
-            [&] { return !form.ClientWhenFramed() && display.contains(window.frameGeometry()); }, 5000));
+            [&] { return !form.PlaceWhenFramed() && display.contains(window.frameGeometry()); }, 5000));
         return window.frameGeometry();
     }
 
