@@ -121,9 +121,18 @@ private slots:
         auto& help = f->ctx.form<frm_Help>();
         QVERIFY(test::BecomesActive(&help));
         help.mnu_Full->trigger();
-        const QRect frame = helpFrame();
+        // The window manager carries out the enlarging and the centring one
+        // after the other: read until it has done both.
         const QRect display = test::DisplayInDevicePixels();
-        const int left = frame.left() - display.left(), right = display.right() - frame.right();
+        QRect frame;
+        int left = 0, right = 0;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                frame = helpFrame();
+                left = frame.left() - display.left(), right = display.right() - frame.right();
+                return std::abs(left - right) <= 1;
+            },
+            test::WindowManagerPatience));
         QVERIFY2(std::abs(left - right) <= 1, qPrintable(QString("the frame %1 leaves %2 px left and %3 px right of it "
                                                                 "on the display's available area %4")
                                                             .arg(test::Described(frame)).arg(left).arg(right)
