@@ -1,9 +1,9 @@
 // What stands in front when a modal screen ends, under a window manager
 // (tests/support/with-window-manager), which stacks and activates windows as
 // a user's desktop does: the screen a modal screen's Next opened stays in
-// front of the home screen and has the focus, also with the help window
-// open over the modal screen; Back returns to the home screen, in front of a
-// screen left open.
+// front of the home screen and has the focus; Back returns to the home
+// screen, in front of a screen left open; the help window left open over the
+// modal screen changes neither.
 #include <QApplication>
 #include <QtTest>
 
@@ -44,6 +44,11 @@ class FrontAfterModalTest : public QObject {
         return held;
     }
 
+    // Whether `window` becomes the active window itself.
+    static bool activeAlone(QWidget& window) {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, test::WindowManagerPatience);
+    }
+
     // Examples > Grashof, calculated, and Back on the input screen it opens.
     void calculatedExample() {
         test::Later([this] {
@@ -60,10 +65,12 @@ class FrontAfterModalTest : public QObject {
     void print(const char* button, bool help) {
         test::Later([this, button, help] {
             QVERIFY(test::BecomesActive(&selection()));
-            // Help activates the selection anew, which starts it afresh.
+            // Help activates the selection anew, which starts it afresh. The
+            // help window counts as active with the selection it belongs to
+            // until the window manager has activated it itself.
             if (help) {
                 selection().mnu_Help->trigger();
-                QVERIFY(test::BecomesActive(&f->ctx.form<frm_Help>()));
+                QVERIFY(activeAlone(f->ctx.form<frm_Help>()));
             }
             test::Pick(selection(), "cmb_Preset", "Theta magnitudes for all links");
             test::Click(selection(), button);
@@ -102,14 +109,16 @@ private slots:
 
     // Back on the print selection, the table of an earlier Next left open
     // behind the home screen: the home screen comes back in front.
+    void backReturnsToTheHomeScreen_data() { theTableNextOpenedStaysInFront_data(); }
     void backReturnsToTheHomeScreen() {
+        QFETCH(bool, help);
         calculatedExample();
         print("cmd_Done", false);
         auto& table = f->ctx.form<frm_PrintData>();
         QVERIFY(inFront(table, *home));
         home->Show();
         QVERIFY(inFront(*home, table));
-        print("cmd_Cancel", false);
+        print("cmd_Cancel", help);
         QVERIFY(table.isVisible());
         QVERIFY2(inFront(*home, table), "the home screen stands in front of the table, active");
     }
