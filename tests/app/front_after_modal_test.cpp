@@ -1,9 +1,9 @@
 // What stands in front when a modal screen ends, under a window manager
 // (tests/support/with-window-manager), which stacks and activates windows as
 // a user's desktop does: the screen a modal screen's Next opened stays in
-// front of the home screen and has the focus; Back returns to the home
-// screen, in front of a screen left open; the help window left open over the
-// modal screen changes neither.
+// front of the home screen and has the focus, the home screen never coming
+// back over it; Back returns to the home screen, in front of a screen left
+// open; the help window left open over the modal screen changes neither.
 #include <QApplication>
 #include <QtTest>
 
@@ -99,11 +99,13 @@ private slots:
     void theTableNextOpenedStaysInFront() {
         QFETCH(bool, help);
         calculatedExample();
+        test::StackingWatch stacking;
         print("cmd_Done", help);
         auto& table = f->ctx.form<frm_PrintData>();
         QVERIFY(table.isVisible());
         QVERIFY2(f->ctx.forms.active() == &table, "nothing is activated over the table");
         QVERIFY2(inFront(table, *home), "the table stands in front of the home screen, active");
+        QVERIFY2(!stacking.CameBackOver(*home, table), "the home screen never comes back over the table");
         QVERIFY(!f->ctx.form<frm_Help>().isVisible());
     }
 
@@ -131,11 +133,13 @@ private slots:
             test::Click(synthesis.cmd_Calc);
             test::Click(synthesis.cmd_Done);
         });
+        test::StackingWatch stacking;
         home->mnu_Syntest->trigger();
         auto& input = f->ctx.form<frm_Inputnew>();
         QVERIFY(input.isVisible());
         QVERIFY2(f->ctx.forms.active() == &input, "nothing is activated over the input screen");
         QVERIFY2(inFront(input, *home), "the input screen stands in front of the home screen, active");
+        QVERIFY2(!stacking.CameBackOver(*home, input), "the home screen never comes back over the input screen");
     }
 };
 
