@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QList>
 #include <QWindow>
 #include <algorithm>
 
@@ -19,12 +20,16 @@ QWidget* OwnerWindow(const QDialog& dialog) {
 }
 
 // The owner framed as the dialog will be (Qt may have missed its frame),
-// where the program put it.
+// where the program put it. A screen the window manager has yet to frame
+// counts as large as the program made it, too: until then a busy window
+// system may still report sizes it had before (its design size, before the
+// sizing routines resized it), and a dialog centred over each would be moved
+// back and forth for nothing.
 QRect OwnerFrame(const QWidget& owner, const QMargins& margins) {
-    const QRect frame = owner.geometry().marginsAdded(margins);
     const auto* screen = qobject_cast<const Form*>(&owner);
-    const auto place = screen ? screen->PlaceWhenFramed() : std::nullopt;
-    return place ? QRect(*place, frame.size()) : frame;
+    if (const auto given = screen ? screen->PlaceWhenFramed() : std::nullopt)
+        return {given->topLeft(), given->size().grownBy(margins)};
+    return owner.geometry().marginsAdded(margins);
 }
 
 class KeepCentred : public QObject {
@@ -40,23 +45,40 @@ public:
             if (event->type() == QEvent::Show && !shown_) {
                 if (prepare_) prepare_();
                 shown_ = true;
-                CentreOverOwner(dialog_);
+                centre();
             } else if (event->type() == QEvent::Resize && shown_ && !event->spontaneous()) {
-                CentreOverOwner(dialog_);
+                centre();
+            } else if (event->type() == QEvent::Move && event->spontaneous() &&
+                       isEarlierPlace(dialog_.geometry().topLeft())) {
+                // A busy window system may report a move the program asked
+                // for before its last one, after that one, and leave the
+                // dialog there: it goes back where it was put last.
+                dialog_.setGeometry(QRect(placesGiven_.last(), dialog_.size()));
             }
         } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && dialog_.isVisible()) {
             // The owner's frame may settle only after the dialog is shown:
             // a busy window manager reports where a screen just framed
             // stood before the program moved it into its place.
-            CentreOverOwner(dialog_);
+            centre();
         }
         return false;
     }
 
 private:
+    void centre() {
+        CentreOverOwner(dialog_);
+        const QPoint place = dialog_.geometry().topLeft();
+        if (placesGiven_.isEmpty() || placesGiven_.last() != place) placesGiven_.append(place);
+    }
+    bool isEarlierPlace(const QPoint& place) const {
+        return placesGiven_.size() > 1 && place != placesGiven_.last() && placesGiven_.contains(place);
+    }
+
     QDialog& dialog_;
     std::function<void()> prepare_;
     bool shown_ = false;
+    // Where the dialog was put as it showed, the last place last.
+    QList<QPoint> placesGiven_;
 };
 }  // namespace
 

@@ -27,9 +27,11 @@ void CentreOverOwner(QDialog& dialog);
 // on the screen (a message box takes its size in its own Show handling, the
 // printer dialog grows once it has listed the printers), and whenever its
 // parent window moves or is resized while it shows, which a busy window
-// manager may report only after the dialog is shown. A size the user gives
-// the dialog leaves it where it is. Qt would centre it only before its own
-// Show event, and not at all once a size was set there.
+// manager may report only after the dialog is shown. A busy window system
+// may also report a place the dialog was given before its last one, after
+// that one, and leave it there: it is put back. A size the user gives the
+// dialog leaves it where it is. Qt would centre it only before its own Show
+// event, and not at all once a size was set there.
 void KeepCentredOverOwner(QDialog& dialog, std::function<void()> prepare = {});
 
 }  // namespace vantrel

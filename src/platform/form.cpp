@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/app_context.h"
@@ -95,8 +96,19 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 // By the window's own frame: the widget may not have learned it yet, and
 // would take the frame's place for the client area's.
 void Form::placeFrame(const QRect& place) {
-    const QMargins frame = expectedFrame();
-    setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), place.size()));
+    setGeometry(QRect(clientPlace(place.topLeft(), expectedFrame()), place.size()));
+}
+
+// Qt knows the title bar's height only in whole logical pixels, and the
+// display's top too. At a fractional desktop scale a frame placed at the
+// display's top could then stand a pixel over the desktop's panel: the
+// client area goes as low as any title bar that rounds to that height needs.
+QPoint Form::clientPlace(const QPoint& place, const QMargins& frame) const {
+    const double ratio = devicePixelRatioF();
+    const int displayTop = qRound(DisplayArea().top() * ratio);
+    const int tallestTitle = static_cast<int>(std::ceil((frame.top() + 0.5) * ratio)) - 1;
+    const int belowThePanel = static_cast<int>(std::ceil((displayTop + tallestTitle - 0.5) / ratio));
+    return {place.x() + frame.left(), std::max(place.y() + frame.top(), belowThePanel)};
 }
 
 QMargins Form::expectedFrame() const {
@@ -152,8 +164,9 @@ int Form::Top() const { return ToTwips(framePlace().y() - DisplayArea().y()); }
 int Form::Width() const { return ToTwips(width()) + 2 * BorderTwips; }
 int Form::Height() const { return ToTwips(height() - menuBarPixels()) + frameHeightTwips(); }
 
-void Form::SetWidth(int twips) {
-    const int pixels = std::max(0, ToPixels(twips - 2 * BorderTwips));
+void Form::SetWidth(int twips) { SetWidthPixels(std::max(0, ToPixels(twips - 2 * BorderTwips))); }
+
+void Form::SetWidthPixels(int pixels) {
     setMinimumWidth(std::min(designMinimum_.width(), pixels));
     resize(pixels, height());
 }
@@ -197,13 +210,9 @@ void Form::Move(int left, int top) {
     // shows.
     const QMargins frame = expectedFrame();
     const bool sized = testAttribute(Qt::WA_Resized);
-    setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), size()));
+    setGeometry(QRect(clientPlace(place.topLeft(), frame), size()));
     setAttribute(Qt::WA_Resized, sized);
     placeWhenFramed_ = place;
-}
-
-std::optional<QPoint> Form::PlaceWhenFramed() const {
-    return placeWhenFramed_ ? std::optional<QPoint>(placeWhenFramed_->topLeft()) : std::nullopt;
 }
 
 QSize Form::FramePixels() const { return frameGeometry().size().expandedTo({ToPixels(Width()), ToPixels(Height())}); }

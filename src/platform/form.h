@@ -58,6 +58,8 @@ public:
     int Height() const;
     void SetWidth(int twips);
     void SetHeight(int twips);
+    // The client area `pixels` wide, as SetWidth makes it.
+    void SetWidthPixels(int pixels);
     void Move(int left, int top);
     // The outer size in pixels as the window system frames the screen, and
     // never less than Width() by Height(): what must fit on the display.
@@ -77,9 +79,10 @@ public:
     // the user cannot make it smaller than this (nor smaller than the
     // program last sized it, on a display too small for the design).
     void SetDesignSize(int width, int height);
-    // Where the frame's top-left corner goes, in pixels, once the window
-    // manager has framed the screen, while it has yet to.
-    std::optional<QPoint> PlaceWhenFramed() const;
+    // Where the frame's top-left corner goes, in pixels, and the client
+    // area's size, once the window manager has framed the screen, while it
+    // has yet to.
+    std::optional<QRect> PlaceWhenFramed() const { return placeWhenFramed_; }
     // Where Move last put the frame's top-left corner, in pixels.
     QPoint PlaceGiven() const { return placeGiven_; }
     // Neither minimised nor maximised by the user.
@@ -113,6 +116,8 @@ private:
     void present();
     // Puts the frame's top-left corner at `place`, the client area at its size.
     void placeFrame(const QRect& place);
+    // Where the client area goes for the frame's top-left corner at `place`.
+    QPoint clientPlace(const QPoint& place, const QMargins& frame) const;
     // The window manager's frame around this screen, as it is or was last
     // seen, or that of another screen while this one has never been framed;
     // none without a window manager.

@@ -7,6 +7,7 @@
 
 #include "base/error_report.h"
 #include "platform/client_area.h"
+#include "platform/device_centring.h"
 #include "platform/form_timer.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
@@ -122,10 +123,17 @@ void Reset_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth
 void Centerform(AppContext& ctx, Form& form) {
     Trapped(ctx, "Centerform", [&] {
         FitOnDisplay(ctx, form);
-        // Centred as the user sees it: by the frame the window manager draws.
-        const int width = ToTwips(form.DrawnFramePixels().width());
-        const int left = Twips((ctx.screen.Display_Width - width) / 2.0f);
-        MoveOnDisplay(ctx, form, left, ctx.screen.Form_Top);
+        // Centred as the user sees it: by the frame the window manager draws,
+        // to the window system's pixel, the side borders being alike.
+        const QSize frame = form.DrawnFramePixels();
+        const int left = Twips((ctx.screen.Display_Width - ToTwips(frame.width())) / 2.0f);
+        const int side = (frame.width() - form.width()) / 2;
+        const Across display{DisplayArea().x(), ToPixels(ctx.screen.Display_Width)};
+        const Across centred =
+            CentredToTheDevicePixel({display.left + ToPixels(left) + side, form.width()}, display, form.minimumWidth(),
+                                    display.width - (frame.width() - form.width()), form.devicePixelRatioF());
+        if (centred.width != form.width()) form.SetWidthPixels(centred.width);
+        MoveOnDisplay(ctx, form, ToTwips(centred.left - side - display.left), ctx.screen.Form_Top);
     });
 }
 

@@ -3,8 +3,9 @@
 // menu, then from every other screen with a Help menu, closed before or left
 // open behind the screen, it comes in front of the screen, keeps its whole
 // frame, title bar included, on the display's available area and keeps its
-// size exactly. CMake runs this on laptops at
-// 120 dpi and at 150 % desktop scale, and on a 1280 x 800 display.
+// size exactly; enlarged, it stands centred within a pixel. CMake runs this on
+// laptops at 120 dpi and at 125, 150 and 175 % desktop scale, where logical
+// pixels fall between the display's, and on a 1280 x 800 display.
 #include <QAction>
 #include <QtTest>
 #include <memory>

@@ -18,7 +18,9 @@
 #include <QtTest>
 
 #include "base/error_report.h"
+#include "platform/dialog_place.h"
 #include "platform/file_filter.h"
+#include "platform/form.h"
 #include "platform/printing.h"
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
@@ -238,6 +240,34 @@ private slots:
         });
         look.start(20);
         ui.MsgBox("Cognate 2 is a Grashof double-rocker.", MsgStyle::Information, "");
+        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString("the box stands %1,%2 off its screen's centre")
+                                                                  .arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    // A screen the window manager has yet to frame counts where and as large
+    // as the program put it: until it is framed, a busy window system may
+    // still report the size it had before the sizing routines resized it
+    // (a resize stands in for that report here).
+    void aBoxComesOverTheSizeItsUnframedScreenWasGiven() {
+        test::ScreenFixture f;
+        Form screen(f.ctx, "frm_Owner");
+        screen.resize(600, 400);
+        screen.Move(ToTwips(40), ToTwips(40));
+        screen.resize(700, 460);
+        QtUi ui([]() -> QPrinter& { static QPrinter printer; return printer; }, {}, [&screen] { return &screen; });
+        QPoint offCentre(-1000, -1000);
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            look.stop();
+            const QMargins frame = ExpectedFrame(*box);
+            const QRect given(screen.PlaceGiven(), QSize(600, 400).grownBy(frame));
+            offCentre = box->geometry().marginsAdded(frame).center() - given.center();
+            box->defaultButton()->click();
+        });
+        look.start(20);
+        ui.MsgBox("Your default path for saved files is: /home/user/", MsgStyle::Information, "");
         QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString("the box stands %1,%2 off its screen's centre")
                                                                   .arg(offCentre.x()).arg(offCentre.y())));
     }

@@ -300,9 +300,6 @@ void frm_Animate::Recalculate() {
         m.Calc_Done = true;
         m.Step_Index = 0;
         cmd_Step_Click();
-        m.Dynamics_Done = false;
-        m.Balance_Done = false;
-        m.FFT_Done = false;
         m.From_DiskFile = false;
         m.Saved = false;
         // As after a calculation on the input screen: the cognates describe the linkage now shown.

@@ -74,7 +74,7 @@ void frm_Inputnew::cmd_Calc_Click() {
     // Single stepping draws nothing for one position; Reset draws it.
     if (m.Calc_Type == 1) cmd_Reset_Click();
     if (!m.Cam_Driven && !m.Is_Cognate) SeedCognate(m, ctx.ui, ctx.hooks());
-    m.Dynamics_Done = m.Balance_Done = m.Synth_Done = m.Saved = false;
+    m.Synth_Done = m.Saved = false;
     m.Reload_Lists = true;
     hsc_step->setMaximum(m.N_Steps);
     ctx.hooks().UpdateStatus(m);
