@@ -144,6 +144,8 @@ private:
     QPoint placeGiven_;
     // This screen's modal showings still on the stack, the newest last.
     std::vector<QEventLoop*> modalLoops_;
+    // How many screens had been brought forward when this one last hid.
+    unsigned long presentationsWhenHidden_ = 0;
 };
 
 }  // namespace vantrel

@@ -81,6 +81,7 @@ void Forms::setCaption(const std::string& name, const QString& caption) {
 
 void Forms::presented(Form& form) {
     lastPresented_ = &form;
+    ++presentations_;
     requested_ = QApplication::activeWindow() == &form ? nullptr : &form;
     activated(form);
 }
@@ -110,6 +111,9 @@ Form* Forms::activeWindowScreen() const {
 Form* Forms::returnTarget() const { return active_ ? active_ : activeWindowScreen(); }
 
 Form* Forms::returnAfterModal(Form* returnTo, const Form& ended) const {
+    if (presentations_ > ended.presentationsWhenHidden_ && lastPresented_ && lastPresented_->isVisible() &&
+        !BlockedByModal(*lastPresented_))
+        return lastPresented_;
     if (returnTo && returnTo != &ended && returnTo->isVisible() && !BlockedByModal(*returnTo)) return returnTo;
     auto* modal = qobject_cast<Form*>(QApplication::activeModalWidget());
     return modal && modal != &ended && &modal->Context().forms == this ? modal : nullptr;
@@ -133,6 +137,7 @@ void Forms::windowActivated(Form& form) {
 }
 
 void Forms::hidden(Form& form) {
+    form.presentationsWhenHidden_ = presentations_;
     if (active_ == &form) {
         active_ = nullptr;
         left_ = &form;

@@ -55,8 +55,10 @@ public:
     // when that was just hidden, the one the window system still has active.
     Form* returnTarget() const;
     // The screen to present when the modal showing of `ended` is over: the
-    // one it was to return to unless a modal screen still shown blocks that
-    // one; then the modal screen.
+    // screen brought forward last since `ended` hid, while it is shown and
+    // free to use (a Next that opened a modeless screen leaves that one in
+    // front); else the one it was to return to unless a modal screen still
+    // shown blocks that one; then the modal screen.
     Form* returnAfterModal(Form* returnTo, const Form& ended) const;
     // A screen shown or returned to by the program: its Form_Activate runs now
     // unless it already is the active screen.
@@ -94,6 +96,9 @@ private:
     // Brought forward by the program, not yet active in the window system.
     Form* requested_ = nullptr;
     Form* lastPresented_ = nullptr;
+    // Screens brought forward so far: a screen notes the count as it hides,
+    // which tells what came forward after it.
+    unsigned long presentations_ = 0;
     QObject settleContext_;
     bool settlePending_ = false;
 };

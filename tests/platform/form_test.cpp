@@ -191,6 +191,28 @@ private slots:
         QCOMPARE(home.activations, 2);
     }
 
+    // A Next that hides its modal screen and shows a modeless one (the print
+    // selection's table) leaves the user on that one: the screen below is
+    // not activated over it.
+    void aScreenShownAsTheModalOneHidStaysActive() {
+        test::ScreenFixture f;
+        auto& home = f.ctx.form<CountingForm>();
+        auto& selection = f.ctx.form<OtherForm>();
+        auto& table = f.ctx.form<ThirdForm>();
+        home.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+        test::Later([&] {
+            selection.Hide();
+            table.Show();
+        });
+        selection.Show(ShowMode::Modal);
+        QCOMPARE(f.ctx.forms.active(), static_cast<Form*>(&table));
+        QVERIFY(QTest::qWaitForWindowActive(&table));
+        QCoreApplication::processEvents();
+        QCOMPARE(home.activations, 1);
+        QCOMPARE(table.activations, 1);
+    }
+
     void modalScreensNestAndUnwindInOrder() {
         test::ScreenFixture f;
         auto& first = f.ctx.form<CountingForm>();

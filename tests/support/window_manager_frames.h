@@ -101,16 +101,58 @@ inline QRect DisplayInDevicePixels() {
     return {(QPointF(area.topLeft()) * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize()};
 }
 
-// Whether the window manager stacks `upper` above `lower`, both mapped
-// (_NET_CLIENT_LIST_STACKING lists its windows from the bottom up).
-inline bool StackedAbove(const QWidget& upper, const QWidget& lower) {
-    const QString stacking = XClientOutput("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+// Whether `upper` stands above `lower`, both listed, in a line of xprop's
+// _NET_CLIENT_LIST_STACKING (the window manager's windows from the bottom up).
+inline bool ListedAbove(const QString& stacking, const QWidget& upper, const QWidget& lower) {
     static const QRegularExpression ids("0x[0-9a-fA-F]+");
     QList<WId> order;
     for (const QRegularExpressionMatch& id : ids.globalMatch(stacking)) order << id.captured().toULongLong(nullptr, 16);
     const qsizetype above = order.indexOf(upper.winId()), below = order.indexOf(lower.winId());
     return above >= 0 && below >= 0 && above > below;
 }
+
+// Whether the window manager stacks `upper` above `lower`, both mapped.
+inline bool StackedAbove(const QWidget& upper, const QWidget& lower) {
+    return ListedAbove(XClientOutput("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}), upper, lower);
+}
+
+// The window manager's stacking orders as it changes them, from the moment
+// the watch is made (xprop -spy).
+class StackingWatch {
+public:
+    StackingWatch() {
+        spy_.start("xprop", {"-root", "-spy", "_NET_CLIENT_LIST_STACKING"});
+        // It prints the order as it stands once it listens.
+        static_cast<void>(spy_.waitForReadyRead(WindowManagerPatience));
+    }
+    ~StackingWatch() {
+        spy_.kill();
+        spy_.waitForFinished();
+    }
+    // Whether `lower` came over `upper` after `upper` had stood above it,
+    // read once the watch has seen `upper` above it last (or has waited
+    // WindowManagerPatience for that).
+    bool CameBackOver(const QWidget& lower, const QWidget& upper) {
+        QStringList orders;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                seen_ += QString::fromLatin1(spy_.readAllStandardOutput());
+                orders = seen_.split('\n', Qt::SkipEmptyParts);
+                return !orders.isEmpty() && ListedAbove(orders.last(), upper, lower);
+            },
+            WindowManagerPatience));
+        bool stoodAbove = false;
+        for (const QString& order : orders) {
+            if (ListedAbove(order, upper, lower)) stoodAbove = true;
+            else if (stoodAbove && ListedAbove(order, lower, upper)) return true;
+        }
+        return false;
+    }
+
+private:
+    QProcess spy_;
+    QString seen_;
+};
 
 inline QString Described(const QRect& r) {
     return QString("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
