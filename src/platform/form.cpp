@@ -70,11 +70,13 @@ void Form::present() {
     // The offscreen platform of the tests cannot raise windows.
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     if (canRaise) raise();
-    activateWindow();
     // A window manager stacks a window it maps by its own rules, maybe below
-    // the window in focus: a window not yet mapped is raised again once it
+    // the window in focus, and the window system activates a window only
+    // once it has seen it mapped, maybe after the program has brought another
+    // forward: a window not yet mapped is raised again and activated once it
     // is, unless the program has brought another forward meanwhile.
-    raiseWhenExposed_ = canRaise && !(windowHandle() && windowHandle()->isExposed());
+    bringForwardWhenExposed_ = canRaise && !(windowHandle() && windowHandle()->isExposed());
+    if (!bringForwardWhenExposed_) activateWindow();
     ctx.forms.presented(*this);
 }
 
@@ -88,7 +90,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         if (const QMargins frame = windowHandle()->frameMargins(); !frame.isNull()) frame_ = frame;
         if (placeWhenFramed_) placeFrame(*std::exchange(placeWhenFramed_, std::nullopt));
-        if (std::exchange(raiseWhenExposed_, false) && ctx.forms.lastPresented() == this) raise();
+        if (std::exchange(bringForwardWhenExposed_, false) && ctx.forms.lastPresented() == this) {
+            raise();
+            activateWindow();
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

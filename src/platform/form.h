@@ -137,7 +137,7 @@ private:
     // Where the frame goes, and the size, once the window manager has
     // framed the window just shown.
     std::optional<QRect> placeWhenFramed_;
-    bool raiseWhenExposed_ = false;
+    bool bringForwardWhenExposed_ = false;
     // The frame the window manager last gave this screen: Qt forgets it
     // while the screen is hidden (the window manager unframes it).
     QMargins frame_;

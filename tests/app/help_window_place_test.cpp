@@ -3,7 +3,8 @@
 // menu, then from every other screen with a Help menu, closed before or left
 // open behind the screen, it comes in front of the screen, keeps its whole
 // frame, title bar included, on the display's available area and keeps its
-// size exactly; enlarged, it stands centred within a pixel. CMake runs this on
+// size exactly; enlarged, it stands centred within a pixel. A screen brought
+// forward at once after it stays in front of it. CMake runs this on
 // laptops at 120 dpi and at 125, 150 and 175 % desktop scale, where logical
 // pixels fall between the display's, and on a 1280 x 800 display.
 #include <QAction>
@@ -109,6 +110,21 @@ private slots:
         QVERIFY2(screens >= 10, "the walk reaches the screens with a Help menu");
         for (const QString& fault : faults) qWarning("the help window: %s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), "the help window keeps its frame on the display and its size");
+    }
+
+    // The home screen brought forward at once after the help window, before
+    // the window system has even reported the help window mapped, stays in
+    // front of it and active: the help window's activation, held by the
+    // window system until then, does not bring it back over.
+    void aScreenBroughtForwardRightAfterTheHelpWindowStaysInFront() {
+        auto& home = startAtHome();
+        QVERIFY(test::BecomesActive(&home));
+        auto& helpWindow = f->ctx.form<frm_Help>();
+        home.findChild<QAction*>("mnu_FileGeneral")->trigger();
+        home.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&helpWindow, test::WindowManagerPatience));
+        QVERIFY2(stacked(home, helpWindow), "the home screen stands in front of the help window");
+        QVERIFY2(test::BecomesActive(&home), "the home screen is the active window");
     }
 
     // Enlarged from the home screen, the help window stands centred across
