@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -63,11 +65,11 @@ protected:
         m.Version = "9.0";
         hooks.ui = &ui;
         Initialize(m, hooks, ui);
-        folder = std::filesystem::temp_directory_path() /
-                 ("vantrel_commands_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        // A folder of its own: tests of one name in other suites, or in a
+        // run beside this one, must not write into it or remove it.
+        std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-commands-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << "no temporary folder";
+        folder = pattern;
         hooks.calls.clear();
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
