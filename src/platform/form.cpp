@@ -65,6 +65,9 @@ void Form::SetOwner(Form* owner) {
 }
 
 void Form::present() {
+    // A window hidden a moment ago still counts as exposed until the window
+    // system has unmapped it: it is mapped anew all the same.
+    const bool mapped = isVisible() && windowHandle() && windowHandle()->isExposed();
     show();
     if (QWindow* window = windowHandle()) window->installEventFilter(this);
     // The offscreen platform of the tests cannot raise windows.
@@ -75,7 +78,7 @@ void Form::present() {
     // once it has seen it mapped, maybe after the program has brought another
     // forward: a window not yet mapped is raised again and activated once it
     // is, unless the program has brought another forward meanwhile.
-    bringForwardWhenExposed_ = canRaise && !(windowHandle() && windowHandle()->isExposed());
+    bringForwardWhenExposed_ = canRaise && !mapped;
     if (!bringForwardWhenExposed_) activateWindow();
     ctx.forms.presented(*this);
 }
