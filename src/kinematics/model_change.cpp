@@ -29,14 +29,15 @@ void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Cognates cognates) {
     New_Lengths(m, ui, hooks);
     if (cognates == Cognates::Seeded) hooks.SeedCognate(m);
     hooks.CheckCognateMenu(m.Current_Cognate);
-    hooks.ModelReplaced(m);
+    // The screens show the model without the results of the linkage before.
     Withdraw_Results(m, hooks);
+    hooks.ModelReplaced(m);
 }
 
 void Another_Drive(Model& m, Hooks& hooks) {
     Unsaved(m);
-    hooks.ModelReplaced(m);
     Withdraw_Results(m, hooks);
+    hooks.ModelReplaced(m);
 }
 
 void Changed_Dynamics_Inputs(Model& m, Hooks& hooks) {

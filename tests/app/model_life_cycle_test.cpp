@@ -36,6 +36,7 @@
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
 #include "shift_drag.h"
+#include "synthesis/ui/frm_cayley.h"
 #include "synthesis/ui/frm_synth2a.h"
 #include "synthesis/ui/frm_synth3.h"
 #include "user_actions.h"
@@ -50,6 +51,15 @@ const char* const UnsavedQuestion =
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Nothing drawn: every pixel has the colour of the first.
+bool Blank(PictureArea& picture) {
+    const QImage& image = picture.Image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+    return true;
 }
 
 }  // namespace
@@ -354,6 +364,43 @@ private slots:
         QVERIFY(!home->cmd_Print->isEnabled());
         QVERIFY(!home->cmd_Plot->isEnabled());
         QVERIFY(!home->cmd_Animate->isEnabled());
+    }
+
+    // Grashof's example, then cognate 2 chosen on the input screen, on its own
+    // Cognates menu or on the Cayley diagram: either way the picture of the
+    // linkage before is gone, Step, Animate and Next are greyed, and Reset
+    // draws nothing, until Calculate.
+    void aCognateChosenOnTheInputScreenShowsNoResultOfTheLinkageBefore_data() {
+        QTest::addColumn<bool>("onTheDiagram");
+        QTest::newRow("Cognates menu") << false;
+        QTest::newRow("Cayley diagram") << true;
+    }
+    void aCognateChosenOnTheInputScreenShowsNoResultOfTheLinkageBefore() {
+        QFETCH(bool, onTheDiagram);
+        example(home->mnu_Grashof, [this, onTheDiagram] {
+            QVERIFY(!Blank(*input().Picture1));
+            QVERIFY(input().cmd_Animate->isEnabled());
+            if (onTheDiagram) {
+                auto& cayley = f->ctx.form<frm_Cayley>();
+                test::Later([&cayley] {
+                    QVERIFY(QTest::qWaitForWindowActive(&cayley));
+                    test::Click(cayley.opt_Cognate[1]);
+                    test::Click(cayley.cmd_Back);
+                });
+                input().mnu_Cayley->trigger();
+                QVERIFY(QTest::qWaitForWindowActive(&input()));
+            } else {
+                input().mnu_Cog[2]->trigger();
+            }
+            QCOMPARE(f->m.Current_Cognate, 2);
+            QVERIFY(!visibleStatus().contains("Calculated"));
+            QVERIFY(Blank(*input().Picture1));
+            QVERIFY(!input().cmd_Step->isEnabled());
+            QVERIFY(!input().cmd_Animate->isEnabled());
+            QVERIFY(!input().cmd_Done->isEnabled());
+            test::Click(input().cmd_Reset);
+            QVERIFY(Blank(*input().Picture1));
+        });
     }
 
     // Grashof's example with Link 2 typed as 5 and Enter: cognate 1 is the
