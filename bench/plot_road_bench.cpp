@@ -48,7 +48,7 @@ void BM_HomeToFourCharts2881(benchmark::State& state) {
     m->Max_Theta = m->Min_Theta + 6.283185307f;
     m->N_Steps = MaxStep;
     int answer = 0;
-    m->Calc_Done = Calc_Setup(*m, ui, hooks, 3, answer) == RunResult::Completed;
+    Calc_Setup(*m, ui, hooks, 3, answer);
     Set_Home_Buttons(ctx);
     auto& home = ctx.form<frm_HomeScreen>();
     home.Show();

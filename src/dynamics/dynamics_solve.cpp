@@ -30,8 +30,7 @@ bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks) {
                                  m.Force, m.Torque);
     // The imported torque stood in for link 4's own only during the run.
     if (m.Torque_Imported) m.Ext_Torque[4] = 0;
-    m.Dynamics_Done = solved;
-    m.Saved = false;
+    if (solved) m.Dynamics_Done = true;
     hooks.SetHomeButtons(m);
     hooks.UpdateStatus(m);
     return solved;

@@ -7,7 +7,6 @@
 
 #include "kinematics/flywheel.h"
 #include "base/number_text.h"
-#include "model/linkage.h"
 
 namespace vantrel {
 
@@ -66,7 +65,6 @@ void printLobes(PrintedLines& out, const FlywheelLobes& lobes) {
 PulseTable Fly(Model& m, Ui& ui, float Fluct_Coef, TableView Crank_Torque) {
     PulseTable table;
     PrintedLines out(table.Lines);
-    Discard_FFT(m);  // the smoothed torque is a function the spectrum may have been taken of
     try {
         float mean = 0;
         Average2(0, m.N_Steps, Crank_Torque, "I_Pointer", 0, mean);

@@ -21,7 +21,8 @@ struct PulseTable {
 // over positions 0..N_Steps: its mean, the energy of each pulse in order of
 // occurrence (crank-angle step Delta_Theta), and Flywheel_Torque, the
 // unbalanced driving torque Torque(i, 0) with its fluctuation about that mean
-// scaled by Fluct_Coef; the Fourier spectrum goes stale. A run-time error
+// scaled by Fluct_Coef; the balancing it follows has withdrawn the spectrum
+// that may have been taken of the torque before (New_Results). A run-time error
 // is reported under "Fly" and ends the table where it stands.
 PulseTable Fly(Model& m, Ui& ui, float Fluct_Coef, TableView Crank_Torque);
 

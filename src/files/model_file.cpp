@@ -50,7 +50,6 @@ void DeriveModelValues(Model& m) {
     Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
     Select_Unit_System(m, m.Units);
     m.From_DiskFile = true;
-    m.Calc_Done = false;
 }
 
 }  // namespace

@@ -133,7 +133,6 @@ ReadResult ReadCamText(Model& m, const std::string& text, const std::string& pat
     cam->Cam_Driven = true;
     cam->Link_Driven = false;
     cam->Calc_Type = 4;
-    cam->Calc_Done = false;
     cam->Is_Parallelogram = IsParallelogram(*cam);
     m = *cam;
     Another_Linkage(m, ui, hooks);
@@ -171,7 +170,6 @@ ReadResult ReadLinkageDriveText(Model& m, const std::string& text, const std::st
     drive->Link_Driven = true;
     drive->Cam_Driven = false;
     drive->Calc_Type = 5;
-    drive->Calc_Done = false;
     drive->Is_Parallelogram = IsParallelogram(*drive);
     m = *drive;
     Another_Drive(m, hooks);

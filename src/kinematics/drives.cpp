@@ -20,15 +20,25 @@ namespace {
 constexpr int AnswerAbort = MsgAnswer::Abort;
 constexpr int AnswerRetry = MsgAnswer::Retry;
 
-// Solves position i and says why the run must stop there, if it must; an
-// unfinished run leaves no valid result.
+// Solves position i and says why the run must stop there, if it must.
 std::optional<RunResult> SolveOrStop(Model& m, Ui& ui, int i, int& Answer) {
     const PositionOutcome outcome = Calculate(m, ui, i, Answer);
-    std::optional<RunResult> stop;
-    if (outcome == PositionOutcome::Error) stop = RunResult::Failed;
-    else if (Answer == AnswerAbort) stop = RunResult::Aborted;
-    if (stop) m.Calc_Done = false;
-    return stop;
+    if (outcome == PositionOutcome::Error) return RunResult::Failed;
+    if (Answer == AnswerAbort) return RunResult::Aborted;
+    return std::nullopt;
+}
+
+// The run reached its end: its results are in when a position was solved.
+// An unfinished run raises nothing, and the results it replaced were
+// withdrawn before it began.
+RunResult Finished(Model& m) {
+    for (int i = 0; i <= m.N_Steps; ++i) {
+        if (m.Assembled[i]) {
+            m.Calc_Done = true;
+            break;
+        }
+    }
+    return RunResult::Completed;
 }
 
 // A new run: no position failed yet, and the centrode reference is taken afresh.
@@ -38,9 +48,8 @@ void StartRun(Model& m, int& Answer) {
     Answer = AnswerRetry;
 }
 
-RunResult Trapped(Model& m, Ui& ui, const RunError& error, const char* label) {
+RunResult Trapped(Ui& ui, const RunError& error, const char* label) {
     Report_Trapped(ui, error, label);
-    m.Calc_Done = false;
     return RunResult::Failed;
 }
 
@@ -119,9 +128,10 @@ RunResult Oneposition(Model& m, Ui& ui, int& Answer) {
         m.Max_Theta_Str = m.Min_Theta_Str;
         m.Delta_Theta_Str = std::string("0");
         Clear_Arrays(m);
-        return SolveOrStop(m, ui, 0, Answer).value_or(RunResult::Completed);
+        if (auto stop = SolveOrStop(m, ui, 0, Answer)) return *stop;
+        return Finished(m);
     } catch (const RunError& error) {
-        return Trapped(m, ui, error, "Oneposition");
+        return Trapped(ui, error, "Oneposition");
     }
 }
 
@@ -145,9 +155,9 @@ RunResult Timestep(Model& m, Ui& ui, int& Answer) {
             if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
             t += m.Delta_Time;
         }
-        return RunResult::Completed;
+        return Finished(m);
     } catch (const RunError& error) {
-        return Trapped(m, ui, error, "Timestep");
+        return Trapped(ui, error, "Timestep");
     }
 }
 
@@ -170,14 +180,15 @@ RunResult Crankangle(Model& m, Ui& ui, int& Answer) {
             const bool overshot = (m.Omega2 > 0 && m.Theta2 > end) || (m.Omega2 < 0 && m.Theta2 < end);
             if (overshot) {
                 m.Theta2 = end;
-                return SolveOrStop(m, ui, i, Answer).value_or(RunResult::Completed);
+                if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
+                return Finished(m);
             }
             if (m.Omega2 > 0) m.Theta2 = Single(double(m.Theta2) + m.Delta_Theta);
             else if (m.Omega2 < 0) m.Theta2 = Single(double(m.Theta2) - m.Delta_Theta);
         }
-        return RunResult::Completed;
+        return Finished(m);
     } catch (const RunError& error) {
-        return Trapped(m, ui, error, "Crankangle");
+        return Trapped(ui, error, "Crankangle");
     }
 }
 
@@ -205,9 +216,9 @@ RunResult Calc_Imported_Drive(Model& m, Ui& ui, Hooks& hooks, int& Answer) {
             m.Alpha2_Driven = m.Alpha[i][0];
             if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
         }
-        return RunResult::Completed;
+        return Finished(m);
     } catch (const RunError& error) {
-        return Trapped(m, ui, error, "Calc_Imported_Drive");
+        return Trapped(ui, error, "Calc_Imported_Drive");
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "kinematics/grashof.h"
 #include "model/linkage.h"
-#include "model/result_withdrawal.h"
+#include "model/units.h"
 
 namespace vantrel {
 
@@ -21,6 +21,21 @@ void New_Lengths(Model& m, Ui& ui, Hooks& hooks) {
     Classify_Linkage(m, ui, hooks);
 }
 
+// Lowers the flag of the results `from` and of every result built on them;
+// the spectrum always goes, since it may be of any of them. The screens then
+// clear what the model no longer holds, and the home screen's buttons and
+// status panel follow.
+void Withdraw(Model& m, Hooks& hooks, ResultSet from) {
+    if (from <= ResultSet::Run) m.Calc_Done = false;
+    if (from <= ResultSet::Dynamics) m.Dynamics_Done = false;
+    if (from <= ResultSet::Balancing) m.Balance_Done = false;
+    m.FFT_Done = false;
+    m.FFT_Out = {};
+    hooks.ResultsDiscarded();
+    hooks.SetHomeButtons(m);
+    hooks.UpdateStatus(m);
+}
+
 }  // namespace
 
 void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Cognates cognates) {
@@ -29,20 +44,29 @@ void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Cognates cognates) {
     New_Lengths(m, ui, hooks);
     if (cognates == Cognates::Seeded) hooks.SeedCognate(m);
     hooks.CheckCognateMenu(m.Current_Cognate);
-    // The screens show the model without the results of the linkage before.
-    Withdraw_Results(m, hooks);
+    Withdraw(m, hooks, ResultSet::Run);
     hooks.ModelReplaced(m);
 }
 
 void Another_Drive(Model& m, Hooks& hooks) {
     Unsaved(m);
-    Withdraw_Results(m, hooks);
+    Withdraw(m, hooks, ResultSet::Run);
     hooks.ModelReplaced(m);
+}
+
+bool Another_Unit_System(Model& m, Ui& ui, Hooks& hooks, int system) {
+    if (!Change_Unit_System(m, system, ui)) return false;
+    Unsaved(m);
+    // Converted lengths can fall on the other side of a class boundary.
+    New_Lengths(m, ui, hooks);
+    Withdraw(m, hooks, ResultSet::Run);
+    hooks.ModelReplaced(m);
+    return true;
 }
 
 void Changed_Dynamics_Inputs(Model& m, Hooks& hooks) {
     Unsaved(m);
-    Withdraw_Results(m, hooks, ResultSet::Dynamics);
+    Withdraw(m, hooks, ResultSet::Dynamics);
 }
 
 void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks) {
@@ -54,11 +78,24 @@ void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks) {
     m.Is_Cognate = false;
     hooks.SeedCognate(m);
     hooks.CheckCognateMenu(m.Current_Cognate);
-    Withdraw_Results(m, hooks);
+    Withdraw(m, hooks, ResultSet::Run);
 }
 
-// --- New results
+void Edited_Run_Inputs(Model& m, Hooks& hooks) {
+    m.Synth_Done = false;
+    Unsaved(m);
+    Withdraw(m, hooks, ResultSet::Run);
+}
 
-void New_Results(Model& m, Hooks& hooks, ResultSet replaced) { Withdraw_Results(m, hooks, replaced); }
+void New_Results(Model& m, Hooks& hooks, ResultSet replaced) {
+    if (replaced == ResultSet::Run) m.Synth_Done = false;
+    if (replaced != ResultSet::Spectrum) Unsaved(m);
+    Withdraw(m, hooks, replaced);
+}
+
+void Synthesis_Set_Aside(Model& m, Hooks& hooks) {
+    m.Synth_Done = false;
+    hooks.UpdateStatus(m);
+}
 
 }  // namespace vantrel

@@ -1,13 +1,14 @@
-// The ways a command changes the model. Each withdraws what no longer holds,
-// so that no command has to remember for itself what a change makes stale:
-// results, Saved, the cognate table, edits typed for the model before, and
-// what the open screens show.
+// The ways a command changes the model, one for each kind of change. Each
+// withdraws what no longer holds, so that no command has to remember for
+// itself what a change makes stale: results, Saved, the synthesis result,
+// the cognate table, edits typed for the model before, and what the open
+// screens show. Only these lower a result flag or clear Saved; a command
+// raises its own flag once its results are in.
 #pragma once
 
 #include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
-#include "model/result_withdrawal.h"
 
 namespace vantrel {
 
@@ -17,50 +18,67 @@ enum class Cognates {
     Kept,    // the new linkage is a cognate of the table's own linkage
 };
 
-// Another linkage has taken the model's place: an example, a file read, an
-// import that brings lengths, File > New, a synthesised linkage or a cognate.
-// Every result and the spectrum are withdrawn, the model is no longer what a
-// file holds, its lengths are classified and its cognates seeded (unless it
-// came from the table), and every open screen drops its pending edits and
-// shows the model as it now is.
+// The results the model holds, each built on those before it: the run of the
+// linkage, its dynamics solution, its balancing, and the spectrum of one
+// function, which may be of any of them.
+enum class ResultSet { Run, Dynamics, Balancing, Spectrum };
+
+// Another linkage has taken the model's place. Every result, the spectrum
+// and the synthesis result are withdrawn, the model is no longer what a file
+// holds, its lengths are classified and its cognates seeded (unless it came
+// from the table); then every open screen drops its pending edits and shows
+// the model as it now is, without results.
 void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Cognates cognates = Cognates::Seeded);
 
-// Another drive for the same linkage (an imported motion): every result is
-// withdrawn and the model is no longer what a file holds.
+// Another drive for the same linkage: every result is withdrawn and the model
+// is no longer what a file holds; then every open screen drops its pending
+// edits and shows the model as it now is.
 void Another_Drive(Model& m, Hooks& hooks);
 
-// An input of the dynamics solution changed (a torque imported or given
-// back): the dynamics, balancing and spectrum results are withdrawn and the
-// model is no longer what a file holds; the kinematic run stays valid.
+// The model converted to another unit system (1..5). Lengths, forces and
+// masses change their numbers, so every result is withdrawn (forces and
+// torques were solved in the old units), the model is no longer what a file
+// holds, the converted lengths are classified, and every open screen drops
+// what was typed in the old units and shows the converted model. Returns
+// false, with nothing changed, when the system is already current or outside
+// 1..5, or when the conversion failed (the old system stays current).
+bool Another_Unit_System(Model& m, Ui& ui, Hooks& hooks, int system);
+
+// An input of the dynamics solution changed: the dynamics, balancing and
+// spectrum results are withdrawn and the model is no longer what a file
+// holds; the kinematic run stays valid.
 void Changed_Dynamics_Inputs(Model& m, Hooks& hooks);
 
 // The model's own linkage edited in place: its lengths, coupler point or
-// ground already written into the model. Used by the link-data boxes of the
-// input screen (frm_Inputnew::txt_Linkout_Commit) and of the animation screen
-// (frm_Animate::txt_Linkout_Commit), and by the animation screen's shift-drag
-// of a joint (frm_Animate::Picture1_MouseMove).
-// The edited linkage is the user's new design: it becomes cognate 1 with
-// cognates worked out from it, ticked on both Cognates menus, so that no
-// cognate choice brings back the linkage before the edit. Every result is
-// withdrawn, the model is no longer what a file holds and its lengths are
-// classified. The screens keep what is typed in them.
+// ground already written into the model. The edited linkage is the user's
+// new design: it becomes cognate 1 with cognates worked out from it, ticked
+// on both Cognates menus, so that no cognate choice brings back the linkage
+// before the edit. Every result and the synthesis result are withdrawn, the
+// model is no longer what a file holds and its lengths are classified. The
+// screens keep what is typed in them.
 void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks);
 
-// --- New results
+// What the run is worked out from is being edited on a screen, with the
+// linkage's lengths themselves unchanged: its crank range, time range, speed
+// or start angle, or the drive mode. Every result and the synthesis result
+// are withdrawn and the model is no longer what a file holds. The screens
+// keep what is typed in them.
+void Edited_Run_Inputs(Model& m, Hooks& hooks);
 
 // New results are about to replace the model's own, from `replaced` on:
-// those and every result built on them are withdrawn, every screen left open
-// clears at once what the model no longer holds, and the home screen shows
-// the model without them. The command then writes its results, raises their
+// those and every result built on them are withdrawn, whether the command
+// then succeeds or fails, every screen left open clears at once what the
+// model no longer holds, and the home screen shows the model without them.
+// Results of a run, a dynamics solution or a balancing are not yet saved:
+// the model is no longer what a file holds; a new run also sets the
+// synthesis result aside. The command then writes its results, raises their
 // flag only when they are complete, and shows them on its own screen.
-// The commands that come through here:
-//   Run        Calc_Setup and Calc_Imported_Drive: the input screen's
-//              Calculate, the animation screen's Recalc, the imported-drive run
-//   Dynamics   Solve_Dynamics: the dynamics screen's Solve, solved or failed
-//   Balancing  Berkof_Calc: the balancing screen's Calculate, and the
-//              recalculation after a counterweight or fluctuation edit
-//   Spectrum   FourierModel: the Fourier screen's transform, and its opening,
-//              Clear and Back, which leave no spectrum in its place
 void New_Results(Model& m, Hooks& hooks, ResultSet replaced);
+
+// The synthesis result no longer stands for the model: a synthesis screen
+// starts one anew, or the user takes the synthesised linkage on as a design
+// of their own. Only Synth_Done goes, and the home status shows it; the
+// linkage and its results stay.
+void Synthesis_Set_Aside(Model& m, Hooks& hooks);
 
 }  // namespace vantrel

@@ -202,7 +202,6 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
         }
     }
 
-    m.Calc_Done = true;
     return PositionOutcome::Solved;
 }
 

@@ -118,10 +118,10 @@ public:
     // now is, at once rather than when next activated.
     virtual void ModelReplaced(const Model&) {}
 
-    // Results no longer describe the model, all of them (New, Open, an
-    // import, a unit change, a cognate or a synthesised linkage loaded) or
-    // those that new ones are about to replace (New_Results): each screen
-    // that shows results clears those whose flag is now down.
+    // Results no longer describe the model, all of them (another linkage,
+    // drive or unit system, an edit) or those that new ones are about to
+    // replace (New_Results): each screen that shows results clears those
+    // whose flag is now down.
     virtual void ResultsDiscarded() {}
 };
 

@@ -38,7 +38,6 @@ void SetDefaults(Model& m, Hooks& hooks, Ui& ui) {
     m.End_Time = 5;
     m.Delta_Time = 0.05f;
     m.Step_Inc = 1;
-    m.Calc_Done = false;
     m.Cam_Driven = false;
     m.Assembly_Mode = 1;
     m.Calc_Type = 3;
@@ -81,9 +80,7 @@ void Initialize(Model& m, Hooks& hooks, Ui& ui) {
 void New_Linkage(Model& m, Hooks& hooks, Ui& ui) {
     Initialize(m, hooks, ui);
     Clear_Arrays(m);
-    Discard_FFT(m);
-    m.Calc_Done = m.Dynamics_Done = m.Balance_Done = m.Synth_Done = false;
-    m.From_DiskFile = m.Cam_Driven = m.Link_Driven = m.Saved = m.Is_Cognate = false;
+    m.From_DiskFile = m.Cam_Driven = m.Link_Driven = m.Is_Cognate = false;
     m.Description.clear();
     m.Model_Kind.clear();
 }

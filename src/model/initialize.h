@@ -13,9 +13,9 @@ namespace vantrel {
 // screen; the defaults set before it stay.
 void Initialize(Model& m, Hooks& hooks, Ui& ui);
 
-// File > New: the default model with no results, every result flag and the
-// saved flag cleared. File > New takes it in as another linkage, which tells
-// the screens.
+// File > New: the default model with its result arrays zeroed, neither read
+// from a file, driven by imported motion nor a cognate. File > New takes it
+// in as another linkage, which withdraws the results and tells the screens.
 void New_Linkage(Model& m, Hooks& hooks, Ui& ui);
 
 }  // namespace vantrel

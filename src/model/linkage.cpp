@@ -43,9 +43,4 @@ void Clear_Arrays(Model& m) {
     m.Arm_Angle = 0;
 }
 
-void Discard_FFT(Model& m) {
-    m.FFT_Done = false;
-    m.FFT_Out = {};
-}
-
 }  // namespace vantrel

@@ -25,8 +25,4 @@ void Set_Assembly(int mode, int& sign, std::string& name);
 // RunError(SubscriptOutOfRange), changing nothing, when N_Steps exceeds MaxStep.
 void Clear_Arrays(Model& m);
 
-// Forgets the spectrum: clears FFT_Done and every row of FFT_Out. For every
-// new calculation and every change of the model, which make it stale.
-void Discard_FFT(Model& m);
-
 }  // namespace vantrel

@@ -208,10 +208,6 @@ bool Change_Unit_System(Model& m, int newSystem, Ui& ui) {
         Select_Unit_System(m, oldSystem);
         return false;
     }
-    // Forces and torques were solved in the old units.
-    m.Calc_Done = m.Dynamics_Done = m.Balance_Done = false;
-    m.Saved = false;
-    Discard_FFT(m);
     return true;
 }
 

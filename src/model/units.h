@@ -59,8 +59,8 @@ void Do_Conversion(Model& m, const ConversionFactors& factors);
 // its old numbers and false is returned.
 bool Convert_Units(Model& m, int oldSystem, int newSystem, Ui& ui);
 
-// The unit menu's change of system: make the new system current and convert
-// the model to it, then mark the kinematic, dynamics and balancing results stale. Returns false, with nothing
+// Makes the new system current and converts the model to it; what that
+// withdraws is the caller's (Another_Unit_System). Returns false, with nothing
 // changed, when the system is already current or outside 1..5, or when the
 // conversion failed (the old system stays current).
 bool Change_Unit_System(Model& m, int newSystem, Ui& ui);

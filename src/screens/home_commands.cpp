@@ -56,7 +56,6 @@ void frm_HomeScreen::Form_Load() {
     SetWidth(s.Home_Width);
     Move((s.Display_Width - Width()) / 2, (s.Display_Height - Height()) / 2);
     s.Form_Top = Top();
-    m.Calc_Done = false;
 }
 
 void frm_HomeScreen::Form_Activate() {

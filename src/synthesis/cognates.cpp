@@ -144,7 +144,6 @@ bool GetCognates(Model& m, Ui& ui, int n) {
         m.Assembly_Mode = m.Cognate_Circuit[n];
         Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
         LoadLinkArray(m);
-        Discard_FFT(m);
         m.Current_Cognate = n;
         m.Is_Cognate = n != 1;
         if (m.Cognate_Swings[n]) {

@@ -403,6 +403,43 @@ private slots:
         });
     }
 
+    // Roberts' example saved, then Max Theta typed as 400 and Enter on the
+    // input or the animation screen: the same edit changes the model the same
+    // way on both. The run and the synthesis result are withdrawn, and the
+    // model is no longer the one saved.
+    void anInitialConditionEditIsTheSameOnBothScreens_data() {
+        QTest::addColumn<bool>("onAnimation");
+        QTest::newRow("input screen") << false;
+        QTest::newRow("animation screen") << true;
+    }
+    void anInitialConditionEditIsTheSameOnBothScreens() {
+        QFETCH(bool, onAnimation);
+        saveRoberts();
+        f->m.Synth_Done = true;  // as a synthesised linkage leaves it
+        auto edit = [this](QWidget& screen, QLineEdit* maxTheta) {
+            QVERIFY(QTest::qWaitForWindowActive(&screen));
+            type(maxTheta, "400");
+            QTest::keyClick(maxTheta, Qt::Key_Return);
+            QVERIFY(!f->m.Calc_Done);
+            QVERIFY(!f->m.Saved);
+            QVERIFY(!f->m.Synth_Done);
+            QVERIFY(!visibleStatus().contains("Calculated"));
+        };
+        if (onAnimation) {
+            test::Later([this, edit] {
+                frm_Animate& animate = f->ctx.form<frm_Animate>();
+                edit(animate, animate.txt_initial[1]);
+                whileInputShown();
+                test::Click(animate.cmd_Back);
+            });
+            test::Click(home->cmd_Animate);
+        } else {
+            whileInputShown([this, edit] { edit(input(), input().txt_initial[1]); });
+            test::Click(home->cmd_Input);
+        }
+        QVERIFY(!f->m.Calc_Done && !f->m.Saved && !f->m.Synth_Done);
+    }
+
     // Grashof's example with Link 2 typed as 5 and Enter: cognate 1 is the
     // edited linkage. A cognate's link beside the crank is L2 * Rpa / L3
     // (similar triangles of the Cayley diagram): 5 * 14.420 / 16 = 4.506.

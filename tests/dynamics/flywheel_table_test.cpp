@@ -92,12 +92,10 @@ TEST_F(FlywheelTable, EveryPulseIsListedHoweverMany) {
 // unbalanced torque's fluctuation about it.
 TEST_F(FlywheelTable, TheFlywheelScalesTheUnbalancedTorquesFluctuation) {
     SetTorque({1, 3, 5});
-    m->FFT_Done = true;
     m->Torque[0][0] = 2;
     m->Torque[1][0] = 7;
     m->Torque[2][0] = -1;
     Fly(*m, ui, 0.25f, *crank);
-    EXPECT_FALSE(m->FFT_Done);
     EXPECT_FLOAT_EQ(m->Flywheel_Torque[0], 3 + (2 - 3) * 0.25f);
     EXPECT_FLOAT_EQ(m->Flywheel_Torque[1], 3 + (7 - 3) * 0.25f);
     EXPECT_FLOAT_EQ(m->Flywheel_Torque[2], 3 + (-1 - 3) * 0.25f);

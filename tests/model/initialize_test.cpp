@@ -25,7 +25,6 @@ TEST_F(InitializeTest, SetsTheDefaultsOverWhateverModelWasLoaded) {
     m->Theta1_Rad = 0.5235988f;
     m->Calc_Type = 5;
     m->Angle_Mode = "180";
-    m->Calc_Done = true;
     Select_Unit_System(*m, 3);
     Initialize(*m, hooks, ui);
 
@@ -34,7 +33,6 @@ TEST_F(InitializeTest, SetsTheDefaultsOverWhateverModelWasLoaded) {
     EXPECT_EQ(m->Calc_Type, 3);
     EXPECT_EQ(m->Angle_Mode, "abs");
     EXPECT_EQ(m->Theta1_Rad, 0);
-    EXPECT_FALSE(m->Calc_Done);
     EXPECT_TRUE(m->Reload_Lists);
     EXPECT_EQ(m->Omega2, 10);
     EXPECT_EQ(m->Alpha2, -5);
@@ -86,11 +84,12 @@ TEST_F(InitializeTest, ARunTimeErrorIsReportedAndBringsUpTheHomeScreen) {
     EXPECT_EQ(m->N_Steps, 7);
 }
 
-TEST_F(InitializeTest, NewLinkageClearsResultsAndFlags) {
+// The result flags and Saved are File > New's, which takes this model in as
+// another linkage.
+TEST_F(InitializeTest, NewLinkageClearsResultArraysAndStateFlags) {
     m->N_Steps = 72;
     for (int i : {0, 36, 37}) m->Theta[i][0] = m->Pos[i][2][1] = 5;
-    m->Calc_Done = m->Dynamics_Done = m->Balance_Done = m->Synth_Done = m->FFT_Done = true;
-    m->From_DiskFile = m->Cam_Driven = m->Link_Driven = m->Saved = m->Is_Cognate = true;
+    m->From_DiskFile = m->Cam_Driven = m->Link_Driven = m->Is_Cognate = true;
     m->Torque_Imported = true;
     m->Model_Kind = "kind";
     New_Linkage(*m, hooks, ui);
@@ -99,8 +98,7 @@ TEST_F(InitializeTest, NewLinkageClearsResultsAndFlags) {
     EXPECT_EQ(m->Theta[0][0], 0);
     EXPECT_EQ(m->Pos[36][2][1], 0);
     EXPECT_EQ(m->Theta[37][0], 5);
-    for (bool flag : {m->Calc_Done, m->Dynamics_Done, m->Balance_Done, m->Synth_Done, m->FFT_Done,
-                      m->From_DiskFile, m->Cam_Driven, m->Link_Driven, m->Saved, m->Is_Cognate, m->Torque_Imported})
+    for (bool flag : {m->From_DiskFile, m->Cam_Driven, m->Link_Driven, m->Is_Cognate, m->Torque_Imported})
         EXPECT_FALSE(flag);
     EXPECT_EQ(m->Description, "");
     EXPECT_EQ(m->Model_Kind, "");

@@ -135,16 +135,5 @@ TEST_F(ClearArraysTest, TheLastTablePositionCanBeCleared) {
     EXPECT_TRUE(kinematicsCleared(MaxStep));
 }
 
-TEST(DiscardFFT, ClearsTheFlagAndEveryRow) {
-    auto m = std::make_unique<Model>();
-    m->FFT_Done = true;
-    m->FFT_Out[0] = {1, 2, 3, 4};
-    m->FFT_Out[2880] = {1, 2, 3, 4};
-    Discard_FFT(*m);
-    EXPECT_FALSE(m->FFT_Done);
-    EXPECT_EQ(m->FFT_Out[0], (std::array<float, 4>{}));
-    EXPECT_EQ(m->FFT_Out[2880], (std::array<float, 4>{}));
-}
-
 }  // namespace
 }  // namespace vantrel

@@ -244,7 +244,6 @@ TEST_F(ConversionTest, AmongTheMetricSystemsOnlyLabelsAndDigitsChange) {
     EXPECT_EQ(values(), before);
     EXPECT_EQ(m->Unit_Label[9], "N- m");
     EXPECT_EQ(m->Len_Decimals, 2);
-    EXPECT_FALSE(m->Calc_Done);
 }
 
 TEST_F(ConversionTest, TheCurrentSystemChangesNothing) {
@@ -254,17 +253,6 @@ TEST_F(ConversionTest, TheCurrentSystemChangesNothing) {
     EXPECT_FALSE(change(7));
     EXPECT_EQ(values(), before);
     EXPECT_TRUE(m->Calc_Done);
-}
-
-TEST_F(ConversionTest, AChangeMarksTheResultsStaleAndTheModelUnsaved) {
-    m->Calc_Done = m->Saved = m->Dynamics_Done = m->Balance_Done = true;
-    ASSERT_TRUE(change(4));
-    EXPECT_FALSE(m->Calc_Done);
-    // Forces and torques were solved in the old units.
-    EXPECT_FALSE(m->Dynamics_Done);
-    EXPECT_FALSE(m->Balance_Done);
-    EXPECT_FALSE(m->Saved);
-    EXPECT_EQ(m->Units, 4);
 }
 
 TEST_F(ConversionTest, AnOverflowIsReportedOnceAndLeavesModelAndSystemAsTheyWere) {

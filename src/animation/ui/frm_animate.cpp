@@ -36,7 +36,6 @@
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "platform/screen_services.h"
-#include "model/result_withdrawal.h"
 #include "screens/help_window.h"
 
 namespace vantrel {
@@ -275,9 +274,7 @@ void frm_Animate::Set_Buttons() {
 // An initial condition edited: the results of the run before are withdrawn
 // until Recalc.
 void frm_Animate::Data_Changed() {
-    m.Synth_Done = false;
-    m.Saved = false;
-    Withdraw_Results(m, ctx.hooks());
+    Edited_Run_Inputs(m, ctx.hooks());
     Show_No_Result();
 }
 
@@ -301,11 +298,8 @@ void frm_Animate::Recalculate() {
         m.Step_Index = 0;
         cmd_Step_Click();
         m.From_DiskFile = false;
-        m.Saved = false;
         // As after a calculation on the input screen: the cognates describe the linkage now shown.
         if (m.Calc_Type != 4 && m.Current_Cognate == 1) ctx.hooks().SeedCognate(m);
-    } else {
-        m.Calc_Done = false;
     }
     m.Reload_Lists = true;
     ctx.hooks().SetHomeButtons(m);
@@ -364,8 +358,6 @@ void frm_Animate::cmd_Recalc_Click() {
     hsc_step->setValue(0);
     Recalculate();
     Set_Buttons();
-    m.Saved = false;
-    ctx.hooks().UpdateStatus(m);
     hsc_step->setMaximum(m.N_Steps);
 }
 

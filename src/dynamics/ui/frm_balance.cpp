@@ -142,7 +142,6 @@ bool frm_Balance::Calculate() {
         Print_Pulse_Table(Fly(m, ctx.ui, Fluct_Value, m.Torque_Balcd).Lines);
         Show_Results(true);
         PlotForceTorque();
-        m.Saved = false;
         Update_Status(ctx);
     }
     RestoreMousePointer();

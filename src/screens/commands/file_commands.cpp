@@ -108,7 +108,6 @@ void File_Open(Model& m, Ui& ui, Hooks& hooks) {
         m.Model_Name = StripFilename(m.File_Path);
         ui.RestoreMousePointer();
         hooks.ClearInputPicture();
-        m.Saved = false;
         hooks.UpdateStatus(m);
     });
 }

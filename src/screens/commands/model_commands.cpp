@@ -6,7 +6,6 @@
 #include "kinematics/model_change.h"
 #include "model/crank_range.h"
 #include "model/examples.h"
-#include "model/result_withdrawal.h"
 #include "model/units.h"
 #include "screens/commands/cognate_commands.h"
 #include "screens/commands/file_commands.h"
@@ -17,16 +16,11 @@ namespace vantrel {
 void Choose_Unit_System(Model& m, Ui& ui, Hooks& hooks, int index) {
     hooks.CheckUnitsMenu(index);
     if (index == m.Units) return;
-    if (!Change_Unit_System(m, index, ui)) {
+    if (!Another_Unit_System(m, ui, hooks, index)) {
         // The conversion failed and the old system stays: so does its tick.
         hooks.CheckUnitsMenu(m.Units);
         return;
     }
-    // Converted lengths can fall on the other side of a class boundary.
-    Classify_Linkage(m, ui, hooks);
-    // Open screens show the converted model; an edit typed in the old units is dropped.
-    hooks.ModelReplaced(m);
-    Withdraw_Results(m, hooks);
     hooks.ShowInputScreenModeless();
 }
 
@@ -44,7 +38,7 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
     m.Calc_Type = 3;
     Another_Linkage(m, ui, hooks);
     int answer = 0;
-    m.Calc_Done = Crankangle(m, ui, answer) == RunResult::Completed;
+    Crankangle(m, ui, answer);
     // The status behind the input screen shows the example's cognate and results.
     hooks.UpdateStatus(m);
     hooks.ShowInputScreen();

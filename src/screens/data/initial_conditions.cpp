@@ -152,7 +152,6 @@ bool Get_Initial_Conditions(Model& m, Ui& ui, DataScreens& screens, DataForm& sc
         }
         screens.Inputnew().Disable_Animate_And_Next();
         m.Clear_Opt = "Y";
-        Discard_FFT(m);
         return true;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "Get_Initial_Conditions");

@@ -139,7 +139,6 @@ void StoreGeometry(Model& m, const TypedGeometry& g) {
     m.Arm_Angle = g.Arm_Angle;
     m.Is_Parallelogram = IsParallelogram(m);
     m.Clear_Opt = "Y";
-    Discard_FFT(m);
 }
 
 }  // namespace

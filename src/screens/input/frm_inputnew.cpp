@@ -143,7 +143,6 @@ void frm_Inputnew::Show_Model(Results results) {
     // is shown again; otherwise there is none to step through.
     if (AutoCalc && results == Results::CalculatedOnActivation) cmd_Calc_Click();
     else if (m.Calc_Done) Show_Result();
-    else if (results == Results::CalculatedOnActivation) Data_Changed();
     else Show_No_Result();
     txt_Figure->setText(ToQt(m.Description));
     opt_Polar[m.Polar_Ground ? 1 : 0]->setChecked(true);

@@ -93,8 +93,8 @@ private:
     void Build_Controls();
     void Wire_Events();
 
-    // Activation calculates when Autocalc is on and withdraws a result it
-    // cannot show; following a change shows the model as it holds.
+    // Activation calculates when Autocalc is on; following a change shows
+    // the model as it holds.
     enum class Results { CalculatedOnActivation, AsTheModelHolds };
     void Show_Model(Results results);
 

@@ -9,12 +9,12 @@
 
 #include "base/math.h"
 #include "base/number_text.h"
+#include "kinematics/model_change.h"
 #include "platform/app_context.h"
 #include "platform/number_box.h"
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "model/crank_range.h"
-#include "model/result_withdrawal.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/label_sets.h"
 #include "screens/data/linkage_transfer.h"
@@ -25,8 +25,8 @@ namespace vantrel {
 
 void frm_Inputnew::cmd_Calc_Click() {
     // The result shown so far goes first: whatever this run gives, nothing of
-    // the old one is drawn again.
-    Data_Changed();
+    // the old one is drawn again. The run withdraws it from the model.
+    Show_No_Result();
     hsc_step->setValue(0);
     Read_Modulo();
     int answer = 0;
@@ -53,6 +53,9 @@ void frm_Inputnew::cmd_Calc_Click() {
     }
 
     if (result == RunResult::Refused || result == RunResult::Failed || m.Grashof_Code == "NL") {
+        // Refused before its run began, the command has withdrawn nothing,
+        // yet the boxes it read are the model's now.
+        if (m.Calc_Done) Edited_Run_Inputs(m, ctx.hooks());
         Disable_Step_Animate_Next();
         RestoreMousePointer();
         return;
@@ -74,7 +77,6 @@ void frm_Inputnew::cmd_Calc_Click() {
     // Single stepping draws nothing for one position; Reset draws it.
     if (m.Calc_Type == 1) cmd_Reset_Click();
     if (!m.Cam_Driven && !m.Is_Cognate) SeedCognate(m, ctx.ui, ctx.hooks());
-    m.Synth_Done = m.Saved = false;
     m.Reload_Lists = true;
     hsc_step->setMaximum(m.N_Steps);
     ctx.hooks().UpdateStatus(m);
@@ -178,7 +180,7 @@ void frm_Inputnew::Show_Range_On_Result_Screens() {
 }
 
 void frm_Inputnew::Data_Changed() {
-    Withdraw_Results(m, ctx.hooks());
+    Edited_Run_Inputs(m, ctx.hooks());
     Show_No_Result();
 }
 

@@ -160,7 +160,7 @@ void frm_Inputnew::cmd_Done_Click() {
         const std::string figure = FromQt(txt_Figure->text());
         if (!figure.empty() && figure != "Figure") m.Description = figure;
         Hide();
-        m.Synth_Done = false;
+        Synthesis_Set_Aside(m, ctx.hooks());
         m.Step_Index = 0;
         m.Input_Active = false;
         if (m.Calc_Type == 2 || m.Calc_Type == 3) Show_Centred(ctx, ctx.form<frm_Animate>(), ShowMode::Modal);

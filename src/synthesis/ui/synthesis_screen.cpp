@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/number_text.h"
+#include "kinematics/model_change.h"
 #include "model/units.h"
 #include "platform/app_context.h"
 #include "platform/control_events.h"
@@ -85,10 +86,7 @@ void SynthesisScreen::Start_Activation() {
     Length_Factor = static_cast<int>(Length_Scale(m.Units));
 }
 
-void SynthesisScreen::Clear_Synth_Done() {
-    m.Synth_Done = false;
-    ctx.hooks().UpdateStatus(m);
-}
+void SynthesisScreen::Clear_Synth_Done() { Synthesis_Set_Aside(m, ctx.hooks()); }
 
 void SynthesisScreen::Disable_Outputs() {
     for (QPushButton* button : {cmd_Done, cmd_Copy, cmd_Print}) button->setEnabled(false);

@@ -46,8 +46,16 @@ TEST_F(FileCommandTest, NewWithUnsavedResultsOffersToSaveThenConfirms) {
     ASSERT_EQ(ui.dialogs.size(), 1u);
     EXPECT_EQ(ui.dialogs[0].title, "Save the Model");
     EXPECT_FLOAT_EQ(m.L1, 2.667f);
-    EXPECT_FALSE(m.Calc_Done);
     EXPECT_EQ(m.Model_Name, "Model_1");
+}
+
+TEST_F(FileCommandTest, NewWithdrawsEveryResultAndTheSavedFlag) {
+    calculate();
+    m.Dynamics_Done = m.Balance_Done = m.Synth_Done = m.FFT_Done = m.Saved = true;
+    ui.answers = {MsgAnswer::Ok};
+    ASSERT_TRUE(File_New(m, ui, hooks));
+    for (bool flag : {m.Calc_Done, m.Dynamics_Done, m.Balance_Done, m.Synth_Done, m.FFT_Done, m.Saved})
+        EXPECT_FALSE(flag);
 }
 
 TEST_F(FileCommandTest, NewCancelledKeepsTheModelAndWithoutResultsOnlyConfirms) {

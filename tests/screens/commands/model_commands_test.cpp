@@ -18,13 +18,13 @@ namespace {
 
 class ModelCommandTest : public test::CommandTest {};
 
+// Forces and torques were solved in the old units: every result goes.
 TEST_F(ModelCommandTest, AnotherUnitSystemConvertsAndOpensTheInputScreen) {
-    m.Calc_Done = m.Saved = true;
+    m.Calc_Done = m.Dynamics_Done = m.Balance_Done = m.FFT_Done = m.Saved = true;
     Choose_Unit_System(m, ui, hooks, UnitSystem::MmKgS);
     EXPECT_EQ(m.Units, 5);
     EXPECT_FLOAT_EQ(m.L1, 2.667f * 0.0254f);
-    EXPECT_FALSE(m.Calc_Done);
-    EXPECT_FALSE(m.Saved);
+    for (bool flag : {m.Calc_Done, m.Dynamics_Done, m.Balance_Done, m.FFT_Done, m.Saved}) EXPECT_FALSE(flag);
     EXPECT_EQ(hooks.unitsTicked, 5);
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"CheckUnitsMenu", "SetHomeButtons", "UpdateStatus",
                                                      "ShowInputScreenModeless"}));

@@ -9,8 +9,8 @@
 
 #include "command_fixture.h"
 #include "kinematics/drives.h"
+#include "kinematics/model_change.h"
 #include "model/examples.h"
-#include "model/result_withdrawal.h"
 #include "model/units.h"
 #include "screens/commands/cognate_commands.h"
 #include "screens/commands/file_commands.h"
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ASSERT_TRUE(Three_Position_Synthesis(m, ui, hooks));
                },
                1},
-        Action{"CommittedEditOfTheModel", [](Model& m, auto&, Hooks& hooks) { Withdraw_Results(m, hooks); }, 1},
+        Action{"EditedRunInputs", [](Model& m, auto&, Hooks& hooks) { Edited_Run_Inputs(m, hooks); }, 1},
         Action{"CalculatedExample",
                [](Model& m, auto& ui, Hooks& hooks) { Calculated_Example(m, ui, hooks, Watts); }, 1}),
     [](const auto& info) { return std::string(info.param.name); });
