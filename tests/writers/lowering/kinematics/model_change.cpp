@@ -1,0 +1,2 @@
+// The one file that may lower the flags.
+void Withdraw(Model& m) { m.Calc_Done = m.Dynamics_Done = false; }

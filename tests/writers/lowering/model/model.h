@@ -1,0 +1,5 @@
+// A new model's state.
+struct Model {
+    bool Calc_Done = false;
+    bool Saved = false;
+};

@@ -1,0 +1,6 @@
+// A screen that writes the model's flags itself.
+void Example(Model& m, bool solved) {
+    m.Saved = false;
+    m.Dynamics_Done = solved;
+    m.Calc_Done = true;  // its own results are in: allowed
+}
