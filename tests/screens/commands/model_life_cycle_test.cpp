@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -336,6 +337,9 @@ TEST_P(ResultsCommandTest, WithdrawsWhatItReplacesAndTellsTheScreens) {
         const bool expected = set < command.replaced || (set == command.replaced && command.succeeds);
         EXPECT_EQ(held[static_cast<int>(set)], expected) << "result set " << static_cast<int>(set);
     }
+    // A spectrum withdrawn leaves none of its rows behind.
+    if (!m.FFT_Done)
+        for (int harmonic : {0, 1, MaxStep}) EXPECT_EQ(m.FFT_Out[harmonic], (std::array<float, 4>{})) << harmonic;
     EXPECT_GE(hooks.resultsDiscarded, 1);
     EXPECT_TRUE(hooks.called("UpdateStatus"));
     if (m.Calc_Done) expectResultsOfTheCurrentLinkage();
@@ -359,9 +363,14 @@ INSTANTIATE_TEST_SUITE_P(
                        ResultSet::Run, false},
         ResultsCommand{"ImportedDriveRun",
                        [](auto&, Model& m, auto& ui, Hooks& h) {
+                           // The balanced results are not saved: No to saving them.
+                           ui.answers = {MsgAnswer::No};
                            ui.chosenFiles = {Golden("link4.out")};
                            Import_Linkage_Drive(m, ui, h);
                            ASSERT_EQ(m.Calc_Type, 5);
+                           // The import withdrew every result: the run alone
+                           // must withdraw those it finds.
+                           m.Calc_Done = m.Dynamics_Done = m.Balance_Done = m.FFT_Done = true;
                            int answer = MsgAnswer::Retry;
                            ASSERT_EQ(Calc_Imported_Drive(m, ui, h, answer), RunResult::Completed);
                        },
