@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "animation/ui/frm_animate.h"
+#include "blank_picture.h"
 #include "dynamics/ui/frm_balance.h"
 #include "dynamics/ui/frm_massprop.h"
 #include "dynamics/ui/frm_matrix.h"
@@ -51,15 +52,6 @@ const char* const UnsavedQuestion =
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Nothing drawn: every pixel has the colour of the first.
-bool Blank(PictureArea& picture) {
-    const QImage& image = picture.Image();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != image.pixel(0, 0)) return false;
-    return true;
 }
 
 }  // namespace
@@ -378,7 +370,7 @@ private slots:
     void aCognateChosenOnTheInputScreenShowsNoResultOfTheLinkageBefore() {
         QFETCH(bool, onTheDiagram);
         example(home->mnu_Grashof, [this, onTheDiagram] {
-            QVERIFY(!Blank(*input().Picture1));
+            QVERIFY(!test::Blank(*input().Picture1));
             QVERIFY(input().cmd_Animate->isEnabled());
             if (onTheDiagram) {
                 auto& cayley = f->ctx.form<frm_Cayley>();
@@ -394,12 +386,12 @@ private slots:
             }
             QCOMPARE(f->m.Current_Cognate, 2);
             QVERIFY(!visibleStatus().contains("Calculated"));
-            QVERIFY(Blank(*input().Picture1));
+            QVERIFY(test::Blank(*input().Picture1));
             QVERIFY(!input().cmd_Step->isEnabled());
             QVERIFY(!input().cmd_Animate->isEnabled());
             QVERIFY(!input().cmd_Done->isEnabled());
             test::Click(input().cmd_Reset);
-            QVERIFY(Blank(*input().Picture1));
+            QVERIFY(test::Blank(*input().Picture1));
         });
     }
 

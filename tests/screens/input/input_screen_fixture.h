@@ -12,17 +12,21 @@
 #include "platform/picture_area.h"
 #include "model/initialize.h"
 #include "screen_fixture.h"
+#include "blank_picture.h"
 #include "screens/input/frm_inputnew.h"
 #include "screens/input/input_hooks.h"
 #include "screens/input/qt_data_screens.h"
 
 namespace vantrel::test {
 
-// The screen's hooks, counting the refreshes of the home screen they ask for.
+// The screen's hooks, counting the refreshes of the home screen they ask for
+// and the withdrawals of results the screens are told of.
 struct CountingHooks : InputScreenHooks {
     using InputScreenHooks::InputScreenHooks;
     int statusUpdates = 0;
+    int resultsDiscarded = 0;
     void UpdateStatus(const Model&) override { ++statusUpdates; }
+    void ResultsDiscarded() override { ++resultsDiscarded; }
 };
 
 struct InputScreen {
@@ -57,15 +61,7 @@ struct InputScreen {
     }
     void calculate() { Click(input->cmd_Calc); }
 
-    // The picture holds nothing but its background.
-    bool blank() const {
-        const QImage& image = input->Picture1->Image();
-        const QRgb back = input->Picture1->BackColor().rgb();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != back) return false;
-        return true;
-    }
+    bool blank() const { return Blank(*input->Picture1); }
 
     std::vector<std::string> texts() const {
         std::vector<std::string> all;
