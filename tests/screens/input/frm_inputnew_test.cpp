@@ -48,6 +48,7 @@ private slots:
     void aStepTooSmallToCountIsRefusedAsTooMany();
     void cayleyDiagramWaitsForItsScreen();
     void aRefusedCalculationDrawsNothing();
+    void calculateWithdrawsTheResultsBeforeOnce();
     void aBoxWithoutAUsableNumberIsNamedOnce_data();
     void aBoxWithoutAUsableNumberIsNamedOnce();
     void aNumberTooLargeAsksForASmallerOne();
@@ -531,6 +532,19 @@ void InputScreenTest::aRefusedCalculationDrawsNothing() {
         QVERIFY(!s.input->cmd_Step->isEnabled());
         QVERIFY(!s.input->cmd_Animate->isEnabled());
     }
+}
+
+// A second Calculate replaces the results of the first: the screens are told
+// once that they go.
+void InputScreenTest::calculateWithdrawsTheResultsBeforeOnce() {
+    InputScreen s;
+    QVERIFY(s.show());
+    s.calculate();
+    QVERIFY(s.m.Calc_Done);
+    s.hooks.resultsDiscarded = 0;
+    s.calculate();
+    QCOMPARE(s.hooks.resultsDiscarded, 1);
+    QVERIFY(s.m.Calc_Done);
 }
 
 void InputScreenTest::aBoxWithoutAUsableNumberIsNamedOnce_data() {
