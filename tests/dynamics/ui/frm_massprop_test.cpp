@@ -26,6 +26,7 @@
 #include "platform/qt_text.h"
 #include "platform/system_paths.h"
 #include "program_fixture.h"
+#include "screen_flow.h"
 #include "screens/home_screen.h"
 
 namespace vantrel {
@@ -58,15 +59,6 @@ class DynamicsScreenTest : public QObject {
         s.Hide();
         s.Show();
         QVERIFY(QTest::qWaitForWindowActive(&s));
-    }
-
-    // A click on the home screen, then back on this one: an activation.
-    void lookElsewhereAndBack(frm_MassProp& s) {
-        home->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(home));
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
-        QCoreApplication::processEvents();
     }
 
     static void type(QLineEdit* box, const QString& text) {
@@ -242,7 +234,7 @@ private slots:
         auto& s = open();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         type(s.txt_Mass[2], "0.5");
-        lookElsewhereAndBack(s);
+        QVERIFY(test::LookElsewhereAndBack(*home, s));
         QCOMPARE(s.txt_Mass[2]->text(), QString("0.5"));
 
         s.close();
@@ -277,7 +269,7 @@ private slots:
         }
         QCOMPARE(shown->txt_Mass[2]->text(), QString("0.0030"));
         type(shown->txt_Mass[2], "0.7");
-        lookElsewhereAndBack(*shown);
+        QVERIFY(test::LookElsewhereAndBack(*home, *shown));
         QCOMPARE(shown->txt_Mass[2]->text(), QString("0.7"));
     }
 
