@@ -190,18 +190,22 @@ private slots:
     }
 
     // A return to the screen withdraws the results, except from the matrix
-    // screen; a box the user typed into and solved keeps the text typed.
+    // screen; a box the user typed into and solved shows the model's value
+    // again (two decimals for an angle), and that refill is no edit.
     void aReturnOffersTheResultsOnlyFromTheMatrix_data() {
         QTest::addColumn<bool>("viaMatrix");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("from elsewhere") << false << "" << false;
-        QTest::newRow("from the matrix") << true << "" << true;
-        QTest::newRow("from the matrix, a typed box kept") << true << "90" << true;
+        QTest::newRow("from elsewhere") << false << "" << "" << false;
+        QTest::newRow("from the matrix") << true << "" << "" << true;
+        QTest::newRow("from the matrix, a solved box") << true << "90" << "90.00" << true;
+        QTest::newRow("from elsewhere, a solved box") << false << "45.5abc" << "45.50" << false;
     }
     void aReturnOffersTheResultsOnlyFromTheMatrix() {
         QFETCH(bool, viaMatrix);
         QFETCH(QString, typed);
+        QFETCH(QString, shown);
         QFETCH(bool, offered);
         calculate(UnitSystem::InLbS);
         auto& s = open();
@@ -221,7 +225,7 @@ private slots:
         } else {
             reshow(s);
         }
-        if (!typed.isEmpty()) QCOMPARE(s.txt_AngCG[3]->text(), typed);
+        if (!typed.isEmpty()) QCOMPARE(s.txt_AngCG[3]->text(), shown);
         QVERIFY(offered ? resultsEnabled(s) : resultsDisabled(s));
         QVERIFY(s.cmd_Solve->isEnabled());
     }
