@@ -5,11 +5,10 @@
 //
 // Typed text counts only until the model takes it (`Taken`): from then on the
 // model holds the value, and the next refill shows the model, with whatever
-// a later command made of it (the design number raised by an edit, the file
-// name of a Save as, counterweights worked out anew). Text typed for a model
-// that another has replaced (New, Open, an example, a unit change, an import,
-// a synthesised linkage, a cognate) counts no more either; text typed after
-// the new model came in is the user's again.
+// a later command made of the value meanwhile. Text typed for a model that
+// another has replaced (New, Open, an example, a unit change, an import, a
+// synthesised linkage, a cognate) counts no more either; text typed after
+// the new model came in is kept like any other.
 //
 //   typed_.Refill(txt_Mass[2], storedText);  // on activation
 //   typed_.Taken(txt_Mass[2]);               // once Solve has stored it
