@@ -54,21 +54,26 @@ class TakenTextTest : public QObject {
     static QLineEdit* userBox(frm_User& user, const char* name) { return user.findChild<QLineEdit*>(name); }
     static void userNext(frm_User& user) { test::Click(user.findChild<QPushButton*>("cmd_Done")); }
 
-    // Home, Animate, then "Next >": the header the animation screen showed.
-    QString animationHeader() {
-        QString header;
+    // Once the animation screen shows: its header read into `header`, then "Next >".
+    void readAnimationHeaderThenNext(QString& header) {
         test::Later([this, &header] {
             auto& animate = f->ctx.form<frm_Animate>();
             if (!QTest::qWaitForWindowActive(&animate)) QTest::qFail("no animation screen", __FILE__, __LINE__);
             header = animate.lbl_Header->text();
             test::Click(animate.cmd_Done);
         });
+    }
+
+    // Home, Animate: the header the animation screen showed.
+    QString animationHeader() {
+        QString header;
+        readAnimationHeaderThenNext(header);
         test::Click(home->cmd_Animate);
         return header;
     }
 
-    // Home, Input: Link 2 typed as 1.2 and committed, Calculate, "Next >"; the
-    // header the animation screen then showed, before its own "Next >".
+    // Home, Input: Link 2 typed as 1.2 and committed, Calculate, "Next >": the
+    // header the animation screen then showed.
     QString editLinkTwoAndGoOn() {
         QString header;
         test::Later([this, &header] {
@@ -77,19 +82,14 @@ class TakenTextTest : public QObject {
             type(input.txt_Linkout[1], "1.2");
             QTest::keyClick(input.txt_Linkout[1], Qt::Key_Return);
             test::Click(input.cmd_Calc);
-            test::Later([this, &header] {
-                auto& animate = f->ctx.form<frm_Animate>();
-                if (!QTest::qWaitForWindowActive(&animate)) QTest::qFail("no animation screen", __FILE__, __LINE__);
-                header = animate.lbl_Header->text();
-                test::Click(animate.cmd_Done);
-            });
+            readAnimationHeaderThenNext(header);
             test::Click(input.cmd_Done);
         });
         test::Click(home->cmd_Input);
         return header;
     }
 
-    // Home, Dynamics, Solve, then the screen closed.
+    // Home, Dynamics: the modeless dynamics screen in front.
     frm_MassProp& openDynamics() {
         home->Form_Activate();
         test::Click(home->cmd_Dynamics);
@@ -119,9 +119,9 @@ class TakenTextTest : public QObject {
         return s;
     }
 
-    // The road: a design number typed and taken by Next, an edit on
-    // the input screen raising it, and the user screen showing the raised
-    // number, which its Next then keeps.
+    // A design number typed and taken by Next, an edit on the input screen
+    // raising it, and the user screen showing the raised number, which its
+    // Next then keeps.
     void designNumber() {
         frm_User& user = openUser();
         type(userBox(user, "txt_UserName"), "Lab 3");
