@@ -24,7 +24,8 @@ struct PulseTable {
 // scaled by Fluct_Coef; the Fourier spectrum goes stale. A run-time error
 // is reported under "Fly" and ends the table where it stands. A run with
 // positions the linkage could not be assembled in, which have no torque, is
-// refused with its message: no lines and no Flywheel_Torque.
+// refused with its message: no lines, and Flywheel_Torque is not written
+// (the plots and tables show none for such a run).
 PulseTable Fly(Model& m, Ui& ui, float Fluct_Coef, TableView Crank_Torque);
 
 }  // namespace vantrel
