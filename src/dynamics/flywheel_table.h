@@ -22,7 +22,10 @@ struct PulseTable {
 // occurrence (crank-angle step Delta_Theta), and Flywheel_Torque, the
 // unbalanced driving torque Torque(i, 0) with its fluctuation about that mean
 // scaled by Fluct_Coef; the Fourier spectrum goes stale. A run-time error
-// is reported under "Fly" and ends the table where it stands.
+// is reported under "Fly" and ends the table where it stands. A run with
+// positions the linkage could not be assembled in, which have no torque, is
+// refused with its message: no lines, and Flywheel_Torque is not written
+// (the plots and tables show none for such a run).
 PulseTable Fly(Model& m, Ui& ui, float Fluct_Coef, TableView Crank_Torque);
 
 }  // namespace vantrel
