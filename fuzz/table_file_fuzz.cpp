@@ -1,8 +1,10 @@
 // Round trip of the table file over random runs: the bytes give the run
-// (crank-angle or time steps, its length, step, decimals, columns and every
-// value); the table built from it is written as .dat text, and every number
-// of that text, read back, must be the value it was written from rounded to
-// the table's decimals, with exactly that many decimals shown.
+// (crank-angle or time steps, its length, step, decimals, columns, which
+// positions the linkage was assembled in and every value); the table built
+// from it is written as .dat text, and every number of that text, read back,
+// must be the value it was written from rounded to the table's decimals,
+// with exactly that many decimals shown, while a position without a solution
+// keeps its label and leaves every cell of its row empty.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -69,12 +71,14 @@ void RequireWrittenFrom(const std::string& cell, float value, int decimals) {
     Require(std::fabs(number - value) <= halfUnit * (1 + 1e-9) + std::fabs(value) * 0x1p-52);
 }
 
-// The column averages are single-precision sums, as the table screen forms
-// them: a run whose sum leaves the single range makes no table, and says so.
+// The column averages are single-precision sums over the assembled
+// positions, as the table screen forms them: a run whose sum leaves the
+// single range makes no table, and says so.
 bool SumOverflows(const Model& m, int columns) {
     for (int k = 0; k < columns; ++k) {
         float sum = 0;
-        for (int i = 0; i <= m.N_Steps; ++i) sum += m.Theta[i][k];
+        for (int i = 0; i <= m.N_Steps; ++i)
+            if (m.Assembled[i]) sum += m.Theta[i][k];
         if (!std::isfinite(sum)) return true;
     }
     return false;
@@ -109,8 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         request.functions[ch - 1] = Functions[ch - 1];
         request.components[ch - 1] = "Mag";
     }
-    for (int i = 0; i <= m.N_Steps; ++i)
+    for (int i = 0; i <= m.N_Steps; ++i) {
+        m.Assembled[i] = in.byte() % 4 != 0;  // now and then a position without a solution
         for (float& angle : m.Theta[i]) angle = in.value();
+    }
 
     ResultTable table;
     try {
@@ -132,9 +138,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const TableRow& row = table.rows[rows];
         Require(cells.size() == 1 + table.columns.size());
         RequireWrittenFrom(cells[0], row.label, table.decimals);
-        for (std::size_t k = 0; k < table.columns.size(); ++k) RequireWrittenFrom(cells[k + 1], row.values[k], table.decimals);
-        // The values are those of the run's position.
-        for (std::size_t k = 0; k < table.columns.size(); ++k) Require(row.values[k] == m.Theta[row.position][k]);
+        for (std::size_t k = 0; k < table.columns.size(); ++k) {
+            if (!m.Assembled[row.position]) {
+                Require(!row.values[k] && cells[k + 1].empty());
+                continue;
+            }
+            // The values are those of the run's position.
+            Require(row.values[k] && *row.values[k] == m.Theta[row.position][k]);
+            RequireWrittenFrom(cells[k + 1], *row.values[k], table.decimals);
+        }
     }
     Require(rows == table.rows.size());
     return 0;

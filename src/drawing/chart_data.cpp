@@ -15,6 +15,16 @@ int ShownPoints(const ChartData& chart, int set) {
     return std::max(0, std::min(chart.NumPoints, static_cast<int>(chart.Sets[set].GraphData.size())));
 }
 
+std::vector<Piece> Pieces(const ChartSet& set, int count) {
+    std::vector<Piece> pieces;
+    for (int i = 0; i < count; ++i) {
+        if (!HasValue(set.GraphData[i])) continue;
+        if (pieces.empty() || pieces.back().last != i - 1) pieces.push_back({i, i});
+        else pieces.back().last = i;
+    }
+    return pieces;
+}
+
 ValueRange YRange(const ChartData& chart) {
     double min = std::numeric_limits<double>::infinity();
     double max = -min;

@@ -4,6 +4,8 @@
 // the Qt platform only renders what is here.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,18 @@ struct ChartSet {
     int PatternData = 0;             // its line pattern when PatternedLines is set
     std::vector<float> GraphData;    // points 1, 2, ...; a set without points is not shown
 };
+
+// The y of a point that has no value (a position the linkage could not be
+// assembled in): the set's line breaks there, with no segment across it.
+inline constexpr float NoValue = std::numeric_limits<float>::quiet_NaN();
+inline bool HasValue(float y) { return !std::isnan(y); }
+
+// The runs of consecutive points of a set that have values, as [first, last]
+// indexes: each is drawn as one unbroken piece.
+struct Piece {
+    int first, last;
+};
+std::vector<Piece> Pieces(const ChartSet& set, int count);
 
 namespace ChartBackground {
 // Indexes of the chart's 16-colour palette that the background options choose.

@@ -7,6 +7,7 @@
 
 #include "base/run_error.h"
 #include "base/math.h"
+#include "model/assembled_positions.h"
 #include "model/units.h"
 
 namespace vantrel {
@@ -56,11 +57,6 @@ void clearResults(Model& m, int i, bool linkage, std::array<std::array<float, 2>
     if (linkage) storeCentreMotion(m, i, CentreMotion{}, 1);
 }
 
-std::string skippedText(int skipped, int positions) {
-    return std::to_string(skipped) + " of the " + std::to_string(positions) +
-           " positions could not be assembled.\rThey have no dynamics results and are left out.";
-}
-
 }  // namespace
 
 template <std::size_t TorqueColumns>
@@ -96,7 +92,9 @@ bool Dynacalc(Model& m, Ui& ui, Hooks& hooks, DynamicsPass pass, const MassTable
             storeResults(Results(Pin_Forces(s.B), p, g, masses, loads), forces[i], torques[i]);
         }
         // Told once: the balancing pass leaves out the same positions silently.
-        if (linkage && skipped > 0) ui.MsgBox(skippedText(skipped, m.N_Steps + 1), MsgStyle::Information);
+        if (linkage && skipped > 0)
+            ui.MsgBox(Unassembled_Text(m) + "\rThey have no dynamics results and are left out.",
+                      MsgStyle::Information);
         return true;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "Dynacalc");

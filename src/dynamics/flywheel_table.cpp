@@ -7,6 +7,7 @@
 
 #include "kinematics/flywheel.h"
 #include "base/number_text.h"
+#include "model/assembled_positions.h"
 
 namespace vantrel {
 
@@ -60,11 +61,20 @@ void printLobes(PrintedLines& out, const FlywheelLobes& lobes) {
     }
 }
 
+// The refusal of a run with positions that have no torque.
+std::string Unassembled_Flywheel_Message(const Model& m) {
+    return Unassembled_Text(m) + "\rThe flywheel table needs every position of the cycle: no pulses are calculated.";
+}
+
 }  // namespace
 
 PulseTable Fly(Model& m, Ui& ui, float Fluct_Coef, TableView Crank_Torque) {
     PulseTable table;
     PrintedLines out(table.Lines);
+    if (!Every_Position_Assembled(m)) {
+        ui.MsgBox(Unassembled_Flywheel_Message(m), MsgStyle::Exclamation);
+        return table;
+    }
     try {
         float mean = 0;
         Average2(0, m.N_Steps, Crank_Torque, "I_Pointer", 0, mean);

@@ -23,7 +23,10 @@ struct PulseTable {
 // unbalanced driving torque Torque(i, 0) with its fluctuation about that mean
 // scaled by Fluct_Coef; the balancing it follows has withdrawn the spectrum
 // that may have been taken of the torque before (New_Results). A run-time error
-// is reported under "Fly" and ends the table where it stands.
+// is reported under "Fly" and ends the table where it stands. A run with
+// positions the linkage could not be assembled in, which have no torque, is
+// refused with its message: no lines, and Flywheel_Torque is not written
+// (the plots and tables show none for such a run).
 PulseTable Fly(Model& m, Ui& ui, float Fluct_Coef, TableView Crank_Torque);
 
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/math.h"
+#include "model/assembled_positions.h"
 #include "output/checked_index.h"
 #include "output/plot_catalogue.h"
 
@@ -84,11 +85,22 @@ std::optional<float> Listed_Value(const Model& m, int i, int ch) {
 
 }  // namespace
 
-float Channel_Value(const Model& m, int i, int ch) { return Listed_Value(m, i, ch).value_or(0); }
+bool Has_Value(const Model& m, int i, int ch) {
+    const int code = Checked(m.Var_Code, ch);
+    if (code == VarCode::Spectrum) return true;
+    if (!Checked(m.Assembled, i)) return false;
+    return code != VarCode::FlywheelTorque || Every_Position_Assembled(m);
+}
 
-bool Transform_XY(const Model& m, Ui& ui, int i, int ch, float& value) {
+std::optional<float> Channel_Value(const Model& m, int i, int ch) {
+    if (!Has_Value(m, i, ch)) return std::nullopt;
+    return Listed_Value(m, i, ch).value_or(0);
+}
+
+bool Transform_XY(const Model& m, Ui& ui, int i, int ch, std::optional<float>& value) {
     try {
-        if (const auto listed = Listed_Value(m, i, ch)) value = *listed;
+        if (!Has_Value(m, i, ch)) value.reset();
+        else if (const auto listed = Listed_Value(m, i, ch)) value = *listed;
         return true;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "Transform_XY");

@@ -3,6 +3,7 @@
 #include "output/chart_plots.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/math.h"
 #include "base/number_text.h"
@@ -54,17 +55,18 @@ void Write_Abscissa(const Model& m, ChartData& chart, int ch) {
     for (int i = 0; i < chart.NumPoints; ++i) chart.LabelText[i] = Point_Label(m, i, spectrum);
 }
 
-// The channel's values into one set; false once Transform_XY has reported an
-// error, leaving the points written so far.
+// The channel's values into one set, a position without a value as a gap;
+// false once Transform_XY has reported an error, leaving the points written
+// so far.
 bool Write_Values(Model& m, Ui& ui, ChartSet& set, int ch) {
     m.Cur_Channel = ch;
     const int points = Channel_Points(m, ch);
     set.GraphData.clear();
     set.GraphData.reserve(points);
     for (int i = 0; i < points; ++i) {
-        float value = 0;
+        std::optional<float> value = 0;
         if (!Transform_XY(m, ui, i, ch, value)) return false;
-        set.GraphData.push_back(value);
+        set.GraphData.push_back(value.value_or(NoValue));
     }
     return true;
 }

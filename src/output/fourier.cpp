@@ -9,6 +9,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "base/run_error.h"
@@ -39,9 +40,10 @@ float Single(double value) {
 std::vector<Complex> Samples(const Model& m, int n) {
     std::vector<Complex> y(static_cast<std::size_t>(n));
     for (int p = 1; p <= n; ++p) {
-        const float value = Channel_Value(m, p, 1);
-        if (!std::isfinite(value)) throw RunError(ErrorNumber::Overflow);
-        y[static_cast<std::size_t>(p % n)] = value;
+        const std::optional<float> value = Channel_Value(m, p, 1);
+        if (!value) throw RunError(ErrorNumber::IllegalFunctionCall);
+        if (!std::isfinite(*value)) throw RunError(ErrorNumber::Overflow);
+        y[static_cast<std::size_t>(p % n)] = *value;
     }
     return y;
 }

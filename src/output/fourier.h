@@ -22,7 +22,8 @@ int Highest_Harmonic(int n);
 // degrees, -180 <= phase <= 180. A harmonic no larger than the rounding of
 // single-precision samples can produce, 2^-23 (about 1.2E-7) of the largest
 // sample, is not told apart from that rounding: all 0.
-// Throws RunError for n outside 1..2880, a channel that cannot be read, or a
+// Throws RunError for n outside 1..2880, a channel that cannot be read or has
+// no value at a sampled position (the linkage not assembled there), or a
 // sample or result beyond single range; FFT_Out and FFT_Done are then untouched.
 void Calc_FFT(Model& m, int n);
 

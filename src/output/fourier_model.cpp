@@ -7,6 +7,7 @@
 #include "base/error_report.h"
 #include "base/run_error.h"
 #include "kinematics/model_change.h"
+#include "model/assembled_positions.h"
 #include "output/fourier.h"
 #include "output/fourier_harmonics.h"
 #include "output/plot_catalogue.h"
@@ -21,6 +22,12 @@ const char* const Spectrum_Available_Message =
 
 namespace {
 constexpr const char* CalcLabel = "frm_FFT_cmb_Calc_Click";
+
+// The refusal of a run with positions that have no result: a spectrum of the
+// cycle would be made from the zeros left there.
+std::string Unassembled_Fourier_Message(const Model& m) {
+    return Unassembled_Text(m) + "\rThe FFT needs every position of the cycle: no spectrum is calculated.";
+}
 }  // namespace
 
 FourierModel::FourierModel(Hooks& hooks) : hooks_(hooks), selection_(selection_screens::Fourier) {}
@@ -110,6 +117,10 @@ void FourierModel::Calculate(Model& m, Ui& ui) {
     m.Local_Coords = 0;
     // The spectrum before goes whether or not this one comes.
     Clear_Spectrum(m);
+    if (!Every_Position_Assembled(m)) {
+        ui.MsgBox(Unassembled_Fourier_Message(m), MsgStyle::Exclamation);
+        return;
+    }
     try {
         Calc_FFT(m, m.N_Steps);
     } catch (const RunError& error) {

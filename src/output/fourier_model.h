@@ -56,7 +56,8 @@ public:
     void Harmonics_Picked(Model& m, Ui& ui, const std::string& text);
     // The harmonics box's text as typed, before any Enter.
     void Harmonics_Typed(const std::string& text) { harmonics_.text = text; }
-    // "&Calculate": the function in its box, transformed in the global frame.
+    // "&Calculate": the function in its box, transformed in the global frame;
+    // a run with positions the linkage could not be assembled in is refused.
     void Calculate(Model& m, Ui& ui);
     // "&Clear": no function and no spectrum.
     void Clear(Model& m);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/math.h"
 #include "base/number_text.h"
@@ -35,17 +36,31 @@ PicturePlotTexts Draw_One(Model& m, Ui& ui, Canvas& picture, int k, int count, c
     texts.units = Plot_Units(m, m.Cur_Channel);
 
     const int n = std::clamp(m.N_Steps, 0, MaxStep);
-    std::vector<float> y(n + 1, 0.0f);
-    for (int i = 0; i <= n; ++i) Transform_XY(m, ui, i, m.Cur_Channel, y[i]);
+    std::vector<std::optional<float>> y(n + 1, 0.0f);
+    std::vector<float> shown;  // the values there are, for the scale and the extremes
+    for (int i = 0; i <= n; ++i) {
+        Transform_XY(m, ui, i, m.Cur_Channel, y[i]);
+        if (y[i]) shown.push_back(*y[i]);
+    }
 
     float smallest = 0, largest = 0;
-    float plotScale = CartesianMax(y, 0, n, smallest, largest);
+    float plotScale = shown.empty() ? 0 : CartesianMax(shown, 0, static_cast<int>(shown.size()) - 1, smallest, largest);
 
     const CrankAxis axis = Crank_Axis(m);
     const float xStep = (axis.xMax - axis.xMin) / 4;
     if (SetWindow(picture, ui, plotScale, axis.xMin, axis.xMax, caption.function, count)) {
-        picture.Point(Run_Crank_Angle(m, 0), y[0], Colors::Black);
-        for (int i = 0; i <= n; ++i) picture.LineTo(Run_Crank_Angle(m, i), y[i], Colors::Blue);
+        // A position without a value breaks the curve; the next value starts it again.
+        bool penUp = true;
+        for (int i = 0; i <= n; ++i) {
+            if (!y[i]) {
+                penUp = true;
+                continue;
+            }
+            const float x = Run_Crank_Angle(m, i);
+            if (penUp) picture.Point(x, *y[i], Colors::Black);
+            penUp = false;
+            picture.LineTo(x, *y[i], Colors::Blue);
+        }
         Vertical_lines(picture, plotScale, axis.xMin, axis.xMax);
         CartesianAxes(picture, plotScale, axis.xMin, axis.xMax);
         XticMarks(picture, plotScale, axis.xMin, axis.xMax);
@@ -57,6 +72,7 @@ PicturePlotTexts Draw_One(Model& m, Ui& ui, Canvas& picture, int k, int count, c
     const int d = Scale_Label_Decimals(plotScale);
     texts.yMax = FNRoundStr(plotScale, d);
     texts.yMin = FNRoundStr(-plotScale, d);
+    if (shown.empty()) return texts;  // no extremes without a value
     texts.min = FNRoundStr(smallest, d);
     texts.max = FNRoundStr(largest, d);
     // In double: the span of a function too large for its picture may pass the single range.

@@ -2,6 +2,7 @@
 #include "output/polar_plot.h"
 
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "base/angle_constants.h"
@@ -23,8 +24,9 @@ struct Tip {
     float x, y;
 };
 
-Tip TipOf(const PolarPlotState& plot, int k) {
-    return {Checked(plot.Polar_X, k), Checked(plot.Polar_Y, k)};
+std::optional<Tip> TipOf(const PolarPlotState& plot, int k) {
+    if (!Checked(plot.Has_Tip, k)) return std::nullopt;
+    return Tip{Checked(plot.Polar_X, k), Checked(plot.Polar_Y, k)};
 }
 
 // The plot's dots are black.
@@ -40,20 +42,34 @@ void Vector(Canvas& picture, Tip tip) {
 
 void Draw_Whole_Plot(Canvas& picture, const PolarPlotState& plot, int N) {
     switch (plot.Plot_Mode) {
-    case 1:
-        Dot(picture, TipOf(plot, 0));
-        for (int k = 0; k <= N; ++k) LineTo(picture, TipOf(plot, k), Colors::Blue);
+    case 1: {
+        // A position without a tip breaks the envelope; the next tip starts it again.
+        bool penUp = true;
+        for (int k = 0; k <= N; ++k) {
+            const auto tip = TipOf(plot, k);
+            if (!tip) {
+                penUp = true;
+                continue;
+            }
+            if (penUp) Dot(picture, *tip);
+            penUp = false;
+            LineTo(picture, *tip, Colors::Blue);
+        }
         break;
+    }
     case 2:
-        for (int k = 0; k <= N; ++k) Vector(picture, TipOf(plot, k));
+        for (int k = 0; k <= N; ++k)
+            if (const auto tip = TipOf(plot, k)) Vector(picture, *tip);
         break;
     case 3:
         // Each vector, then on from its tip to the next one.
         for (int k = 0; k < N; ++k) {
-            Vector(picture, TipOf(plot, k));
-            LineTo(picture, TipOf(plot, k + 1), Colors::Blue);
+            const auto tip = TipOf(plot, k);
+            const auto next = TipOf(plot, k + 1);
+            if (tip) Vector(picture, *tip);
+            if (tip && next) LineTo(picture, *next, Colors::Blue);
         }
-        Vector(picture, TipOf(plot, N));
+        if (const auto tip = TipOf(plot, N)) Vector(picture, *tip);
         break;
     default: break;
     }
@@ -61,16 +77,18 @@ void Draw_Whole_Plot(Canvas& picture, const PolarPlotState& plot, int N) {
 
 // Position i only; the envelope grows by the segment back to the tip before.
 void Draw_Step(Canvas& picture, const PolarPlotState& plot, int i) {
-    const Tip tip = TipOf(plot, i);
+    const auto tip = TipOf(plot, i);
+    if (!tip) return;
+    const auto before = i > 0 ? TipOf(plot, i - 1) : std::nullopt;
     switch (plot.Plot_Mode) {
     case 1:
-        Dot(picture, tip);
-        if (i > 0) LineTo(picture, TipOf(plot, i - 1), Colors::Blue);
+        Dot(picture, *tip);
+        if (before) LineTo(picture, *before, Colors::Blue);
         break;
-    case 2: Vector(picture, tip); break;
+    case 2: Vector(picture, *tip); break;
     case 3:
-        Vector(picture, tip);
-        if (i > 0) LineTo(picture, TipOf(plot, i - 1), Colors::Blue);
+        Vector(picture, *tip);
+        if (before) LineTo(picture, *before, Colors::Blue);
         break;
     default: break;
     }
@@ -89,6 +107,12 @@ void Compute_Tips(const Model& m, Ui& ui, PolarPlotState& plot, int N) {
     // the evaluation leaves its outputs alone then.
     float mag = 0, ang = 0;
     for (int i = 0; i <= N; ++i) {
+        // 0 in place of a missing tip leaves the radius, the largest |x| or |y|, as it is.
+        Checked(plot.Has_Tip, i) = Has_Value(m, i, PolarChannel);
+        if (!plot.Has_Tip[i]) {
+            plot.Polar_X[i] = plot.Polar_Y[i] = 0;
+            continue;
+        }
         Select_PolarVariable(m, ui, i, PolarChannel, mag, ang);
         const double radians = ang * Deg2Rad;
         Checked(plot.Polar_X, i) = static_cast<float>(mag * std::cos(radians));
@@ -172,11 +196,11 @@ void MyPolarStep(const Model& m, Ui& ui, const PolarPlotState& plot, PolarPlotSc
             screen.Set_Text(PolarText::StepNumber, FNRoundStr(i * m.Delta_Time + m.Start_Time, 2));
         }
         if (!plot.Window_Error) Draw_Step(picture, plot, i);
-        const Tip tip = TipOf(plot, i);
+        const auto tip = TipOf(plot, i);
         float magnitude = 0, direction = 0;
-        Cart_to_Polar(tip.x, tip.y, magnitude, direction);
-        screen.Set_Text(PolarText::Magnitude, Rounded_Text(magnitude, 0));
-        screen.Set_Text(PolarText::Direction, Rounded_Text(direction, 0));
+        if (tip) Cart_to_Polar(tip->x, tip->y, magnitude, direction);
+        screen.Set_Text(PolarText::Magnitude, tip ? Rounded_Text(magnitude, 0) : std::string());
+        screen.Set_Text(PolarText::Direction, tip ? Rounded_Text(direction, 0) : std::string());
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "MyPolarStep");
     }

@@ -16,8 +16,11 @@ namespace vantrel {
 
 // The plot's state, kept for the life of the program.
 struct PolarPlotState {
-    // The vector tips of positions 0..N_Steps in the plot's frame.
+    // The vector tips of positions 0..N_Steps in the plot's frame; a
+    // position without a value (the linkage not assembled) has no tip, and 0
+    // in its place.
     std::array<float, PositionCount> Polar_X{}, Polar_Y{};
+    std::array<bool, PositionCount> Has_Tip{};
     // The plot radius R: the largest |x| or |y| of the tips, at least 0.0001.
     float Plot_Scale = 0;
     bool Show_Vectors = false, Show_Envelope = false;
@@ -59,13 +62,14 @@ void Set_Plot_Mode(PolarPlotState& plot);
 void MyPolarPlotSetup(const Model& m, PolarPlotState& plot, PolarPlotScreen& screen);
 
 // Computes the tips and the radius of plot channel 1 over the run and draws
-// the whole plot in the current mode; `functionName` is the chosen
-// function's caption. The spectrum is refused with a message. Returns
+// the whole plot in the current mode, the envelope broken where a position
+// has no tip; `functionName` is the chosen function's caption. The spectrum is refused with a message. Returns
 // whether the tips were computed, which the steps draw from.
 bool MyPolarPlot(Model& m, Ui& ui, PolarPlotState& plot, PolarPlotScreen& screen, const std::string& functionName);
 
 // Draws position i over what the picture holds, with the tips, radius and
-// window of the last MyPolarPlot, and shows the position and its vector.
+// window of the last MyPolarPlot, and shows the position and its vector; a
+// position without a tip draws nothing and shows no vector.
 void MyPolarStep(const Model& m, Ui& ui, const PolarPlotState& plot, PolarPlotScreen& screen, int i);
 
 // The window +-1.1 R across by +-1.115 R down, origin in the centre; R = 0

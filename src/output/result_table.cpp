@@ -37,21 +37,24 @@ float Row_Label(const Model& m, int i) {
     return static_cast<float>(i) * m.Delta_Time + m.Start_Time;
 }
 
-// Min and Max as MaxMin2 finds them, Avg as Average2 forms it: every value of
-// the column over positions 0..R, not only the listed ones.
-std::vector<ColumnStatistics> Statistics(const Model& m, int columns, int lastRow) {
-    const int count = lastRow + 1;
-    std::vector<float> store(static_cast<std::size_t>(columns) * count);
-    for (int k = 0; k < columns; ++k) {
-        for (int i = 0; i <= lastRow; ++i) store[static_cast<std::size_t>(k) * count + i] = Channel_Value(m, i, k + 1);
-    }
-    const TableView view(store.data(), static_cast<std::size_t>(columns), static_cast<std::size_t>(count));
-    std::vector<ColumnStatistics> statistics(static_cast<std::size_t>(columns));
-    for (int k = 0; k < columns; ++k) {
-        ColumnStatistics& s = statistics[static_cast<std::size_t>(k)];
-        int iMax = 0, iMin = 0;
-        MaxMin2(view, k, 0, lastRow, s.max, s.min, iMax, iMin);
-        Average2(0, lastRow, view, "Pointer_I", k, s.avg);
+// Min and Max as MaxMin1 finds them, Avg as Average2 forms it: every value of
+// the column over positions 0..R, not only the listed ones; a position
+// without a value is passed over.
+std::vector<std::optional<ColumnStatistics>> Statistics(const Model& m, int columns, int lastRow) {
+    std::vector<std::optional<ColumnStatistics>> statistics;
+    for (int k = 1; k <= columns; ++k) {
+        std::vector<float> values;
+        for (int i = 0; i <= lastRow; ++i)
+            if (const auto value = Channel_Value(m, i, k)) values.push_back(*value);
+        if (values.empty()) {
+            statistics.emplace_back();
+            continue;
+        }
+        const int last = static_cast<int>(values.size()) - 1;
+        ColumnStatistics s;
+        MaxMin1(values, 0, last, s.max, s.min);
+        Average2(0, last, TableView(values.data(), 1, values.size()), "Pointer_I", 0, s.avg);
+        statistics.push_back(s);
     }
     return statistics;
 }
@@ -128,6 +131,10 @@ std::vector<std::string> Column_Texts(const ResultTable& table, std::string Tabl
 std::string Row_Label_Text(const ResultTable& table, const TableRow& row, NumberForm form) {
     if (table.spectrum) return std::to_string(row.position);
     return form(row.label, table.decimals);
+}
+
+std::string Value_Text(const ResultTable& table, std::optional<float> value, NumberForm form) {
+    return value ? form(*value, table.decimals) : std::string();
 }
 
 }  // namespace vantrel

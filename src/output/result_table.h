@@ -37,7 +37,9 @@ struct TableColumn {
 struct TableRow {
     int position = 0;  // position, or harmonic for the spectrum
     float label = 0;   // time or crank angle of the position
-    std::array<float, 4> values{};
+    // Nothing where the position has no value (the linkage could not be
+    // assembled in it): its cell stays empty in every target.
+    std::array<std::optional<float>, 4> values{};
 };
 
 struct ColumnStatistics {
@@ -53,7 +55,8 @@ struct ResultTable {
     int step = 1;
     std::vector<TableColumn> columns;        // Print_Columns of them
     std::vector<TableRow> rows;              // positions 0, step, 2 step ... up to R
-    std::vector<ColumnStatistics> statistics;  // per column, over every position 0..R
+    // Per column, over every position 0..R that has a value; nothing when none has.
+    std::vector<std::optional<ColumnStatistics>> statistics;
 };
 
 // The unit shown above column ch: the unit of its function (of the
@@ -80,8 +83,9 @@ std::vector<std::string> Column_Texts(const ResultTable& table, std::string Tabl
 
 // The text of a row label or a value in a target's number form: FNRoundStr
 // for the grid and the printer, PlainFixedText for the file. A harmonic is
-// its whole number.
+// its whole number; a value that is not there is the empty text.
 using NumberForm = std::string (*)(double, int);
 std::string Row_Label_Text(const ResultTable& table, const TableRow& row, NumberForm form);
+std::string Value_Text(const ResultTable& table, std::optional<float> value, NumberForm form);
 
 }  // namespace vantrel

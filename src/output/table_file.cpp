@@ -41,7 +41,8 @@ std::string Table_File_Text(const ResultTable& table, const TableFacts& facts) {
     };
     for (const TableRow& row : table.rows) {
         std::vector<std::string> cells;
-        for (std::size_t k = 0; k < table.columns.size(); ++k) cells.push_back(PlainFixedText(row.values[k], table.decimals));
+        for (std::size_t k = 0; k < table.columns.size(); ++k)
+            cells.push_back(Value_Text(table, row.values[k], PlainFixedText));
         lines.push_back(Tabbed_Line(Row_Label_Text(table, row, PlainFixedText), cells));
     }
     std::string text;

@@ -28,18 +28,22 @@ TableGrid Grid_Contents(const ResultTable& table) {
     for (int r = 0; r < 3; ++r) grid.cell(3 + r, 0) = statisticNames[r];
     for (int c = 1; c < cols; ++c) {
         const TableColumn& column = table.columns[static_cast<std::size_t>(c - 1)];
-        const ColumnStatistics& s = table.statistics[static_cast<std::size_t>(c - 1)];
+        const std::optional<ColumnStatistics>& s = table.statistics[static_cast<std::size_t>(c - 1)];
         grid.cell(0, c) = column.function;
         grid.cell(1, c) = column.component;
         grid.cell(2, c) = column.unit;
-        grid.cell(3, c) = FNRoundStr(s.min, table.decimals);
-        grid.cell(4, c) = FNRoundStr(s.avg, table.decimals);
-        grid.cell(5, c) = FNRoundStr(s.max, table.decimals);
+        // A column with no value at any position has no statistics either.
+        if (s) {
+            grid.cell(3, c) = FNRoundStr(s->min, table.decimals);
+            grid.cell(4, c) = FNRoundStr(s->avg, table.decimals);
+            grid.cell(5, c) = FNRoundStr(s->max, table.decimals);
+        }
     }
     int r = GridHeadRows;
     for (const TableRow& row : table.rows) {
         grid.cell(r, 0) = Row_Label_Text(table, row, FNRoundStr);
-        for (int c = 1; c < cols; ++c) grid.cell(r, c) = FNRoundStr(row.values[static_cast<std::size_t>(c - 1)], table.decimals);
+        for (int c = 1; c < cols; ++c)
+            grid.cell(r, c) = Value_Text(table, row.values[static_cast<std::size_t>(c - 1)], FNRoundStr);
         ++r;
     }
     return grid;

@@ -19,7 +19,8 @@ namespace {
 // The cells of one printed row: its label, then one per column.
 std::vector<std::string> Row_Cells(const ResultTable& table, const TableRow& row) {
     std::vector<std::string> cells{Row_Label_Text(table, row, FNRoundStr)};
-    for (std::size_t k = 0; k < table.columns.size(); ++k) cells.push_back(FNRoundStr(row.values[k], table.decimals));
+    for (std::size_t k = 0; k < table.columns.size(); ++k)
+        cells.push_back(Value_Text(table, row.values[k], FNRoundStr));
     return cells;
 }
 

@@ -32,19 +32,20 @@ QPen SetPen(const ChartData& data, int set, Color background) {
     return pen;
 }
 
-// The points of a set joined in order.
-QList<QPointF> Curve(const ChartSet& set, int count) {
+// The points of a piece of a set joined in order.
+QList<QPointF> Curve(const ChartSet& set, Piece piece) {
     QList<QPointF> points;
-    points.reserve(count);
-    for (int i = 0; i < count; ++i) points.append(QPointF(i, set.GraphData[i]));
+    points.reserve(piece.last - piece.first + 1);
+    for (int i = piece.first; i <= piece.last; ++i) points.append(QPointF(i, set.GraphData[i]));
     return points;
 }
 
-// A stick from the value 0 to each point, as one path that runs along the axis between them.
-QList<QPointF> Sticks(const ChartSet& set, int count) {
+// A stick from the value 0 to each point of a piece, as one path that runs
+// along the axis between them.
+QList<QPointF> Sticks(const ChartSet& set, Piece piece) {
     QList<QPointF> points;
-    points.reserve(3 * count);
-    for (int i = 0; i < count; ++i) {
+    points.reserve(3 * (piece.last - piece.first + 1));
+    for (int i = piece.first; i <= piece.last; ++i) {
         points.append(QPointF(i, 0));
         points.append(QPointF(i, set.GraphData[i]));
         points.append(QPointF(i, 0));
@@ -163,14 +164,20 @@ void ChartArea::Show(const ChartData& data) {
         const QPen pen = SetPen(data, k, background);
         const QString name = ToQt(set.LegendText);
         std::vector<QXYSeries*> drawn;
-        if (JoinsPoints(data.GraphStyle)) drawn.push_back(Add(c, Line(pen), name, Curve(set, count)));
-        if (DrawsSticks(data.GraphStyle)) {
-            QPen stick = pen;
-            stick.setStyle(Qt::SolidLine);
-            drawn.push_back(Add(c, Line(stick), name, Sticks(set, count)));
+        // A line series cannot break: each unbroken piece of the set is a
+        // series of its own, with the set's pen and its one legend entry.
+        for (const Piece& piece : Pieces(set, count)) {
+            const bool joined = JoinsPoints(data.GraphStyle) && piece.last > piece.first;
+            const bool sticks = DrawsSticks(data.GraphStyle);
+            if (joined) drawn.push_back(Add(c, Line(pen), name, Curve(set, piece)));
+            if (sticks) {
+                QPen stick = pen;
+                stick.setStyle(Qt::SolidLine);
+                drawn.push_back(Add(c, Line(stick), name, Sticks(set, piece)));
+            }
+            // Neither joined nor sticks, or a point with no neighbour to join: the points alone.
+            if (!joined && !sticks) drawn.push_back(Add(c, Dots(pen), name, Curve(set, piece)));
         }
-        // Neither joined nor sticks: the points alone.
-        if (drawn.empty()) drawn.push_back(Add(c, Dots(pen), name, Curve(set, count)));
         for (QXYSeries* series : drawn) {
             series->attachAxis(x_);
             series->attachAxis(y_);

@@ -1,4 +1,4 @@
-// Typed text kept through a refill, until the model is replaced.
+// Typed text kept through a refill, until the model takes it or is replaced.
 #include "platform/typed_text.h"
 
 #include <QLineEdit>
@@ -20,5 +20,9 @@ void TypedText::Refill(QLineEdit* box, const QString& text) {
     if (std::find(boxes_.begin(), boxes_.end(), box) == boxes_.end()) boxes_.push_back(box);
     if (!box->isModified()) box->setText(text);
 }
+
+// A box counts as typed while Qt counts it as modified: an edit by the user
+// sets that, a write by the program clears it.
+void TypedText::Taken(QLineEdit* box) { box->setModified(false); }
 
 }  // namespace vantrel

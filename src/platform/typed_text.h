@@ -1,11 +1,17 @@
-// What a screen's activation leaves alone when it refills its boxes from the
-// model: the text the user typed into a box stays, for the screen's next
-// Solve, Calculate or commit, while the model is the one it was typed for.
-// Once another model takes its place (New, Open, an example, a unit change,
-// an import, a synthesised linkage, a cognate) the text typed before counts
-// no more, and the next refill shows the new model.
+// Text the user typed into a box, kept through the screen's refills from the
+// model for as long as it is the user's alone. A screen refills its boxes at
+// every activation, so a look at another screen and back would otherwise
+// lose what was typed for the screen's next commit, Solve, Calculate or Next.
 //
-//   typed_.Refill(txt_Mass[2], storedText);
+// Typed text counts only until the model takes it (`Taken`): from then on the
+// model holds the value, and the next refill shows the model, with whatever
+// a later command made of the value meanwhile. Text typed for a model that
+// another has replaced (New, Open, an example, a unit change, an import, a
+// synthesised linkage, a cognate) counts no more either; text typed after
+// the new model came in is kept like any other.
+//
+//   typed_.Refill(txt_Mass[2], storedText);  // on activation
+//   typed_.Taken(txt_Mass[2]);               // once Solve has stored it
 #pragma once
 
 #include <vector>
@@ -24,8 +30,11 @@ public:
     TypedText(ScreenAnswers& answers, QObject* screen);
 
     // Writes `text` into the box, one of the screen's, unless it holds text
-    // the user typed for the model in place.
+    // the user typed that the model has not taken.
     void Refill(QLineEdit* box, const QString& text);
+
+    // The model holds what the box shows: the next refill writes over it.
+    void Taken(QLineEdit* box);
 
 private:
     // The boxes refilled: another model makes what was typed there stale.

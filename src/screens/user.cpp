@@ -74,7 +74,8 @@ void frm_User::Form_Load() {
     SetWidth(DesignSize::Width);
 }
 
-// The screen is modeless: a box the user typed into keeps its text for Next.
+// The screen is modeless: a box the user typed into keeps its text for Next,
+// and once Next (or leaving the file-name box) took it, shows the model again.
 void frm_User::Form_Activate() {
     if (!Fit_Short_Display(ctx, *this)) Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
     typed_.Refill(txt_UserName, ToQt(m.User_Name));
@@ -101,6 +102,8 @@ void frm_User::cmd_Done_Click() {
     }
     m.User_Name = FromQt(name);
     m.Design_No = designNo;
+    typed_.Taken(txt_UserName);
+    typed_.Taken(txt_DesignNo);
     Hide();
     auto& home = ctx.form<frm_HomeScreen>();
     Centerform(ctx, home);
@@ -132,6 +135,7 @@ void frm_User::Store_Filename() {
         return Refuse(txt_Filename,
                       "A file name cannot contain double quotes, line breaks or the folder separators / and \\.");
     m.Model_Name = FromQt(fileName);
+    typed_.Taken(txt_Filename);
 }
 
 void frm_User::Refuse(QLineEdit* box, const std::string& message) {

@@ -42,7 +42,7 @@ private:
     QLabel* Label3;
     QLineEdit* txt_Filename;
     QPushButton* cmd_Done;
-    // What the user typed, kept while the model is the one it was typed for.
+    // What the user typed, kept until the model takes it.
     TypedText typed_;
 };
 

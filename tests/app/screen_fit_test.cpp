@@ -439,7 +439,10 @@ class ScreenFitTest : public QObject {
         if (!balance) return {};
         const auto run = std::make_unique<Model>(f.m);
         run->N_Steps = 79;
-        for (int i = 0; i <= run->N_Steps; ++i) run->Torque_Balcd[i][0] = i % 8 < 4 ? 1.0f : -1.0f;
+        for (int i = 0; i <= run->N_Steps; ++i) {
+            run->Assembled[i] = true;
+            run->Torque_Balcd[i][0] = i % 8 < 4 ? 1.0f : -1.0f;
+        }
         const std::vector<std::string> lines = Fly(*run, f.ui, Default_Fluctuation, run->Torque_Balcd).Lines;
         if (std::count(lines.begin(), lines.end(), "    Average Torque:") != 1 ||
             std::none_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("    10 "); }))

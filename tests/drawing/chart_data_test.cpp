@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "drawing/chart_data.h"
 
@@ -85,6 +87,30 @@ TEST(ChartRange, ValuesThatAreNotFiniteAreLeftOut) {
     chart.Sets = {{"", 0, {1, std::numeric_limits<float>::infinity(), std::nanf("")}}, {"", 0, {3}}};
     EXPECT_EQ(YRange(chart).min, 1);
     EXPECT_EQ(YRange(chart).max, 3);
+}
+
+// The pieces a set is drawn in: the runs of consecutive points that have a
+// value, among the points shown.
+TEST(ChartPieces, AreTheRunsOfPointsWithAValue) {
+    const float no = NoValue;
+    const struct {
+        std::vector<float> y;
+        int count;
+        std::vector<std::pair<int, int>> pieces;
+    } cases[] = {
+        {{1, 2, 3}, 3, {{0, 2}}},
+        {{no, 2, 3, no, 5, no}, 6, {{1, 2}, {4, 4}}},
+        {{no, no}, 2, {}},
+        {{1, 2, no, 4}, 2, {{0, 1}}},  // only the points shown
+        {{}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        ChartSet set;
+        set.GraphData = c.y;
+        std::vector<std::pair<int, int>> found;
+        for (const Piece& p : Pieces(set, c.count)) found.emplace_back(p.first, p.last);
+        EXPECT_EQ(found, c.pieces) << c.y.size() << " points, " << c.count << " shown";
+    }
 }
 
 }  // namespace

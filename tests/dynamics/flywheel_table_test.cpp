@@ -35,7 +35,10 @@ protected:
         return titles;
     }
 
-    void SetUp() override { m->Unit_Label[9] = "lb-in"; }
+    void SetUp() override {
+        m->Unit_Label[9] = "lb-in";
+        m->Assembled.fill(true);  // solved at every position
+    }
     std::unique_ptr<Model> m = std::make_unique<Model>();
     std::unique_ptr<PerPosition<4>> crank = std::make_unique<PerPosition<4>>();
     ScriptedUi ui;

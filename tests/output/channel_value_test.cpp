@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "output/channel_value.h"
 #include "output/plot_catalogue.h"
@@ -20,14 +21,15 @@ protected:
     std::unique_ptr<Model> m = std::make_unique<Model>();
     test::ScriptedUi ui;
 
+    ChannelValue() { m->Assembled.fill(true); }  // solved at every position
     void Choose(const char* name, int component, int ch = 1) {
         Set_Plot_Variable(*m, name, ch);
         m->Var_Component[ch] = component;
     }
     float Value(int i, int ch = 1) {
-        float value = -999;
+        std::optional<float> value = -999;
         EXPECT_TRUE(Transform_XY(*m, ui, i, ch, value));
-        return value;
+        return value.value_or(std::nanf(""));
     }
 };
 
@@ -151,7 +153,7 @@ TEST_F(ChannelValue, SpectrumReadsTheHarmonicRowAndTheComponentColumn) {
 TEST_F(ChannelValue, ChannelWithoutAFunctionLeavesTheCallersValue) {
     for (int code : {0, 99}) {
         m->Var_Code[3] = code;
-        float value = 42;
+        std::optional<float> value = 42;
         EXPECT_TRUE(Transform_XY(*m, ui, 0, 3, value)) << code;
         EXPECT_EQ(value, 42) << code;
         EXPECT_EQ(Channel_Value(*m, 0, 3), 0) << code;
@@ -161,7 +163,7 @@ TEST_F(ChannelValue, ChannelWithoutAFunctionLeavesTheCallersValue) {
 
 TEST_F(ChannelValue, PositionOutsideTheTablesIsReportedAndLeavesTheValue) {
     Choose("Veloc CP", Component::X);
-    float value = 42;
+    std::optional<float> value = 42;
     EXPECT_FALSE(Transform_XY(*m, ui, 2881, 1, value));
     EXPECT_EQ(value, 42);
     ASSERT_EQ(ui.messages.size(), 1u);

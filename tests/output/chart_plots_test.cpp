@@ -27,6 +27,7 @@ protected:
     ChannelCaptions captions;
 
     ChartPlots() {
+        m->Assembled.fill(true);  // solved at every position
         Select_Unit_System(*m, 1);
         m->Plot_Type = 1;
     }

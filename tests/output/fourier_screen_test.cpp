@@ -70,6 +70,7 @@ protected:
     FourierModel screen{hooks};
 
     FourierScreen() {
+        m->Assembled.fill(true);  // solved at every position
         m->Calc_Type = 3;
         m->N_Steps = 36;
         m->Calc_Done = true;

@@ -22,12 +22,13 @@ namespace {
 constexpr double TwoPi = 2 * 3.14159265358979323846;
 constexpr double DegToRad = TwoPi / 360;
 
-// Puts y(p) for positions 0..n into a scalar result column and points
-// channel 1 at it; returns the samples as stored (single precision).
+// Puts y(p) for positions 0..n, all solved, into a scalar result column and
+// points channel 1 at it; returns the samples as stored (single precision).
 std::vector<double> Load(Model& m, int n, const std::function<double(int)>& y) {
     Set_Plot_Variable(m, "Omega3", 1);
     std::vector<double> stored(static_cast<std::size_t>(n) + 1);
     for (int p = 0; p <= n; ++p) {
+        m.Assembled[p] = true;
         m.Omega[p][1] = static_cast<float>(y(p));
         stored[p] = m.Omega[p][1];
     }
@@ -221,6 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"undefined sample", 36, std::numeric_limits<float>::quiet_NaN(), ErrorNumber::Overflow},
                     BadRun{"harmonic beyond single range", 36, 3E38f, ErrorNumber::Overflow}),
     [](const auto& info) { return test::CaseName(info.param.what); });
+
+// A position the linkage could not be assembled in has no sample to take.
+TEST(FourierOfAnUnsolvedPosition, ThrowsAndLeavesTheSpectrumAndItsFlag) {
+    auto m = std::make_unique<Model>();
+    Load(*m, 36, [](int p) { return std::sin(p * 0.3); });
+    m->Assembled[7] = false;
+    m->FFT_Out[1] = {1, 2, 3, 4};
+    try {
+        Calc_FFT(*m, 36);
+        ADD_FAILURE() << "no error";
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::IllegalFunctionCall);
+    }
+    EXPECT_EQ(m->FFT_Out[1], (std::array<float, 4>{1, 2, 3, 4}));
+    EXPECT_FALSE(m->FFT_Done);
+}
 
 TEST(ClearFFTOut, ClearsRowsUpToTheGivenOne) {
     auto m = std::make_unique<Model>();

@@ -29,7 +29,10 @@ protected:
     test::ScriptedUi ui;
     test::RecordingCanvas pictures[4];
 
-    PicturePlot() { Set_Unit_Labels(1, m->Unit_Label, m->Unit_Label_Count); }
+    PicturePlot() {
+        m->Assembled.fill(true);  // solved at every position
+        Set_Unit_Labels(1, m->Unit_Label, m->Unit_Label_Count);
+    }
 
     // A crank-angle run as the input screen leaves it.
     void Run(float min, float max, float delta, float omega) {

@@ -80,6 +80,7 @@ protected:
     FakeScreen screen;
 
     PolarPlot() {
+        m->Assembled.fill(true);  // solved at every position
         Set_Unit_Labels(1, m->Unit_Label, 18);
         m->Calc_Type = 3;
         Set_Plot_Variable(*m, "Veloc CP", 1);

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "base/number_text.h"
 #include "base/run_error.h"
 #include "output/plot_catalogue.h"
 #include "output/print_zones.h"
@@ -30,6 +31,7 @@ protected:
     const TableFacts facts{"VANTREL", "Crank Rocker", 1, "Ann", "12-14-2026", "09:30:00"};
 
     void SetUp() override {
+        m->Assembled.fill(true);  // solved at every position
         m->Unit_Label[1] = "degrees";
         m->Unit_Label[2] = "rad/sec";
         m->Unit_Label[4] = "in/sec";
@@ -191,9 +193,9 @@ TEST_F(ResultTables, StatisticsCoverEveryPositionNotOnlyTheListedOnes) {
     const ResultTable table = Table();
     ASSERT_EQ(table.rows.size(), 8u);
     for (int k = 0; k < 4; ++k) {
-        EXPECT_NEAR(table.statistics[k].min, min[k], 1e-4) << k;
-        EXPECT_NEAR(table.statistics[k].max, max[k], 1e-4) << k;
-        EXPECT_NEAR(table.statistics[k].avg, sum[k] / 37, 1e-4) << k;
+        EXPECT_NEAR(table.statistics[k]->min, min[k], 1e-4) << k;
+        EXPECT_NEAR(table.statistics[k]->max, max[k], 1e-4) << k;
+        EXPECT_NEAR(table.statistics[k]->avg, sum[k] / 37, 1e-4) << k;
     }
     const TableGrid grid = Grid_Contents(table);
     EXPECT_EQ(grid.cell(3, 2), "-42.000");
@@ -453,6 +455,68 @@ TEST_F(ResultTables, ColumnWhoseSingleSumOverflowsIsReportedAndMakesNoTable) {
     // The same value at one position alone sums to itself.
     for (int i = 1; i <= 36; ++i) m->Theta[i][3] = 0;
     EXPECT_TRUE(Make_Result_Table(*m, ui, request, "Multiprint"));
+}
+
+// Positions 1 and 3 could not be assembled: their arrays hold what a run left
+// there, not results. Each keeps its row and label in every target, with its
+// cells empty (in the file an empty field between tabs), and the statistics
+// are those of positions 0, 2 and 4 alone.
+TEST_F(ResultTables, PositionsWithoutASolutionKeepTheirRowsButShowNoValue) {
+    CrankRun(1);
+    m->N_Steps = 4;
+    const float theta3[] = {1, 100, 3, -50, 5};
+    for (int i = 0; i <= 4; ++i) m->Theta[i] = {10.0f * i, theta3[i], 100.0f - i, 45.25f};
+    m->Assembled[1] = m->Assembled[3] = false;
+    const ResultTable table = Table();
+
+    const std::string file = Table_File_Text(table, facts);
+    const std::string rows = file.substr(file.find("Deg\tdegrees"));
+    EXPECT_EQ(rows,
+              "Deg\tdegrees\tdegrees\tdegrees\tdegrees\t\r\n"
+              "\r\n"
+              "0.000\t0.000\t1.000\t100.000\t45.250\t\r\n"
+              "10.000\t\t\t\t\t\r\n"
+              "20.000\t20.000\t3.000\t98.000\t45.250\t\r\n"
+              "30.000\t\t\t\t\t\r\n"
+              "40.000\t40.000\t5.000\t96.000\t45.250\t\r\n");
+
+    const TableGrid grid = Grid_Contents(table);
+    const char* statistics[3][4] = {{"0.000", "1.000", "96.000", "45.250"},
+                                    {"20.000", "3.000", "98.000", "45.250"},
+                                    {"40.000", "5.000", "100.000", "45.250"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(grid.cell(3 + r, c), statistics[r][c - 1]) << r << " " << c;
+    for (int i : {1, 3}) {
+        EXPECT_EQ(grid.cell(GridHeadRows + i, 0), FNRoundStr(10.0f * i, 3));
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(grid.cell(GridHeadRows + i, c), "") << i << " " << c;
+    }
+
+    // On the page the label stands in its zone and nothing follows it.
+    const std::vector<std::string> page = Printed_Pages(table, facts)[0].lines;
+    const auto labelled = [](const std::string& label) {
+        return [label](const std::string& line) {
+            return line.size() >= PrintZoneWidth + label.size() &&
+                   line.compare(PrintZoneWidth, label.size(), label) == 0;
+        };
+    };
+    for (const std::string label : {"10.000", "30.000"}) {
+        const auto row = std::find_if(page.begin(), page.end(), labelled(label));
+        ASSERT_NE(row, page.end()) << label;
+        EXPECT_EQ(row->find_first_not_of(' '), std::size_t(PrintZoneWidth)) << *row;
+        EXPECT_EQ(row->find_last_not_of(' '), PrintZoneWidth + label.size() - 1) << *row;
+    }
+}
+
+// A column with no value at any position has no statistics either.
+TEST_F(ResultTables, AColumnWithoutAnyValueHasNoStatistics) {
+    CrankRun(1);
+    std::fill(m->Assembled.begin(), m->Assembled.begin() + 37, false);
+    const TableGrid grid = Grid_Contents(Table());
+    for (int r = 3; r <= 5; ++r) {
+        EXPECT_FALSE(grid.cell(r, 0).empty());
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(grid.cell(r, c), "") << r << " " << c;
+    }
+    EXPECT_EQ(grid.cell(GridHeadRows + 36, 0), "360.000");
 }
 
 }  // namespace

@@ -176,6 +176,38 @@ private slots:
         QVERIFY(area->LegendItems().empty());
     }
 
+    // Points without a value break a set: each unbroken piece is a series of
+    // its own with the set's pen, no segment crosses the gap, a point with no
+    // neighbour shows as a dot, and the set keeps its one legend entry.
+    void aSetBreaksWherePointsHaveNoValue() {
+        ChartData data = CrankAngleRun();
+        for (int i : {0, 1, 20, 22, 23, 36}) data.Sets[0].GraphData[i] = NoValue;
+        area->Show(data);
+        const QList<QXYSeries*> series = Series(*area->chart());
+        QCOMPARE(series.size(), 4);  // 2..19, the lone 21, 24..35; then the second set whole
+        const QList<QPair<int, int>> pieces{{2, 19}, {21, 21}, {24, 35}};
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(series[k]->count(), pieces[k].second - pieces[k].first + 1);
+            for (int j = 0; j < series[k]->count(); ++j)
+                QCOMPARE(series[k]->at(j), QPointF(pieces[k].first + j, data.Sets[0].GraphData[pieces[k].first + j]));
+            QCOMPARE(series[k]->color(), series[0]->color());
+        }
+        QCOMPARE(series[0]->type(), QAbstractSeries::SeriesTypeLine);
+        QCOMPARE(series[0]->pen(), series[2]->pen());
+        QCOMPARE(series[1]->type(), QAbstractSeries::SeriesTypeScatter);
+        QCOMPARE(series[3]->count(), 37);
+        QCOMPARE(ShownLegend(*area), (QStringList{"Vel A Mag m/s", "Vel B Mag m/s"}));
+
+        // Sticks stand only at points with a value.
+        data.GraphStyle = 2;
+        area->Show(data);
+        const QList<QXYSeries*> sticks = Series(*area->chart());
+        QCOMPARE(sticks.size(), 4);
+        for (QXYSeries* s : sticks)
+            for (const QPointF& p : s->points()) QVERIFY(std::isfinite(p.y()));
+        QCOMPARE(sticks[1]->count(), 3);
+    }
+
     void sticksAreOneMoreSeriesASetWithOneLegendEntry() {
         ChartData data = CrankAngleRun();
         data.GraphStyle = 6;

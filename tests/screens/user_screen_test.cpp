@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "program_fixture.h"
+#include "screen_flow.h"
 #include "screens/home_screen.h"
 #include "screens/user.h"
 
@@ -117,10 +118,7 @@ private slots:
         type("txt_UserName", "Lab 3");
         auto& home = f->ctx.form<frm_HomeScreen>();
         home.Show();
-        QVERIFY(QTest::qWaitForWindowActive(&home));
-        user->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(user));
-        QCoreApplication::processEvents();
+        QVERIFY(test::LookElsewhereAndBack(home, *user));
         QCOMPARE(box("txt_UserName")->text(), QString("Lab 3"));
         test::Click(done());
         QCOMPARE(f->m.User_Name, std::string("Lab 3"));

@@ -1,7 +1,8 @@
-// Walking a user through screens that open one another modally, and what the
-// user can see and reach on the way: which screen is in front, modal and
-// active, and whether the window system lets mouse input through to a window.
-// The same checks hold offscreen and on a real X server.
+// Walking a user through screens that open one another modally, or away from
+// a screen and back, and what the user can see and reach on the way: which
+// screen is in front, modal and active, and whether the window system lets
+// mouse input through to a window. The same checks hold offscreen and on a
+// real X server.
 #pragma once
 
 #include <QAbstractButton>
@@ -92,6 +93,18 @@ private:
     Forms& forms_;
     std::deque<std::function<void()>> actions_;
 };
+
+// The user turns to `elsewhere`, already shown, and back to `screen`, which
+// is activated anew as a click on another window and back activates it. False
+// when either never became active.
+inline bool LookElsewhereAndBack(QWidget& elsewhere, QWidget& screen) {
+    elsewhere.activateWindow();
+    if (!QTest::qWaitForWindowActive(&elsewhere)) return false;
+    screen.activateWindow();
+    if (!QTest::qWaitForWindowActive(&screen)) return false;
+    QCoreApplication::processEvents();
+    return true;
+}
 
 // A modeless window (the help window) in front of the modal `screen`,
 // active and usable, while `below` takes no input.

@@ -10,7 +10,7 @@ class AnimateTransfer {
 public:
     virtual ~AnimateTransfer() = default;
     // False when a box was refused: the model is as it was.
-    virtual bool Get_Linkage_Geometry(frm_Animate& screen) = 0;
+    [[nodiscard]] virtual bool Get_Linkage_Geometry(frm_Animate& screen) = 0;
     virtual void Put_Linkage_Geometry(frm_Animate& screen) = 0;
     virtual void Get_Initial_Conditions(frm_Animate& screen) = 0;
     virtual void Put_Angle_Initial_Conditions(frm_Animate& screen) = 0;

@@ -450,9 +450,11 @@ void frm_Animate::opt_Polar_Click(int index) {
     for (int k : {15, 16}) Set_Back_Color(txt_Linkout[k], cartesian);
 }
 
+// The circuit is read with the link data: a refused box leaves the model as
+// it was, and nothing to recalculate, as on the input screen.
 void frm_Animate::opt_OpenCross_Click(int) {
     if (m.From_DiskFile || !Screen_Active || !transfer_) return;
-    transfer_->Get_Linkage_Geometry(*this);
+    if (!transfer_->Get_Linkage_Geometry(*this)) return;
     Recalculate();
     Set_Buttons();
 }

@@ -100,8 +100,8 @@ void frm_Balance::Fill_Balance_Data() {
     Put_Counterweights();
 }
 
-// A box the user typed into for the model in place keeps its text, to be
-// taken when the user leaves it.
+// A box the user typed into and has not left keeps its text, to be taken
+// when the user leaves it.
 void frm_Balance::Put_Counterweights() {
     const CounterweightTexts t = Counterweight_Texts(m);
     for (int k : {2, 4}) {
@@ -185,7 +185,7 @@ void frm_Balance::Commit_Counterweight(int k, CounterweightBox box) {
         edited->setFocus();
         return;
     }
-    edited->setModified(false);
+    typed_.Taken(edited);
     Box(box == CounterweightBox::Mass ? CounterweightBox::Radius : CounterweightBox::Mass, k)
         ->setText(ToQt(Derived_Text(m, k, box)));
     cmd_Done->setEnabled(false);

@@ -79,7 +79,7 @@ private:
     void mnu_Help_Click();
 
     float Fluct_Value = Default_Fluctuation;
-    // What the user typed, kept while the model is the one it was typed for.
+    // What the user typed, kept until the model takes it.
     TypedText typed_;
 };
 

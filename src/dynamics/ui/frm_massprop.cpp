@@ -1,6 +1,6 @@
 // The dynamics screen's events: activation fills the boxes from the model but
-// for those the user typed into for it, Solve reads them all back and solves
-// the run, and any edit makes the results on show stale.
+// for those the user typed into since the last Solve, Solve reads them all
+// back and solves the run, and any edit makes the results on show stale.
 #include "dynamics/ui/frm_massprop.h"
 
 #include <QAction>
@@ -119,7 +119,7 @@ void frm_MassProp::Show_Results(bool on) {
     for (QPushButton* button : {cmd_Done, cmd_Matrix, cmd_Copy, cmd_Print}) button->setEnabled(on);
 }
 
-// A box the user typed into for the model in place keeps its text: Solve reads it.
+// A box the user typed into and not yet solved keeps its text: Solve reads it.
 void frm_MassProp::Put_Boxes(const MassPropBoxTexts& t) {
     Filling = true;
     const auto put = [this](QLineEdit* box, const std::string& text) { typed_.Refill(box, ToQt(text)); };
@@ -182,6 +182,7 @@ void frm_MassProp::cmd_Solve_Click() {
     }
     ShowHourglass();
     if (Store_Mass_Properties(m, ctx.ui, Box_Texts(), "cmd_solve_Click")) {
+        for (QLineEdit* box : All_Boxes()) typed_.Taken(box);
         const bool solved = Solve_Dynamics(m, ctx.ui, ctx.hooks());
         Show_Results(solved);
         if (solved) cmd_Done->setFocus();

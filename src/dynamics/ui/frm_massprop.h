@@ -67,7 +67,7 @@ private:
     // Set while the screen itself writes boxes or the check box: such writes
     // are no edits by the user.
     bool Filling = false;
-    // What the user typed, kept while the model is the one it was typed for.
+    // What the user typed, kept until the model takes it.
     TypedText typed_;
     // Set by Show Matrix, cleared by the next activation, which keeps the
     // results on offer only then.

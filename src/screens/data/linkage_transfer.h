@@ -17,7 +17,7 @@ namespace vantrel {
 // is named in a message and gets the model's value back, and after that or
 // another reported error (a drive offset that is not a number) the model is
 // as it was and false is returned. Disables the screen's Animate and Next.
-bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& screen);
+[[nodiscard]] bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& screen);
 
 // Writes the model's link data into the boxes of `screen`, lengths shown in
 // cm or mm in those systems, the O4 boxes and the circuit (a screen without

@@ -150,7 +150,10 @@ bool SynthesisScreen::Store_Typed(const std::vector<Typed>& boxes) {
         read.push_back(typed.length ? *x / Length_Factor : *x);
     }
     auto value = read.begin();
-    for (const Typed& typed : boxes) *typed.value = *value++;
+    for (const Typed& typed : boxes) {
+        *typed.value = *value++;
+        typed_.Taken(typed.box);
+    }
     return true;
 }
 

@@ -59,8 +59,8 @@ protected:
     // times the length factor with the model's length decimals, angles with
     // 2 decimals. The model keeps the exact value behind the box until the
     // user edits it (Store_Typed), so a Calculate without an edit keeps the
-    // model as it was. A box the user edited keeps its text on activation,
-    // for the next Calculate, while the model stays the one it was typed for.
+    // model as it was. A box the user edited keeps its text on activation
+    // until a Calculate takes it.
     void Put_Length(QLineEdit* box, float value);
     void Put_Angle(QLineEdit* box, float value);
     // A length as the labels show it: grouped, with the model's length decimals.
@@ -77,7 +77,8 @@ protected:
     };
     // Reads every box the user edited before storing any: a box without a
     // number is named in a message and nothing is stored. Lengths are divided
-    // by the length factor. A box left as shown keeps the stored value.
+    // by the length factor. A box left as shown keeps the stored value. Once
+    // stored, the boxes show the model again at the next activation.
     bool Store_Typed(const std::vector<Typed>& boxes);
 
     // The handlers every synthesis screen has.

@@ -65,7 +65,7 @@ void TwoPositionScreen::Build_Common(std::initializer_list<const char*> indexed,
 }
 
 // Every activation shows the model's values anew, but for the boxes the user
-// typed into for the same model; nothing is passed on until the next Calculate.
+// typed into since the last Calculate; nothing is passed on until the next one.
 void TwoPositionScreen::Form_Activate() {
     Start_Activation();
     Show_Length_Units();

@@ -22,8 +22,12 @@ public:
     explicit BoxTransfer(Model& m) : m_(m) {}
 
     int initialConditionsRead = 0;
+    // Set, every read refuses a box, as the real transfer does after its
+    // message: the model stays as it was.
+    bool refusing = false;
 
     bool Get_Linkage_Geometry(frm_Animate& s) override {
+        if (refusing) return false;
         const float f = Length_Scale(m_.Units);
         m_.L2 = Read(s, 1) / f;
         m_.L3 = Read(s, 2) / f;

@@ -201,6 +201,20 @@ private slots:
         QVERIFY(f.m.Calc_Done);
     }
 
+    // A circuit chosen while a box is refused: the model as it was, saved,
+    // with its results, and no run of the linkage before.
+    void aCircuitChoiceWithARefusedBoxChangesNothing() {
+        AnimateBench f;
+        f.m.Saved = true;
+        auto& s = f.Shown();
+        QCOMPARE(f.m.Branch_Sign, -1);
+        f.transfer.refusing = true;
+        test::Click(s.opt_OpenCross[1]);
+        QCOMPARE(f.m.Branch_Sign, -1);
+        QVERIFY(f.m.Saved);
+        QVERIFY(f.m.Calc_Done);
+    }
+
     void runPlaysToTheEndWithTheControlsDisabled() {
         AnimateBench f;
         auto& s = f.Shown();

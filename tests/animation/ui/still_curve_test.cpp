@@ -2,8 +2,8 @@
 // curve is put back from the picture's still drawing or drawn again whole each
 // time, as it always was before it was kept: after every frame of a run,
 // after single steps, and after each event that changes what the curve shows
-// or the picture it is put back on. Run at 100 % and 200 % desktop scale,
-// and on two displays of different scales.
+// or the picture it is put back on. A run does put it back. Run at 100 % and
+// 200 % desktop scale, and on two displays of different scales.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
@@ -33,6 +33,19 @@ public:
     void BeginStill() override {}
     void EndStill(std::uint64_t) override {}
     bool PutBackStill(std::uint64_t) override { return false; }
+};
+
+// The program's canvas, counting the times the still drawing came back
+// whole, in place of the curve drawn again.
+class StillCountingCanvas : public PictureCanvas {
+public:
+    using PictureCanvas::PictureCanvas;
+    bool PutBackStill(std::uint64_t tag) override {
+        const bool putBack = PictureCanvas::PutBackStill(tag);
+        if (putBack) ++putBacks;
+        return putBack;
+    }
+    int putBacks = 0;
 };
 
 // A crank-rocker over one turn in `steps` steps, with its coupler point off
@@ -139,12 +152,12 @@ class StillCurveTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Side<PictureCanvas>> kept;
+    std::unique_ptr<Side<StillCountingCanvas>> kept;
     std::unique_ptr<Side<WholeCurveCanvas>> whole;
 
     // Both sides, from the same model.
     void Start(const Model& m) {
-        kept = std::make_unique<Side<PictureCanvas>>(m);
+        kept = std::make_unique<Side<StillCountingCanvas>>(m);
         whole = std::make_unique<Side<WholeCurveCanvas>>(m);
     }
     template <class Act>
@@ -175,13 +188,16 @@ private:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
-    // The run played through, the pictures compared after every frame.
+    // The run played through, the pictures compared after every frame. A
+    // curve on show is put back from the still drawing, not drawn again: the
+    // pictures would be the same either way, and only the cost would tell.
     void PlayCompared(int cycles) {
         Both([cycles](auto& s) {
             s.m->Anim_Cycles = cycles;
             s.m->Clear_Opt = "N";
             s.run.Animate(s);
         });
+        kept->canvas.putBacks = 0;
         QString difference = Difference("after the set-up");
         for (int frame = 0; difference.isEmpty(); ++frame) {
             bool running = false;
@@ -190,6 +206,8 @@ private:
             if (!running) break;
         }
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        if (kept->m->Cplr_Curve_Opt == "Y")
+            QVERIFY2(kept->canvas.putBacks > 0, "the curve was drawn whole in every frame of the run");
     }
 
     void Step(int index) {

@@ -560,10 +560,7 @@ private slots:
         onScreen([&](frm_Balance& s) {
             type(s.txt_BerkMass[2], "0.5");
             s.mnu_Help->trigger();
-            QVERIFY(QTest::qWaitForWindowActive(&f->ctx.form<frm_Help>()));
-            s.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&s));
-            QCoreApplication::processEvents();
+            QVERIFY(test::LookElsewhereAndBack(f->ctx.form<frm_Help>(), s));
             QCOMPARE(s.txt_BerkMass[2]->text(), QString("0.5"));
             QTest::keyClick(s.txt_BerkMass[2], Qt::Key_Tab);
             QCOMPARE(f->m.Bal_Mass[2], 0.5f);

@@ -26,6 +26,7 @@
 #include "platform/qt_text.h"
 #include "platform/system_paths.h"
 #include "program_fixture.h"
+#include "screen_flow.h"
 #include "screens/home_screen.h"
 
 namespace vantrel {
@@ -58,15 +59,6 @@ class DynamicsScreenTest : public QObject {
         s.Hide();
         s.Show();
         QVERIFY(QTest::qWaitForWindowActive(&s));
-    }
-
-    // A click on the home screen, then back on this one: an activation.
-    void lookElsewhereAndBack(frm_MassProp& s) {
-        home->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(home));
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
-        QCoreApplication::processEvents();
     }
 
     static void type(QLineEdit* box, const QString& text) {
@@ -198,18 +190,22 @@ private slots:
     }
 
     // A return to the screen withdraws the results, except from the matrix
-    // screen; a box the user typed into and solved keeps the text typed.
+    // screen; a box the user typed into and solved shows the model's value
+    // again (two decimals for an angle), and that refill is no edit.
     void aReturnOffersTheResultsOnlyFromTheMatrix_data() {
         QTest::addColumn<bool>("viaMatrix");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("from elsewhere") << false << "" << false;
-        QTest::newRow("from the matrix") << true << "" << true;
-        QTest::newRow("from the matrix, a typed box kept") << true << "90" << true;
+        QTest::newRow("from elsewhere") << false << "" << "" << false;
+        QTest::newRow("from the matrix") << true << "" << "" << true;
+        QTest::newRow("from the matrix, a solved box") << true << "90" << "90.00" << true;
+        QTest::newRow("from elsewhere, a solved box") << false << "45.5abc" << "45.50" << false;
     }
     void aReturnOffersTheResultsOnlyFromTheMatrix() {
         QFETCH(bool, viaMatrix);
         QFETCH(QString, typed);
+        QFETCH(QString, shown);
         QFETCH(bool, offered);
         calculate(UnitSystem::InLbS);
         auto& s = open();
@@ -229,7 +225,7 @@ private slots:
         } else {
             reshow(s);
         }
-        if (!typed.isEmpty()) QCOMPARE(s.txt_AngCG[3]->text(), typed);
+        if (!typed.isEmpty()) QCOMPARE(s.txt_AngCG[3]->text(), shown);
         QVERIFY(offered ? resultsEnabled(s) : resultsDisabled(s));
         QVERIFY(s.cmd_Solve->isEnabled());
     }
@@ -242,7 +238,7 @@ private slots:
         auto& s = open();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         type(s.txt_Mass[2], "0.5");
-        lookElsewhereAndBack(s);
+        QVERIFY(test::LookElsewhereAndBack(*home, s));
         QCOMPARE(s.txt_Mass[2]->text(), QString("0.5"));
 
         s.close();
@@ -277,7 +273,7 @@ private slots:
         }
         QCOMPARE(shown->txt_Mass[2]->text(), QString("0.0030"));
         type(shown->txt_Mass[2], "0.7");
-        lookElsewhereAndBack(*shown);
+        QVERIFY(test::LookElsewhereAndBack(*home, *shown));
         QCOMPARE(shown->txt_Mass[2]->text(), QString("0.7"));
     }
 

@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "output/channel_value.h"
@@ -49,7 +50,7 @@ private:
         ++activations;
         seen = {m.Num_Sets, m.Num_Graphs, m.Local_Coords, m.Plot_Style, m.Plot_Type, {}, {}, {}};
         const SelectionModel& selection = Selection_Of(ctx, selectionScreen_);
-        for (int ch = 1; ch <= 4; ++ch) seen.channelAt5[ch] = Channel_Value(m, 5, ch);
+        for (int ch = 1; ch <= 4; ++ch) seen.channelAt5[ch] = Channel_Value(m, 5, ch).value_or(std::nanf(""));
         for (int N = 1; N <= selection.slotCount(); ++N) {
             seen.function[N] = selection.slot(N).functionCaption;
             seen.component[N] = selection.slot(N).componentCaption;

@@ -24,6 +24,7 @@ struct BalanceChartsTest : ::testing::Test {
         m->N_Steps = 36;
         m->Max_Theta_Deg = 360;
         m->Balance_Done = true;
+        m->Assembled.fill(true);
         for (int i = 0; i <= m->N_Steps; ++i) m->Theta[i][0] = 10.0f * i;
     }
 };

@@ -30,6 +30,7 @@
 #include "platform/qt_text.h"
 #include "platform/screen_services.h"
 #include "program_fixture.h"
+#include "screen_flow.h"
 #include "screens/help_window.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
@@ -799,10 +800,7 @@ private slots:
         auto* box = s.findChild<QLineEdit*>("txt_P21x");
         type(box, "-3");
         s.mnu_Help->trigger();
-        QVERIFY(QTest::qWaitForWindowActive(&f->ctx.form<frm_Help>()));
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
-        QCoreApplication::processEvents();
+        QVERIFY(test::LookElsewhereAndBack(f->ctx.form<frm_Help>(), s));
         QCOMPARE(box->text(), QString("-3"));
         test::Click(s.cmd_Calc);
         QCOMPARE(m().P21x, -3.0f);
