@@ -1,9 +1,10 @@
 // The start as the user sees it on a desktop with a window manager
 // (tests/support/with-window-manager): "Start >" on the title screen, "Next >"
-// under the notice, and the home screen comes centred across the display,
-// within a pixel of the window system's, as the window manager frames it.
-// CMake runs this on a 1920 x 1080 display at 100, 150 and 175 %, where the
-// home screen is maximised at the larger scales.
+// under the notice, and the home screen comes centred across the display with
+// the default-path note centred over it, each within a pixel of the window
+// system's, as the window manager frames them. CMake runs this on a
+// 1920 x 1080 display at 100, 150 and 175 %, where the home screen is
+// maximised at the larger scales.
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,8 +64,8 @@ Frames ReadUntilCentred(const std::function<Frames()>& read, bool across, bool d
 class StartPlacementTest : public QObject {
     Q_OBJECT
 
-    // The home screen is read inside the note's loop: three waits for the
-    // window manager at most (note active, home placed and read again).
+    // The screens and the note are read inside the note's loop: three waits
+    // for the window manager at most (note active, home placed, note placed).
     test::ModalWatchdog watchdog{std::chrono::milliseconds(4 * test::WindowManagerPatience)};
     QTemporaryDir folder;
     std::unique_ptr<DesktopProgram> program;
@@ -90,6 +91,11 @@ class StartPlacementTest : public QObject {
             QVERIFY(test::BecomesActive(&title));
             test::Later([&] {
                 QVERIFY(test::BecomesActive(&notice));
+                // The user reads the notice before Next, long enough for Qt
+                // to stop reporting the frames of the screens it has hidden:
+                // the note then comes before any screen shown is framed.
+                static_cast<void>(test::PlacedFrameOf(notice));
+                QTest::qWait(1000);
                 look->start(20);
                 test::Click(notice.cmd_Done);
             });
@@ -116,6 +122,28 @@ private slots:
     void cleanup() {
         ctx().forms.hideAll();
         program.reset();
+    }
+
+    // The note is centred over the home screen as both stand once the
+    // window manager has framed them, its text laid out.
+    void theDefaultPathNoteIsCentredOverTheHomeScreen() {
+        Frames frames;
+        QString text;
+        startWithNote([&](QMessageBox& note, frm_HomeScreen& home) {
+            text = note.text();
+            QVERIFY(test::BecomesActive(&note));
+            static_cast<void>(test::PlacedFrameOf(home));
+            frames = ReadUntilCentred([&] { return Frames{FrameOf(note), FrameOf(home)}; }, true, true);
+        });
+        QVERIFY2(text.startsWith("Your default path for saved files is:"), qPrintable(text));
+        const QPointF off = CentreOffset(frames.window, frames.over);
+        QVERIFY2(WithinAPixel(off.x()) && WithinAPixel(off.y()),
+                 qPrintable(QString("the note's frame %1 stands %2 px right of and %3 px below the centre of the "
+                                    "home screen's %4")
+                                .arg(Described(frames.window))
+                                .arg(off.x())
+                                .arg(off.y())
+                                .arg(Described(frames.over))));
     }
 
     // The home screen stands centred across the display's available area,
