@@ -39,13 +39,15 @@ QPointF CentreOffset(const QRect& inner, const QRect& outer) {
 // Within the pixel the other screens and boxes are centred to.
 bool WithinAPixel(double offset) { return std::abs(offset) <= 1.0; }
 
-// Reads the frames of `window` and of what it is centred over until it
-// stands centred there, or the window manager has had all the time a test
-// gives it; the last readings stay.
+// A window's frame and the frame of what it is centred over.
 struct Frames {
     QRect window;
     QRect over;
 };
+
+// Reads both frames until the window stands centred (across, down, or
+// both), or the window manager has had all the time a test gives it; the
+// last readings stay.
 Frames ReadUntilCentred(const std::function<Frames()>& read, bool across, bool down) {
     Frames frames;
     static_cast<void>(QTest::qWaitFor(
