@@ -19,13 +19,25 @@ QWidget* OwnerWindow(const QDialog& dialog) {
     return dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
 }
 
-// The owner framed as the dialog will be (Qt may have missed its frame),
-// around its client area where the program put it. A screen the window manager has yet to frame
-// counts as large as the program made it, too: until then a busy window
-// system may still report sizes it had before (its design size, before the
-// sizing routines resized it), and a dialog centred over each would be moved
-// back and forth for nothing.
-QRect OwnerFrame(const QWidget& owner, const QMargins& margins) {
+// The frame the window manager gives `window`, as far as the program knows
+// it: a screen's as it is or was last seen, or another screen's while it has
+// never been framed (Qt forgets the frame of a hidden window, and knows none
+// before it is framed); another window's once it is framed.
+QMargins KnownFrame(const QWidget& window) {
+    if (const auto* screen = qobject_cast<const Form*>(&window)) return screen->ExpectedFrame();
+    const QWindow* handle = window.windowHandle();
+    return handle && handle->isExposed() ? handle->frameMargins() : QMargins();
+}
+
+// The owner framed as the window manager frames it, around its client area
+// where the program put it; in `unknown` while no frame is known. A screen
+// the window manager has yet to frame counts as large as the program made it,
+// too: until then a busy window system may still report sizes it had before
+// (its design size, before the sizing routines resized it), and a dialog
+// centred over each would be moved back and forth for nothing.
+QRect OwnerFrame(const QWidget& owner, const QMargins& unknown) {
+    const QMargins known = KnownFrame(owner);
+    const QMargins margins = known.isNull() ? unknown : known;
     const auto* screen = qobject_cast<const Form*>(&owner);
     if (const auto given = screen ? screen->PlaceWhenFramed() : std::nullopt)
         return QRect(screen->ClientPlace(given->topLeft(), margins), given->size()).marginsAdded(margins);
@@ -41,11 +53,20 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_) {
+        if (watched == dialog_.windowHandle()) {
+            // Its own frame is known once the window manager has framed it
+            // (exposed means framed), and is not always its owner's: a box
+            // of a fixed size gets no resize handle.
+            if (event->type() == QEvent::Expose && dialog_.windowHandle()->isExposed() && !framed_) {
+                framed_ = true;
+                centre();
+            }
+        } else if (watched == &dialog_) {
             if (event->type() == QEvent::Show && !shown_) {
                 if (prepare_) prepare_();
                 shown_ = true;
                 centre();
+                dialog_.windowHandle()->installEventFilter(this);
             } else if (event->type() == QEvent::Resize && shown_ && !event->spontaneous()) {
                 centre();
             } else if (event->type() == QEvent::Move && event->spontaneous() &&
@@ -77,19 +98,18 @@ private:
     QDialog& dialog_;
     std::function<void()> prepare_;
     bool shown_ = false;
+    bool framed_ = false;
     // Where the dialog was put as it showed, the last place last.
     QList<QPoint> placesGiven_;
 };
 }  // namespace
 
 QMargins ExpectedFrame(const QDialog& dialog) {
-    // As the window system frames them: the widgets may not have learned it.
+    if (const QMargins own = KnownFrame(dialog); !own.isNull()) return own;
     QWidgetList windows = QApplication::topLevelWidgets();
     if (QWidget* owner = OwnerWindow(dialog)) windows.prepend(owner);
-    for (const QWidget* window : windows) {
-        const QWindow* handle = window != &dialog ? window->windowHandle() : nullptr;
-        if (const QMargins frame = handle ? handle->frameMargins() : QMargins(); !frame.isNull()) return frame;
-    }
+    for (const QWidget* window : windows)
+        if (const QMargins frame = window != &dialog ? KnownFrame(*window) : QMargins(); !frame.isNull()) return frame;
     const int border = ToPixels(ClassicFrame::BorderTwips);
     return {border, border + ToPixels(ClassicFrame::CaptionTwips), border, border};
 }

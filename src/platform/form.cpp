@@ -104,7 +104,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 // By the window's own frame: the widget may not have learned it yet, and
 // would take the frame's place for the client area's.
 void Form::placeFrame(const QRect& place) {
-    setGeometry(QRect(ClientPlace(place.topLeft(), expectedFrame()), place.size()));
+    setGeometry(QRect(ClientPlace(place.topLeft(), ExpectedFrame()), place.size()));
 }
 
 // Qt knows the title bar's height only in whole logical pixels, and the
@@ -119,7 +119,7 @@ QPoint Form::ClientPlace(const QPoint& place, const QMargins& frame) const {
     return {place.x() + frame.left(), std::max(place.y() + frame.top(), belowThePanel)};
 }
 
-QMargins Form::expectedFrame() const {
+QMargins Form::ExpectedFrame() const {
     if (const QWindow* window = windowHandle(); window && window->isExposed() && !window->frameMargins().isNull())
         return window->frameMargins();
     if (!frame_.isNull()) return frame_;
@@ -216,7 +216,7 @@ void Form::Move(int left, int top) {
     // then believes the window already stands.
     // Placing is not sizing: a screen never sized takes its own size as it
     // shows.
-    const QMargins frame = expectedFrame();
+    const QMargins frame = ExpectedFrame();
     const bool sized = testAttribute(Qt::WA_Resized);
     setGeometry(QRect(ClientPlace(place.topLeft(), frame), size()));
     setAttribute(Qt::WA_Resized, sized);
@@ -226,7 +226,7 @@ void Form::Move(int left, int top) {
 QSize Form::FramePixels() const { return frameGeometry().size().expandedTo({ToPixels(Width()), ToPixels(Height())}); }
 
 QSize Form::DrawnFramePixels() const {
-    const QMargins frame = expectedFrame();
+    const QMargins frame = ExpectedFrame();
     return frame.isNull() ? QSize(ToPixels(Width()), ToPixels(Height())) : size().grownBy(frame);
 }
 

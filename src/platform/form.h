@@ -90,7 +90,11 @@ public:
     // at a fractional desktop scale.
     QPoint ClientPlace(const QPoint& place, const QMargins& frame) const;
     // Where it goes for the place Move last gave, in the frame expected.
-    QPoint ClientPlaceGiven() const { return ClientPlace(placeGiven_, expectedFrame()); }
+    QPoint ClientPlaceGiven() const { return ClientPlace(placeGiven_, ExpectedFrame()); }
+    // The window manager's frame around this screen, as it is or was last
+    // seen, or that of another screen while this one has never been framed;
+    // none without a window manager.
+    QMargins ExpectedFrame() const;
     // Neither minimised nor maximised by the user.
     bool IsNormalState() const;
 
@@ -122,10 +126,6 @@ private:
     void present();
     // Puts the frame's top-left corner at `place`, the client area at its size.
     void placeFrame(const QRect& place);
-    // The window manager's frame around this screen, as it is or was last
-    // seen, or that of another screen while this one has never been framed;
-    // none without a window manager.
-    QMargins expectedFrame() const;
     // Where the frame's top-left corner is, or goes once framed.
     QPoint framePlace() const;
     int frameHeightTwips() const;

@@ -48,6 +48,22 @@ void MoveOnDisplay(AppContext& ctx, Form& form, int left, int top) {
               OnDisplay(top, frame.height(), ctx.screen.Display_Height));
 }
 
+// Moves the screen to `top`, centred across the display as the user sees it:
+// by the frame the window manager draws, to the window system's pixel, the
+// side borders being alike. The classic frame the sizes count is wider than
+// most window managers draw.
+void MoveCentredAcross(AppContext& ctx, Form& form, int top) {
+    const QSize frame = form.DrawnFramePixels();
+    const int left = Twips((ctx.screen.Display_Width - ToTwips(frame.width())) / 2.0f);
+    const int side = (frame.width() - form.width()) / 2;
+    const Across display{DisplayArea().x(), ToPixels(ctx.screen.Display_Width)};
+    const Across centred =
+        CentredToTheDevicePixel({display.left + ToPixels(left) + side, form.width()}, display, form.minimumWidth(),
+                                display.width - (frame.width() - form.width()), form.devicePixelRatioF());
+    if (centred.width != form.width()) form.SetWidthPixels(centred.width);
+    MoveOnDisplay(ctx, form, ToTwips(centred.left - side - display.left), top);
+}
+
 void ApplyAspectCorrection(ScreenState& s) {
     if (s.Aspect_Corrected) s.Screen_Scale = s.Screen_Ratio == 1.6f ? 1.0f : Quotient(1.6f, s.Screen_Ratio);
 }
@@ -83,9 +99,7 @@ void Maximize_Screen(AppContext& ctx, Form& form, int designHeight, int designWi
         form.SetHeight(Twips(height));
         form.SetWidth(Twips(width));
         FitOnDisplay(ctx, form);
-        const int left = Twips((s.Display_Width - form.Width()) / 2.0f);
-        const int top = ctx.m.Startup_Flag ? Twips((s.Display_Height - form.Height()) / 2.0f) : 0;
-        MoveOnDisplay(ctx, form, left, top);
+        MoveCentredAcross(ctx, form, ctx.m.Startup_Flag ? Twips((s.Display_Height - form.Height()) / 2.0f) : 0);
     });
 }
 
@@ -123,17 +137,7 @@ void Reset_Screen(AppContext& ctx, Form& form, int designHeight, int designWidth
 void Centerform(AppContext& ctx, Form& form) {
     Trapped(ctx, "Centerform", [&] {
         FitOnDisplay(ctx, form);
-        // Centred as the user sees it: by the frame the window manager draws,
-        // to the window system's pixel, the side borders being alike.
-        const QSize frame = form.DrawnFramePixels();
-        const int left = Twips((ctx.screen.Display_Width - ToTwips(frame.width())) / 2.0f);
-        const int side = (frame.width() - form.width()) / 2;
-        const Across display{DisplayArea().x(), ToPixels(ctx.screen.Display_Width)};
-        const Across centred =
-            CentredToTheDevicePixel({display.left + ToPixels(left) + side, form.width()}, display, form.minimumWidth(),
-                                    display.width - (frame.width() - form.width()), form.devicePixelRatioF());
-        if (centred.width != form.width()) form.SetWidthPixels(centred.width);
-        MoveOnDisplay(ctx, form, ToTwips(centred.left - side - display.left), ctx.screen.Form_Top);
+        MoveCentredAcross(ctx, form, ctx.screen.Form_Top);
     });
 }
 
