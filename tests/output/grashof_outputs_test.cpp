@@ -28,6 +28,7 @@
 #include "output/preset_table.h"
 #include "output/selection_lists.h"
 #include "output/table_file.h"
+#include "quiet_result_panel.h"
 #include "recording_canvas.h"
 #include "screens/commands/model_commands.h"
 #include "screens/data/counterweight_boxes.h"
@@ -83,20 +84,9 @@ std::string Dump(const std::vector<CanvasCall>& calls) {
     return out.str();
 }
 
-struct NoPanel : ResultPanel {
-    void Set_Link_Value(int, const std::string&) override {}
-    void Set_Length_Unit(int, const std::string&) override {}
-    void Set_Row_Value(int, const std::string&) override {}
-    void Set_Row_Caption(int, const std::string&) override {}
-    void Set_Row_Unit(int, const std::string&) override {}
-    void Show_Row_Value(int, bool) override {}
-    void Show_Row_Caption(int, bool) override {}
-    void Show_Row_Unit(int, bool) override {}
-};
-
 struct PolarScreen : PolarPlotScreen {
     test::RecordingCanvas picture;
-    NoPanel panel;
+    test::QuietResultPanel panel;
     std::ostringstream texts;
 
     Canvas& Plot_Picture() override { return picture; }

@@ -14,6 +14,7 @@
 #include "model/units.h"
 #include "output/plot_catalogue.h"
 #include "output/polar_plot.h"
+#include "quiet_result_panel.h"
 #include "recording_canvas.h"
 #include "scripted_ui.h"
 
@@ -25,16 +26,9 @@ using test::Op;
 
 constexpr double TrueDegToRad = 3.14159265358979323846 / 180;
 
-struct FakePanel : ResultPanel {
+struct FakePanel : test::QuietResultPanel {
     std::map<int, std::string> captions;
-    void Set_Link_Value(int, const std::string&) override {}
-    void Set_Length_Unit(int, const std::string&) override {}
-    void Set_Row_Value(int, const std::string&) override {}
     void Set_Row_Caption(int k, const std::string& text) override { captions[k] = text; }
-    void Set_Row_Unit(int, const std::string&) override {}
-    void Show_Row_Value(int, bool) override {}
-    void Show_Row_Caption(int, bool) override {}
-    void Show_Row_Unit(int, bool) override {}
 };
 
 struct FakeScreen : PolarPlotScreen {

@@ -36,6 +36,7 @@
 #include "output/selection_lists.h"
 #include "output/table_file.h"
 #include "output/table_grid.h"
+#include "quiet_result_panel.h"
 #include "recording_canvas.h"
 #include "scripted_ui.h"
 
@@ -221,16 +222,7 @@ TEST_F(UnsolvedPositions, PolarPlotHasNoTipWhereThePositionIsUnreachable) {
     Set_Plot_Variable(*m, "Veloc CP", 1);
     struct Screen : PolarPlotScreen {
         test::RecordingCanvas picture;
-        struct : ResultPanel {
-            void Set_Link_Value(int, const std::string&) override {}
-            void Set_Length_Unit(int, const std::string&) override {}
-            void Set_Row_Value(int, const std::string&) override {}
-            void Set_Row_Caption(int, const std::string&) override {}
-            void Set_Row_Unit(int, const std::string&) override {}
-            void Show_Row_Value(int, bool) override {}
-            void Show_Row_Caption(int, bool) override {}
-            void Show_Row_Unit(int, bool) override {}
-        } panel;
+        test::QuietResultPanel panel;
         std::map<PolarText, std::string> texts;
         Canvas& Plot_Picture() override { return picture; }
         ResultPanel& Side_Panel() override { return panel; }
