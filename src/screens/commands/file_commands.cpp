@@ -15,6 +15,7 @@
 #include "files/torque_files.h"
 #include "kinematics/model_change.h"
 #include "base/math.h"
+#include "model/assembled_positions.h"
 #include "model/initialize.h"
 #include "model/linkage.h"
 
@@ -64,6 +65,16 @@ std::optional<std::string> Export(const Model& m, Ui& ui, const FileDialogReques
     if (path && !write(m, *path, ui)) path.reset();
     ui.RestoreMousePointer();
     return path;
+}
+
+// A drive or torque file holds a value for every position of the cycle, and
+// the program reading it takes each as real: a position the linkage could not
+// be assembled in has none, so such a run is not exported.
+bool Every_Position_To_Export(const Model& m, Ui& ui) {
+    if (Every_Position_Assembled(m)) return true;
+    ui.MsgBox(Unassembled_Text(m) + "\rThe export needs every position of the cycle: no file is written.",
+              MsgStyle::Exclamation);
+    return false;
 }
 
 }  // namespace
@@ -159,6 +170,7 @@ void Import_Linkage_Drive(Model& m, Ui& ui, Hooks& hooks) {
 
 void Export_Link4(const Model& m, Ui& ui) {
     Trapped(ui, "mnu_link4_Click", [&] {
+        if (!Every_Position_To_Export(m, ui)) return;
         Export(m, ui,
                Request(m, "Export Link 4 Data", "Vantrel Export (*.out)|*.out|(*.*)|*.*|", m.Model_Name + "_vtrl.out"),
                Export_Link4_to_File);
@@ -167,6 +179,7 @@ void Export_Link4(const Model& m, Ui& ui) {
 
 void Export_Torque(const Model& m, Ui& ui) {
     Trapped(ui, "mnu_Torque_export_Click", [&] {
+        if (!Every_Position_To_Export(m, ui)) return;
         Export(m, ui,
                Request(m, "Export Link 2 Driving Torque Data", "Link 2 Torque Export (*.trq)|*.trq|(*.*)|*.*|",
                        m.Model_Name + "_vtrl.trq"),

@@ -196,6 +196,26 @@ TEST_F(FileCommandTest, ExportsWriteTheirFilesAndLeaveTheModelUnsaved) {
     EXPECT_EQ(m.Model_Name, "a");
 }
 
+// A drive or torque file read back takes every row as a real position: a run
+// with a position the linkage could not be assembled in is refused before
+// any dialog, with the count of such positions, and nothing is written.
+TEST_F(FileCommandTest, ExportsRefuseARunWithAPositionWithoutASolution) {
+    calculate();
+    m.Dynamics_Done = true;
+    m.Assembled[2] = m.Assembled[3] = false;
+    const int positions = m.N_Steps + 1;
+    ui.chosenFiles = {path("a.out"), path("a.trq")};
+    Export_Link4(m, ui);
+    Export_Torque(m, ui);
+    EXPECT_TRUE(ui.dialogs.empty());
+    ASSERT_EQ(ui.messages.size(), 2u);
+    for (const auto& message : ui.messages)
+        EXPECT_EQ(message.text, "2 of the " + std::to_string(positions) +
+                                    " positions could not be assembled.\rThe export needs every position of the "
+                                    "cycle: no file is written.");
+    for (const char* name : {"a.out", "a.trq"}) EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
+}
+
 TEST_F(FileCommandTest, ImportsDriveTheLinkageAndARefusedFileChangesNothing) {
     ui.chosenFiles = {Golden("link4.out")};
     Import_Linkage_Drive(m, ui, hooks);
