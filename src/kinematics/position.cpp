@@ -164,9 +164,8 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
 
     auto& theta = m.Theta[i];
     const double linkAngles[3] = {theta2, theta3, theta4};
-    const Wrap wrap = WrapOf(m.Angle_Mode);
-    for (int k = 0; k < 3; ++k) theta[k] = WrapAngle(Single(linkAngles[k] * Rad2Deg + m.Theta1_Deg), wrap);
-    if (wrap == Wrap::Absolute && m.Theta[0][0] == 360) m.Theta[0][0] = 0;
+    for (int k = 0; k < 3; ++k) theta[k] = Shown_Link_Angle(m, linkAngles[k] * Rad2Deg);
+    if (WrapOf(m.Angle_Mode) == Wrap::Absolute && m.Theta[0][0] == 360) m.Theta[0][0] = 0;
     theta[3] = TransmissionAngle(theta[1], theta[2]);
 
     if (m.Omega2 != 0) m.W_Ratio[i][0] = Single(double(m.Omega4) / m.Omega2);
@@ -231,6 +230,10 @@ std::string NoconnectText(float CrankAngle) {
            " ABORT - terminates further calculations beyond current position." + twoLines +
            " RETRY - continues calculating and reports new problem positions." + twoLines +
            "IGNORE - continues calculating with no further messages." + twoLines;
+}
+
+float Shown_Link_Angle(const Model& m, double degreesOffGround) {
+    return WrapAngle(Single(degreesOffGround + m.Theta1_Deg), WrapOf(m.Angle_Mode));
 }
 
 void Noconnect(Model& m, Ui& ui, float CrankAngle, int i, int Last_Column, int& Answer) {

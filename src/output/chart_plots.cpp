@@ -126,7 +126,7 @@ std::string Legend_Units(const Model& m, int ch) {
 
 std::string Point_Label(const Model& m, int i, bool spectrum) {
     if (spectrum) return std::to_string(i);
-    if (m.Calc_Type == 3) return FNRoundStr(Checked_Entry(m.Theta, i)[0], 0);
+    if (m.Calc_Type == 3) return FNRoundStr(Crank_Angle(m, i), 0);
     const float time = m.Start_Time + static_cast<float>(i) * m.Delta_Time;
     return FNRoundStr(time, 2);
 }

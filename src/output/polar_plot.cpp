@@ -189,7 +189,7 @@ void MyPolarStep(const Model& m, Ui& ui, const PolarPlotState& plot, PolarPlotSc
         if (m.Calc_Type == 3) {
             screen.Set_Text(PolarText::StepLabel, "Theta2");
             screen.Set_Text(PolarText::StepUnit, "deg");
-            screen.Set_Text(PolarText::StepNumber, FNRoundStr(Checked(m.Theta, i)[0], 1));
+            screen.Set_Text(PolarText::StepNumber, FNRoundStr(Crank_Angle(m, i), 1));
         } else {
             screen.Set_Text(PolarText::StepLabel, "Time");
             screen.Set_Text(PolarText::StepUnit, "sec");

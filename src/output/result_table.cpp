@@ -33,7 +33,7 @@ std::string Column_Unit(const Model& m, int ch, const std::string& component, co
 namespace {
 
 float Row_Label(const Model& m, int i) {
-    if (m.Calc_Type == 3) return Checked(Checked(m.Theta, i), 0);
+    if (m.Calc_Type == 3) return Crank_Angle(m, i);
     return static_cast<float>(i) * m.Delta_Time + m.Start_Time;
 }
 

@@ -141,6 +141,31 @@ TEST_F(UnsolvedPositions, TableFileLeavesTheUnreachableCellsEmpty) {
     EXPECT_EQ(i, Last + 1);
 }
 
+// The crank range is measured from the x axis, the linkage's closure from
+// the ground link: on a ground link turned by 30 degrees the run from 0 to
+// 360 degrees turns the crank from -30 to 330 off the ground link, and every
+// row, axis mark and polar step is labelled with its crank angle, 15 i,
+// whether the linkage was assembled there or not.
+TEST_F(UnsolvedPositions, AnUnreachablePositionIsLabelledWithItsCrankAngleOnATurnedGround) {
+    m->Theta1_Deg = 30;
+    m->Theta1_Rad = static_cast<float>(test::Radians(30));
+    int answer = MsgAnswer::Ignore;
+    Crankangle(*m, ui, answer);
+    m->Print_Step = 1;
+    m->Decimal_Places = 2;
+    const TableGrid grid = Grid_Contents(Build_Result_Table(*m, Preset(1)));
+    int unreachable = 0;
+    for (int i = 0; i <= Last; ++i) {
+        const double offGround = test::Radians(15.0 * i - 30);
+        const double pinToPivot = std::sqrt(25 - 24 * std::cos(offGround));
+        EXPECT_EQ(m->Assembled[i], pinToPivot >= 1.5) << i;
+        unreachable += !m->Assembled[i];
+        EXPECT_NEAR(std::stod(grid.cell(GridHeadRows + i, 0)), 15.0 * i, 1e-4) << i;
+        EXPECT_NEAR(std::stod(Point_Label(*m, i, false)), 15.0 * i, 1e-4) << i;
+    }
+    EXPECT_EQ(unreachable, 3);  // 15, 30 and 45 degrees: within 18.57 of the ground link
+}
+
 // The grid's Min, Avg and Max are those of the reachable rows: the crank
 // angle runs from 30 to 330 degrees about 180, and no column takes a 0 from
 // an unreachable position.
