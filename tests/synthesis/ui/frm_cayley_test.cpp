@@ -262,7 +262,10 @@ private slots:
         m.L4 = m.L2;
         m.Is_Parallelogram = true;
         bool shown = false;
-        test::Later([&] {
+        // Hides the screen should it show; the refusal opens none, and the
+        // watch ends with the test rather than fire into the next one.
+        QObject watch;
+        QTimer::singleShot(0, &watch, [&] {
             shown = f->ctx.isLoaded<frm_Cayley>() && cayley().isVisible();
             if (shown) cayley().Hide();
         });
