@@ -15,14 +15,11 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "app/program.h"
+#include "desktop_program.h"
 #include "dynamics/ui/frm_massprop.h"
 #include "synthesis/ui/frm_synth3.h"
-#include "model/initialize.h"
 #include "output/ui/frm_printselect.h"
 #include "platform/combo_box.h"
-#include "platform/identity.h"
-#include "platform/qt_text.h"
 #include "screen_fixture.h"
 #include "screens/disclaimer.h"
 #include "screens/home_screen.h"
@@ -219,14 +216,7 @@ private slots:
     }
     void init() {
         looks = std::make_unique<QObject>();
-        program = std::make_unique<DesktopProgram>();
-        ctx().endProgram = [] {};
-        ctx().documentsFolder = FromQt(folder.path());
-        Set_Identity(m());
-        Init_Common(ctx());
-        RegisterScreens(ctx());
-        Initialize(m(), ctx().hooks(), ctx().ui);
-        m().File_Path = FromQt(folder.path() + "/");
+        program = test::ReadyProgram(folder.path());
     }
     void cleanup() {
         looks.reset();

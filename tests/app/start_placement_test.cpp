@@ -10,10 +10,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "app/program.h"
-#include "model/initialize.h"
-#include "platform/identity.h"
-#include "platform/qt_text.h"
+#include "desktop_program.h"
 #include "platform/screen_services.h"
 #include "screen_fixture.h"
 #include "user_actions.h"
@@ -111,14 +108,7 @@ private slots:
         QVERIFY2(qEnvironmentVariableIsSet("VANTREL_WINDOW_MANAGER"), "run under tests/support/with-window-manager");
     }
     void init() {
-        program = std::make_unique<DesktopProgram>();
-        ctx().endProgram = [] {};
-        ctx().documentsFolder = FromQt(folder.path());
-        Set_Identity(m());
-        Init_Common(ctx());
-        RegisterScreens(ctx());
-        Initialize(m(), ctx().hooks(), ctx().ui);
-        m().File_Path = FromQt(folder.path() + "/");
+        program = test::ReadyProgram(folder.path());
         m().Startup_Flag = true;
     }
     void cleanup() {
