@@ -83,13 +83,17 @@ void Open_Clicked_File(AppContext& ctx, const std::string& commandLine) {
     Model& m = ctx.m;
     if (commandLine.empty()) return;
     const std::string longPath = GetLongPathFromShortPath(commandLine);
-    m.File_Path = longPath.empty() ? commandLine : longPath;
+    const std::string path = longPath.empty() ? commandLine : longPath;
+    m.Last_File_Chosen = path;
     const char* const label = " in Open_Clicked_File";
     // Whatever the named file does, start-up goes on with the default model.
     try {
-        const std::string text = ReadTextFile(m.File_Path);
-        // A refused file leaves the model as it was, its name included.
-        if (ReadModelText(m, text, m.File_Path, ctx.ui, ctx.hooks()).read) m.Model_Name = StripFilename(m.File_Path);
+        const std::string text = ReadTextFile(path);
+        // A refused file leaves the model as it was, its name and file included.
+        if (ReadModelText(m, text, path, ctx.ui, ctx.hooks()).read) {
+            m.File_Path = path;
+            m.Model_Name = StripFilename(path);
+        }
     } catch (const RunError& error) {
         Error_Report(ctx.ui, error, label);
     } catch (const std::bad_alloc&) {

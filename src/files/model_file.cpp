@@ -87,7 +87,7 @@ ReadResult ReadModelText(Model& m, const std::string& text, const std::string& p
     }
 
     m = *file;
-    Another_Linkage(m, ui, hooks);
+    Another_Linkage(m, ui, hooks, Origin::Given);
     hooks.PutInputBoxes(inputBoxes);
     hooks.PutMassPropBoxes(massPropBoxes);
     hooks.PutCircuit(m);

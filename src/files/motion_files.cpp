@@ -135,7 +135,7 @@ ReadResult ReadCamText(Model& m, const std::string& text, const std::string& pat
     cam->Calc_Type = 4;
     cam->Is_Parallelogram = IsParallelogram(*cam);
     m = *cam;
-    Another_Linkage(m, ui, hooks);
+    Another_Linkage(m, ui, hooks, Origin::Work);
 
     hooks.CheckUnitsMenu(m.Units);
     hooks.UpdateStatus(m);

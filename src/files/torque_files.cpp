@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/error_report.h"
+#include "files/dialog_folder.h"
 #include "files/file_io.h"
 #include "files/item_codec.h"
 #include "kinematics/model_change.h"
@@ -66,13 +67,14 @@ bool Import_Torque(Model& m, Ui& ui, Hooks& hooks, int index) {
     // Like the model-file dialogs, it starts where the last file was chosen,
     // at first the save folder in the user's documents.
     const FileDialogRequest request{"Open a Torque Data file", "Torque Import (*.trq)|*.trq|(*.*)|*.*|", 1, "*.trq",
-                                    FolderOf(m.File_Path)};
+                                    Dialog_Folder(m)};
     const auto chosen = ui.OpenFileDialog(request);
     if (!chosen) {
         RestoreTorqueInput(m, hooks, index);
         return false;
     }
-    m.File_Path = *chosen;
+    // The model's own file stays the one Save writes.
+    m.Last_File_Chosen = *chosen;
     std::string text;
     try {
         m.Torque_File = StripFilename(*chosen) + ".trq";

@@ -13,6 +13,12 @@ namespace {
 // name rather than write it over that file.
 void Unsaved(Model& m) { m.Saved = false; }
 
+// The model holds work of the user's that no file holds.
+void New_Work(Model& m) {
+    Unsaved(m);
+    m.Changed_Since_Loaded = true;
+}
+
 // Lengths new to the model: its Link copy, whether it is a parallelogram, and
 // the class the screens show.
 void New_Lengths(Model& m, Ui& ui, Hooks& hooks) {
@@ -38,9 +44,10 @@ void Withdraw(Model& m, Hooks& hooks, ResultSet from) {
 
 }  // namespace
 
-void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Cognates cognates) {
+void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Origin origin, Cognates cognates) {
     m.Synth_Done = false;
     Unsaved(m);
+    m.Changed_Since_Loaded = origin == Origin::Work;
     New_Lengths(m, ui, hooks);
     if (cognates == Cognates::Seeded) hooks.SeedCognate(m);
     hooks.CheckCognateMenu(m.Current_Cognate);
@@ -49,14 +56,14 @@ void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Cognates cognates) {
 }
 
 void Another_Drive(Model& m, Hooks& hooks) {
-    Unsaved(m);
+    New_Work(m);
     Withdraw(m, hooks, ResultSet::Run);
     hooks.ModelReplaced(m);
 }
 
 bool Another_Unit_System(Model& m, Ui& ui, Hooks& hooks, int system) {
     if (!Change_Unit_System(m, system, ui)) return false;
-    Unsaved(m);
+    New_Work(m);
     // Converted lengths can fall on the other side of a class boundary.
     New_Lengths(m, ui, hooks);
     Withdraw(m, hooks, ResultSet::Run);
@@ -65,14 +72,14 @@ bool Another_Unit_System(Model& m, Ui& ui, Hooks& hooks, int system) {
 }
 
 void Changed_Dynamics_Inputs(Model& m, Hooks& hooks) {
-    Unsaved(m);
+    New_Work(m);
     Withdraw(m, hooks, ResultSet::Dynamics);
 }
 
 void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks) {
     m.Design_Changed = true;
     m.Synth_Done = false;
-    Unsaved(m);
+    New_Work(m);
     New_Lengths(m, ui, hooks);
     m.Current_Cognate = 1;
     m.Is_Cognate = false;
@@ -81,15 +88,22 @@ void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks) {
     Withdraw(m, hooks, ResultSet::Run);
 }
 
-void Edited_Run_Inputs(Model& m, Hooks& hooks) {
+void Edited_Run_Inputs(Model& m, Hooks& hooks, Edit edit) {
     m.Synth_Done = false;
-    Unsaved(m);
+    if (edit == Edit::Stored) New_Work(m);
+    else Unsaved(m);
     Withdraw(m, hooks, ResultSet::Run);
+}
+
+void Edited_Synthesis_Inputs(Model& m, Hooks& hooks) {
+    New_Work(m);
+    hooks.SetHomeButtons(m);
+    Synthesis_Set_Aside(m, hooks);
 }
 
 void New_Results(Model& m, Hooks& hooks, ResultSet replaced) {
     if (replaced == ResultSet::Run) m.Synth_Done = false;
-    if (replaced != ResultSet::Spectrum) Unsaved(m);
+    if (replaced != ResultSet::Spectrum) New_Work(m);
     Withdraw(m, hooks, replaced);
 }
 
@@ -97,5 +111,7 @@ void Synthesis_Set_Aside(Model& m, Hooks& hooks) {
     m.Synth_Done = false;
     hooks.UpdateStatus(m);
 }
+
+bool Unsaved_Work(const Model& m) { return m.Changed_Since_Loaded && !m.Saved; }
 
 }  // namespace vantrel

@@ -2,8 +2,10 @@
 // withdraws what no longer holds, so that no command has to remember for
 // itself what a change makes stale: results, Saved, the synthesis result,
 // the cognate table, edits typed for the model before, and what the open
-// screens show. Only these lower a result flag or clear Saved; a command
-// raises its own flag once its results are in.
+// screens show. Each also says whether the model now holds work of the
+// user's that no file holds. Only these lower a result flag, clear Saved or
+// write Changed_Since_Loaded; a command raises its own flag once its results
+// are in.
 #pragma once
 
 #include "base/ui.h"
@@ -18,6 +20,15 @@ enum class Cognates {
     Kept,    // the new linkage is a cognate of the table's own linkage
 };
 
+// Where another linkage comes from: given whole (a model file, New, an
+// example), it is nothing the user would lose; the user's work (an import,
+// a synthesised linkage, a cognate) is new work not in any file.
+enum class Origin { Given, Work };
+
+// Whether an edit reached the model: stored, or only typed into a box not
+// yet committed, the model's inputs as they were.
+enum class Edit { Stored, Typed };
+
 // The results the model holds, each built on those before it: the run of the
 // linkage, its dynamics solution, its balancing, and the spectrum of one
 // function, which may be of any of them.
@@ -27,8 +38,9 @@ enum class ResultSet { Run, Dynamics, Balancing, Spectrum };
 // and the synthesis result are withdrawn, the model is no longer what a file
 // holds, its lengths are classified and its cognates seeded (unless it came
 // from the table); then every open screen drops its pending edits and shows
-// the model as it now is, without results.
-void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Cognates cognates = Cognates::Seeded);
+// the model as it now is, without results. A linkage given whole holds no
+// work to offer for saving; one of `Origin::Work` does.
+void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Origin origin, Cognates cognates = Cognates::Seeded);
 
 // Another drive for the same linkage: every result is withdrawn and the model
 // is no longer what a file holds; then every open screen drops its pending
@@ -62,8 +74,15 @@ void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks);
 // linkage's lengths themselves unchanged: its crank range, time range, speed
 // or start angle, or the drive mode. Every result and the synthesis result
 // are withdrawn and the model is no longer what a file holds. The screens
-// keep what is typed in them.
-void Edited_Run_Inputs(Model& m, Hooks& hooks);
+// keep what is typed in them. Text only typed (`Edit::Typed`) leaves the
+// model's inputs as they were: no work of the user's yet, whatever the
+// results withdrawn.
+void Edited_Run_Inputs(Model& m, Hooks& hooks, Edit edit = Edit::Stored);
+
+// A given or assumed value of a synthesis committed from its box: the
+// synthesis result no longer stands for the model, which is no longer what
+// a file holds. The linkage and its results stay.
+void Edited_Synthesis_Inputs(Model& m, Hooks& hooks);
 
 // New results are about to replace the model's own, from `replaced` on:
 // those and every result built on them are withdrawn, whether the command
@@ -80,5 +99,10 @@ void New_Results(Model& m, Hooks& hooks, ResultSet replaced);
 // of their own. Only Synth_Done goes, and the home status shows it; the
 // linkage and its results stay.
 void Synthesis_Set_Aside(Model& m, Hooks& hooks);
+
+// The model holds work no file holds: changed since it was loaded (read,
+// made by New or given as an example) and not saved since. The unsaved-data
+// question, Quit's save offer and the File menu's Save follow it.
+bool Unsaved_Work(const Model& m);
 
 }  // namespace vantrel

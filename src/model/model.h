@@ -54,7 +54,8 @@ struct Model : DynamicsState, SynthesisState, OutputState {
     std::string Model_Name, Description, Model_Kind;
     int Design_No = 1;
     std::string Model_Date, Model_Time;
-    std::string File_Path;
+    std::string File_Path;          // the model's own file: the one Save writes
+    std::string Last_File_Chosen;   // any file dialog's last choice: the next dialog starts in its folder
     int Units = 1;
     int Print_Step = 10;
     long Anim_Delay = 16383;
@@ -105,6 +106,9 @@ struct Model : DynamicsState, SynthesisState, OutputState {
     bool FFT_Done = false;
     bool From_DiskFile = false;
     bool Saved = false;
+    // The model is more than a file, New or an example gave it: edited,
+    // converted, another cognate, imported, calculated or solved since.
+    bool Changed_Since_Loaded = false;
     bool Cam_Driven = false;
     bool Link_Driven = false;
     bool Problem_Flag = false;

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "base/error_report.h"
+#include "kinematics/model_change.h"
 #include "platform/control_events.h"
 #include "platform/qt_ui.h"
 #include "platform/system_paths.h"
@@ -119,7 +120,7 @@ void frm_HomeScreen::cmd_Balance_Click() {
 }
 
 void frm_HomeScreen::cmd_Quit_Click() {
-    if (m.Calc_Done && !m.Saved && Available(mnu_Saveas)) IgnoringErrors([this] { mnu_Saveas->trigger(); });
+    if (Unsaved_Work(m) && Available(mnu_Saveas)) IgnoringErrors([this] { mnu_Saveas->trigger(); });
     IgnoringErrors([this] { Show_Centred(ctx, ctx.form<frm_Quit>(), ShowMode::Modal); });
 }
 

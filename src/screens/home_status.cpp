@@ -4,6 +4,7 @@
 
 #include "platform/qt_text.h"
 #include "base/number_text.h"
+#include "kinematics/model_change.h"
 #include "model/units.h"
 #include "screens/home_screen.h"
 
@@ -52,9 +53,11 @@ void Set_Home_Buttons(AppContext& ctx) {
     home.Enable(home.cmd_Dynamics, m.Calc_Done);
     home.Enable(home.cmd_Plot, m.Calc_Done && m.Calc_Type > 1);
     home.Enable(home.cmd_Animate, m.Calc_Done);
-    for (QAction* item : {home.mnu_Save, home.mnu_Saveas, home.mnu_Cayley, home.mnu_Cog[1], home.mnu_Cog[2],
-                          home.mnu_Cog[3]})
+    for (QAction* item : {home.mnu_Cayley, home.mnu_Cog[1], home.mnu_Cog[2], home.mnu_Cog[3]})
         home.Enable(item, m.Calc_Done);
+    // A model file holds the inputs, not the results: work not yet in a file
+    // saves whether or not it is calculated.
+    for (QAction* item : {home.mnu_Save, home.mnu_Saveas}) home.Enable(item, m.Calc_Done || Unsaved_Work(m));
     home.Enable(home.mnu_Export, m.Calc_Done);
     home.Enable(home.mnu_CalcFFT, m.Calc_Done && m.Calc_Type == 3);
     home.Enable(home.cmd_Balance, m.Dynamics_Done);

@@ -145,7 +145,7 @@ bool Assemblevtrl(Model& m, Ui& ui, Hooks& hooks) {
         const CrankAngles crank = SetCrankRange(*built, twoPosition, thetaW);
         const std::string summary = Summary(*built, twoPosition, crank);
         m = *built;
-        Another_Linkage(m, ui, hooks);
+        Another_Linkage(m, ui, hooks, Origin::Work);
         hooks.PutCrankInputs(m);
         hooks.PutSynthesisOnInput(m);
         hooks.PutSynthesisLinkage(m);

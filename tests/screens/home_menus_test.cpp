@@ -15,7 +15,13 @@
 #include "platform/picture_area.h"
 #include "platform/qt_text.h"
 #include "app/program.h"
+#include "files/model_file.h"
+#include "kinematics/model_change.h"
 #include "model/initialize.h"
+#include "model/units.h"
+#include "screens/commands/cognate_commands.h"
+#include "screens/commands/model_commands.h"
+#include "screens/quit.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
@@ -84,6 +90,56 @@ private slots:
         QVERIFY(!f->m.Calc_Done);
         QVERIFY(!home->mnu_Save->isEnabled());
         QVERIFY(visibleStatus().isEmpty());
+    }
+
+    // A saved model changed by the user, no run after it: Save is on offer,
+    // and Quit offers the work for saving before it asks; the file then holds
+    // the change, uncalculated.
+    void quitOffersTheUsersWork_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("link edited") << "edit";
+        QTest::newRow("units converted") << "units";
+        QTest::newRow("cognate chosen") << "cognate";
+    }
+    void quitOffersTheUsersWork() {
+        QFETCH(QString, change);
+        calculateOnInput();
+        f->ui.chosenFiles = {path("saved.vtr")};
+        home->mnu_Saveas->trigger();
+        QVERIFY(f->m.Saved);
+        Model& m = f->m;
+        if (change == "edit") {
+            m.L2 = 0.4f;
+            Edited_Linkage(m, f->ui, f->hooks);
+        } else if (change == "units") {
+            Choose_Unit_System(m, f->ui, f->hooks, UnitSystem::MKgS);
+            input().Hide();
+        } else {
+            Switch_To_Cognate(m, f->ui, f->hooks, 2);
+        }
+        QVERIFY(!m.Calc_Done);
+        QVERIFY(home->mnu_Save->isEnabled() && home->mnu_Saveas->isEnabled());
+        const float l2 = m.L2;
+        const int units = m.Units;
+
+        f->ui.dialogs.clear();
+        f->ui.chosenFiles = {path("work.vtr")};
+        test::Later([this] { test::Click(f->ctx.form<frm_Quit>().findChild<QPushButton*>("cmd_NoQuit")); });
+        home->mnu_Quit->trigger();
+        QCOMPARE(int(f->ui.dialogs.size()), 1);
+        QCOMPARE(f->ui.dialogs[0].title, std::string("Save the Model"));
+        auto file = std::make_unique<Model>(m);
+        Hooks none;
+        test::ScriptedUi quiet;
+        QVERIFY(Readfile(*file, path("work.vtr"), quiet, none).read);
+        QCOMPARE(file->L2, l2);
+        QCOMPARE(file->Units, units);
+
+        // Saved, it has nothing more to offer.
+        f->ui.dialogs.clear();
+        test::Later([this] { test::Click(f->ctx.form<frm_Quit>().findChild<QPushButton*>("cmd_NoQuit")); });
+        home->mnu_Quit->trigger();
+        QVERIFY(f->ui.dialogs.empty());
     }
 
     void saveAsOpenAndSave() {

@@ -1,7 +1,8 @@
 # Fails when a file other than kinematics/model_change.cpp lowers a result
 # flag (Calc_Done, Dynamics_Done, Balance_Done, Synth_Done, FFT_Done) or
 # clears Saved: there a flag is only ever set to true, by the command whose
-# results are in (or by a save, for Saved).
+# results are in (or by a save, for Saved). Changed_Since_Loaded, whether the
+# model holds the user's work, is written there alone, either way.
 #   cmake -DSRC=<source>/src -P check_flag_writers.cmake
 #
 # Any assignment whose value is not the literal true may lower the flag: false,
@@ -23,6 +24,10 @@ foreach(file ${sources})
     if(code MATCHES "bool[ \t]+${flags}[ \t]*=")
       continue()
     endif()
+    if(code MATCHES "Changed_Since_Loaded[ \t]*=[^=]" AND NOT code MATCHES "bool[ \t]+Changed_Since_Loaded")
+      string(STRIP "${code}" shown)
+      string(APPEND faults "\n  ${file}:${number}: writes Changed_Since_Loaded: ${shown}")
+    endif()
     set(rest "${code}")
     while(rest MATCHES "${flags}[ \t]*&?=([^=].*)$")
       set(flag ${CMAKE_MATCH_1})
@@ -37,5 +42,5 @@ foreach(file ${sources})
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "Only kinematics/model_change.cpp lowers a result flag or clears Saved:${faults}")
+  message(FATAL_ERROR "Only kinematics/model_change.cpp lowers a result flag, clears Saved or writes Changed_Since_Loaded:${faults}")
 endif()

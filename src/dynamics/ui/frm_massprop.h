@@ -9,6 +9,7 @@
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "platform/typed_text.h"
+#include "screens/data/mass_property_transfer.h"
 
 class QAction;
 class QCheckBox;
@@ -55,6 +56,8 @@ private:
 
     // Event handlers.
     void Box_Change();
+    void Box_Commit(MassPropRow row, int link, QLineEdit* box);
+    void Commit_Focused_Box();
     void cmd_Solve_Click();
     void chk_Torque_Click();
     void cmd_Matrix_Click();
@@ -69,6 +72,13 @@ private:
     bool Filling = false;
     // What the user typed, kept until the model takes it.
     TypedText typed_;
+    // Every box in use, with the value it commits.
+    struct CommittedBox {
+        QLineEdit* box;
+        MassPropRow row;
+        int link;
+    };
+    std::vector<CommittedBox> committed_;
     // Set by Show Matrix, cleared by the next activation, which keeps the
     // results on offer only then.
     bool Matrix_Shown = false;

@@ -24,7 +24,7 @@ bool Switch_To_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {
         return false;
     }
     if (!GetCognates(m, ui, index)) return false;
-    Another_Linkage(m, ui, hooks, Cognates::Kept);
+    Another_Linkage(m, ui, hooks, Origin::Work, Cognates::Kept);
     hooks.PutCrankInputs(m);
     return true;
 }

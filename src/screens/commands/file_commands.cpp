@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/error_report.h"
+#include "files/dialog_folder.h"
 #include "files/file_io.h"
 #include "files/model_file.h"
 #include "files/motion_files.h"
@@ -25,7 +26,7 @@ namespace {
 
 // Dialogs start in the folder of the last file chosen (or the save folder).
 FileDialogRequest Request(const Model& m, const char* title, const char* filter, const std::string& fileName) {
-    return {title, filter, 1, fileName, FolderOf(m.File_Path)};
+    return {title, filter, 1, fileName, Dialog_Folder(m)};
 }
 
 // Runs a command's steps; a run-time error ends it and is reported under its label.
@@ -44,11 +45,11 @@ void Import_Drive(Model& m, Ui& ui, Hooks& hooks, const FileDialogRequest& reque
     Ask_Save_Unsaved(m, ui, hooks);
     const auto path = ui.OpenFileDialog(request);
     if (!path) return;
-    const std::string filePath = m.File_Path, driveName = m.SVA_File_Name;
-    m.File_Path = *path;
+    // A drive file is no model file: Save keeps writing the model's own.
+    m.Last_File_Chosen = *path;
+    const std::string driveName = m.SVA_File_Name;
     m.SVA_File_Name = StripFilename(*path) + extension;
     if (!read(m, *path, ui, hooks).read) {
-        m.File_Path = filePath;
         m.SVA_File_Name = driveName;
         return;
     }
@@ -80,7 +81,7 @@ bool Every_Position_To_Export(const Model& m, Ui& ui) {
 }  // namespace
 
 void Ask_Save_Unsaved(Model& m, Ui& ui, Hooks& hooks) {
-    if (!m.Calc_Done || m.Saved) return;
+    if (!Unsaved_Work(m)) return;
     if (ui.MsgBox("The current data has not been saved.  Do you want to save it before resetting?",
                   MsgStyle::YesNo) == MsgAnswer::Yes)
         File_Save_As(m, ui, hooks);
@@ -95,7 +96,7 @@ bool File_New(Model& m, Ui& ui, Hooks& hooks) {
             return;
         New_Linkage(m, hooks, ui);
         m.Cam_Driven = false;
-        Another_Linkage(m, ui, hooks);
+        Another_Linkage(m, ui, hooks, Origin::Given);
         loaded = true;
     });
     return loaded;
@@ -111,7 +112,7 @@ void File_Open(Model& m, Ui& ui, Hooks& hooks) {
         const auto before = std::make_unique<Model>(m);
         Clear_Arrays(m);
         m.Is_Cognate = false;
-        m.File_Path = *path;
+        m.File_Path = m.Last_File_Chosen = *path;
         if (!Readfile(m, *path, ui, hooks).read) {
             m = *before;
             return;
@@ -142,7 +143,7 @@ bool File_Save_As(Model& m, Ui& ui, Hooks& hooks) {
         if (!path) return;
         written = Writefile(m, *path, ui);
         if (written) {
-            m.File_Path = *path;
+            m.File_Path = m.Last_File_Chosen = *path;
             m.Saved = true;
             m.Model_Name = StripFilename(m.File_Path);
         }

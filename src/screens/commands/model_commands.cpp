@@ -36,7 +36,7 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
     // The range as the input screen's boxes now show it.
     Read_Crank_Inputs(m, Crank_Input_Texts(m));
     m.Calc_Type = 3;
-    Another_Linkage(m, ui, hooks);
+    Another_Linkage(m, ui, hooks, Origin::Given);
     int answer = 0;
     Crankangle(m, ui, answer);
     // The status behind the input screen shows the example's cognate and results.
@@ -50,7 +50,7 @@ void Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks) {
     Ask_Save_Unsaved(m, ui, hooks);
     Testlinkagevtrl(m, hooks, ui);
     Select_Unit_System(m, UnitSystem::InLbS);
-    Another_Linkage(m, ui, hooks);
+    Another_Linkage(m, ui, hooks, Origin::Given);
     m.Specified_Pivots = true;
 }
 

@@ -40,25 +40,56 @@ struct MassPropertyValues {
     float Force_Dist3 = 0, Force_Dist4 = 0, ForceP_Ang3 = 0, ForceP_Ang4 = 0, Friction3 = 0;
 };
 
+// The value a box's text stands for: distances in the cm and mm systems
+// scaled back to metres, angles to centres of gravity to radians, the
+// friction box read as one whole number, any other by its leading number.
+float Box_Value(const Model& m, MassPropRow row, const std::string& text) {
+    switch (row) {
+    case MassPropRow::DistCG:
+    case MassPropRow::DistP: return float(Typed_Single(text) / Length_Scale(m.Units));
+    case MassPropRow::AngCG: return float(Typed_Single(text) * Deg2Rad);
+    case MassPropRow::Frict: return Whole_Single(text);
+    default: return Typed_Single(text);
+    }
+}
+
+// The value a row's box sets for link k, in the model or in values read.
+template <class Values>
+float& Value_Of(Values& v, MassPropRow row, int k) {
+    switch (row) {
+    case MassPropRow::Mass: return v.Mass[k];
+    case MassPropRow::Inertia: return v.Inertia[k];
+    case MassPropRow::DistCG: return v.CG[k][0];
+    case MassPropRow::AngCG: return v.CG[k][1];
+    case MassPropRow::MagForce: return v.Force_Mag[k];
+    case MassPropRow::AngForce: return v.Force_Ang[k];
+    case MassPropRow::DistP: return k == 3 ? v.Force_Dist3 : v.Force_Dist4;
+    case MassPropRow::AngP: return k == 3 ? v.ForceP_Ang3 : v.ForceP_Ang4;
+    case MassPropRow::Torque: return v.Ext_Torque[k];
+    case MassPropRow::Frict: return v.Friction3;
+    }
+    throw RunError(ErrorNumber::InternalError, "no such row of mass properties");
+}
+
 MassPropertyValues Read(const Model& m, const MassPropBoxTexts& t) {
-    const double f = Length_Scale(m.Units);
     MassPropertyValues v{m.Mass, m.Inertia, m.Force_Mag, m.Force_Ang, m.Ext_Torque, m.CG};
+    const auto read = [&](MassPropRow row, int k, const std::string& text) {
+        Value_Of(v, row, k) = Box_Value(m, row, text);
+    };
     for (int k = 2; k <= 4; ++k) {
-        v.Mass[k] = Typed_Single(t.Mass[k]);
-        v.Inertia[k] = Typed_Single(t.Inertia[k]);
-        v.CG[k][0] = float(Typed_Single(t.DistCG[k]) / f);
-        v.CG[k][1] = float(Typed_Single(t.AngCG[k]) * Deg2Rad);
+        read(MassPropRow::Mass, k, t.Mass[k]);
+        read(MassPropRow::Inertia, k, t.Inertia[k]);
+        read(MassPropRow::DistCG, k, t.DistCG[k]);
+        read(MassPropRow::AngCG, k, t.AngCG[k]);
     }
     for (int k = 3; k <= 4; ++k) {
-        v.Force_Mag[k] = Typed_Single(t.MagForce[k]);
-        v.Force_Ang[k] = Typed_Single(t.AngForce[k]);
-        v.Ext_Torque[k] = Typed_Single(t.Torque[k]);
+        read(MassPropRow::MagForce, k, t.MagForce[k]);
+        read(MassPropRow::AngForce, k, t.AngForce[k]);
+        read(MassPropRow::Torque, k, t.Torque[k]);
+        read(MassPropRow::DistP, k, t.DistP[k]);
+        read(MassPropRow::AngP, k, t.AngP[k]);
     }
-    v.Force_Dist3 = float(Typed_Single(t.DistP[3]) / f);
-    v.Force_Dist4 = float(Typed_Single(t.DistP[4]) / f);
-    v.ForceP_Ang3 = Typed_Single(t.AngP[3]);
-    v.ForceP_Ang4 = Typed_Single(t.AngP[4]);
-    v.Friction3 = Whole_Single(t.Frict3);
+    read(MassPropRow::Frict, 3, t.Frict3);
     return v;
 }
 
@@ -91,6 +122,20 @@ bool Store_Mass_Properties(Model& m, Ui& ui, const MassPropBoxTexts& t, const st
         if (error.number() == ErrorNumber::TypeMismatch) return Refuse_Friction(ui);
         Report_Trapped(ui, error, label);
         return false;
+    }
+}
+
+BoxStored Store_Mass_Property(Model& m, Ui& ui, MassPropRow row, int link, const std::string& text) {
+    try {
+        const float value = Box_Value(m, row, text);
+        float& stored = Value_Of(m, row, link);
+        if (value == stored) return BoxStored::Unchanged;
+        stored = value;
+        return BoxStored::Changed;
+    } catch (const RunError& error) {
+        if (error.number() == ErrorNumber::TypeMismatch) Refuse_Friction(ui);
+        else Report_Trapped(ui, error, "frm_massprop.Commit");
+        return BoxStored::Refused;
     }
 }
 

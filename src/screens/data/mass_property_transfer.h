@@ -22,4 +22,16 @@ MassPropBoxTexts Mass_Property_Texts(const Model& m);
 // `label`. Returns false after either.
 bool Store_Mass_Properties(Model& m, Ui& ui, const MassPropBoxTexts& texts, const std::string& label);
 
+// A row of the dynamics screen's boxes; each has a box per link.
+enum class MassPropRow { Mass, Inertia, DistCG, AngCG, MagForce, AngForce, DistP, AngP, Torque, Frict };
+
+// What a box committed on its own did to the model.
+enum class BoxStored { Refused, Unchanged, Changed };
+
+// Stores one box's text, read as Solve reads it, into the value of `row` for
+// link `link`; every other value stays exactly as the model holds it, not as
+// its box rounds it. A refused text (the friction box's without a number)
+// leaves the model as it was, with the message Solve gives.
+BoxStored Store_Mass_Property(Model& m, Ui& ui, MassPropRow row, int link, const std::string& text);
+
 }  // namespace vantrel

@@ -44,9 +44,11 @@ void Trapped(Ui& ui, const char* label, Steps steps) {
 }  // namespace
 
 // Typing withdraws the result at once; the screen's own writes while it
-// opens do not.
+// opens do not. The model's linkage changes only when the box commits.
 void frm_Inputnew::txt_Linkout_Change() {
-    if (!AutoCalc && !Activating) Data_Changed();
+    if (AutoCalc || Activating) return;
+    Edited_Run_Inputs(m, ctx.hooks(), Edit::Typed);
+    Show_No_Result();
 }
 
 void frm_Inputnew::txt_Linkout_Commit() {

@@ -125,9 +125,26 @@ void frm_Synth3::Show_Rotations() {
 // answered Retry or Cancel) stops after its message: the model keeps its
 // linkage and nothing is passed on.
 void frm_Synth3::cmd_Calc_Click() {
-    // The linkage assembled here takes the model's place: unsaved work is
-    // offered for saving first, before the typed values reach the model.
+    // The linkage assembled here takes the model's place: unsaved work,
+    // the values committed here included, is offered for saving first.
     Ask_Save_Unsaved(m, ctx.ui, ctx.hooks());
+    if (!Store_Typed(Typed_Boxes())) return;
+    Clear_Dyad_Results();
+    if (!Three_Position_Dyads(m, ctx.ui)) return;
+    Cart_to_Polar(m.W1x, m.W1y, m.Wmag, m.Synth_Theta);
+    Cart_to_Polar(m.Z1x, m.Z1y, m.Zmag, m.Phi);
+    Cart_to_Polar(m.U1x, m.U1y, m.Umag, m.Sigma);
+    Cart_to_Polar(m.S1x, m.S1y, m.Smag, m.Xi);
+    if (m.Specified_Pivots) Show_Rotations();
+    // The dyads are on the screen while the assembly reports the linkage.
+    Show_Dyad_Results();
+    Show_Given_Data();
+    if (!Assemble_Synthesised(m, ctx.ui, ctx.hooks())) return;
+    lbl_Theta1->setText(ToQt(Rounded_Text(m.Theta1_Deg, 2)));
+    Enable_Outputs();
+}
+
+std::vector<SynthesisScreen::Typed> frm_Synth3::Typed_Boxes() {
     std::vector<Typed> typed{{txt_P21x, "P21x", &m.P21x, true},         {txt_P21y, "P21y", &m.P21y, true},
                              {txt_P31x, "P31x", &m.P31x, true},         {txt_P31y, "P31y", &m.P31y, true},
                              {txt_Alpha2, "Alpha2", &m.Synth_Alpha2, false},
@@ -145,20 +162,7 @@ void frm_Synth3::cmd_Calc_Click() {
                                    {txt_Gamma2, "Gamma2", &m.Gamma2, false},
                                    {txt_Gamma3, "Gamma3", &m.Gamma3, false}});
     }
-    if (!Store_Typed(typed)) return;
-    Clear_Dyad_Results();
-    if (!Three_Position_Dyads(m, ctx.ui)) return;
-    Cart_to_Polar(m.W1x, m.W1y, m.Wmag, m.Synth_Theta);
-    Cart_to_Polar(m.Z1x, m.Z1y, m.Zmag, m.Phi);
-    Cart_to_Polar(m.U1x, m.U1y, m.Umag, m.Sigma);
-    Cart_to_Polar(m.S1x, m.S1y, m.Smag, m.Xi);
-    if (m.Specified_Pivots) Show_Rotations();
-    // The dyads are on the screen while the assembly reports the linkage.
-    Show_Dyad_Results();
-    Show_Given_Data();
-    if (!Assemble_Synthesised(m, ctx.ui, ctx.hooks())) return;
-    lbl_Theta1->setText(ToQt(Rounded_Text(m.Theta1_Deg, 2)));
-    Enable_Outputs();
+    return typed;
 }
 
 void frm_Synth3::cmd_Cancel_Click() {

@@ -41,6 +41,7 @@ private:
     void Show_Dyad_Results();
     void Show_Rotations();
     void cmd_Calc_Click() override;
+    std::vector<Typed> Typed_Boxes() override;
     void cmd_Cancel_Click() override;
 
     Synth3LinkTable linkTable_{txt_Linkout, lbl_Units};

@@ -100,8 +100,24 @@ QLineEdit* SynthesisScreen::Entered_Box(QWidget* parent, const QString& name, in
     auto* box = Named(new QLineEdit(parent), name);
     PlaceTwips(box, x, y, w, 285);
     Show_As_Entered(box);
-    On(box).SelectAllOnFocus().Change([this] { Disable_Outputs(); });
+    On(box).SelectAllOnFocus().Change([this] { Disable_Outputs(); }).Commit([this, box] { Box_Commit(box); });
     return box;
+}
+
+void SynthesisScreen::Box_Commit(QLineEdit* box) {
+    if (!box->isModified()) return;
+    for (const Typed& typed : Typed_Boxes()) {
+        if (typed.box != box) continue;
+        const float before = *typed.value;
+        if (!Store_Typed({typed})) {
+            typed_.Taken(box);
+            if (typed.length) Put_Length(box, before);
+            else Put_Angle(box, before);
+        } else if (*typed.value != before) {
+            Edited_Synthesis_Inputs(m, ctx.hooks());
+        }
+        return;
+    }
 }
 
 void SynthesisScreen::Show_As_Result(QLineEdit* box) {

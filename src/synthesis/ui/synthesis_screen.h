@@ -80,6 +80,9 @@ protected:
     // by the length factor. A box left as shown keeps the stored value. Once
     // stored, the boxes show the model again at the next activation.
     bool Store_Typed(const std::vector<Typed>& boxes);
+    // The boxes the screen reads, each with the model value it sets, as the
+    // screen stands (its mode decides which boxes are typed).
+    virtual std::vector<Typed> Typed_Boxes() = 0;
 
     // The handlers every synthesis screen has.
     void cmd_Done_Click();
@@ -116,8 +119,14 @@ protected:
     QLabel* Diagram_Label(const char* key) const;
 
 private:
+    // A box committed on Tab or Enter, as the input screen's are: its value
+    // reaches the model at once, so that File > Save writes what the screen
+    // shows. A refused box shows the model's value again.
+    void Box_Commit(QLineEdit* box);
+
     // A box the user types into: yellow with the text pointer, its text
-    // selected on focus, and any change disabling the outputs.
+    // selected on focus, any change disabling the outputs, committed on Tab
+    // or Enter.
     QLineEdit* Entered_Box(QWidget* parent, const QString& name, int x, int y, int w);
     // A row's caption and unit label around the widget placed between them.
     void Caption_And_Unit(QGroupBox* frame, const RowColumns& columns, int y, const QString& caption,

@@ -107,18 +107,10 @@ void TwoPositionScreen::Show_Ground_Angle() {
 // A dyad that cannot be solved stops the calculation after its message:
 // the model keeps its linkage and nothing is passed on.
 void TwoPositionScreen::cmd_Calc_Click() {
-    // The linkage assembled here takes the model's place: unsaved work is
-    // offered for saving first, before the typed values reach the model.
+    // The linkage assembled here takes the model's place: unsaved work,
+    // the values committed here included, is offered for saving first.
     Ask_Save_Unsaved(m, ctx.ui, ctx.hooks());
-    std::vector<Typed> typed{{txt_P21x, "P21x", &m.P21x, true},
-                             {txt_P21y, "P21y", &m.P21y, true},
-                             {txt_Alpha2, "Alpha2", &m.Synth_Alpha2, false},
-                             {txt_Beta2, "Beta2", &m.Beta2, false},
-                             {txt_Phi, "Phi", &m.Phi, false},
-                             {txt_Gamma2, "Gamma2", &m.Gamma2, false},
-                             {txt_Xi, "Xi", &m.Xi, false}};
-    for (const Typed& box : Assumed_Boxes()) typed.push_back(box);
-    if (!Store_Typed(typed)) return;
+    if (!Store_Typed(Typed_Boxes())) return;
     Clear_Results();
     if (!Two_Position_Dyads(m, ctx.ui, method_)) return;
     // The dyads are on the screen before the assembly reports on them.
@@ -127,6 +119,18 @@ void TwoPositionScreen::cmd_Calc_Click() {
     if (!Assemble_Synthesised(m, ctx.ui, ctx.hooks())) return;
     Show_Ground_Angle();
     Enable_Outputs();
+}
+
+std::vector<SynthesisScreen::Typed> TwoPositionScreen::Typed_Boxes() {
+    std::vector<Typed> typed{{txt_P21x, "P21x", &m.P21x, true},
+                             {txt_P21y, "P21y", &m.P21y, true},
+                             {txt_Alpha2, "Alpha2", &m.Synth_Alpha2, false},
+                             {txt_Beta2, "Beta2", &m.Beta2, false},
+                             {txt_Phi, "Phi", &m.Phi, false},
+                             {txt_Gamma2, "Gamma2", &m.Gamma2, false},
+                             {txt_Xi, "Xi", &m.Xi, false}};
+    for (const Typed& box : Assumed_Boxes()) typed.push_back(box);
+    return typed;
 }
 
 void TwoPositionScreen::cmd_Cancel_Click() { Hide(); }

@@ -34,6 +34,7 @@ protected:
     void Form_Activate() override;
     void cmd_Calc_Click() override;
     void cmd_Cancel_Click() override;
+    std::vector<Typed> Typed_Boxes() override;
 
     // The screen's own part of each step.
     virtual void Fill_Assumed() = 0;

@@ -19,7 +19,9 @@
 #include "dynamics/ui/frm_massprop.h"
 #include "dynamics/ui/frm_matrix.h"
 #include "files/torque_files.h"
+#include "files/model_file.h"
 #include "kinematics/drives.h"
+#include "kinematics/model_change.h"
 #include "model/initialize.h"
 #include "model/units.h"
 #include "platform/file_filter.h"
@@ -241,13 +243,56 @@ private slots:
         QVERIFY(test::LookElsewhereAndBack(*home, s));
         QCOMPARE(s.txt_Mass[2]->text(), QString("0.5"));
 
+        // The close box commits it as Back would.
         s.close();
         QVERIFY(!s.isVisible());
+        QCOMPARE(f->m.Mass[2], 0.5f);
         auto& again = open();
-        QCOMPARE(again.txt_Mass[2]->text(), QString("0.5"));
+        QCOMPARE(again.txt_Mass[2]->text().toFloat(), 0.5f);
         test::Click(again.cmd_Solve);
         QVERIFY(f->m.Dynamics_Done);
         QCOMPARE(f->m.Mass[2], 0.5f);
+    }
+
+    // A box commits on Tab or Enter: its value alone reaches the model, which
+    // is now work to save; the others keep their exact values behind the
+    // rounded texts. Save then writes what the screen shows.
+    void aCommittedBoxIsWhatSaveWrites() {
+        calculate(UnitSystem::InLbS);
+        auto& s = open();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        test::Click(s.cmd_Solve);
+        QVERIFY(f->m.Dynamics_Done);
+        // A value finer than its box shows, as a file may hold.
+        f->m.Inertia[3] = 0.00345678f;
+        QTemporaryDir folder;
+        f->ui.chosenFiles = {FromQt(folder.filePath("h2.vtr"))};
+        home->mnu_Saveas->trigger();
+        QVERIFY(f->m.Saved);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+
+        type(s.txt_Mass[2], "7.5");
+        QTest::keyClick(s.txt_Mass[2], Qt::Key_Tab);
+        QCOMPARE(f->m.Mass[2], 7.5f);
+        QCOMPARE(f->m.Inertia[3], 0.00345678f);
+        QVERIFY(!f->m.Dynamics_Done);
+        QVERIFY(Unsaved_Work(f->m));
+        QVERIFY(home->mnu_Save->isEnabled());
+
+        type(s.txt_DistCG[3], "2");
+        QTest::keyClick(s.txt_DistCG[3], Qt::Key_Return);
+        QCOMPARE(f->m.CG[3][0], 2.0f);
+
+        f->ui.chosenFiles = {FromQt(folder.filePath("h2.vtr"))};
+        test::Click(s.cmd_Cancel);
+        home->mnu_Save->trigger();
+        auto file = std::make_unique<Model>(f->m);
+        Hooks none;
+        test::ScriptedUi quiet;
+        QVERIFY(Readfile(*file, FromQt(folder.filePath("h2.vtr")), quiet, none).read);
+        QCOMPARE(file->Mass[2], 7.5f);
+        QCOMPARE(file->CG[3][0], 2.0f);
+        QCOMPARE(file->Inertia[3], 0.00345678f);
     }
 
     // File > New after the mass was typed: the default link 2 of 0.003 is
@@ -295,21 +340,22 @@ private slots:
         QCOMPARE(s.txt_Frict[2]->text(), QString("0"));
         test::Click(s.cmd_Solve);
         const float torque = f->m.Torque[5][0];
-        type(s.txt_Mass[2], "3");
+        const bool saved = f->m.Saved;
         type(s.txt_Frict[3], typed);
         f->ui.messages.clear();
         test::Click(s.cmd_Solve);
         QCOMPARE(f->ui.messages.size(), std::size_t(1));
         QCOMPARE(f->ui.lastText(), std::string("The box \"Friction Force on Link 3\" holds no number.\rPlease type a number there."));
+        // The box shows the model's friction again, and Solve went on with it.
+        QCOMPARE(s.txt_Frict[3]->text().toFloat(), 0.5f);
         QCOMPARE(f->m.Friction3, 0.5f);
-        QVERIFY(f->m.Mass[2] != 3.0f);
         QVERIFY(f->m.Dynamics_Done);
         QCOMPARE(f->m.Torque[5][0], torque);
+        QCOMPARE(f->m.Saved, saved);
         // A number with blanks around it is one.
         type(s.txt_Frict[3], " 1.5 ");
-        test::Click(s.cmd_Solve);
+        QTest::keyClick(s.txt_Frict[3], Qt::Key_Return);
         QCOMPARE(f->m.Friction3, 1.5f);
-        QCOMPARE(f->m.Mass[2], 3.0f);
     }
 
     // A tick that imports nothing gives the user's link-4 torque back: the

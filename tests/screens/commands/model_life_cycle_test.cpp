@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "output/fourier_model.h"
 #include "screens/commands/file_commands.h"
 #include "screens/commands/model_commands.h"
+#include "screens/data/mass_property_transfer.h"
 #include "synthesis/synthesis_run.h"
 
 namespace vantrel {
@@ -290,6 +292,115 @@ TEST_F(TorqueInputTest, ACancelledImportChangesNothing) {
     ui.chosenFiles = {std::nullopt};
     EXPECT_FALSE(Import_Torque(m, ui, hooks, 4));
     EXPECT_TRUE(m.Dynamics_Done && m.Saved);
+}
+
+// A data file is no model file. After an import of one, refused or read,
+// File > Save writes the model's own file or asks for a name, and never
+// writes over the data file; the next dialog starts where it was chosen.
+TEST_F(TorqueInputTest, ARefusedImportLeavesSaveWritingTheModelFile) {
+    std::filesystem::create_directory(path("data"));
+    const std::string other = "3\r\n1\r\n2\r\n3\r\n4\r\n";
+    const std::string torqueFile = writeFile("data/other_run.trq", other);
+    ui.chosenFiles = {torqueFile};
+    ASSERT_FALSE(Import_Torque(m, ui, hooks, 4));
+    ASSERT_TRUE(m.Saved);
+    EXPECT_EQ(m.File_Path, savedFile);
+
+    File_Save(m, ui, hooks);
+    EXPECT_EQ(read(torqueFile), other);
+    // Written again as it was, but for its date and time (items 6 and 7).
+    const auto items = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        lines.erase(lines.begin() + 5, lines.begin() + 7);
+        return lines;
+    };
+    EXPECT_EQ(items(read(savedFile)), items(savedText));
+}
+
+TEST_F(TorqueInputTest, AReadImportKeepsTheModelFile) {
+    std::filesystem::create_directory(path("data"));
+    const std::string torqueFile = writeFile("data/fifty.trq", read(*ui.chosenFiles.front()));
+    ui.chosenFiles = {torqueFile};
+    ASSERT_TRUE(Import_Torque(m, ui, hooks, 4));
+    EXPECT_EQ(m.File_Path, savedFile);
+    EXPECT_EQ(m.Model_Name, "Roberts");
+    EXPECT_TRUE(saveAskedForAName());
+    EXPECT_EQ(ui.dialogs.back().initialDir, path("data") + "/");
+}
+
+TEST_F(ModelLifeCycleTest, AnImportedDriveKeepsTheModelFile) {
+    ui.chosenFiles = {Golden("link4.out")};
+    Import_Linkage_Drive(m, ui, hooks);
+    ASSERT_EQ(m.Calc_Type, 5);
+    EXPECT_EQ(m.File_Path, savedFile);
+    EXPECT_EQ(ui.dialogs.back().initialDir, std::string(VANTREL_GOLDEN_DIR) + "/");
+}
+
+// The saved model changed by the user, with no run after it: work no file
+// holds, which withdraws the results.
+struct UsersChange {
+    const char* name;
+    std::function<void(Model&, test::ScriptedUi&, Hooks&)> run;
+};
+
+void PrintTo(const UsersChange& c, std::ostream* os) { *os << c.name; }
+
+class UsersWorkTest : public ModelLifeCycleTest, public ::testing::WithParamInterface<UsersChange> {};
+
+// New offers it for saving, and the file saved then holds it, uncalculated.
+TEST_P(UsersWorkTest, IsOfferedForSavingByNew) {
+    GetParam().run(m, ui, hooks);
+    ASSERT_FALSE(m.Calc_Done);
+    const std::array<float, 4> lengths{m.L1, m.L2, m.L3, m.L4};
+    const int units = m.Units;
+    ui.messages.clear();
+    ui.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
+    ui.chosenFiles = {path("work.vtr")};
+    ASSERT_TRUE(File_New(m, ui, hooks));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.front().text, UnsavedQuestion);
+
+    auto file = std::make_unique<Model>(m);
+    Hooks none;
+    test::ScriptedUi quiet;
+    ASSERT_TRUE(Readfile(*file, path("work.vtr"), quiet, none).read);
+    EXPECT_EQ((std::array<float, 4>{file->L1, file->L2, file->L3, file->L4}), lengths);
+    EXPECT_EQ(file->Units, units);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UsersWorkTest,
+    ::testing::Values(UsersChange{"LinkEdited",
+                                  [](Model& m, auto& ui, Hooks& h) {
+                                      m.L2 = 0.4f;
+                                      Edited_Linkage(m, ui, h);
+                                  }},
+                      UsersChange{"UnitsConverted",
+                                  [](Model& m, auto& ui, Hooks& h) { Choose_Unit_System(m, ui, h, UnitSystem::MKgS); }},
+                      UsersChange{"CognateChosen",
+                                  [](Model& m, auto& ui, Hooks& h) { Choose_Cognate(m, ui, h, 2); }}));
+
+// A model as a file, New or a save left it holds nothing to offer, and a
+// box refused leaves it so.
+TEST_F(ModelLifeCycleTest, AModelSavedOpenedOrNewAsksNothing) {
+    const auto newAsks = [this] {
+        ui.messages.clear();
+        ui.answers = {MsgAnswer::Ok};
+        EXPECT_TRUE(File_New(m, ui, hooks));
+        return asked();
+    };
+    EXPECT_FALSE(newAsks()) << "saved";
+    EXPECT_FALSE(newAsks()) << "new";
+    ui.chosenFiles = {savedFile};
+    File_Open(m, ui, hooks);
+    ASSERT_EQ(m.File_Path, savedFile);
+    EXPECT_FALSE(newAsks()) << "opened";
+    ui.chosenFiles = {savedFile};
+    File_Open(m, ui, hooks);
+    EXPECT_EQ(Store_Mass_Property(m, ui, MassPropRow::Frict, 3, "abc"), BoxStored::Refused);
+    EXPECT_FALSE(newAsks()) << "refused box";
 }
 
 // Roberts' example with every result there is: the run, its dynamics, its

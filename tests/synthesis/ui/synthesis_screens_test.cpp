@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 #include <algorithm>
@@ -24,6 +25,8 @@
 
 #include "../four_bar_pose.h"
 #include "../solve_position.h"
+#include "files/model_file.h"
+#include "kinematics/model_change.h"
 #include "model/linkage.h"
 #include "model/units.h"
 #include "platform/number_box.h"
@@ -32,6 +35,8 @@
 #include "program_fixture.h"
 #include "screen_flow.h"
 #include "screens/help_window.h"
+#include "screens/commands/file_commands.h"
+#include "screens/commands/model_commands.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
 #include "synthesis/ui/frm_synth2a.h"
@@ -363,17 +368,45 @@ private slots:
 
     // A box without a number is named and nothing typed is stored, not even
     // the boxes read before it.
+    // A box commits on Tab or Enter: a box without a number is refused and
+    // shows the model's value again; the model is as it was.
     void aBoxWithoutANumberStoresNothing() {
         giveThreePositionExample();
         auto& s = open<frm_Synth3>(true);
-        type(s.txt_P21x, "-1");
         type(s.txt_P1[0], "abc");
-        test::Click(s.cmd_Calc);
+        QTest::keyClick(s.txt_P1[0], Qt::Key_Return);
         QCOMPARE(int(f->ui.messages.size()), 1);
         QCOMPARE(f->ui.lastText(), std::string("The box \"P1x\" holds no number.\rPlease type a number there."));
-        QCOMPARE(m().P21x, -0.575f);
+        QCOMPARE(s.txt_P1[0]->text().toFloat(), 0.0f);
+        QCOMPARE(m().P1x, 0.0f);
+        QVERIFY(!Unsaved_Work(m()));
         QVERIFY(!m().Synth_Done);
         QVERIFY(outputsDisabled(s));
+    }
+
+    // A committed box is the model's at once, in the model's units, and is
+    // work to save with no Calculate after it; Save writes it.
+    void aCommittedBoxIsWhatSaveWrites() {
+        Choose_Unit_System(m(), f->ui, f->hooks, UnitSystem::MmKgS);
+        f->ctx.form<frm_Inputnew>().Hide();
+        QTemporaryDir folder;
+        f->ui.chosenFiles = {FromQt(folder.filePath("synthesis.vtr"))};
+        File_Save_As(m(), f->ui, f->hooks);
+        QVERIFY(m().Saved && !Unsaved_Work(m()));
+        auto& s = open<frm_Synth2A>();
+        type(s.txt_P21x, "-250");
+        QTest::keyClick(s.txt_P21x, Qt::Key_Tab);
+        QCOMPARE(m().P21x, -0.25f);
+        QVERIFY(Unsaved_Work(m()));
+
+        s.Hide();
+        f->ui.chosenFiles = {FromQt(folder.filePath("synthesis.vtr"))};
+        File_Save(m(), f->ui, f->hooks);
+        auto file = std::make_unique<Model>(m());
+        Hooks none;
+        test::ScriptedUi quiet;
+        QVERIFY(Readfile(*file, FromQt(folder.filePath("synthesis.vtr")), quiet, none).read);
+        QCOMPARE(file->P21x, -0.25f);
     }
 
     // In the mm system a stored 1.2 m shows as 1200, without grouping, and a

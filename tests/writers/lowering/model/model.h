@@ -2,4 +2,5 @@
 struct Model {
     bool Calc_Done = false;
     bool Saved = false;
+    bool Changed_Since_Loaded = false;
 };

@@ -3,4 +3,5 @@ void Example(Model& m, bool solved) {
     m.Saved = false;
     m.Dynamics_Done = solved;
     m.Calc_Done = true;  // its own results are in: allowed
+    m.Changed_Since_Loaded = true;
 }
