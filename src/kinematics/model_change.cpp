@@ -95,10 +95,18 @@ void Edited_Run_Inputs(Model& m, Hooks& hooks, Edit edit) {
     Withdraw(m, hooks, ResultSet::Run);
 }
 
+void Edited_Description(Model& m, Hooks& hooks, const std::string& description) {
+    if (description == m.Description) return;
+    m.Description = description;
+    New_Work(m);
+    hooks.SetHomeButtons(m);
+    hooks.UpdateStatus(m);
+}
+
 void Edited_Synthesis_Inputs(Model& m, Hooks& hooks) {
     New_Work(m);
     hooks.SetHomeButtons(m);
-    Synthesis_Set_Aside(m, hooks);
+    hooks.UpdateStatus(m);
 }
 
 void New_Results(Model& m, Hooks& hooks, ResultSet replaced) {

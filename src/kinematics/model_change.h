@@ -8,6 +8,8 @@
 // are in.
 #pragma once
 
+#include <string>
+
 #include "base/ui.h"
 #include "model/hooks.h"
 #include "model/model.h"
@@ -20,9 +22,10 @@ enum class Cognates {
     Kept,    // the new linkage is a cognate of the table's own linkage
 };
 
-// Where another linkage comes from: given whole (a model file, New, an
-// example), it is nothing the user would lose; the user's work (an import,
-// a synthesised linkage, a cognate) is new work not in any file.
+// Where another linkage comes from: given whole (a model file, New, the
+// synthesis test linkage), it is nothing the user would lose; the user's
+// work (an import, a synthesised linkage, a cognate, an example calculated
+// as it loads) is new work not in any file.
 enum class Origin { Given, Work };
 
 // Whether an edit reached the model: stored, or only typed into a box not
@@ -79,9 +82,15 @@ void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks);
 // results withdrawn.
 void Edited_Run_Inputs(Model& m, Hooks& hooks, Edit edit = Edit::Stored);
 
-// A given or assumed value of a synthesis committed from its box: the
-// synthesis result no longer stands for the model, which is no longer what
-// a file holds. The linkage and its results stay.
+// The model's description (the caption under its figure) typed anew: nothing
+// is withdrawn, but the model is no longer what a file holds. The same text
+// again changes nothing.
+void Edited_Description(Model& m, Hooks& hooks, const std::string& description);
+
+// A given or assumed value of a synthesis committed from its box: the model
+// is no longer what a file holds. Nothing is withdrawn: the linkage, its
+// results and the synthesis result stay until the next Calculate, as when
+// that Calculate fails.
 void Edited_Synthesis_Inputs(Model& m, Hooks& hooks);
 
 // New results are about to replace the model's own, from `replaced` on:
@@ -101,7 +110,7 @@ void New_Results(Model& m, Hooks& hooks, ResultSet replaced);
 void Synthesis_Set_Aside(Model& m, Hooks& hooks);
 
 // The model holds work no file holds: changed since it was loaded (read,
-// made by New or given as an example) and not saved since. The unsaved-data
+// or made by New) and not saved since. The unsaved-data
 // question, Quit's save offer and the File menu's Save follow it.
 bool Unsaved_Work(const Model& m);
 

@@ -106,8 +106,8 @@ struct Model : DynamicsState, SynthesisState, OutputState {
     bool FFT_Done = false;
     bool From_DiskFile = false;
     bool Saved = false;
-    // The model is more than a file, New or an example gave it: edited,
-    // converted, another cognate, imported, calculated or solved since.
+    // The model is more than a file or New gave it: edited, converted,
+    // another cognate, imported, calculated or solved since.
     bool Changed_Since_Loaded = false;
     bool Cam_Driven = false;
     bool Link_Driven = false;

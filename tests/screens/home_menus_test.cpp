@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <ranges>
 
 #include "platform/form_timer.h"
 #include "platform/picture_area.h"
@@ -366,13 +367,16 @@ private slots:
             status = visibleStatus();
             test::Click(input().cmd_Calc);
         });
+        // The synthesised linkage is the user's work: it is offered for saving first.
         if (command == "Hoekens") {
+            f->ui.answers = {MsgAnswer::No};
             home->mnu_Hoekens->trigger();
         } else if (command == "New") {
-            f->ui.answers = {MsgAnswer::Ok};
+            f->ui.answers = {MsgAnswer::No, MsgAnswer::Ok};
             home->mnu_New->trigger();
             home->cmd_Input_Click();
         } else {
+            f->ui.answers = {MsgAnswer::No};
             f->ui.chosenFiles = {path("marked.vtr")};
             home->mnu_Open->trigger();
         }
@@ -380,7 +384,9 @@ private slots:
         QVERIFY2(!status.contains("Synthesized"), qPrintable(status.join(", ")));
         QCOMPARE(f->m.L1, L1);
         QVERIFY(f->m.Calc_Done);
-        for (const auto& message : f->ui.messages)
+        QCOMPARE(f->ui.messages.front().text,
+                 std::string("The current data has not been saved.  Do you want to save it before resetting?"));
+        for (const auto& message : f->ui.messages | std::views::drop(1))
             QVERIFY2(message.text.find("successfully read") != std::string::npos ||
                          message.text.starts_with("Please confirm"),
                      message.text.c_str());

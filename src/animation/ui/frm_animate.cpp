@@ -364,7 +364,7 @@ void frm_Animate::cmd_Recalc_Click() {
 void frm_Animate::Leave_Screen() {
     if (m.Design_Changed) m.Design_No = m.Design_No + 1;
     const QString figure = txt_Figure->text();
-    if (!figure.isEmpty() && figure != "Figure") m.Description = FromQt(figure);
+    if (!figure.isEmpty() && figure != "Figure") Edited_Description(m, ctx.hooks(), FromQt(figure));
     Screen_Active = false;
     Hide();
 }
@@ -475,7 +475,7 @@ void frm_Animate::txt_initial_Commit() {
     Changed = false;
 }
 
-void frm_Animate::txt_Figure_LostFocus() { m.Description = FromQt(txt_Figure->text()); }
+void frm_Animate::txt_Figure_LostFocus() { Edited_Description(m, ctx.hooks(), FromQt(txt_Figure->text())); }
 
 void frm_Animate::Timer1_Timer() {
     if (Animating() || Timer1->SecondsSinceTag() < ctx.screen.Replot_Delay) return;

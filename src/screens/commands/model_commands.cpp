@@ -36,7 +36,8 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
     // The range as the input screen's boxes now show it.
     Read_Crank_Inputs(m, Crank_Input_Texts(m));
     m.Calc_Type = 3;
-    Another_Linkage(m, ui, hooks, Origin::Given);
+    // Calculated as it loads, an example holds results no file holds.
+    Another_Linkage(m, ui, hooks, Origin::Work);
     int answer = 0;
     Crankangle(m, ui, answer);
     // The status behind the input screen shows the example's cognate and results.

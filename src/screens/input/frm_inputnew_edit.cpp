@@ -88,7 +88,7 @@ void frm_Inputnew::txt_Thetazero_Commit() {
     }
 }
 
-void frm_Inputnew::txt_Figure_LostFocus() { m.Description = FromQt(txt_Figure->text()); }
+void frm_Inputnew::txt_Figure_LostFocus() { Edited_Description(m, ctx.hooks(), FromQt(txt_Figure->text())); }
 
 void frm_Inputnew::chk_autocalc_Click() { AutoCalc = chk_autocalc->isChecked(); }
 
@@ -160,7 +160,7 @@ void frm_Inputnew::cmd_Done_Click() {
     Trapped(ctx.ui, "cmd_Done_Click", [this] {
         if (m.Design_Changed) m.Design_No = m.Design_No + 1;
         const std::string figure = FromQt(txt_Figure->text());
-        if (!figure.empty() && figure != "Figure") m.Description = figure;
+        if (!figure.empty() && figure != "Figure") Edited_Description(m, ctx.hooks(), figure);
         Hide();
         Synthesis_Set_Aside(m, ctx.hooks());
         m.Step_Index = 0;

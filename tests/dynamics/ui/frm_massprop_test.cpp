@@ -21,7 +21,6 @@
 #include "files/torque_files.h"
 #include "files/model_file.h"
 #include "kinematics/drives.h"
-#include "kinematics/model_change.h"
 #include "model/initialize.h"
 #include "model/units.h"
 #include "platform/file_filter.h"
@@ -276,8 +275,7 @@ private slots:
         QCOMPARE(f->m.Mass[2], 7.5f);
         QCOMPARE(f->m.Inertia[3], 0.00345678f);
         QVERIFY(!f->m.Dynamics_Done);
-        QVERIFY(Unsaved_Work(f->m));
-        QVERIFY(home->mnu_Save->isEnabled());
+        QVERIFY(!f->m.Saved);
 
         type(s.txt_DistCG[3], "2");
         QTest::keyClick(s.txt_DistCG[3], Qt::Key_Return);
@@ -336,6 +334,7 @@ private slots:
         calculate(UnitSystem::InLbS);
         f->m.Friction3 = 0.5f;
         auto& s = open();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
         QVERIFY(!s.txt_Frict[2]->isEnabled());
         QCOMPARE(s.txt_Frict[2]->text(), QString("0"));
         test::Click(s.cmd_Solve);

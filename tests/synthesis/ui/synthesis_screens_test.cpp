@@ -26,7 +26,6 @@
 #include "../four_bar_pose.h"
 #include "../solve_position.h"
 #include "files/model_file.h"
-#include "kinematics/model_change.h"
 #include "model/linkage.h"
 #include "model/units.h"
 #include "platform/number_box.h"
@@ -51,6 +50,9 @@ using test::Vec;
 namespace {
 
 constexpr const char* Summary = " The resulting link lengths and coupler point location are:";
+// The data typed are the user's work, offered for saving before a Calculate
+// puts another linkage in the model's place.
+constexpr const char* UnsavedQuestion = "The current data has not been saved.  Do you want to save it before resetting?";
 
 // A precision position: the crank's global angle there, where the coupler
 // point must be and how far the coupler has turned from position 1 (degrees).
@@ -206,9 +208,11 @@ private slots:
         auto& s = open<frm_Synth2A>();
         typeAll(s, {Given[0], Given[1], Given[2], {"txt_Theta", "0"}, {"txt_Beta2", "90"}, {"txt_Phi", "90"},
                     {"txt_Sigma", "-30"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}});
+        f->ui.answers = {MsgAnswer::No};
         test::Click(s.cmd_Calc);
 
-        QCOMPARE(int(f->ui.messages.size()), 1);
+        QCOMPARE(int(f->ui.messages.size()), 2);
+        QCOMPARE(f->ui.messages.front().text, std::string(UnsavedQuestion));
         QCOMPARE(summaries(), 1);
         for (int k : {0, 1}) {
             QCOMPARE(s.lbl_Wmag[k]->text(), QString("1"));
@@ -241,9 +245,11 @@ private slots:
         auto& s = open<frm_Synth2B>();
         typeAll(s, {Given[0], Given[1], Given[2], {"txt_Zmag", "1"}, {"txt_Phi", "90"}, {"txt_Beta2", "180"},
                     {"txt_Smag", "2"}, {"txt_Gamma2", "60"}, {"txt_Xi", "90"}});
+        f->ui.answers = {MsgAnswer::No};
         test::Click(s.cmd_Calc);
 
-        QCOMPARE(int(f->ui.messages.size()), 1);
+        QCOMPARE(int(f->ui.messages.size()), 2);
+        QCOMPARE(f->ui.messages.front().text, std::string(UnsavedQuestion));
         QCOMPARE(summaries(), 1);
         QCOMPARE(s.txt_Wmag->text(), QString("0.707"));
         QCOMPARE(s.txt_Theta->text(), QString("-45"));
@@ -341,17 +347,22 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&s));
             typeAll(s, c.bad);
             typeAll(s, c.good);
+            f->ui.answers = {MsgAnswer::No};
             test::Click(s.cmd_Calc);
             QVERIFY2(m().Synth_Done, c.name);
             const float linkage[] = {m().L1, m().L2, m().L3, m().L4, m().Rpa, m().Delta3_Deg, m().Theta1_Deg};
 
+            // The synthesised linkage is offered for saving first.
             typeAll(s, c.bad);
             f->ui.messages.clear();
             f->ui.answers = c.answers;
+            f->ui.answers.push_front(MsgAnswer::No);
             test::Click(s.cmd_Calc);
             std::vector<std::string> shown;
             for (const auto& message : f->ui.messages) shown.push_back(message.text);
-            QVERIFY2(shown == c.messages, c.name);
+            std::vector<std::string> expected{UnsavedQuestion};
+            expected.insert(expected.end(), c.messages.begin(), c.messages.end());
+            QVERIFY2(shown == expected, c.name);
             const float kept[] = {m().L1, m().L2, m().L3, m().L4, m().Rpa, m().Delta3_Deg, m().Theta1_Deg};
             QVERIFY2(std::equal(std::begin(kept), std::end(kept), std::begin(linkage)), c.name);
             QVERIFY2(m().Synth_Done, c.name);
@@ -360,6 +371,7 @@ private slots:
 
             typeAll(s, c.good);
             f->ui.messages.clear();
+            f->ui.answers = {MsgAnswer::No};
             test::Click(s.cmd_Calc);
             QVERIFY2(summaries() == 1, c.name);
             QVERIFY2(m().Synth_Done && outputsEnabled(s), c.name);
@@ -379,7 +391,6 @@ private slots:
         QCOMPARE(f->ui.lastText(), std::string("The box \"P1x\" holds no number.\rPlease type a number there."));
         QCOMPARE(s.txt_P1[0]->text().toFloat(), 0.0f);
         QCOMPARE(m().P1x, 0.0f);
-        QVERIFY(!Unsaved_Work(m()));
         QVERIFY(!m().Synth_Done);
         QVERIFY(outputsDisabled(s));
     }
@@ -392,12 +403,12 @@ private slots:
         QTemporaryDir folder;
         f->ui.chosenFiles = {FromQt(folder.filePath("synthesis.vtr"))};
         File_Save_As(m(), f->ui, f->hooks);
-        QVERIFY(m().Saved && !Unsaved_Work(m()));
+        QVERIFY(m().Saved);
         auto& s = open<frm_Synth2A>();
         type(s.txt_P21x, "-250");
         QTest::keyClick(s.txt_P21x, Qt::Key_Tab);
         QCOMPARE(m().P21x, -0.25f);
-        QVERIFY(Unsaved_Work(m()));
+        QVERIFY(!m().Saved);
 
         s.Hide();
         f->ui.chosenFiles = {FromQt(folder.filePath("synthesis.vtr"))};
