@@ -50,6 +50,7 @@ TEST_F(TorqueFilesTest, ExportWritesTheCountAndOneDrivingTorquePerLine) {
 
 TEST_F(TorqueFilesTest, ImportAsksForAFileAndLoadsOneTorquePerPosition) {
     auto m = ThreePositions();
+    m->File_Path = "/home/user/model.vtr";
     const auto path = GoldenPath("torque.trq");
     ui.chosenFiles.push_back(path);
     EXPECT_TRUE(Import_Torque(*m, ui, hooks, 4));
@@ -59,7 +60,9 @@ TEST_F(TorqueFilesTest, ImportAsksForAFileAndLoadsOneTorquePerPosition) {
     EXPECT_EQ(ui.dialogs[0].filter, "Torque Import (*.trq)|*.trq|(*.*)|*.*|");
     EXPECT_EQ(ui.dialogs[0].filterIndex, 1);
     EXPECT_EQ(ui.dialogs[0].fileName, "*.trq");
-    EXPECT_EQ(m->File_Path, path);
+    // A torque file is no model file: Save keeps writing the model's own.
+    EXPECT_EQ(m->File_Path, "/home/user/model.vtr");
+    EXPECT_EQ(m->Last_File_Chosen, path);
     EXPECT_EQ(m->Torque_File, "torque.trq");
     EXPECT_EQ(m->Torque_Data[0], 12.5f);
     EXPECT_EQ(m->Torque_Data[1], -3.75f);

@@ -137,6 +137,8 @@ TEST_F(FileCommandTest, AnOpenedModelIsCognateOneOfItsOwnTable) {
     Choose_Cognate(m, ui, hooks, 2);
     ASSERT_EQ(m.Current_Cognate, 2);
 
+    // The cognate chosen is the user's work: offered for saving, declined.
+    ui.answers = {MsgAnswer::No};
     ui.chosenFiles = {path("other.vtr")};
     File_Open(m, ui, hooks);
     ASSERT_EQ(m.L2, 1.2f);
@@ -216,29 +218,36 @@ TEST_F(FileCommandTest, ExportsRefuseARunWithAPositionWithoutASolution) {
     for (const char* name : {"a.out", "a.trq"}) EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
 }
 
+// A drive file is no model file: the model's own stays the one Save writes,
+// and the next dialog starts in the drive file's folder.
 TEST_F(FileCommandTest, ImportsDriveTheLinkageAndARefusedFileChangesNothing) {
+    const std::string modelFile = m.File_Path;
     ui.chosenFiles = {Golden("link4.out")};
     Import_Linkage_Drive(m, ui, hooks);
     EXPECT_EQ(ui.dialogs[0].title, "Open a Linkage Drive Data file");
     EXPECT_EQ(m.Calc_Type, 5);
     EXPECT_TRUE(m.Link_Driven);
     EXPECT_EQ(m.SVA_File_Name, "link4.out");
-    EXPECT_EQ(m.File_Path, Golden("link4.out"));
+    EXPECT_EQ(m.File_Path, modelFile);
     EXPECT_TRUE(hooks.called("ShowInputScreen"));
 
+    // The imported drive is the user's work: offered for saving, declined.
+    ui.answers = {MsgAnswer::No};
     ui.chosenFiles = {Golden("four_bar_mm.sva")};
     Import_Kestrum(m, ui, hooks);
+    EXPECT_EQ(ui.dialogs[1].initialDir, std::string(VANTREL_GOLDEN_DIR) + "/");
     EXPECT_EQ(ui.dialogs[1].filter, "Kestrum Export (*.sva)|*.sva|(*.*)|*.*|");
     EXPECT_EQ(m.Calc_Type, 4);
     EXPECT_TRUE(m.Cam_Driven);
     EXPECT_EQ(m.SVA_File_Name, "four_bar_mm.sva");
 
     std::ofstream(path("bad.out")) << "x\r\n";
+    ui.answers = {MsgAnswer::No};
     ui.chosenFiles = {path("bad.out")};
     Import_Linkage_Drive(m, ui, hooks);
     EXPECT_EQ(m.Calc_Type, 4);
     EXPECT_EQ(m.SVA_File_Name, "four_bar_mm.sva");
-    EXPECT_EQ(m.File_Path, Golden("four_bar_mm.sva"));
+    EXPECT_EQ(m.File_Path, modelFile);
 }
 
 }  // namespace

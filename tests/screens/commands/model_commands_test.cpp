@@ -85,6 +85,8 @@ TEST_P(ExampleMenuTest, CalculatesItsRangeInInches) {
     const Example& e = GetParam();
     Choose_Unit_System(m, ui, hooks, UnitSystem::MmKgS);
     hooks.calls.clear();
+    // The converted model is the user's work: offered for saving, declined.
+    ui.answers = {MsgAnswer::No};
     Calculated_Example(m, ui, hooks, e.load);
 
     EXPECT_EQ(m.N_Steps, e.nSteps);
@@ -95,7 +97,8 @@ TEST_P(ExampleMenuTest, CalculatesItsRangeInInches) {
     EXPECT_EQ(m.Current_Cognate, 1);
     EXPECT_EQ(hooks.cognateTicked, 1);
     EXPECT_EQ(hooks.unitsTicked, 1);
-    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].style, MsgStyle::YesNo);
     for (int i = 0; i <= m.N_Steps; ++i) EXPECT_TRUE(m.Assembled[i]) << "position " << i;
     if (e.fullTurn) {
         EXPECT_NEAR(m.Pos[m.N_Steps][2][0], m.Pos[0][2][0], 1e-3);

@@ -335,6 +335,7 @@ TEST_F(ModelLifeCycleTest, AnImportedDriveKeepsTheModelFile) {
     Import_Linkage_Drive(m, ui, hooks);
     ASSERT_EQ(m.Calc_Type, 5);
     EXPECT_EQ(m.File_Path, savedFile);
+    EXPECT_TRUE(saveAskedForAName());
     EXPECT_EQ(ui.dialogs.back().initialDir, std::string(VANTREL_GOLDEN_DIR) + "/");
 }
 
