@@ -84,7 +84,6 @@ void Open_Clicked_File(AppContext& ctx, const std::string& commandLine) {
     if (commandLine.empty()) return;
     const std::string longPath = GetLongPathFromShortPath(commandLine);
     const std::string path = longPath.empty() ? commandLine : longPath;
-    m.Last_File_Chosen = path;
     const char* const label = " in Open_Clicked_File";
     // Whatever the named file does, start-up goes on with the default model.
     try {

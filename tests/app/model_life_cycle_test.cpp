@@ -305,19 +305,21 @@ private slots:
         for (const auto& message : f->ui.messages) QVERIFY(message.text != UnsavedQuestion);
     }
 
-    // After each command Ctrl+S asks for a name where there are results to
-    // save, and is not on offer where there are none; the file saved before
-    // stays as it was.
+    // After each command Ctrl+S asks for a name where there is work to save
+    // (results, or a cognate: the user's linkage uncalculated), and is not on
+    // offer where there is none; the file saved before stays as it was.
     void ctrlSNeverWritesAnotherLinkageOverTheSavedFile_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<bool>("calculated");
-        QTest::newRow("Grashof Test Linkage") << 0 << true;
-        QTest::newRow("Synthesis Test Linkage") << 1 << false;
-        QTest::newRow("Cognate 2") << 2 << false;
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("Grashof Test Linkage") << 0 << true << true;
+        QTest::newRow("Synthesis Test Linkage") << 1 << false << false;
+        QTest::newRow("Cognate 2") << 2 << false << true;
     }
     void ctrlSNeverWritesAnotherLinkageOverTheSavedFile() {
         QFETCH(int, command);
         QFETCH(bool, calculated);
+        QFETCH(bool, offered);
         const QByteArray saved = saveRoberts();
         QVERIFY(!saved.isEmpty());
         switch (command) {
@@ -334,13 +336,13 @@ private slots:
         }
         QVERIFY(!visibleStatus().contains("Saved"));
         QCOMPARE(f->m.Calc_Done, calculated);
-        QCOMPARE(home->mnu_Save->isEnabled(), calculated);
+        QCOMPARE(home->mnu_Save->isEnabled(), offered);
 
         f->ui.dialogs.clear();
         f->ui.chosenFiles = {std::nullopt};
         QVERIFY(QTest::qWaitForWindowActive(home));
         QTest::keyClick(home, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(f->ui.dialogs.size(), size_t(calculated ? 1 : 0));
+        QCOMPARE(f->ui.dialogs.size(), size_t(offered ? 1 : 0));
         QCOMPARE(Contents(folder.filePath("Roberts.vtr")), saved);
     }
 

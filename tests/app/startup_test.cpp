@@ -248,7 +248,8 @@ private slots:
         QCOMPARE(f->ui.messages[0].text,
                  "Error 53   (File not found)  has occurred in  in Open_Clicked_File\r\n\r\n"
                  "There are no files with your chosen name in the selected directory");
-        QCOMPARE(f->m.File_Path, std::string("/nowhere/Model 1.vtr"));
+        // Save has no such file to write: the model's file is the one it had.
+        QVERIFY(f->m.File_Path != "/nowhere/Model 1.vtr");
         QCOMPARE(f->m.N_Steps, 36);
     }
 };
