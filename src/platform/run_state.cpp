@@ -72,7 +72,7 @@ enum class LockState { Ours, HeldByOther, Unavailable };
 
 LockState TakeLock(AppContext& ctx, const std::string& saveFolder) {
     const std::string path = saveFolder + "Run_Check.lock";
-    auto lock = std::make_unique<RunLock>(::open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0644));
+    auto lock = std::make_unique<RunLock>(::open(path.c_str(), O_RDONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0644));
     if (lock->descriptor() < 0) return LockState::Unavailable;
     while (::flock(lock->descriptor(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) return LockState::HeldByOther;
