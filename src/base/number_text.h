@@ -48,7 +48,7 @@ std::string Rounded_Text(double value, int decimals);
 
 // A number text without any comma: for texts the program made itself, whose
 // commas are the thousands separators of FNRoundStr (the decimal point is
-// always ".").
+// always "."), and for the one screen that drops every comma typed.
 std::string Without_Grouping(const std::string& text);
 
 // The leading-number reading of a box that must hold a number, thousands

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int AnswerIgnore = MsgAnswer::Ignore;
 
-// The sine of the coupler-rocker angle below which the two are in line as far
+// The sine of the coupler-rocker angle up to which the two are in line as far
 // as the position can tell: a toggle, or a position where the two circuits
 // meet. The solution runs in double precision, but the crank angle and the
 // lengths it starts from are singles, known to a relative 2^-24 (and a
