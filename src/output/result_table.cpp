@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/math.h"
+#include "model/shown_angles.h"
 #include "output/channel_value.h"
 #include "output/checked_index.h"
 #include "output/fourier_harmonics.h"

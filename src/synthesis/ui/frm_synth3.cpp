@@ -145,7 +145,8 @@ void frm_Synth3::cmd_Calc_Click() {
                                    {txt_Gamma2, "Gamma2", &m.Gamma2, false},
                                    {txt_Gamma3, "Gamma3", &m.Gamma3, false}});
     }
-    if (!Store_Typed(typed)) return;
+    // This screen reads its boxes with every comma dropped.
+    if (!Store_Typed(typed, Commas::Ignored)) return;
     Clear_Dyad_Results();
     if (!Three_Position_Dyads(m, ctx.ui)) return;
     Cart_to_Polar(m.W1x, m.W1y, m.Wmag, m.Synth_Theta);

@@ -138,14 +138,16 @@ void SynthesisScreen::Put_Angle(QLineEdit* box, float value) {
     typed_.Refill(box, ToQt(Without_Grouping(FNRoundStr(value, 2))));
 }
 
-bool SynthesisScreen::Store_Typed(const std::vector<Typed>& boxes) {
+bool SynthesisScreen::Store_Typed(const std::vector<Typed>& boxes, Commas commas) {
     std::vector<float> read;
     for (const Typed& typed : boxes) {
         if (!typed.box->isModified()) {
             read.push_back(*typed.value);
             continue;
         }
-        const std::optional<float> x = Read_Number(ctx.ui, typed.box, typed.name);
+        const std::string text = FromQt(typed.box->text());
+        const std::optional<float> x =
+            Box_Number(ctx.ui, commas == Commas::Ignored ? Without_Grouping(text) : text, typed.name);
         if (!x) return false;
         read.push_back(typed.length ? *x / Length_Factor : *x);
     }

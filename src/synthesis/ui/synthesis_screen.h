@@ -79,7 +79,10 @@ protected:
     // number is named in a message and nothing is stored. Lengths are divided
     // by the length factor. A box left as shown keeps the stored value. Once
     // stored, the boxes show the model again at the next activation.
-    bool Store_Typed(const std::vector<Typed>& boxes);
+    // A comma separates thousands only between groups of three digits
+    // (Box_Number), unless the screen ignores every comma in its boxes.
+    enum class Commas { Thousands, Ignored };
+    bool Store_Typed(const std::vector<Typed>& boxes, Commas commas = Commas::Thousands);
 
     // The handlers every synthesis screen has.
     void cmd_Done_Click();

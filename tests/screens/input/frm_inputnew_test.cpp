@@ -52,6 +52,8 @@ private slots:
     void aBoxWithoutAUsableNumberIsNamedOnce_data();
     void aBoxWithoutAUsableNumberIsNamedOnce();
     void aNumberTooLargeAsksForASmallerOne();
+    void aCommaOnlySeparatesThousands_data();
+    void aCommaOnlySeparatesThousands();
     void aGroundLinkOfZeroIsRefused();
     void aPrinterThatCannotOpenIsReported();
 };
@@ -630,6 +632,42 @@ void InputScreenTest::aNumberTooLargeAsksForASmallerOne() {
         QCOMPARE(s.texts(), std::vector<std::string>{message});
         QCOMPARE(box->text(), was);
         QCOMPARE(s.m.L2, l2);
+    }
+}
+
+void InputScreenTest::aCommaOnlySeparatesThousands_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("read");  // 0: refused
+    QTest::newRow("6,5") << "6,5" << 0.0;
+    QTest::newRow("33,7") << "33,7" << 0.0;
+    QTest::newRow("1,23") << "1,23" << 0.0;
+    QTest::newRow("1,234.5") << "1,234.5" << 1234.5;
+    QTest::newRow("12,345") << "12,345" << 12345.0;
+}
+
+// Typed letter by letter into a box and calculated: a decimal comma is
+// refused with the box's name and the model keeps its angle; a thousands
+// separator is read through.
+void InputScreenTest::aCommaOnlySeparatesThousands() {
+    QFETCH(QString, typed);
+    QFETCH(double, read);
+    InputScreen s;
+    QVERIFY(s.show());
+    QLineEdit* box = s.input->txt_Linkout[5];
+    const QString was = box->text();
+    const float angle = s.m.Delta3_Deg;
+    InputScreen::type(box, typed);
+    s.calculate();
+    if (read == 0) {
+        QCOMPARE(s.texts(), std::vector<std::string>{"The box \"Angle to Coupler Pt\" holds no valid number: a comma "
+                                                     "may only separate thousands, as in 1,234.5.\rPlease type "
+                                                     "decimals with a point."});
+        QCOMPARE(box->text(), was);
+        QCOMPARE(s.m.Delta3_Deg, angle);
+    } else {
+        QCOMPARE(s.texts(), std::vector<std::string>{});
+        QCOMPARE(s.m.Delta3_Deg, float(read));
+        QVERIFY(s.m.Calc_Done);
     }
 }
 
