@@ -211,7 +211,7 @@ void frm_Animate::Form_Activate() {
 
         Set_Buttons();
         mnu_Zoomcontrol->setEnabled(chk_autoscale->isChecked());
-        (m.Calc_Type > 1 ? cmd_Animate : cmd_Done)->setFocus();
+        Focus_Run();
         Set_Buttons();
         m.Design_Changed = false;
     } catch (const RunError& e) {
@@ -270,6 +270,9 @@ void frm_Animate::Set_Buttons() {
     cmd_PlotPrint->setEnabled(true);
     cmd_Recalc->setEnabled(false);
 }
+
+// Run takes the focus, Next where the run has no motion to animate.
+void frm_Animate::Focus_Run() { (m.Calc_Type > 1 ? cmd_Animate : cmd_Done)->setFocus(); }
 
 // An initial condition edited: the results of the run before are withdrawn
 // until Recalc.
@@ -358,6 +361,8 @@ void frm_Animate::cmd_Recalc_Click() {
     hsc_step->setValue(0);
     Recalculate();
     Set_Buttons();
+    // Recalc, disabled now, hands the focus on as activation places it.
+    Focus_Run();
     hsc_step->setMaximum(m.N_Steps);
 }
 
