@@ -257,8 +257,11 @@ void ForgetFocus(QWidget& window) {
 
 void PlaceFirstFocus(QWidget& window) {
     PlaceTabStops(window);
+    // As Tab goes: a control that hands its focus to another (a chart's
+    // drawing area) is no stop of its own.
     for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
-        if (w->window() == &window && w->focusPolicy() & Qt::TabFocus && w->isEnabled() && w->isVisibleTo(&window)) {
+        if (w->window() == &window && w->focusPolicy() & Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
+            w->isVisibleTo(&window)) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
