@@ -193,22 +193,40 @@ private slots:
     }
 
     // Recalc after an edit on the animation screen leaves the focus on Run,
-    // so Enter runs the animation and does not leave the screen.
+    // so Enter runs the animation and does not leave the screen; with a
+    // linkage that does not close, on the screen's first control, where
+    // Enter does not leave either.
+    void recalcHandsTheFocusToRun_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("a linkage that closes") << "txt_Linkout(3)" << "2.5" << true;
+        QTest::newRow("a crank too long to close") << "txt_Linkout(1)" << "40" << false;
+    }
     void recalcHandsTheFocusToRun() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, closes);
         Form& s = screen("frm_Animate");
         Show_Centred(f->ctx, s, ShowMode::Modeless);
         QVERIFY(active(s));
         auto* run = s.findChild<QPushButton*>("cmd_Animate");
         QVERIFY(run->hasFocus());
-        auto* box = s.findChild<QLineEdit*>("txt_Linkout(3)");
-        test::ClickThroughWindowSystem(*box, QPoint(4, box->height() / 2));
-        QTRY_COMPARE(box->selectedText(), box->text());
-        TypeAtKeyboard("2.5");
+        auto* edited = s.findChild<QLineEdit*>(box);
+        test::ClickThroughWindowSystem(*edited, QPoint(4, edited->height() / 2));
+        QTRY_COMPARE(edited->selectedText(), edited->text());
+        TypeAtKeyboard(typed);
         Press(Qt::Key_Return);
         QVERIFY(!f->m.Calc_Done);
         Press(Qt::Key_R, Qt::AltModifier);
-        QVERIFY(f->m.Calc_Done);
-        QVERIFY2(run->hasFocus(), qPrintable(Focused() + " has the focus"));
+        QCOMPARE(f->m.Calc_Done, closes);
+        if (closes) {
+            QVERIFY2(run->hasFocus(), qPrintable(Focused() + " has the focus"));
+            return;
+        }
+        QVERIFY2(!qobject_cast<QPushButton*>(QApplication::focusWidget()), qPrintable(Focused() + " has the focus"));
+        Press(Qt::Key_Return);
+        QVERIFY(s.isVisible());
     }
 
     // Tab goes from one box the user types into to the next: the boxes

@@ -33,6 +33,7 @@
 #include "platform/number_box.h"
 #include "platform/picture_area.h"
 #include "platform/printing.h"
+#include "platform/keyboard_habits.h"
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "platform/screen_services.h"
@@ -271,8 +272,16 @@ void frm_Animate::Set_Buttons() {
     cmd_Recalc->setEnabled(false);
 }
 
-// Run takes the focus, Next where the run has no motion to animate.
-void frm_Animate::Focus_Run() { (m.Calc_Type > 1 ? cmd_Animate : cmd_Done)->setFocus(); }
+// Run takes the focus, Next where the run has no motion to animate; with
+// nothing to run (the linkage would not close) the screen's first control,
+// never the way out.
+void frm_Animate::Focus_Run() {
+    QPushButton* start = m.Calc_Type > 1 ? cmd_Animate : cmd_Done;
+    if (start->isEnabled())
+        start->setFocus();
+    else
+        PlaceFirstFocus(*this);
+}
 
 // An initial condition edited: the results of the run before are withdrawn
 // until Recalc.
