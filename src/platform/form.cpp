@@ -134,6 +134,7 @@ void Form::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     if (event->spontaneous()) return;
     const bool wasActive = ctx.forms.active() == this;
+    shownAnew_ = true;
     ctx.forms.hidden(*this);
     for (Form* owned : findChildren<Form*>(Qt::FindDirectChildrenOnly)) owned->hide();
     // The user leaves an owned window for the screen it belongs to.

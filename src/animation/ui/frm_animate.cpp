@@ -33,6 +33,7 @@
 #include "platform/number_box.h"
 #include "platform/picture_area.h"
 #include "platform/printing.h"
+#include "platform/keyboard_habits.h"
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "platform/screen_services.h"
@@ -211,7 +212,7 @@ void frm_Animate::Form_Activate() {
 
         Set_Buttons();
         mnu_Zoomcontrol->setEnabled(chk_autoscale->isChecked());
-        (m.Calc_Type > 1 ? cmd_Animate : cmd_Done)->setFocus();
+        Focus_Run();
         Set_Buttons();
         m.Design_Changed = false;
     } catch (const RunError& e) {
@@ -269,6 +270,17 @@ void frm_Animate::Set_Buttons() {
     cmd_Done->setEnabled(true);
     cmd_PlotPrint->setEnabled(true);
     cmd_Recalc->setEnabled(false);
+}
+
+// Run takes the focus, Next where the run has no motion to animate; with
+// nothing to run (the linkage would not close) the screen's first control,
+// never the way out.
+void frm_Animate::Focus_Run() {
+    QPushButton* start = m.Calc_Type > 1 ? cmd_Animate : cmd_Done;
+    if (start->isEnabled())
+        start->setFocus();
+    else
+        PlaceFirstFocus(*this);
 }
 
 // An initial condition edited: the results of the run before are withdrawn
@@ -358,6 +370,8 @@ void frm_Animate::cmd_Recalc_Click() {
     hsc_step->setValue(0);
     Recalculate();
     Set_Buttons();
+    // Recalc, disabled now, hands the focus on as activation places it.
+    Focus_Run();
     hsc_step->setMaximum(m.N_Steps);
 }
 

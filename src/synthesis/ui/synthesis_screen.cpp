@@ -107,13 +107,13 @@ QLineEdit* SynthesisScreen::Entered_Box(QWidget* parent, const QString& name, in
 void SynthesisScreen::Show_As_Result(QLineEdit* box) {
     Set_Back_Color(box, DerivedColor);
     box->setCursor(Qt::ForbiddenCursor);
-    box->setReadOnly(true);
+    Set_Read_Only(box, true);
 }
 
 void SynthesisScreen::Show_As_Entered(QLineEdit* box) {
     Set_Back_Color(box, EnteredColor);
     box->setCursor(Qt::IBeamCursor);
-    box->setReadOnly(false);
+    Set_Read_Only(box, false);
 }
 
 QLabel* SynthesisScreen::Value_Label(QWidget* parent, const QString& name, int x, int y, int w, bool computed) {
