@@ -64,6 +64,10 @@ private slots:
         // = 14.29): 17 + 14 = 31 is 54.25, shown 54, a frame at 29 under a
         // title of 25; 32 is 56, a frame at 31.
         QTest::newRow("175 %") << 1.75 << 17 << 14 << 32;
+        // Openbox's top frame of 20 (and 19) reports 11 (20 / 1.75 = 11.43):
+        // 17 + 11 = 28 is 49, a frame at 29, over the panel; 29 is 50.75,
+        // shown 51, a frame at 31.
+        QTest::newRow("175 %, openbox's title") << 1.75 << 17 << 11 << 29;
     }
     void aFrameAtTheDisplaysTopStaysBelowThePanel() {
         QFETCH(double, ratio);
