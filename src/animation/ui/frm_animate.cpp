@@ -298,15 +298,14 @@ void frm_Animate::Show_No_Result() {
 
 void frm_Animate::Recalculate() {
     int answer = MsgAnswer::Retry;
-    RunResult result;
     if (m.Calc_Type >= 4) {
         m.Problem_Flag = false;
-        result = Calc_Imported_Drive(m, ctx.ui, ctx.hooks(), answer);
+        Calc_Imported_Drive(m, ctx.ui, ctx.hooks(), answer);
     } else {
-        result = Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
+        Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
     }
-    if (result == RunResult::Completed && answer != MsgAnswer::Abort) {
-        m.Calc_Done = true;
+    // The drive raises Calc_Done for a finished run that solved a position.
+    if (m.Calc_Done) {
         m.Step_Index = 0;
         cmd_Step_Click();
         m.From_DiskFile = false;

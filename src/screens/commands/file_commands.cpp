@@ -127,6 +127,7 @@ void File_Open(Model& m, Ui& ui, Hooks& hooks) {
             return;
         }
         m.Model_Name = StripFilename(m.File_Path);
+        hooks.HeaderChanged(m);
         ui.RestoreMousePointer();
         hooks.ClearInputPicture();
         hooks.UpdateStatus(m);
@@ -155,6 +156,7 @@ bool File_Save_As(Model& m, Ui& ui, Hooks& hooks) {
             m.File_Path = *path;
             m.Saved = true;
             m.Model_Name = StripFilename(m.File_Path);
+            hooks.HeaderChanged(m);
         }
         ui.RestoreMousePointer();
         hooks.UpdateStatus(m);

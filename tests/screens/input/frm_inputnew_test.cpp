@@ -48,6 +48,7 @@ private slots:
     void aStepTooSmallToCountIsRefusedAsTooMany();
     void cayleyDiagramWaitsForItsScreen();
     void aRefusedCalculationDrawsNothing();
+    void aRunThatSolvesNoPositionHasNoResult();
     void calculateWithdrawsTheResultsBeforeOnce();
     void aBoxWithoutAUsableNumberIsNamedOnce_data();
     void aBoxWithoutAUsableNumberIsNamedOnce();
@@ -676,6 +677,28 @@ void InputScreenTest::aPrinterThatCannotOpenIsReported() {
     QVERIFY(s.show());
     s.calculate();
     QCOMPARE(s.f.PrintFailureMessages(s.input->cmd_PlotPrint), test::PrinterFailureReport("frm_Input.Print"));
+}
+
+// Ground 4, crank 3, coupler 5, rocker 3.5: the crank pin comes within 1.5 of
+// the rocker's pivot (5 - 3.5) only beyond 18.6 degrees (25 - 24 cos = 2.25),
+// so no position from -15 to 15 assembles. The run goes to its end, the user
+// ignoring the first refusal, and leaves no result: nothing to step, animate
+// or go on with.
+void InputScreenTest::aRunThatSolvesNoPositionHasNoResult() {
+    InputScreen s;
+    QVERIFY(s.show());
+    const char* entries[][2] = {{"4", "3"}, {"5", "3.5"}};
+    for (int k = 0; k < 4; ++k) InputScreen::type(s.input->txt_Linkout[k], entries[k / 2][k % 2]);
+    for (auto [k, text] : {std::pair{0, "-15"}, std::pair{1, "15"}, std::pair{2, "5"}})
+        InputScreen::type(s.input->txt_initial[k], text);
+    s.f.ui.answers = {MsgAnswer::Ignore};
+    s.calculate();
+    QCOMPARE(s.m.N_Steps, 6);
+    QVERIFY(s.f.ui.answers.empty());
+    QVERIFY(!s.m.Calc_Done);
+    QVERIFY(!s.input->cmd_Done->isEnabled());
+    QVERIFY(!s.input->cmd_Step->isEnabled());
+    QVERIFY(!s.input->cmd_Animate->isEnabled());
 }
 
 }  // namespace vantrel
