@@ -13,6 +13,8 @@ void BM_FourierOf2880Points(benchmark::State& state) {
     auto m = std::make_unique<vantrel::Model>();
     for (int p = 0; p <= vantrel::MaxStep; ++p) {
         m->Omega[p][1] = static_cast<float>(std::cos(p * 0.01) + 0.3 * std::sin(p * 0.05));
+        // The transform takes a run whose every position was solved.
+        m->Assembled[p] = true;
     }
     vantrel::Set_Plot_Variable(*m, "Omega3", 1);
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "model/hooks.h"
 #include "model/model.h"
+#include "model/shown_angles.h"
 
 namespace vantrel {
 
@@ -24,7 +25,7 @@ void Animation::Put_Step_Caption(int& index) {
     case 3: {
         if (index > m_.N_Steps) index = 0;
         Check_Position(index);
-        const std::string angle = FNRoundStr(m_.Theta[index][0], 1);
+        const std::string angle = FNRoundStr(Crank_Angle(m_, index), 1);
         hooks_.SetStepNumber(angle);
         hooks_.PutThetaZero(angle);
         break;

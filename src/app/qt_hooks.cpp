@@ -34,6 +34,8 @@ void QtHooks::ModelReplaced(const Model& m) {
     ctx_.answers.ModelReplaced();
 }
 
+void QtHooks::HeaderChanged(const Model&) { ctx_.answers.HeaderChanged(); }
+
 void QtHooks::ResultsDiscarded() { ctx_.answers.ResultsDiscarded(); }
 
 void QtHooks::PrintAmatrix(const Table2<double, 10, 10>& A, const std::array<double, 10>& B) {

@@ -21,6 +21,7 @@ public:
     // Handed on to the screens' answers (ctx.answers).
     void ShowGrashofClass(const std::string& longText, const std::string& shortText) override;
     void ModelReplaced(const Model& m) override;
+    void HeaderChanged(const Model& m) override;
     void ResultsDiscarded() override;
     void PrintAmatrix(const Table2<double, 10, 10>& A, const std::array<double, 10>& B) override;
     void PutMassPropBoxes(const MassPropBoxTexts& boxes) override;

@@ -248,35 +248,85 @@ bool StartsWithNumber(const std::string& text) {
     return start != std::string::npos && NumberEnd(text, start) != start;
 }
 
+bool DigitsAt(const std::string& text, std::size_t at, std::size_t count) {
+    if (at + count > text.size()) return false;
+    for (std::size_t i = at; i < at + count; ++i)
+        if (!IsDigit(text[i])) return false;
+    return true;
+}
+
+// The text with the thousands separators of its leading number taken out.
+// A comma separates thousands only between digit groups of three after a
+// first group of one to three that does not start with 0 ("1,234.5",
+// "12,345"); any other comma at the number ("6,5", "1,23", "0,500",
+// "1.5,2") is a decimal comma or a slip, and the text gives nothing.
+std::optional<std::string> Ungrouped(const std::string& text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos) return text;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    const std::size_t groupStart = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    std::string plain = text.substr(0, i);
+    if (i < text.size() && text[i] == ',') {
+        const std::size_t first = i - groupStart;
+        if (first == 0 || first > 3 || text[groupStart] == '0') return std::nullopt;
+        for (; i < text.size() && text[i] == ','; i += 4) {
+            if (!DigitsAt(text, i + 1, 3) || DigitsAt(text, i + 4, 1)) return std::nullopt;
+            plain += text.substr(i + 1, 3);
+        }
+    }
+    plain += text.substr(i);
+    const std::size_t start = plain.find_first_not_of(" \t");
+    const std::size_t end = NumberEnd(plain, start);
+    if (end != start && end < plain.size() && plain[end] == ',') return std::nullopt;
+    return plain;
+}
+
+enum class BoxReading { Read, NoNumber, BadComma, TooLarge };
+
+BoxReading Read_Box(const std::string& text, float& value) {
+    const std::optional<std::string> plain = Ungrouped(text);
+    if (!plain) return BoxReading::BadComma;
+    if (!StartsWithNumber(*plain)) return BoxReading::NoNumber;
+    try {
+        value = Typed_Single(*plain);
+        return BoxReading::Read;
+    } catch (const RunError&) {
+        return BoxReading::TooLarge;
+    }
+}
+
 }  // namespace
 
 std::optional<float> Leading_Single(const std::string& text) {
-    const std::string plain = Without_Grouping(text);
-    if (!StartsWithNumber(plain)) return std::nullopt;
-    try {
-        return Typed_Single(plain);
-    } catch (const RunError&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box) {
-    const std::optional<float> value = Leading_Single(text);
-    if (!value) {
-        const std::string fault = StartsWithNumber(Without_Grouping(text))
-                                      ? "holds a number too large to use.\rPlease type a smaller number there."
-                                      : "holds no number.\rPlease type a number there.";
-        ui.MsgBox("The box \"" + box + "\" " + fault, MsgStyle::Exclamation);
-    }
+    float value = 0;
+    if (Read_Box(text, value) != BoxReading::Read) return std::nullopt;
     return value;
 }
 
+std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box) {
+    float value = 0;
+    const char* fault = nullptr;
+    switch (Read_Box(text, value)) {
+    case BoxReading::Read: return value;
+    case BoxReading::NoNumber: fault = "holds no number.\rPlease type a number there."; break;
+    case BoxReading::BadComma:
+        fault = "holds no valid number: a comma may only separate thousands, as in 1,234.5.\r"
+                "Please type decimals with a point.";
+        break;
+    case BoxReading::TooLarge: fault = "holds a number too large to use.\rPlease type a smaller number there."; break;
+    }
+    ui.MsgBox("The box \"" + box + "\" " + fault, MsgStyle::Exclamation);
+    return std::nullopt;
+}
+
 float Whole_Single(const std::string& text) {
-    const std::string plain = Without_Grouping(text);
-    const std::size_t first = plain.find_first_not_of(' ');
-    const std::size_t last = plain.find_last_not_of(' ');
-    if (first == std::string::npos || NumberEnd(plain, first) != last + 1) throw RunError(ErrorNumber::TypeMismatch);
-    return Typed_Single(plain);
+    const std::optional<std::string> plain = Ungrouped(text);
+    if (!plain) throw RunError(ErrorNumber::TypeMismatch);
+    const std::size_t first = plain->find_first_not_of(' ');
+    const std::size_t last = plain->find_last_not_of(' ');
+    if (first == std::string::npos || NumberEnd(*plain, first) != last + 1) throw RunError(ErrorNumber::TypeMismatch);
+    return Typed_Single(*plain);
 }
 
 std::string Rounded_Text(double value, int decimals) { return PlainNumberText(Single(FNRound(value, decimals))); }

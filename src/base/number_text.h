@@ -46,23 +46,27 @@ float Typed_Single(const std::string& text);
 // back gives the value shown.
 std::string Rounded_Text(double value, int decimals);
 
-// A number text without the thousands separators some formats put in (the
-// decimal point is always ".").
+// A number text without any comma: for texts the program made itself, whose
+// commas are the thousands separators of FNRoundStr (the decimal point is
+// always "."), and for the one screen that drops every comma typed.
 std::string Without_Grouping(const std::string& text);
 
-// The leading-number reading of a box that must hold a number, separators
-// dropped: text that starts with one keeps it ("12abc" reads 12, "1,500.000"
-// 1500); text without one (an empty box included) or with one beyond the
-// single range gives nothing.
+// The leading-number reading of a box that must hold a number, thousands
+// separators dropped: text that starts with one keeps it ("12abc" reads 12,
+// "1,500.000" 1500). A comma separates thousands only between digit groups
+// of three ("1,234.5", "12,345"); text with any other comma at its number
+// (a decimal comma: "6,5", "1,23"), text without a number (an empty box
+// included) or with one beyond the single range gives nothing.
 std::optional<float> Leading_Single(const std::string& text);
 
 // The same for a box the user typed into: a refused text is explained in a
 // message that names the box, as `box` gives it.
 std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box);
 
-// A box read as a whole: separators dropped and blanks around it allowed;
-// anything else that is not part of one number (an empty text included)
-// raises TypeMismatch.
+// A box read as a whole: thousands separators dropped (by the rule of
+// Leading_Single) and blanks around it allowed; anything else that is not
+// part of one number (an empty text and a decimal comma included) raises
+// TypeMismatch.
 float Whole_Single(const std::string& text);
 
 // Conversion to a 16-bit integer: nearest, a half to the even neighbour;

@@ -67,14 +67,6 @@ std::string ExecArgument(const std::string& argument) {
     return value;
 }
 
-bool MakeFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) return true;
-    }
-}
-
 // True when the file had to be written.
 bool WriteWhenDifferent(const std::string& folder, const std::string& name, const std::string& text) {
     const std::string path = folder + "/" + name;
@@ -83,7 +75,7 @@ bool WriteWhenDifferent(const std::string& folder, const std::string& name, cons
     } catch (const RunError&) {
         // Missing or unreadable: write it afresh.
     }
-    if (!MakeFolders(folder)) throw RunError(ErrorNumber::PathNotFound);
+    if (!MakeFolders(folder, 0700)) throw RunError(ErrorNumber::PathNotFound);
     WriteTextFile(path, text);
     return true;
 }

@@ -111,24 +111,16 @@ void WriteAll(int fd, const std::string& text) {
     }
 }
 
-}  // namespace
-
-// Opened without waiting, so a FIFO or a device never holds the program up;
-// only a regular file of a data file's size is read.
-std::string ReadTextFile(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) {
-        if (errno == EISDIR) ThrowNotRegularFile();
-        ThrowFileError(errno, true);
-    }
+// The whole of an open regular file of a data file's size.
+std::string ReadAll(int fd) {
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) ThrowFileError(errno, true);
+    if (::fstat(fd, &info) != 0) ThrowFileError(errno, true);
     if (!S_ISREG(info.st_mode)) ThrowNotRegularFile();
     if (static_cast<std::uintmax_t>(info.st_size) > MaxDataFileBytes) ThrowTooLarge();
     std::string text;
     char buffer[65536];
     for (;;) {
-        ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             ThrowFileError(errno, true);
@@ -141,6 +133,65 @@ std::string ReadTextFile(const std::string& path) {
     return text;
 }
 
+bool IsRefusal(int error) { return error == EACCES || error == EPERM; }
+
+// What the folder refused, for the message.
+std::string NoNewFileIn(const std::string& folder) { return "no new file may be made in the folder " + folder; }
+std::string NoReplacementIn(const std::string& folder) {
+    return "the folder " + folder + " lets only the file's owner replace it";
+}
+
+[[noreturn]] void ThrowRefused(const std::string& refused) {
+    throw RunError(ErrorNumber::PermissionDenied, "Permission denied - " + refused);
+}
+
+// Puts `text` at the start of the file and cuts it there; on failure the
+// file is put back as it was, which needs no more room than it had.
+void Overwrite(int fd, const std::string& text, const std::string& was) {
+    auto put = [fd](const std::string& bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, off_t(done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return errno;
+            done += static_cast<std::size_t>(n);
+        }
+        return ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0 ? 0 : errno;
+    };
+    if (const int error = put(text); error != 0) {
+        put(was);
+        ThrowFileError(error, false);
+    }
+}
+
+// Where the folder takes no new file (or no replacement of this one) but the
+// file itself may be written, as in a folder shared read-only with the file's
+// owner: the file is rewritten where it stands, keeping its owner, mode and
+// links.
+void WriteInPlace(const std::string& target, const std::string& folderRefused, const std::string& text) {
+    FileDescriptor file(::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        if (IsRefusal(errno)) ThrowRefused(folderRefused + ", and the file itself may not be written");
+        ThrowFileError(errno, false);
+    }
+    const std::string was = ReadAll(file.get());
+    Overwrite(file.get(), text, was);
+    if (file.close() != 0) ThrowFileError(errno, false);
+}
+
+}  // namespace
+
+// Opened without waiting, so a FIFO or a device never holds the program up;
+// only a regular file of a data file's size is read.
+std::string ReadTextFile(const std::string& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) {
+        if (errno == EISDIR) ThrowNotRegularFile();
+        ThrowFileError(errno, true);
+    }
+    return ReadAll(file.get());
+}
+
 void WriteTextFile(const std::string& path, const std::string& text) {
     if (path.empty()) throw RunError(ErrorNumber::BadFileName);
     const std::string target = WriteTarget(path);
@@ -149,18 +200,44 @@ void WriteTextFile(const std::string& path, const std::string& text) {
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string temporary = (slash == std::string::npos ? "" : folder) + "." + name + ".XXXXXX";
     const mode_t mode = NewFileMode(target);
+    const bool targetExists = ::access(target.c_str(), F_OK) == 0;
 
     FileDescriptor file(::mkstemp(temporary.data()));
-    if (file.get() < 0) ThrowFileError(errno, false);
+    if (file.get() < 0) {
+        if (!IsRefusal(errno)) ThrowFileError(errno, false);
+        if (!targetExists) ThrowRefused(NoNewFileIn(folder));
+        WriteInPlace(target, NoNewFileIn(folder), text);
+        return;
+    }
+    bool replaceRefused = false;
     try {
         WriteAll(file.get(), text);
         if (::fchmod(file.get(), mode) != 0 || ::fsync(file.get()) != 0) ThrowFileError(errno, false);
         if (file.close() != 0) ThrowFileError(errno, false);
-        if (::rename(temporary.c_str(), target.c_str()) != 0) ThrowFileError(errno, false);
+        // A folder that lets anyone add files but each keep their own (the
+        // sticky bit) refuses to replace a file of someone else's.
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            if (!IsRefusal(errno)) ThrowFileError(errno, false);
+            replaceRefused = true;
+        }
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
+    if (replaceRefused) {
+        ::unlink(temporary.c_str());
+        WriteInPlace(target, NoReplacementIn(folder), text);
+    }
+}
+
+bool MakeFolders(const std::string& folder, mode_t mode) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (!part.empty() && part.back() != '/' && ::mkdir(part.c_str(), mode) != 0 && errno != EEXIST) return false;
+        if (slash == std::string::npos) break;
+    }
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::string FolderOf(const std::string& path) {

@@ -8,6 +8,7 @@
 #include "kinematics/centrodes.h"
 #include "base/math.h"
 #include "base/number_text.h"
+#include "model/shown_angles.h"
 #include "model/units.h"
 
 namespace vantrel {
@@ -16,25 +17,19 @@ namespace {
 
 constexpr int AnswerIgnore = MsgAnswer::Ignore;
 
+// The sine of the coupler-rocker angle up to which the two are in line as far
+// as the position can tell: a toggle, or a position where the two circuits
+// meet. The solution runs in double precision, but the crank angle and the
+// lengths it starts from are singles, known to a relative 2^-24 (and a
+// crank-angle run adds a rounding of the crank angle at every step). Near
+// the double root of such a position an input known to d places the coupler
+// and rocker angles only to about the square root of d: 2^-12 radians, 0.014
+// degrees.
+constexpr double InLineSine = 0x1p-12;
+
 double divide(double numerator, double denominator) {
     if (denominator == 0) throw RunError(ErrorNumber::DivisionByZero);
     return numerator / denominator;
-}
-
-enum class Wrap { Absolute, Half, None };
-
-Wrap WrapOf(const std::string& Angle_Mode) {
-    if (Angle_Mode == "abs") return Wrap::Absolute;
-    if (Angle_Mode == "180") return Wrap::Half;
-    return Wrap::None;
-}
-
-// One wrap of a stored angle: "abs" lifts a negative angle by a turn, "180"
-// lowers one above 180 by a turn; angles of a turn or more stay as they are.
-float WrapAngle(float degrees, Wrap wrap) {
-    if (wrap == Wrap::Absolute && degrees < 0) return degrees + 360;
-    if (wrap == Wrap::Half && degrees > 180) return degrees - 360;
-    return degrees;
 }
 
 // The acute angle between coupler and rocker, from their stored angles.
@@ -117,7 +112,7 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
 
     // Coupler and rocker in line: the velocity equations are singular.
     const double sin34 = sin3 * cos4 - cos3 * sin4;  // sin(theta3 - theta4)
-    if (sin34 == 0) return fail();
+    if (std::fabs(sin34) <= InLineSine) return fail();
 
     const double sin42 = sin4 * cos2 - cos4 * sin2, sin23 = sin2 * cos3 - cos2 * sin3;
     const double crankRate = omega2 * a / sin34;
@@ -165,7 +160,7 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     auto& theta = m.Theta[i];
     const double linkAngles[3] = {theta2, theta3, theta4};
     for (int k = 0; k < 3; ++k) theta[k] = Shown_Link_Angle(m, linkAngles[k] * Rad2Deg);
-    if (WrapOf(m.Angle_Mode) == Wrap::Absolute && m.Theta[0][0] == 360) m.Theta[0][0] = 0;
+    if (m.Angle_Mode == "abs" && m.Theta[0][0] == 360) m.Theta[0][0] = 0;
     theta[3] = TransmissionAngle(theta[1], theta[2]);
 
     if (m.Omega2 != 0) m.W_Ratio[i][0] = Single(double(m.Omega4) / m.Omega2);
@@ -230,10 +225,6 @@ std::string NoconnectText(float CrankAngle) {
            " ABORT - terminates further calculations beyond current position." + twoLines +
            " RETRY - continues calculating and reports new problem positions." + twoLines +
            "IGNORE - continues calculating with no further messages." + twoLines;
-}
-
-float Shown_Link_Angle(const Model& m, double degreesOffGround) {
-    return WrapAngle(Single(degreesOffGround + m.Theta1_Deg), WrapOf(m.Angle_Mode));
 }
 
 void Noconnect(Model& m, Ui& ui, float CrankAngle, int i, int Last_Column, int& Answer) {

@@ -23,10 +23,6 @@ PositionOutcome Calculate(Model& m, Ui& ui, int i, int& Answer);
 // go on when a user is watching (the input screen, or an imported drive).
 void Noconnect(Model& m, Ui& ui, float CrankAngle, int i, int Last_Column, int& Answer);
 
-// A link angle in degrees off the ground link, as the results store it:
-// turned by the ground angle Theta1_Deg and wrapped once by Angle_Mode.
-float Shown_Link_Angle(const Model& m, double degreesOffGround);
-
 // The text of the cannot-connect question for a ground-link crank angle in radians.
 std::string NoconnectText(float CrankAngle);
 

@@ -118,6 +118,10 @@ public:
     // now is, at once rather than when next activated.
     virtual void ModelReplaced(const Model&) {}
 
+    // What the screens' headers show of the model changed (its file and
+    // name, its user, its design number): the open screens show it at once.
+    virtual void HeaderChanged(const Model&) {}
+
     // Results no longer describe the model, all of them (another linkage,
     // drive or unit system, an edit) or those that new ones are about to
     // replace (New_Results): each screen that shows results clears those

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "base/math.h"
-#include "kinematics/position.h"
 #include "model/assembled_positions.h"
 #include "output/checked_index.h"
 #include "output/plot_catalogue.h"
@@ -96,11 +95,6 @@ bool Has_Value(const Model& m, int i, int ch) {
 std::optional<float> Channel_Value(const Model& m, int i, int ch) {
     if (!Has_Value(m, i, ch)) return std::nullopt;
     return Listed_Value(m, i, ch).value_or(0);
-}
-
-float Crank_Angle(const Model& m, int i) {
-    const float stored = Cell(m.Theta, i, 0);
-    return Checked(m.Assembled, i) ? stored : Shown_Link_Angle(m, stored);
 }
 
 bool Transform_XY(const Model& m, Ui& ui, int i, int ch, std::optional<float>& value) {

@@ -35,13 +35,6 @@ std::optional<float> Channel_Value(const Model& m, int i, int ch);
 // `value` and returns false.
 bool Transform_XY(const Model& m, Ui& ui, int i, int ch, std::optional<float>& value);
 
-// The crank angle of position i of a crank-angle run, as its table row, axis
-// mark or polar step shows it. A position the linkage could not be assembled
-// in keeps only its crank angle off the ground link: it is shown turned and
-// wrapped as an assembled position's is, so that the angles run on across it.
-// Throws RunError for a position outside the tables.
-float Crank_Angle(const Model& m, int i);
-
 // Magnitude and angle (degrees, -90 <= ang < 270) of a vector channel at
 // position i, in the frame Local_Coords chooses, for the polar plot. Returns
 // true when it wrote them; false when the channel holds no vector function

@@ -7,6 +7,7 @@
 
 #include "base/math.h"
 #include "base/number_text.h"
+#include "model/shown_angles.h"
 #include "output/channel_value.h"
 #include "output/fourier_harmonics.h"
 #include "output/plot_catalogue.h"

@@ -23,6 +23,20 @@ void Set_Plot_Variable(Model& m, std::string_view name, int ch) {
     }
 }
 
+bool Results_Held(const Model& m, int code, int column) {
+    switch (code) {
+        case VarCode::Spectrum: return m.FFT_Done;
+        case VarCode::BalancedForce:
+        case VarCode::BalancedTorque:
+        case VarCode::FlywheelTorque: return m.Balance_Done;
+        case VarCode::Force:
+        case VarCode::Torque: return m.Dynamics_Done;
+        case VarCode::Velocity: return column >= 3 ? m.Dynamics_Done : m.Calc_Done;
+        case VarCode::Acceleration: return column >= 5 ? m.Dynamics_Done : m.Calc_Done;
+        default: return m.Calc_Done;
+    }
+}
+
 int Point_Link_Index(int column) {
     switch (column) {
         case 1: return 2;  // B: the rocker

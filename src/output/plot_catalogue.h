@@ -134,6 +134,14 @@ inline constexpr std::array<std::string_view, 5> Component_Name{"", "X", "Y", "M
 // outside 0..4.
 void Set_Plot_Variable(Model& m, std::string_view name, int ch);
 
+// Whether the model holds the results that result array `code` (a Var_Code)
+// holds in `column`: the run's angles, speeds, motions and ratios need
+// Calc_Done; the centres of gravity, which the dynamics solution writes into
+// Vel columns 3 to 5 and Acc columns 5 to 7, the forces and the torques
+// Dynamics_Done; the balanced functions and the flywheel torque
+// Balance_Done; the spectrum FFT_Done.
+bool Results_Held(const Model& m, int code, int column);
+
 // The Theta column whose angle orients the Local Rotating frame of a vector
 // in result column `column`: A and the columns past the coupler point ride
 // with the crank, B with the rocker, the coupler point with the coupler.

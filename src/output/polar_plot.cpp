@@ -8,6 +8,7 @@
 #include "base/angle_constants.h"
 #include "base/math.h"
 #include "base/number_text.h"
+#include "model/shown_angles.h"
 #include "output/channel_value.h"
 #include "output/checked_index.h"
 #include "output/plot_labels.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/math.h"
+#include "model/shown_angles.h"
 #include "output/channel_value.h"
 #include "output/checked_index.h"
 #include "output/fourier_harmonics.h"
@@ -85,7 +86,8 @@ ResultTable Build_Result_Table(const Model& m, const TableRequest& request) {
     for (int k = 1; k <= m.Print_Columns; ++k) {
         const std::string& component = request.components[static_cast<std::size_t>(k - 1)];
         t.columns.push_back({request.functions[static_cast<std::size_t>(k - 1)], component,
-                             Column_Unit(m, k, component, request.fftUnit), Checked(m.Var_Code, k)});
+                             Column_Unit(m, k, component, request.fftUnit), Checked(m.Var_Code, k),
+                             Checked(m.Var_Sub, k)});
     }
     for (int i = 0; i <= t.lastRow; i += t.step) {
         TableRow row{i, t.spectrum ? static_cast<float>(i) : Row_Label(m, i), {}};
@@ -97,19 +99,8 @@ ResultTable Build_Result_Table(const Model& m, const TableRequest& request) {
 }
 
 bool Table_Results_Held(const Model& m, const ResultTable& table) {
-    auto held = [&m](int code) {
-        switch (code) {
-        case VarCode::Spectrum: return m.FFT_Done;
-        case VarCode::BalancedForce:
-        case VarCode::BalancedTorque:
-        case VarCode::FlywheelTorque: return m.Balance_Done;
-        case VarCode::Force:
-        case VarCode::Torque: return m.Dynamics_Done;
-        default: return m.Calc_Done;
-        }
-    };
     return std::all_of(table.columns.begin(), table.columns.end(),
-                       [&held](const TableColumn& column) { return held(column.code); });
+                       [&m](const TableColumn& column) { return Results_Held(m, column.code, column.column); });
 }
 
 std::optional<ResultTable> Make_Result_Table(const Model& m, Ui& ui, const TableRequest& request,

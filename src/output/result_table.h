@@ -31,7 +31,8 @@ TableRequest Table_Request(const Model& m, const SelectionModel& screen);
 
 struct TableColumn {
     std::string function, component, unit;
-    int code = 0;  // Var_Code: the results the column reads
+    int code = 0;    // Var_Code and Var_Sub: the results the column reads
+    int column = 0;
 };
 
 struct TableRow {
@@ -69,9 +70,8 @@ std::string Column_Unit(const Model& m, int ch, const std::string& component, co
 // table screen's ranges.
 ResultTable Build_Result_Table(const Model& m, const TableRequest& request);
 
-// Whether the model still holds every result the table's columns read: a
-// table of the run needs Calc_Done, of forces and torques Dynamics_Done, of
-// balanced functions Balance_Done, of the spectrum FFT_Done.
+// Whether the model still holds every result the table's columns read
+// (Results_Held).
 bool Table_Results_Held(const Model& m, const ResultTable& table);
 
 // The trapping form: reports an error under `label` and gives nothing.

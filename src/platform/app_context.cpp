@@ -1,8 +1,9 @@
 // The program's context: lazily created printer, lock and screens.
 #include "platform/app_context.h"
 
-#include <QLockFile>
 #include <QPrinter>
+
+#include "platform/run_state.h"
 
 namespace vantrel {
 

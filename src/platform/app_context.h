@@ -14,10 +14,11 @@
 #include "model/hooks.h"
 #include "model/model.h"
 
-class QLockFile;
 class QPrinter;
 
 namespace vantrel {
+
+class RunLock;
 
 // Screen-size state shared by the sizing routines and the home screen's
 // Screen Size menu; sizes in twips.
@@ -75,7 +76,7 @@ public:
     void setPrinter(std::unique_ptr<QPrinter> printer);
 
     // Held while this instance runs (run-state file).
-    std::unique_ptr<QLockFile> runLock;
+    std::unique_ptr<RunLock> runLock;
     // The last step of Terminate: the program leaves its event loops; tests
     // record the call instead.
     std::function<void()> endProgram;

@@ -65,6 +65,11 @@ void ControlEvents::DropEdits(QWidget& window) {
     for (ControlEvents* events : window.findChildren<ControlEvents*>()) events->edited_ = false;
 }
 
+void ControlEvents::ForgetFocus(QWidget& window) {
+    for (ControlEvents* events : window.findChildren<ControlEvents*>())
+        if (!events->control_->hasFocus()) events->hasFocus_ = false;
+}
+
 ControlEvents& ControlEvents::Click(Handler handler) {
     auto run = [this, handler] { RunGuarded(control_, "Click", handler); };
     if (auto* option = qobject_cast<QRadioButton*>(control_))

@@ -39,6 +39,9 @@ public:
     // Forgets every edit not yet committed in `window`'s boxes: the screen
     // was activated anew, or the model they were typed for was replaced.
     static void DropEdits(QWidget& window);
+    // `window` is shown anew: the focus its controls lost as it hid only left
+    // for another window, and the first to get it now gets it afresh.
+    static void ForgetFocus(QWidget& window);
 
     // Buttons: clicked. Check boxes and option buttons: their value changed,
     // by the user or by code. Combo boxes: the selection changed. Any other

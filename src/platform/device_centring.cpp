@@ -1,9 +1,10 @@
-// Centring by the pixels the window system gives a window at a fractional
-// desktop scale.
+// Centring and placing by the pixels the window system gives a window at a
+// fractional desktop scale.
 #include "platform/device_centring.h"
 
 #include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -42,6 +43,12 @@ std::optional<int> CentringLeft(int width, int ownLeft, const Across& display, d
     return std::nullopt;
 }
 }  // namespace
+
+int TopBelowThePanel(int displayTop, int titleHeight, double ratio) {
+    const int deviceTop = Device(displayTop, ratio);
+    const int tallestTitle = static_cast<int>(std::ceil((titleHeight + 0.5) * ratio)) - 1;
+    return static_cast<int>(std::ceil((deviceTop + tallestTitle - 0.5) / ratio));
+}
 
 Across CentredToTheDevicePixel(Across window, Across display, int minimum, int maximum, double ratio) {
     for (int change = 0; change <= WidestChange; ++change)

@@ -23,4 +23,12 @@ struct Across {
 // nothing centres it.
 Across CentredToTheDevicePixel(Across window, Across display, int minimum, int maximum, double ratio);
 
+// The highest top, in logical pixels, of a client area whose frame stands
+// below the display's top. Qt knows a title bar's height only in whole
+// logical pixels, and the display's top too: at a fractional desktop scale a
+// frame placed at the display's top could then stand a pixel over the
+// desktop's panel. The client area goes as low as any title bar that rounds
+// to `titleHeight` needs.
+int TopBelowThePanel(int displayTop, int titleHeight, double ratio);
+
 }  // namespace vantrel

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/classic_frame.h"
+#include "platform/device_centring.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 
@@ -123,7 +124,10 @@ void CentreOverOwner(QDialog& dialog) {
     // A frame larger than the display keeps its top-left corner on it.
     frame.moveTo(std::max(display.left(), std::min(frame.left(), display.right() - frame.width() + 1)),
                  std::max(display.top(), std::min(frame.top(), display.bottom() - frame.height() + 1)));
-    dialog.setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), dialog.size()));
+    // As a screen's: at a fractional scale a frame at the display's top may round over its panel.
+    const int top = std::max(frame.top() + margins.top(),
+                             TopBelowThePanel(display.top(), margins.top(), dialog.devicePixelRatioF()));
+    dialog.setGeometry(QRect(QPoint(frame.left() + margins.left(), top), dialog.size()));
 }
 
 void KeepCentredOverOwner(QDialog& dialog, std::function<void()> prepare) {

@@ -9,13 +9,13 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "platform/app_context.h"
 #include "platform/classic_frame.h"
 #include "platform/client_area.h"
 #include "platform/control_events.h"
+#include "platform/device_centring.h"
 #include "platform/keyboard_habits.h"
 #include "platform/twips.h"
 
@@ -107,15 +107,8 @@ void Form::placeFrame(const QRect& place) {
     setGeometry(QRect(ClientPlace(place.topLeft(), ExpectedFrame()), place.size()));
 }
 
-// Qt knows the title bar's height only in whole logical pixels, and the
-// display's top too. At a fractional desktop scale a frame placed at the
-// display's top could then stand a pixel over the desktop's panel: the
-// client area goes as low as any title bar that rounds to that height needs.
 QPoint Form::ClientPlace(const QPoint& place, const QMargins& frame) const {
-    const double ratio = devicePixelRatioF();
-    const int displayTop = qRound(DisplayArea().top() * ratio);
-    const int tallestTitle = static_cast<int>(std::ceil((frame.top() + 0.5) * ratio)) - 1;
-    const int belowThePanel = static_cast<int>(std::ceil((displayTop + tallestTitle - 0.5) / ratio));
+    const int belowThePanel = TopBelowThePanel(DisplayArea().top(), frame.top(), devicePixelRatioF());
     return {place.x() + frame.left(), std::max(place.y() + frame.top(), belowThePanel)};
 }
 
@@ -134,6 +127,7 @@ void Form::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     if (event->spontaneous()) return;
     const bool wasActive = ctx.forms.active() == this;
+    shownAnew_ = true;
     ctx.forms.hidden(*this);
     for (Form* owned : findChildren<Form*>(Qt::FindDirectChildrenOnly)) owned->hide();
     // The user leaves an owned window for the screen it belongs to.

@@ -146,6 +146,9 @@ private:
     std::vector<QEventLoop*> modalLoops_;
     // How many screens had been brought forward when this one last hid.
     unsigned long presentationsWhenHidden_ = 0;
+    // Not shown since it was made or hid: its next activation places the
+    // first focus anew.
+    bool shownAnew_ = true;
 };
 
 }  // namespace vantrel

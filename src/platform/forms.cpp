@@ -5,10 +5,12 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/app_context.h"
 #include "platform/control_events.h"
 #include "platform/handler_guard.h"
+#include "platform/keyboard_habits.h"
 
 namespace vantrel {
 
@@ -93,7 +95,16 @@ void Forms::activated(Form& form) {
     const QScopedValueRollback<Form*> running(activating_, &form);
     // Activation shows the model anew: an edit left behind is no longer the user's.
     ControlEvents::DropEdits(form);
+    // Shown again, a screen starts where it started when first shown, not on
+    // the control that had the focus when it left (often the button that
+    // left): the focus its activation gives, else its first Tab stop.
+    const bool shownAnew = std::exchange(form.shownAnew_, false);
+    if (shownAnew) {
+        ForgetFocus(form);
+        ControlEvents::ForgetFocus(form);
+    }
     RunGuarded(form.Context().ui, form.Name() + ".activate", [&form] { form.Form_Activate(); });
+    if (shownAnew && !form.focusWidget()) PlaceFirstFocus(form);
 }
 
 QWidget* Forms::dialogOwner() const {

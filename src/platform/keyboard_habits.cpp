@@ -248,6 +248,25 @@ void SetEscapeAction(QWidget& window, std::function<void()> action) {
     HabitsOf(window)->escapeAction = std::move(action);
 }
 
+void ForgetFocus(QWidget& window) {
+    // The control that has the application's focus keeps it: the window
+    // never left the user.
+    QWidget* remembered = window.focusWidget();
+    if (remembered && remembered != QApplication::focusWidget()) remembered->clearFocus();
+}
+
+void PlaceFirstFocus(QWidget& window) {
+    PlaceTabStops(window);
+    // As Tab goes: a control that hands its focus to another (a chart's
+    // drawing area) is no stop of its own.
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+        if (w->window() == &window && w->focusPolicy() & Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
+            w->isVisibleTo(&window)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
 void TabThrough(std::initializer_list<QWidget*> areas) {
     if (areas.size() == 0) return;
     QWidget* window = (*areas.begin())->window();

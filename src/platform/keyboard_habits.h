@@ -18,6 +18,13 @@ namespace vantrel {
 
 void UseKeyboardHabits(QWidget& window);
 
+// A screen shown anew: the window forgets the control that had the focus
+// when it hid, which it would give the focus back to.
+void ForgetFocus(QWidget& window);
+// The focus a screen shown takes when its activation gives none: its first
+// Tab stop, an option group at its checked option.
+void PlaceFirstFocus(QWidget& window);
+
 // What Escape does on a screen without a way back (the about box and the
 // help window close).
 void SetEscapeAction(QWidget& window, std::function<void()> action);

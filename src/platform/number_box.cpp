@@ -18,8 +18,13 @@ void Set_Back_Color(QWidget* box, const QColor& color) {
 
 QColor Back_Color(const QWidget* box) { return box->palette().color(QPalette::Base); }
 
+void Set_Read_Only(QLineEdit* box, bool readOnly) {
+    box->setReadOnly(readOnly);
+    box->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 void Make_Result_Box(QLineEdit* box) {
-    box->setReadOnly(true);
+    Set_Read_Only(box, true);
     Set_Back_Color(box, ResultColor);
 }
 

@@ -23,6 +23,9 @@ inline const QColor ResultColor{255, 255, 255};
 
 void Set_Back_Color(QWidget* box, const QColor& color);
 QColor Back_Color(const QWidget* box);
+// A box the user cannot type into is no Tab stop: Tab goes from one box the
+// user types into to the next. A click still selects its text.
+void Set_Read_Only(QLineEdit* box, bool readOnly);
 // A box that shows a result: white and read-only.
 void Make_Result_Box(QLineEdit* box);
 

@@ -10,7 +10,8 @@ namespace vantrel {
 inline QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 inline std::string FromQt(const QString& text) { return text.toStdString(); }
 
-// "\r\n" and a lone "\r" become "\n"; everything else is kept exactly.
+// "\r\n" and a lone "\r" become "\n"; a byte that is not part of UTF-8 text
+// shows as its Latin-1 letter; everything else is kept exactly.
 QString ToDisplayLines(const std::string& text);
 
 }  // namespace vantrel

@@ -1,14 +1,14 @@
 // Checking and writing the run-state file; the single-instance lock.
 #include "platform/run_state.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/error_report.h"
-#include "platform/qt_text.h"
+#include "files/file_io.h"
 #include "platform/system_paths.h"
 
 namespace vantrel {
@@ -24,34 +24,27 @@ std::string Record(const std::string& state, const std::string& line3, const std
     return Quoted(state) + CrLf + CrLf + Quoted(line3) + CrLf + Quoted(line4) + CrLf;
 }
 
-RunError FileError(const QFileDevice& file) {
-    switch (file.error()) {
-    case QFileDevice::PermissionsError: return RunError(ErrorNumber::PermissionDenied);
-    case QFileDevice::OpenError:
-        return RunError(QFileInfo(file.fileName()).dir().exists() ? ErrorNumber::PermissionDenied
-                                                                  : ErrorNumber::PathNotFound);
-    default: return RunError(ErrorNumber::DeviceIoError);
-    }
-}
-
+// By the file system's own bytes: the save folder's name need not be UTF-8,
+// which the toolkit's file classes cannot name. The program owns the name, so
+// a FIFO, socket or device found there gives way to the record.
 void WriteRecord(const std::string& path, const std::string& record, std::string& stage) {
     stage = " when opening Checkfile";
-    QSaveFile file(ToQt(path));
-    if (!file.open(QIODevice::WriteOnly)) throw FileError(file);
-    stage = " when writing Checkfile";
-    if (file.write(record.data(), static_cast<qint64>(record.size())) != static_cast<qint64>(record.size()) ||
-        !file.commit())
-        throw FileError(file);
+    struct stat found {};
+    if (::lstat(path.c_str(), &found) == 0 &&
+        (S_ISFIFO(found.st_mode) || S_ISSOCK(found.st_mode) || S_ISCHR(found.st_mode) || S_ISBLK(found.st_mode)))
+        ::unlink(path.c_str());
+    WriteTextFile(path, record);
 }
 
 // The last run's record; an empty or unreadable file counts as a normal end,
-// and so does anything but a regular file, which is never opened (a FIFO
+// and so does anything but a regular file (read without waiting, as a FIFO
 // would hold the start up).
 bool LastRunStillRunning(const std::string& checkFile) {
-    if (!QFileInfo(ToQt(checkFile)).isFile()) return false;
-    QFile file(ToQt(checkFile));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    return FirstItemOf(file.read(4096).toStdString()) == RunningItem;
+    try {
+        return FirstItemOf(ReadTextFile(checkFile)) == RunningItem;
+    } catch (const RunError&) {
+        return false;
+    }
 }
 
 std::string AlreadyRunningMessage(const std::string& tag) {
@@ -73,18 +66,26 @@ std::string AbnormalExitMessage() {
 }
 
 // Liveness of another instance comes from a real lock, not from the record:
-// a crashed instance leaves "Running" behind but no live lock holder.
+// a crashed instance leaves "Running" behind, but the system lets go of its
+// lock when it ends.
 enum class LockState { Ours, HeldByOther, Unavailable };
 
 LockState TakeLock(AppContext& ctx, const std::string& saveFolder) {
-    auto lock = std::make_unique<QLockFile>(ToQt(saveFolder) + QStringLiteral("Run_Check.lock"));
-    if (lock->tryLock(0)) {
-        ctx.runLock = std::move(lock);
-        return LockState::Ours;
+    const std::string path = saveFolder + "Run_Check.lock";
+    auto lock = std::make_unique<RunLock>(::open(path.c_str(), O_RDONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0644));
+    if (lock->descriptor() < 0) return LockState::Unavailable;
+    while (::flock(lock->descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return LockState::HeldByOther;
+        if (errno != EINTR) return LockState::Unavailable;
     }
-    return lock->error() == QLockFile::LockFailedError ? LockState::HeldByOther : LockState::Unavailable;
+    ctx.runLock = std::move(lock);
+    return LockState::Ours;
 }
 }  // namespace
+
+RunLock::~RunLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 std::string RunningRecord() {
     return Record(RunningItem, "This file records an abnormal exit from the program on last execution",
@@ -116,7 +117,7 @@ RunCheck Check_for_Crash(AppContext& ctx, const std::string& documentsFolder, co
         const std::string saveFolder = SaveFolderIn(documentsFolder, m.File_Tag);
         m.File_Path = saveFolder;
         m.Check_File = saveFolder + "Run_Check.txt";
-        QDir().mkpath(ToQt(saveFolder));
+        MakeFolders(saveFolder, 0777);
 
         const LockState lock = TakeLock(ctx, saveFolder);
         if (lock == LockState::HeldByOther) {

@@ -8,6 +8,20 @@
 
 namespace vantrel {
 
+// Held while this instance runs; the system releases it when the process
+// ends, however it ends.
+class RunLock {
+public:
+    explicit RunLock(int fd) : fd_(fd) {}
+    ~RunLock();
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
+    int descriptor() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 enum class RunCheck {
     GoOn,
     // Another instance holds the lock: this one must end without touching

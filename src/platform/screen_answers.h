@@ -51,6 +51,8 @@ struct ScreenAnswers {
     Answer<> ResultsDiscarded;
     // Another linkage or drive took the model's place: screens left open show it.
     Answer<> ModelReplaced;
+    // The model's header changed: screens left open show it.
+    Answer<> HeaderChanged;
     // The matrix screen: the dynamics equations of position 0.
     Answer<Table2<double, 10, 10>, std::array<double, 10>> PrintAmatrix;
     // The dynamics screen: the boxes of a model read from a file, and the

@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -11,8 +13,32 @@
 
 namespace vantrel {
 
+namespace {
+
+// The home folder's name as the file system holds it, without trailing
+// separators; empty when HOME names no absolute path.
+std::string HomeFolderBytes() {
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') return {};
+    std::string bytes = home;
+    while (bytes.size() > 1 && bytes.back() == '/') bytes.pop_back();
+    return bytes;
+}
+
+}  // namespace
+
+// The toolkit decodes file names as UTF-8 and turns any other byte into a
+// replacement mark, so a path through the home folder is rebuilt on the
+// home folder's own bytes.
 std::string DocumentsFolder() {
-    return FromQt(QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    const QString documents = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString home = QDir::homePath();
+    const std::string homeBytes = HomeFolderBytes();
+    const bool underHome = documents == home || documents.startsWith(home + QLatin1Char('/'));
+    if (homeBytes.empty() || home == QDir::rootPath() || !underHome ||
+        QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(homeBytes))) != home)
+        return FromQt(documents);
+    return homeBytes + FromQt(documents.mid(home.size()));
 }
 
 std::string SaveFolderIn(const std::string& documentsFolder, const std::string& fileTag) {

@@ -8,7 +8,8 @@
 
 namespace vantrel {
 
-// The user's documents folder, without a trailing separator.
+// The user's documents folder, without a trailing separator, as the file
+// system names it (its bytes need not be UTF-8).
 std::string DocumentsFolder();
 
 // The save folder inside a documents folder: "<documents>/VANTREL/" for the

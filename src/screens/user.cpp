@@ -104,6 +104,7 @@ void frm_User::cmd_Done_Click() {
     m.Design_No = designNo;
     typed_.Taken(txt_UserName);
     typed_.Taken(txt_DesignNo);
+    ctx.hooks().HeaderChanged(m);
     Hide();
     auto& home = ctx.form<frm_HomeScreen>();
     Centerform(ctx, home);
@@ -136,6 +137,7 @@ void frm_User::Store_Filename() {
                       "A file name cannot contain double quotes, line breaks or the folder separators / and \\.");
     m.Model_Name = FromQt(fileName);
     typed_.Taken(txt_Filename);
+    ctx.hooks().HeaderChanged(m);
 }
 
 void frm_User::Refuse(QLineEdit* box, const std::string& message) {

@@ -20,6 +20,7 @@
 #include "synthesis/ui/frm_synth3.h"
 #include "output/ui/frm_printselect.h"
 #include "platform/combo_box.h"
+#include "platform/dialog_place.h"
 #include "screen_fixture.h"
 #include "screens/disclaimer.h"
 #include "screens/home_screen.h"
@@ -332,6 +333,42 @@ private slots:
             test::Click(home->cmd_Print);
         }
         checkCentred(dialog);
+    }
+
+    // A dialog over a window that moves near the display's top, too tall to
+    // be centred over it there, is moved down onto the display: its frame
+    // stays below the desktop's panel at every scale, where the title bar's
+    // height and the display's top are known to Qt only in whole logical
+    // pixels. A window manager keeps a window it maps off its panel, but
+    // moves one already shown where it is asked: as a dialog is when the
+    // screen under it settles late, on a busy machine.
+    void aDialogFollowingItsOwnerToTheTopStaysBelowThePanel() {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget owner;
+        owner.setObjectName("owner");
+        owner.setGeometry(area.left() + 40, area.center().y(), 300, 60);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner, test::WindowManagerPatience));
+        QDialog dialog(&owner);
+        dialog.resize(300, area.height() / 2);
+        KeepCentredOverOwner(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, test::WindowManagerPatience));
+        const QRect display = DisplayInDevicePixels();
+        QRect frame;
+        QVERIFY(QTest::qWaitFor([&] { return !(frame = FrameOf(dialog)).isEmpty(); }, test::WindowManagerPatience));
+
+        owner.move(area.left() + 40, area.top() + 40);
+        // At the display's top within a few seconds even on a busy machine.
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                frame = FrameOf(dialog);
+                return !frame.isEmpty() && frame.top() <= display.top() + 3;
+            },
+            test::WindowManagerPatience));
+        QVERIFY2(frame.top() <= display.top() + 3, qPrintable(Described(frame)));
+        QVERIFY2(display.contains(frame), qPrintable(QString("the dialog's frame %1 leaves the display's %2")
+                                                          .arg(Described(frame), Described(display))));
     }
 };
 

@@ -1,7 +1,8 @@
 // The focus after an edit, on every screen that recalculates when the user
 // leaves a box or that the user edits box after box: the user types into one
 // box, clicks another and types on. What is typed lands in the box clicked,
-// and Return there leaves the screen open. Keys go to whatever has the focus
+// and Return there leaves the screen open; on the balancing screen it
+// balances and hands the user on to Next. Keys go to whatever has the focus
 // and the click goes through the window system, as a user's do.
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,9 @@ class FocusAfterEditTest : public QObject {
     // Typed at the keyboard: the keys reach the control that has the focus.
     static void typeAtKeyboard(const QString& text) { QTest::keyClicks(nullptr, text); }
     static void pressReturn() { QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return); }
+    static QString focused() {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("nothing");
+    }
 
 private slots:
     void init() {
@@ -44,19 +48,21 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("balancing, a mass then the other link's") << "frm_Balance" << "txt_BerkMass(2)" << "txt_BerkMass(4)" << "0.25";
-        QTest::newRow("balancing, a radius then the fluctuation") << "frm_Balance" << "txt_Radius(2)" << "txt_Fluct" << "0.1";
-        QTest::newRow("dynamics") << "frm_MassProp" << "txt_Mass(2)" << "txt_Mass(3)" << "2.5";
-        QTest::newRow("input, Autocalc on") << "frm_Inputnew" << "txt_Linkout(4)" << "txt_Linkout(5)" << "30";
-        QTest::newRow("two positions, assumed angles") << "frm_Synth2A" << "txt_Theta" << "txt_Phi" << "80";
-        QTest::newRow("two positions, assumed vectors") << "frm_Synth2B" << "txt_Zmag" << "txt_Phi" << "80";
-        QTest::newRow("three positions") << "frm_Synth3" << "txt_Beta2" << "txt_Beta3" << "80";
+        QTest::addColumn<QString>("afterReturn");
+        QTest::newRow("balancing, a mass then the other link's") << "frm_Balance" << "txt_BerkMass(2)" << "txt_BerkMass(4)" << "0.25" << "cmd_Done";
+        QTest::newRow("balancing, a radius then the fluctuation") << "frm_Balance" << "txt_Radius(2)" << "txt_Fluct" << "0.1" << "cmd_Done";
+        QTest::newRow("dynamics") << "frm_MassProp" << "txt_Mass(2)" << "txt_Mass(3)" << "2.5" << "txt_Mass(3)";
+        QTest::newRow("input, Autocalc on") << "frm_Inputnew" << "txt_Linkout(4)" << "txt_Linkout(5)" << "30" << "txt_Linkout(5)";
+        QTest::newRow("two positions, assumed angles") << "frm_Synth2A" << "txt_Theta" << "txt_Phi" << "80" << "txt_Phi";
+        QTest::newRow("two positions, assumed vectors") << "frm_Synth2B" << "txt_Zmag" << "txt_Phi" << "80" << "txt_Phi";
+        QTest::newRow("three positions") << "frm_Synth3" << "txt_Beta2" << "txt_Beta3" << "80" << "txt_Beta3";
     }
     void theFocusStaysInTheBoxTheUserClicks() {
         QFETCH(QString, screen);
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, typed);
+        QFETCH(QString, afterReturn);
         Form& s = f->ctx.forms.get(FromQt(screen));
         Show_Centred(f->ctx, s, ShowMode::Modeless);
         QVERIFY(QTest::qWaitForWindowActive(&s));
@@ -82,8 +88,43 @@ private slots:
         pressReturn();
         QVERIFY(s.isVisible());
         QCOMPARE(to->text(), typed);
-        QVERIFY(to->hasFocus());
+        QCOMPARE(focused(), afterReturn);
         QVERIFY2(f->ui.messages.empty(), f->ui.messages.empty() ? "" : f->ui.messages.front().text.c_str());
+    }
+
+    // Enter in a counterweight or fluctuation box commits it at once; the
+    // balancing that follows hands the user on to Next, and a second Enter
+    // goes on. A mass left as it was runs nothing and a refused one takes
+    // the user back to the box: the focus stays there.
+    void enterInABalancingBoxLeadsOnToNext_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("leadsOn");
+        QTest::newRow("a mass typed") << "txt_BerkMass(4)" << "0.25" << true;
+        QTest::newRow("a radius as it stands") << "txt_Radius(2)" << "" << true;
+        QTest::newRow("a fluctuation typed") << "txt_Fluct" << "0.1" << true;
+        QTest::newRow("a mass as it stands") << "txt_BerkMass(2)" << "" << false;
+        QTest::newRow("a mass refused") << "txt_BerkMass(2)" << "0" << false;
+    }
+    void enterInABalancingBoxLeadsOnToNext() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, leadsOn);
+        Form& s = f->ctx.forms.get("frm_Balance");
+        Show_Centred(f->ctx, s, ShowMode::Modeless);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        auto* edited = s.findChild<QLineEdit*>(box);
+        test::ClickThroughWindowSystem(*edited, QPoint(4, edited->height() / 2));
+        QTRY_COMPARE(edited->selectedText(), edited->text());
+        typeAtKeyboard(typed);
+        pressReturn();
+        QCOMPARE(focused(), leadsOn ? QString("cmd_Done") : box);
+        QCOMPARE(f->ui.messages.size(), std::size_t{typed == "0" ? 1u : 0u});
+        if (!leadsOn) return;
+        f->m.Reload_Lists = false;
+        pressReturn();
+        QVERIFY(!s.isVisible());
+        QVERIFY(f->m.Reload_Lists);
     }
 
     // A click on the button that calculates hands the user on to Next:

@@ -36,6 +36,7 @@
 #include "program_fixture.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
+#include "screens/user.h"
 #include "shift_drag.h"
 #include "synthesis/ui/frm_cayley.h"
 #include "synthesis/ui/frm_synth2a.h"
@@ -202,6 +203,24 @@ class ModelLifeCycleTest : public QObject {
         auto& select = f->ctx.form<frm_PrintSelect>();
         test::Later([&select, preset] {
             test::Pick(select, "cmb_Preset", preset);
+            test::Click(select, "cmd_Done");
+        });
+        test::Click(home->cmd_Print);
+    }
+
+    // Home, Print, Mix and Match with these four functions, a vector's
+    // magnitude, Next.
+    void printByHand(const QStringList& functions) {
+        auto& select = f->ctx.form<frm_PrintSelect>();
+        test::Later([&select, functions] {
+            test::Click(select, "opt_PrintSet(1)");
+            for (int k = 1; k <= functions.size(); ++k) {
+                test::Pick(select, qPrintable(QString("cmb_Var%1").arg(k)), functions[k - 1]);
+                // A vector's box shows "Mag" already: the user picks it from its list.
+                if (functions[k - 1].contains(" CG "))
+                    test::ClickEntry(select, qPrintable(QString("cmb_Com%1").arg(k)), "Mag");
+                test::Click(select, qPrintable(QString("cmd_OK%1").arg(k)));
+            }
             test::Click(select, "cmd_Done");
         });
         test::Click(home->cmd_Print);
@@ -772,6 +791,65 @@ private slots:
         case Cleared: QVERIFY(matrixAfter.join("").isEmpty()); break;
         case Kept: QCOMPARE(matrixAfter, matrixBefore); break;
         }
+    }
+
+    // Grashof's example solved, and a table of link 2's centre of gravity by
+    // Mix and Match, beside the crank's angle and speed: at 10 rad/s and no
+    // crank acceleration, 3.36 from the pivot, it runs at 10 x 3.36 and
+    // accelerates at 10^2 x 3.36 everywhere. The centre moved to 5 and solved
+    // again, the open table keeps neither number; asked again, it shows 50
+    // and 500.
+    void anOpenTableOfACentreOfGravityKeepsNoneOfTheSolveBefore() {
+        example(home->mnu_Grashof);
+        openDynamics();
+        QCOMPARE(dynamics().txt_DistCG[2]->text(), QString("3.360"));
+        test::Click(dynamics().cmd_Solve);
+        printByHand({"Veloc CG 2", "Accel CG 2", "Theta2", "Omega2"});
+        QVERIFY(QTest::qWaitForWindowExposed(&table()));
+        QVERIFY(tableCells().contains("33.600") && tableCells().contains("336.000"));
+
+        openDynamics();
+        type(dynamics().txt_DistCG[2], "5");
+        test::Click(dynamics().cmd_Solve);
+        QVERIFY(f->m.Dynamics_Done);
+        QVERIFY(table().isVisible());
+        QVERIFY(!tableCells().contains("33.600") && !tableCells().contains("336.000"));
+
+        printByHand({"Veloc CG 2", "Accel CG 2", "Theta2", "Omega2"});
+        QVERIFY(tableCells().contains("50.000") && tableCells().contains("500.000"));
+        QVERIFY(!tableCells().contains("33.600") && !tableCells().contains("336.000"));
+    }
+
+    // The dynamics screen and a table left open: their headers name the file
+    // a Save as wrote, then the file File > Open read, then the user and
+    // design number the user screen's Next took.
+    void theHeadersOfScreensLeftOpenFollowTheModel() {
+        example(home->mnu_Grashof);
+        openDynamics();
+        printTable("Theta magnitudes for all links");
+        QVERIFY(QTest::qWaitForWindowExposed(&table()));
+        const auto headersSay = [this](const QString& text) {
+            return dynamics().lbl_Header->text().contains(text) && table().lbl_Header->text().contains(text);
+        };
+        f->ui.chosenFiles = {FromQt(folder.filePath("First.vtr"))};
+        home->mnu_Saveas->trigger();
+        QVERIFY(headersSay("File: First"));
+
+        QVERIFY(QFile::copy(folder.filePath("First.vtr"), folder.filePath("Second.vtr")));
+        f->ui.chosenFiles = {FromQt(folder.filePath("Second.vtr"))};
+        whileInputShown();
+        home->mnu_Open->trigger();
+        QCOMPARE(f->m.Model_Name, std::string("Second"));
+        QVERIFY(dynamics().isVisible() && table().isVisible());
+        QVERIFY(headersSay("File: Second"));
+
+        home->mnu_ChangeUser->trigger();
+        auto& user = f->ctx.form<frm_User>();
+        QVERIFY(QTest::qWaitForWindowActive(&user));
+        typeAll(user, {{"txt_UserName", "Lab 3"}, {"txt_DesignNo", "7"}});
+        test::Click(user, "cmd_Done");
+        QVERIFY(headersSay("Lab 3"));
+        QVERIFY(headersSay("Design No. 7"));
     }
 
     // Units > mm opens the input screen modeless; after Calculate there and

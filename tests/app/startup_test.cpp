@@ -1,7 +1,10 @@
 // Start-up as the user meets it: title, notice, home screen; Abort and the
 // quit screen; Enter on Start; a model named on the command line; and a
 // second instance that never shows a screen.
+#include <sys/stat.h>
+
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -9,6 +12,7 @@
 #include "files/model_file.h"
 #include "model/initialize.h"
 #include "model/units.h"
+#include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "screens/disclaimer.h"
 #include "screens/home_screen.h"
@@ -239,6 +243,41 @@ private slots:
         QVERIFY2(f->ui.messages.empty(), f->ui.messages.empty() ? "" : f->ui.messages[0].text.c_str());
         QCOMPARE(f->m.Units, 5);
         QCOMPARE(f->m.File_Path, path);
+    }
+
+    // A home folder named under a Latin-1 locale: the toolkit reads its name
+    // as UTF-8 and loses the byte, so the save folder must come from the
+    // home folder's own bytes, not be made beside it.
+    void aHomeFolderWhoseNameIsNotUtf8HoldsTheSaveFolder() {
+        const std::string parent = documents->path().toStdString();
+        const std::string home = parent + "/h\xFCme";
+        QCOMPARE(::mkdir(home.c_str(), 0700), 0);
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QByteArray::fromStdString(home + "/"));
+        qunsetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
+            else qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        char program[] = "vantrel";
+        char* argv[] = {program, nullptr};
+        StartupOptions start = SystemStartupOptions(1, argv);
+        QCOMPARE(start.documentsFolder, home + "/Documents");
+
+        Answerer next(notice(), "cmd_Done");
+        test::Later([&] { test::Click(ButtonOf(title(), "cmd_Start")); });
+        Main(f->ctx, start);
+
+        const std::string saveFolder = home + "/Documents/VANTREL/";
+        struct stat record {};
+        QCOMPARE(::stat((saveFolder + "Run_Check.txt").c_str(), &record), 0);
+        QCOMPARE(f->m.Check_File, saveFolder + "Run_Check.txt");
+        QVERIFY(!QFileInfo::exists(documents->path() + "/h\uFFFDme"));
+        QCOMPARE(f->ui.messages.size(), size_t(1));
+        QCOMPARE(f->ui.messages[0].text, "Your default path for saved files is: " + saveFolder);
+        QVERIFY(ToDisplayLines(f->ui.messages[0].text).endsWith(QString::fromUtf8("/h\u00FCme/Documents/VANTREL/")));
     }
 
     void aMissingCommandLineFileIsReportedAndTheDefaultModelStays() {

@@ -1,8 +1,8 @@
 // Text typed into the dynamics, balancing, synthesis and user screens counts
 // as typed only until the model takes it. On each screen the user types a
-// value and has it taken (a commit, Solve, Calculate or Next), another
-// command changes the same value, and back on the screen the box shows the
-// value as that command left it, not the text typed before.
+// value and has it taken (a commit, Solve, Calculate or Next); back on the
+// screen, the box shows the value as the model holds it, or as another
+// command left it, not the text typed before.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,9 +156,9 @@ class TakenTextTest : public QObject {
         QCOMPARE(userBox(user, "txt_Filename")->text(), QString("Crusher"));
     }
 
-    // Link 2's mass typed and solved; File > New brings the default 0.003
-    // (four decimals in this unit system), to be calculated before the
-    // dynamics screen opens again.
+    // Link 2's mass typed as "0.5" and solved; the dynamics screen closed
+    // and opened again shows the mass the model took, with the four
+    // decimals of this unit system.
     void mass() {
         QVERIFY(f->CalculateCrankRun());
         frm_MassProp& s = openDynamics();
@@ -166,11 +166,7 @@ class TakenTextTest : public QObject {
         test::Click(s.cmd_Solve);
         QCOMPARE(f->m.Mass[2], 0.5f);
         s.close();
-
-        f->ui.answers = {MsgAnswer::No, MsgAnswer::Ok};
-        home->mnu_New->trigger();
-        QVERIFY(f->CalculateCrankRun());
-        QCOMPARE(openDynamics().txt_Mass[2]->text(), QString("0.0030"));
+        QCOMPARE(openDynamics().txt_Mass[2]->text(), QString("0.5000"));
     }
 
     // A counterweight mass typed and taken on leaving its box; a new Solve
@@ -208,20 +204,26 @@ class TakenTextTest : public QObject {
         home->mnu_Syntest->trigger();
     }
 
-    // P21x typed and calculated on one synthesis screen; the Synthesis Test
-    // Linkage brings its own, -0.575.
-    void precisionPoint(const QString& screen) {
+    // On the Synthesis Test Linkage, P21x typed as "-.6" and calculated with
+    // rotations that leave a dyad unsolved (`unsolvable`): Calculate takes
+    // the values and stops at its message, with no new linkage to replace
+    // the model. The screen hidden and shown again shows the P21x the model
+    // took, with the three decimals of a length.
+    void precisionPoint(const QString& screen, std::vector<std::pair<const char*, const char*>> unsolvable) {
         testLinkage();
         SynthesisScreen& s = openSynthesis(screen);
         auto* box = s.findChild<QLineEdit*>("txt_P21x");
-        type(box, "-0.6");
+        type(box, "-.6");
+        for (const auto& [name, text] : unsolvable) type(s.findChild<QLineEdit*>(name), text);
+        f->ui.messages.clear();
         test::Click(s.cmd_Calc);
         QCOMPARE(f->m.P21x, -0.6f);
+        QVERIFY(!f->m.Synth_Done);
+        QVERIFY(!f->ui.messages.empty());
         s.Hide();
 
-        testLinkage();
         openSynthesis(screen);
-        QVERIFY2(std::abs(box->text().toDouble() + 0.575) < 5e-4, qPrintable(box->text()));
+        QCOMPARE(box->text(), QString("-0.600"));
     }
 
     // Each road by its name, over every screen that keeps typed text.
@@ -229,11 +231,16 @@ class TakenTextTest : public QObject {
         return {
             {"user, design number raised by an edit", [this] { designNumber(); }},
             {"user, file name after Save as", [this] { fileName(); }},
-            {"dynamics, mass after File > New", [this] { mass(); }},
+            {"dynamics, mass after its Solve", [this] { mass(); }},
             {"balancing, counterweight after a new Solve", [this] { counterweight(); }},
-            {"synthesis 2A, P21x after the test linkage", [this] { precisionPoint("frm_Synth2A"); }},
-            {"synthesis 2B, P21x after the test linkage", [this] { precisionPoint("frm_Synth2B"); }},
-            {"synthesis 3, P21x after the test linkage", [this] { precisionPoint("frm_Synth3"); }},
+            // No rotation of the coupler: the assumed angles give no determinant.
+            {"synthesis 2A, P21x after its Calculate",
+             [this] { precisionPoint("frm_Synth2A", {{"txt_Alpha2", "0"}}); }},
+            // No rotation of the crank: the assumed vector divides by zero.
+            {"synthesis 2B, P21x after its Calculate", [this] { precisionPoint("frm_Synth2B", {{"txt_Beta2", "0"}}); }},
+            // No rotation of the coupler to either position: a singular system.
+            {"synthesis 3, P21x after its Calculate",
+             [this] { precisionPoint("frm_Synth3", {{"txt_Alpha2", "0"}, {"txt_Alpha3", "0"}}); }},
         };
     }
 

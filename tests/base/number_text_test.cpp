@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -156,6 +157,35 @@ TEST(BoxNumber, DropsSeparatorsThenReadsTheLeadingNumber) {
               "The box \"Link 2 (Crank)\" holds a number too large to use.\rPlease type a smaller number there.");
     EXPECT_EQ(Box_Number(ui, "1,500", "Link 2 (Crank)"), 1500.0f);
     EXPECT_EQ(ui.messages.size(), 3u);
+}
+
+// A comma separates thousands only between digit groups of three; any other
+// comma at the number is a decimal comma (or a slip), which must not read as
+// a number ten or a hundred times larger, nor as its whole part.
+TEST(BoxNumber, ACommaOnlySeparatesThousands) {
+    const char* const CommaMessage =
+        "The box \"Angle to Coupler Pt\" holds no valid number: a comma may only separate thousands, as in "
+        "1,234.5.\rPlease type decimals with a point.";
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    };
+    for (const Case& c : {Case{"6,5", {}}, Case{"33,7", {}}, Case{"1,23", {}}, Case{"1,234.5", 1234.5f},
+                          Case{"12,345", 12345}, Case{"-1,234,567 deg", -1234567}, Case{"1,2345", {}},
+                          Case{"1234,567", {}}, Case{"0,500", {}}, Case{"1,234,5", {}}, Case{"1.5,2", {}},
+                          Case{"6, 5", {}}, Case{"12 in, 5", 12}}) {
+        EXPECT_EQ(Leading_Single(c.text), c.value) << c.text;
+        test::ScriptedUi ui;
+        EXPECT_EQ(Box_Number(ui, c.text, "Angle to Coupler Pt"), c.value) << c.text;
+        if (c.value) EXPECT_TRUE(ui.messages.empty()) << c.text;
+        else EXPECT_EQ(ui.lastText(), CommaMessage) << c.text;
+        // A box read whole takes the same separators and refuses the same commas.
+        if (!c.value) {
+            EXPECT_THROW(Whole_Single(c.text), RunError) << c.text;
+        } else if (std::string(c.text).find(' ') == std::string::npos) {
+            EXPECT_EQ(Whole_Single(c.text), *c.value) << c.text;
+        }
+    }
 }
 
 }  // namespace

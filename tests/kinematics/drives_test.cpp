@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kinematics/drives.h"
+#include "model/crank_range.h"
 #include "linkage_fixture.h"
 #include "recording_hooks.h"
 #include "scripted_ui.h"
@@ -102,6 +103,29 @@ TEST(Crankangle, OvershootingLastStepIsSolvedAgainAtTheEnd) {
     EXPECT_NEAR(m->Theta[32][0], 352, 1e-3);
     EXPECT_NEAR(m->Theta[33][0], 360, 1e-3);
     EXPECT_EQ(m->Alpha2, 0);
+}
+
+// Ground 4, crank 2, coupler 4, rocker 2 lies flat at 0, 180 and 360
+// degrees: coupler and rocker in line, where the parallelogram and the
+// crossed circuit meet and the speeds are indeterminate. Each is that
+// position, however far the stepped crank angle has drifted from it. Between
+// them the open circuit up to 180 degrees is the parallelogram: the coupler
+// stays level (omega3 0) and the rocker turns with the crank (omega4 10).
+TEST(Crankangle, AParallelogramLyingFlatHasNoSolutionAtEachOfItsChangePoints) {
+    for (const char* step : {"15", "1", "0.5"}) {
+        auto m = test::MakeLinkage(4, 2, 4, 2);
+        Read_Crank_Inputs(*m, {"0", "360", step, "10"});
+        Runner run;
+        ASSERT_EQ(run(*m, 3), RunResult::Completed) << step;
+        const int half = m->N_Steps / 2;
+        for (int i = 0; i <= m->N_Steps; ++i) {
+            const bool changePoint = i == 0 || i == half || i == m->N_Steps;
+            EXPECT_EQ(m->Assembled[i], !changePoint) << step << " position " << i;
+            if (changePoint || i > half) continue;
+            EXPECT_NEAR(m->Omega[i][1], 0, 1e-3) << step << " position " << i;
+            EXPECT_NEAR(m->Omega[i][2], 10, 1e-3) << step << " position " << i;
+        }
+    }
 }
 
 TEST(Crankangle, NegativeSpeedRunsDownwardsAndZeroSpeedStaysAtTheTop) {

@@ -150,6 +150,43 @@ TEST(Calculate, CouplerPointsMoveAboutTheInstantCentre) {
     }
 }
 
+// Ground 4, crank 3, coupler 5, rocker 3.5 folds coupler onto rocker where
+// the crank pin comes within 5 - 3.5 of the rocker pivot: at the crank angle
+// t with 3^2 + 4^2 - 2 3 4 cos t = 1.5^2 (law of cosines), 18.57 degrees.
+// Just past it the position is solved: coupler and rocker nearly in line give
+// speeds of hundreds to thousands of times the crank's, and they close the
+// velocity loop. Checked on the positions (A and B turn about O2, O4 and
+// each other) and, where the crank angle can be stepped finely enough, on
+// central differences of the coupler angle.
+TEST(Calculate, JustPastAToggleTheLargeSpeedsAreKept) {
+    test::ScriptedUi ui;
+    auto m = MakeLinkage(4, 3, 5, 3.5f);
+    const double toggle = std::acos((9 + 16 - 1.5 * 1.5) / 24.0);
+    auto coupler = [&] { return std::atan2(m->Sin3, m->Cos3); };
+    for (double past : {1e-4, 1e-5, 1e-6}) {
+        const float theta2 = static_cast<float>(toggle + past);
+        ASSERT_EQ(SolveAt(*m, ui, theta2), PositionOutcome::Solved) << past;
+        const double w2 = m->Omega2, w3 = m->Omega3, w4 = m->Omega4;
+        EXPECT_GT(std::fabs(w3), 50 * w2) << past;
+        EXPECT_TRUE(std::isfinite(w3) && std::isfinite(w4)) << past;
+        const Point A = At(*m, 0, 0), B = At(*m, 0, 1);
+        const Point VA{m->Vel[0][0][0], m->Vel[0][0][1]}, VB{m->Vel[0][1][0], m->Vel[0][1][1]};
+        const double scale = 1e-6 * (std::fabs(w3) * m->L3 + std::fabs(w4) * m->L4);
+        EXPECT_NEAR(VA.x, -w2 * A.y, scale) << past;
+        EXPECT_NEAR(VA.y, w2 * A.x, scale) << past;
+        EXPECT_NEAR(VB.x, -w4 * B.y, scale) << past;
+        EXPECT_NEAR(VB.y, w4 * (B.x - m->L1), scale) << past;
+        EXPECT_NEAR(VB.x - VA.x, -w3 * (B.y - A.y), scale) << past;
+        EXPECT_NEAR(VB.y - VA.y, w3 * (B.x - A.x), scale) << past;
+        if (past < 1e-4) continue;
+        const float before = static_cast<float>(theta2 - past / 100), after = static_cast<float>(theta2 + past / 100);
+        ASSERT_EQ(SolveAt(*m, ui, before), PositionOutcome::Solved);
+        const double theta3Before = coupler();
+        ASSERT_EQ(SolveAt(*m, ui, after), PositionOutcome::Solved);
+        EXPECT_NEAR(w3, w2 * (coupler() - theta3Before) / (double(after) - before), 1e-3 * std::fabs(w3));
+    }
+}
+
 TEST(Calculate, VelocityAndTorqueRatiosAreReciprocal) {
     test::ScriptedUi ui;
     auto m = MakeLinkage(4, 1.5f, 4.5f, 3);

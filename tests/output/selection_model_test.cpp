@@ -3,8 +3,10 @@
 // rules add.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "output/plot_catalogue.h"
 #include "output/preset_captions.h"
 #include "output/result_table.h"
 #include "output/selection_lists.h"
@@ -38,6 +40,32 @@ TEST(SelectionLists, PolarListHoldsVectorsOnly) {
     EXPECT_EQ(std::vector<std::string>(list.end() - 3, list.end()),
               (std::vector<std::string>{"F Shk Balcd", "F12 Balcd", "F14 Balcd"}));
     for (const auto& name : list) EXPECT_TRUE(name != "Torque 12" && name != "M Shaking") << name;
+}
+
+// The lists and the output screen's clearing read the result flags through
+// one rule: a function is offered exactly while the model holds the results
+// it reads, the centres of gravity with the dynamics whose solution writes them.
+TEST(SelectionLists, AFunctionIsOfferedExactlyWhileItsResultsAreHeld) {
+    auto m = std::make_unique<Model>();
+    const auto offered = [](const std::vector<std::string>& list, std::string_view name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    for (const int held : {1, 2, 3}) {
+        m->Calc_Done = true;
+        m->Dynamics_Done = held >= 2;
+        m->Balance_Done = held >= 3;
+        const auto list = Load_Variables(*m);
+        const auto polar = Load_Polar_Variables(*m);
+        // The spectrum (row 43) has a list of its own.
+        for (int k = 1; k < VariableCount; ++k) {
+            const PlotFunction& f = Plot_Catalogue[k];
+            const bool resultsHeld = Results_Held(*m, f.code, f.column);
+            EXPECT_EQ(offered(list, f.name), resultsHeld) << f.name << " with results " << held;
+            if (offered(polar, f.name)) {
+                EXPECT_TRUE(resultsHeld) << f.name << " with results " << held;
+            }
+        }
+    }
 }
 
 TEST(SelectionLists, SetComponentTakesTheFourNamesOnly) {

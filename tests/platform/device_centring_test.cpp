@@ -1,5 +1,6 @@
-// Centring across the display to the window system's pixel, at desktop
-// scales where a logical pixel is not a whole number of them. Each expected
+// Centring across the display to the window system's pixel, and a frame kept
+// below the display's top, at desktop scales where a logical pixel is not a
+// whole number of them. Each expected
 // place and width is worked out by hand in the window system's pixels:
 // places and widths rounded half up on their own, widths at 150 and 175 %
 // trimmed by the window manager to even ones.
@@ -44,6 +45,36 @@ private slots:
         const Across centred = CentredToTheDevicePixel({left, width}, {0, displayWidth}, 0, maximum, ratio);
         QCOMPARE(centred.left, centredLeft);
         QCOMPARE(centred.width, centredWidth);
+    }
+
+    // The highest client top whose frame stays below the display's top, for
+    // a title bar Qt reports in whole logical pixels: worked out in the
+    // window system's pixels, for the tallest title that rounds to it.
+    void aFrameAtTheDisplaysTopStaysBelowThePanel_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("displayTop");
+        QTest::addColumn<int>("title");
+        QTest::addColumn<int>("clientTop");
+        // Top 30; title 20: the client at 50.
+        QTest::newRow("100 %") << 1.0 << 30 << 20 << 50;
+        // Top 20 is 30; titles of 22 and 23 report 15 (23 / 1.5 = 15.33):
+        // 35 is 52.5, shown 53, and 53 - 23 = 30.
+        QTest::newRow("150 %") << 1.5 << 20 << 15 << 35;
+        // Top 17 is 29.75, shown 30; titles of 24 and 25 report 14 (25 / 1.75
+        // = 14.29): 17 + 14 = 31 is 54.25, shown 54, a frame at 29 under a
+        // title of 25; 32 is 56, a frame at 31.
+        QTest::newRow("175 %") << 1.75 << 17 << 14 << 32;
+        // Openbox's top frame of 20 (and 19) reports 11 (20 / 1.75 = 11.43):
+        // 17 + 11 = 28 is 49, a frame at 29, over the panel; 29 is 50.75,
+        // shown 51, a frame at 31.
+        QTest::newRow("175 %, openbox's title") << 1.75 << 17 << 11 << 29;
+    }
+    void aFrameAtTheDisplaysTopStaysBelowThePanel() {
+        QFETCH(double, ratio);
+        QFETCH(int, displayTop);
+        QFETCH(int, title);
+        QFETCH(int, clientTop);
+        QCOMPARE(TopBelowThePanel(displayTop, title, ratio), clientTop);
     }
 };
 

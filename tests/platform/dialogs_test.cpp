@@ -282,6 +282,26 @@ private slots:
         QCOMPARE(box.windowTitle(), QString("0"));
     }
 
+    // Paths carry the file system's bytes: UTF-8 as it is, and a byte of an
+    // older encoding as its Latin-1 letter rather than a replacement mark.
+    void aPathThatIsNotUtf8ShowsItsLetters_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8") << QByteArray("/h\xC3\xBCme \xE2\x82\xAC \xF0\x9F\x98\x80") << QString::fromUtf8("/hüme € 😀");
+        QTest::newRow("Latin-1") << QByteArray("/h\xFCme/Dok\xE9") << QString::fromUtf8("/hüme/Doké");
+        QTest::newRow("cut short") << QByteArray("a\xC3") << QString::fromUtf8("aÃ");
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf8("í\u00A0\u0080");
+    }
+
+    void aPathThatIsNotUtf8ShowsItsLetters() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QMessageBox box;
+        ConfigureMessageBox(box, bytes.toStdString() + "\r", 64, "");
+        QCOMPARE(box.text(), shown + "\n");
+    }
+
     void theProgramsLinesAreNotBrokenAgain_data() {
         test::ScriptedUi ui;
         Print_Image_Warning(ui);

@@ -59,6 +59,14 @@ inline void VerifyInFrontAndModal(Form& screen, QWidget& below) {
     QVERIFY(!UserCanReach(below));
 }
 
+// The button an access key has pressed and clicks a moment later, as the
+// desktop shows the press; none once the click is made.
+inline QAbstractButton* ButtonBeingClicked() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isDown()) return button;
+    return nullptr;
+}
+
 // The user's actions, one after another, each run inside the modal loop that
 // the one before it opened. An action ends with `press` of the button that
 // moves on. A failed check hides every screen, so the loops unwind.
@@ -76,6 +84,17 @@ public:
         Later([this] { runNext(); });
         Click(button);
     }
+    // Presses `key` at the keyboard (it reaches the control with the focus);
+    // the next action runs as `press` has it run. An access key clicks its
+    // button a moment later: the next action waits for that click, and runs
+    // inside the modal screen it opens if it opens one.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (QTest::currentTestFailed()) return;
+        keyDown_ = true;
+        runAfterKey(QApplication::activeModalWidget());
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+        keyDown_ = false;
+    }
     // Starts the actions inside the modal showing the caller opens next.
     void start() {
         Later([this] { runNext(); });
@@ -83,6 +102,21 @@ public:
     bool finished() const { return actions_.empty(); }
 
 private:
+    // Once the key is done, or has opened a modal screen, and the click of
+    // the button it pressed is made. The steps are bound to the script: a
+    // test that ends with a key pressed leaves none to run in the next test.
+    void runAfterKey(const QWidget* modalBefore) {
+        QTimer::singleShot(0, &alive_, [this, modalBefore] {
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (keyDown_ && (!modal || modal == modalBefore)) return runAfterKey(modalBefore);
+            runOnceClicked();
+        });
+    }
+    void runOnceClicked() {
+        // Later still: a click that ended a modal screen has ended its loop first.
+        if (!ButtonBeingClicked()) return QTimer::singleShot(0, &alive_, [this] { runNext(); });
+        QTimer::singleShot(10, &alive_, [this] { runOnceClicked(); });
+    }
     void runNext() {
         if (actions_.empty()) return;
         auto action = std::move(actions_.front());
@@ -92,6 +126,8 @@ private:
     }
     Forms& forms_;
     std::deque<std::function<void()>> actions_;
+    QObject alive_;
+    bool keyDown_ = false;
 };
 
 // The user turns to `elsewhere`, already shown, and back to `screen`, which

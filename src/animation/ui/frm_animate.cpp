@@ -33,6 +33,7 @@
 #include "platform/number_box.h"
 #include "platform/picture_area.h"
 #include "platform/printing.h"
+#include "platform/keyboard_habits.h"
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "platform/screen_services.h"
@@ -211,7 +212,7 @@ void frm_Animate::Form_Activate() {
 
         Set_Buttons();
         mnu_Zoomcontrol->setEnabled(chk_autoscale->isChecked());
-        (m.Calc_Type > 1 ? cmd_Animate : cmd_Done)->setFocus();
+        Focus_Run();
         Set_Buttons();
         m.Design_Changed = false;
     } catch (const RunError& e) {
@@ -271,6 +272,17 @@ void frm_Animate::Set_Buttons() {
     cmd_Recalc->setEnabled(false);
 }
 
+// Run takes the focus, Next where the run has no motion to animate; with
+// nothing to run (the linkage would not close) the screen's first control,
+// never the way out.
+void frm_Animate::Focus_Run() {
+    QPushButton* start = m.Calc_Type > 1 ? cmd_Animate : cmd_Done;
+    if (start->isEnabled())
+        start->setFocus();
+    else
+        PlaceFirstFocus(*this);
+}
+
 // An initial condition edited: the results of the run before are withdrawn
 // until Recalc.
 void frm_Animate::Data_Changed() {
@@ -286,15 +298,14 @@ void frm_Animate::Show_No_Result() {
 
 void frm_Animate::Recalculate() {
     int answer = MsgAnswer::Retry;
-    RunResult result;
     if (m.Calc_Type >= 4) {
         m.Problem_Flag = false;
-        result = Calc_Imported_Drive(m, ctx.ui, ctx.hooks(), answer);
+        Calc_Imported_Drive(m, ctx.ui, ctx.hooks(), answer);
     } else {
-        result = Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
+        Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
     }
-    if (result == RunResult::Completed && answer != MsgAnswer::Abort) {
-        m.Calc_Done = true;
+    // The drive raises Calc_Done for a finished run that solved a position.
+    if (m.Calc_Done) {
         m.Step_Index = 0;
         cmd_Step_Click();
         m.From_DiskFile = false;
@@ -358,6 +369,8 @@ void frm_Animate::cmd_Recalc_Click() {
     hsc_step->setValue(0);
     Recalculate();
     Set_Buttons();
+    // Recalc, disabled now, hands the focus on as activation places it.
+    Focus_Run();
     hsc_step->setMaximum(m.N_Steps);
 }
 

@@ -98,6 +98,7 @@ private:
     // No result to show until Recalc: the picture empty, only Recalc on offer.
     void Show_No_Result();
     void Set_Buttons();
+    void Focus_Run();
     void Recalculate();
     void Show_Initial_Conditions();
 

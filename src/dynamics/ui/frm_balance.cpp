@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include "base/angle_constants.h"
 #include "base/number_text.h"
@@ -35,22 +36,30 @@ frm_Balance::frm_Balance(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answ
 }
 
 void frm_Balance::Wire_Events() {
-    // Enter in a mass, radius or fluctuation box commits it at once.
-    auto enterCommits = [](auto lostFocus) {
-        return [lostFocus](int& key) {
+    // Enter in a mass, radius or fluctuation box commits it at once; a
+    // balancing that runs hands the user on to Next, as Calculate does.
+    auto enterCommits = [this](auto lostFocus) {
+        return [this, lostFocus](int& key) {
             if (key != 13) return;
             key = 0;
+            const QScopedValueRollback<bool> entered(enterCommits_, true);
             lostFocus();
         };
     };
+    // The box Enter committed has nothing more to do as it hands the focus on.
+    auto leaving = [this](auto lostFocus) {
+        return [this, lostFocus] {
+            if (!handingOn_) lostFocus();
+        };
+    };
     for (int k : {2, 4}) {
-        auto mass = [this, k] { txt_BerkMass_LostFocus(k); };
-        auto radius = [this, k] { txt_Radius_LostFocus(k); };
+        auto mass = leaving([this, k] { txt_BerkMass_LostFocus(k); });
+        auto radius = leaving([this, k] { txt_Radius_LostFocus(k); });
         On(txt_BerkMass[k]).SelectAllOnFocus().KeyPress(enterCommits(mass)).LostFocus(mass);
         On(txt_Radius[k]).SelectAllOnFocus().KeyPress(enterCommits(radius)).LostFocus(radius);
         On(txt_MRproduct[k]).LostFocus([this, k] { txt_MRproduct_LostFocus(k); });
     }
-    auto fluct = [this] { txt_Fluct_LostFocus(); };
+    auto fluct = leaving([this] { txt_Fluct_LostFocus(); });
     On(txt_Fluct).SelectAllOnFocus().KeyPress(enterCommits(fluct)).LostFocus(fluct);
     On(cmd_Calc).Click([this] { cmd_Calc_Click(); });
     for (auto [k, option] : opt_Back)
@@ -131,8 +140,9 @@ bool frm_Balance::Balancing_Allowed() {
 
 // Balances with the counterweights the model holds (full precision; an edit
 // has already put the typed value there) and shows the results only when
-// the balancing succeeded. The focus stays where it is: a recalculation
-// after an edit runs while the user moves on to another box.
+// the balancing succeeded. After an Enter in a box Next takes the focus;
+// otherwise it stays where it is: a recalculation after an edit runs while
+// the user moves on to another box.
 bool frm_Balance::Calculate() {
     Show_Results(false);
     if (!Balancing_Allowed()) return false;
@@ -141,6 +151,7 @@ bool frm_Balance::Calculate() {
     if (balanced) {
         Print_Pulse_Table(Fly(m, ctx.ui, Fluct_Value, m.Torque_Balcd).Lines);
         Show_Results(true);
+        if (enterCommits_) Hand_On_To_Next();
         PlotForceTorque();
         Update_Status(ctx);
     }
@@ -192,9 +203,13 @@ void frm_Balance::Commit_Counterweight(int k, CounterweightBox box) {
     Calculate();
 }
 
-// Only a click on Calculate hands the user on to Next.
 void frm_Balance::cmd_Calc_Click() {
     if (Calculate()) cmd_Done->setFocus();
+}
+
+void frm_Balance::Hand_On_To_Next() {
+    const QScopedValueRollback<bool> handing(handingOn_, true);
+    cmd_Done->setFocus();
 }
 
 void frm_Balance::opt_Back_Click() {

@@ -64,6 +64,7 @@ private:
     int Background() const;
     QLineEdit* Box(CounterweightBox box, int k) const;
     void Commit_Counterweight(int k, CounterweightBox box);
+    void Hand_On_To_Next();
 
     // Event handlers.
     void cmd_Calc_Click();
@@ -79,6 +80,10 @@ private:
     void mnu_Help_Click();
 
     float Fluct_Value = Default_Fluctuation;
+    // Enter in a box commits it: a balancing it runs hands the user on to Next.
+    bool enterCommits_ = false;
+    // The focus leaves that box for Next.
+    bool handingOn_ = false;
     // What the user typed, kept until the model takes it.
     TypedText typed_;
 };

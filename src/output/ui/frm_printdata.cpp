@@ -59,6 +59,9 @@ frm_PrintData::frm_PrintData(AppContext& ctx) : Form(ctx, FormName) {
     On(cmd_PrintForm).Click([this] { cmd_PrintForm_Click(); });
     On(cmd_Copy).Click([this] { cmd_Copy_Click(); });
     ctx.answers.ResultsDiscarded.Register(this, [this] { Results_Discarded(); });
+    ctx.answers.HeaderChanged.Register(this, [this] {
+        if (isVisible()) Titlebox(this->ctx, *lbl_Header);
+    });
 }
 
 void frm_PrintData::Form_Load() {

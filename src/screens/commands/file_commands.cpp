@@ -78,6 +78,16 @@ bool Every_Position_To_Export(const Model& m, Ui& ui) {
     return false;
 }
 
+// The five-bar file is written from the pose of position 0: without a
+// solution there, it has no phase to give.
+bool First_Position_To_Export(const Model& m, Ui& ui) {
+    if (m.Assembled[0]) return true;
+    ui.MsgBox(Unassembled_Text(m) +
+                  "\rThe export is made from the first position, which is one of them: no file is written.",
+              MsgStyle::Exclamation);
+    return false;
+}
+
 }  // namespace
 
 void Ask_Save_Unsaved(Model& m, Ui& ui, Hooks& hooks) {
@@ -118,6 +128,7 @@ void File_Open(Model& m, Ui& ui, Hooks& hooks) {
             return;
         }
         m.Model_Name = StripFilename(m.File_Path);
+        hooks.HeaderChanged(m);
         ui.RestoreMousePointer();
         hooks.ClearInputPicture();
         hooks.UpdateStatus(m);
@@ -146,6 +157,7 @@ bool File_Save_As(Model& m, Ui& ui, Hooks& hooks) {
             m.File_Path = m.Last_File_Chosen = *path;
             m.Saved = true;
             m.Model_Name = StripFilename(m.File_Path);
+            hooks.HeaderChanged(m);
         }
         ui.RestoreMousePointer();
         hooks.UpdateStatus(m);
@@ -190,6 +202,7 @@ void Export_Torque(const Model& m, Ui& ui) {
 
 void Export_Pellion(Model& m, Ui& ui) {
     Trapped(ui, "frm_Homescreen.SaveAs.plx", [&] {
+        if (!First_Position_To_Export(m, ui)) return;
         // The Pellion export alone names the model after its file.
         if (const auto path = Export(m, ui, Request(m, "Export the Model to Pellion", "(*.plx)|*.plx",
                                                     m.Model_Name + ".plx"),

@@ -151,11 +151,12 @@ bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& scre
         screen.Disable_Animate_And_Next();
         return true;
     } catch (const RefusedBox&) {
-        return false;
     } catch (const RunError& error) {
         Report_Trapped(ui, error, "Get_Linkage_Geometry");
-        return false;
     }
+    // The circuit chosen with the refused boxes is no more the model's than they are.
+    Put_Circuit(m, screen);
+    return false;
 }
 
 void Put_Linkage_Geometry(const Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {

@@ -16,7 +16,8 @@ namespace vantrel {
 // before anything is stored: a box without a number or with one beyond range
 // is named in a message and gets the model's value back, and after that or
 // another reported error (a drive offset that is not a number) the model is
-// as it was and false is returned. Disables the screen's Animate and Next.
+// as it was, the circuit options show its circuit again and false is
+// returned. Disables the screen's Animate and Next.
 [[nodiscard]] bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& screen);
 
 // Writes the model's link data into the boxes of `screen`, lengths shown in

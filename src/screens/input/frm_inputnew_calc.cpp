@@ -66,7 +66,13 @@ void frm_Inputnew::cmd_Calc_Click() {
         return;
     }
 
-    m.Calc_Done = true;
+    // A run that solved no position raised no Calc_Done: there is nothing to show.
+    if (!m.Calc_Done) {
+        Disable_Step_Animate_Next();
+        m.Reload_Lists = true;
+        RestoreMousePointer();
+        return;
+    }
     Show_Toggles(m.Grashof_Code == "N");
     m.Step_Index = 0;
     cmd_Step_Click();
@@ -110,8 +116,7 @@ RunResult frm_Inputnew::AngleStepDone(int& answer) {
         m.N_Steps = *n;
         const RunResult result = Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
         Show_Range_On_Result_Screens();
-        if (result == RunResult::Completed) m.Calc_Done = true;
-        return result;
+    return result;
     } catch (const RunError& error) {
         Report_Trapped(ctx.ui, error, "frm_Input.AngleStepDone");
         return RunResult::Failed;
@@ -161,7 +166,6 @@ RunResult frm_Inputnew::TimeStepDone(int& answer) {
     }
     const RunResult result = Calc_Setup(m, ctx.ui, ctx.hooks(), m.Calc_Type, answer);
     Show_Range_On_Result_Screens();
-    if (result == RunResult::Completed) m.Calc_Done = true;
     return result;
 }
 

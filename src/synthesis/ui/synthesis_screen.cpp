@@ -123,13 +123,13 @@ void SynthesisScreen::Box_Commit(QLineEdit* box) {
 void SynthesisScreen::Show_As_Result(QLineEdit* box) {
     Set_Back_Color(box, DerivedColor);
     box->setCursor(Qt::ForbiddenCursor);
-    box->setReadOnly(true);
+    Set_Read_Only(box, true);
 }
 
 void SynthesisScreen::Show_As_Entered(QLineEdit* box) {
     Set_Back_Color(box, EnteredColor);
     box->setCursor(Qt::IBeamCursor);
-    box->setReadOnly(false);
+    Set_Read_Only(box, false);
 }
 
 QLabel* SynthesisScreen::Value_Label(QWidget* parent, const QString& name, int x, int y, int w, bool computed) {
@@ -161,7 +161,9 @@ bool SynthesisScreen::Store_Typed(const std::vector<Typed>& boxes) {
             read.push_back(*typed.value);
             continue;
         }
-        const std::optional<float> x = Read_Number(ctx.ui, typed.box, typed.name);
+        const std::string text = FromQt(typed.box->text());
+        const std::optional<float> x =
+            Box_Number(ctx.ui, Typed_Commas() == Commas::Ignored ? Without_Grouping(text) : text, typed.name);
         if (!x) return false;
         read.push_back(typed.length ? *x / Length_Factor : *x);
     }

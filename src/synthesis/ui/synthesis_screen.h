@@ -83,6 +83,10 @@ protected:
     // The boxes the screen reads, each with the model value it sets, as the
     // screen stands (its mode decides which boxes are typed).
     virtual std::vector<Typed> Typed_Boxes() = 0;
+    // A comma separates thousands only between groups of three digits
+    // (Box_Number), unless the screen ignores every comma in its boxes.
+    enum class Commas { Thousands, Ignored };
+    virtual Commas Typed_Commas() const { return Commas::Thousands; }
 
     // The handlers every synthesis screen has.
     void cmd_Done_Click();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtCharts/QXYSeries>
@@ -53,20 +54,25 @@ struct UnsolvedRoad : ProgramFixture {
 
     Form& Screen(const char* name) { return ctx.forms.get(name); }
 
+    // On the input screen: the linkage on a ground link at `ground` degrees
+    // and its range typed, Calculate, Ignore.
+    void TypeAndCalculateHere(const char* ground) {
+        frm_Inputnew& input = ctx.form<frm_Inputnew>();
+        Click(input.opt_Calctype[3]);
+        const std::pair<int, const char*> links[] = {{6, ground}, {0, "4"}, {1, "3"}, {2, "5"},
+                                                     {3, "3.5"},  {4, "2"}, {5, "20"}};
+        for (const auto& [k, text] : links) Type(input.txt_Linkout[k], text);
+        const std::pair<int, const char*> range[] = {{0, "0"}, {1, "360"}, {2, "15"}};
+        for (const auto& [k, text] : range) Type(input.txt_initial[k], text);
+        ui.messages.clear();
+        ui.answers = {MsgAnswer::Ignore};
+        Click(input.cmd_Calc);
+    }
     // Input, the linkage and its range typed, Calculate, Ignore, Back.
     void TypeAndCalculate() {
         user.then([&] {
-            frm_Inputnew& input = ctx.form<frm_Inputnew>();
-            Click(input.opt_Calctype[3]);
-            const std::pair<int, const char*> links[] = {{6, "0"}, {0, "4"}, {1, "3"}, {2, "5"},
-                                                         {3, "3.5"}, {4, "2"}, {5, "20"}};
-            for (const auto& [k, text] : links) Type(input.txt_Linkout[k], text);
-            const std::pair<int, const char*> range[] = {{0, "0"}, {1, "360"}, {2, "15"}};
-            for (const auto& [k, text] : range) Type(input.txt_initial[k], text);
-            ui.messages.clear();
-            ui.answers = {MsgAnswer::Ignore};
-            Click(input.cmd_Calc);
-            user.press(input.cmd_Cancel);
+            TypeAndCalculateHere("0");
+            user.press(ctx.form<frm_Inputnew>().cmd_Cancel);
         });
         user.press(home.cmd_Input);
         VerifyBackAt(user, home);
@@ -96,6 +102,36 @@ class UnsolvedPositionsScreensTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // On a ground link turned by 30 degrees the crank angles 15, 30 and 45
+    // lie within 18.57 degrees of it: no solution there. Stepping names each
+    // position by its crank angle in the Theta-zero box, as the table does,
+    // and that box committed as it stands keeps the position the user sees.
+    void stepNamesAnUnreachablePositionByItsCrankAngle() {
+        UnsolvedRoad f;
+        f.user.then([&] {
+            frm_Inputnew& input = f.ctx.form<frm_Inputnew>();
+            f.TypeAndCalculateHere("30");
+            QVERIFY(f.m.Calc_Done);
+            QVERIFY(!f.m.Assembled[1] && !f.m.Assembled[2] && !f.m.Assembled[3] && f.m.Assembled[4]);
+            // Calculate leaves the run showing position 1.
+            QStringList shown{input.txt_Thetazero->text()};
+            for (int k = 0; k < 2; ++k) {
+                Click(input.cmd_Step);
+                shown << input.txt_Thetazero->text();
+            }
+            input.txt_Thetazero->setFocus();
+            QTest::keyClick(input.txt_Thetazero, Qt::Key_Return);
+            QCOMPARE(input.hsc_step->value(), 3);
+            shown << input.txt_Thetazero->text();
+            Click(input.cmd_Step);
+            shown << input.txt_Thetazero->text();
+            QCOMPARE(shown, (QStringList{"15.0", "30.0", "45.0", "45.0", "60.0"}));
+            f.user.press(input.cmd_Cancel);
+        });
+        f.user.press(f.home.cmd_Input);
+        VerifyBackAt(f.user, f.home);
+    }
+
     // Every row keeps its crank angle; an unreachable row has an empty field
     // between tabs for each column, a reachable one four numbers.
     void tableFileLeavesTheUnreachableCellsEmpty() {

@@ -218,6 +218,32 @@ TEST_F(FileCommandTest, ExportsRefuseARunWithAPositionWithoutASolution) {
     for (const char* name : {"a.out", "a.trq"}) EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
 }
 
+// The five-bar file is made from position 0 alone (its phase is the crank
+// angle less the coupler's there): a run without a solution at position 0 is
+// refused before any dialog; one with positions without a solution further
+// on is written.
+TEST_F(FileCommandTest, FiveBarExportNeedsASolutionAtTheFirstPosition) {
+    calculate();
+    const int positions = m.N_Steps + 1;
+    m.Assembled[0] = false;
+    ui.chosenFiles = {path("a.plx")};
+    Export_Pellion(m, ui);
+    EXPECT_TRUE(ui.dialogs.empty());
+    EXPECT_EQ(ui.lastText(), "1 of the " + std::to_string(positions) +
+                                 " positions could not be assembled.\rThe export is made from the first position, "
+                                 "which is one of them: no file is written.");
+    EXPECT_FALSE(std::filesystem::exists(path("a.plx")));
+    EXPECT_EQ(m.Model_Name, "Model_1");
+
+    m.Assembled[0] = true;
+    m.Assembled[2] = false;
+    ui.messages.clear();
+    Export_Pellion(m, ui);
+    EXPECT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_FALSE(read(path("a.plx")).empty());
+    EXPECT_EQ(m.Model_Name, "a");
+}
+
 // A drive file is no model file: the model's own stays the one Save writes,
 // and the next dialog starts in the drive file's folder.
 TEST_F(FileCommandTest, ImportsDriveTheLinkageAndARefusedFileChangesNothing) {

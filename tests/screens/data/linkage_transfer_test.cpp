@@ -141,6 +141,27 @@ TEST_F(LinkageTransferTest, BadInputNamesTheBoxAndLeavesTheModelAsItWas) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The circuit option clicked reads the boxes with it: when one of them is
+// refused, or a drive offset that is no number is reported, the model keeps
+// its circuit and the options show it again.
+TEST_F(LinkageTransferTest, ARefusalPutsTheModelsCircuitBackInTheOptions) {
+    form.typeLinks({"5", "2", "5", "3", "1", "0", "0"});
+    ASSERT_TRUE(get());
+    ASSERT_EQ(m->Branch_Sign, -1);
+    form.open = false;
+    form.linkout[3] = "abc";
+    EXPECT_FALSE(get());
+    EXPECT_TRUE(form.open);
+    EXPECT_EQ(m->Branch_Sign, -1);
+
+    m->Calc_Type = 5;
+    form.initial[4] = "";
+    form.open = false;
+    EXPECT_FALSE(get());
+    EXPECT_TRUE(form.open);
+    EXPECT_EQ(m->Assembly_Str, "Open");
+}
+
 TEST_F(LinkageTransferTest, HugeGroundLinkOverflowsItsDerivedBoxesWithoutBeingStored) {
     m->Polar_Ground = false;
     form.typeLinks({"", "1", "2.5", "2.5", "1.5", "0", ""}, "3e38", "3e38");

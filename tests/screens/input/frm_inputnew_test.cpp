@@ -48,10 +48,13 @@ private slots:
     void aStepTooSmallToCountIsRefusedAsTooMany();
     void cayleyDiagramWaitsForItsScreen();
     void aRefusedCalculationDrawsNothing();
+    void aRunThatSolvesNoPositionHasNoResult();
     void calculateWithdrawsTheResultsBeforeOnce();
     void aBoxWithoutAUsableNumberIsNamedOnce_data();
     void aBoxWithoutAUsableNumberIsNamedOnce();
     void aNumberTooLargeAsksForASmallerOne();
+    void aCommaOnlySeparatesThousands_data();
+    void aCommaOnlySeparatesThousands();
     void aGroundLinkOfZeroIsRefused();
     void aPrinterThatCannotOpenIsReported();
 };
@@ -633,11 +636,69 @@ void InputScreenTest::aNumberTooLargeAsksForASmallerOne() {
     }
 }
 
+void InputScreenTest::aCommaOnlySeparatesThousands_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("read");  // 0: refused
+    QTest::newRow("6,5") << "6,5" << 0.0;
+    QTest::newRow("33,7") << "33,7" << 0.0;
+    QTest::newRow("1,23") << "1,23" << 0.0;
+    QTest::newRow("1,234.5") << "1,234.5" << 1234.5;
+    QTest::newRow("12,345") << "12,345" << 12345.0;
+}
+
+// Typed letter by letter into a box and calculated: a decimal comma is
+// refused with the box's name and the model keeps its angle; a thousands
+// separator is read through.
+void InputScreenTest::aCommaOnlySeparatesThousands() {
+    QFETCH(QString, typed);
+    QFETCH(double, read);
+    InputScreen s;
+    QVERIFY(s.show());
+    QLineEdit* box = s.input->txt_Linkout[5];
+    const QString was = box->text();
+    const float angle = s.m.Delta3_Deg;
+    InputScreen::type(box, typed);
+    s.calculate();
+    if (read == 0) {
+        QCOMPARE(s.texts(), std::vector<std::string>{"The box \"Angle to Coupler Pt\" holds no valid number: a comma "
+                                                     "may only separate thousands, as in 1,234.5.\rPlease type "
+                                                     "decimals with a point."});
+        QCOMPARE(box->text(), was);
+        QCOMPARE(s.m.Delta3_Deg, angle);
+    } else {
+        QCOMPARE(s.texts(), std::vector<std::string>{});
+        QCOMPARE(s.m.Delta3_Deg, float(read));
+        QVERIFY(s.m.Calc_Done);
+    }
+}
+
 void InputScreenTest::aPrinterThatCannotOpenIsReported() {
     InputScreen s;
     QVERIFY(s.show());
     s.calculate();
     QCOMPARE(s.f.PrintFailureMessages(s.input->cmd_PlotPrint), test::PrinterFailureReport("frm_Input.Print"));
+}
+
+// Ground 4, crank 3, coupler 5, rocker 3.5: the crank pin comes within 1.5 of
+// the rocker's pivot (5 - 3.5) only beyond 18.6 degrees (25 - 24 cos = 2.25),
+// so no position from -15 to 15 assembles. The run goes to its end, the user
+// ignoring the first refusal, and leaves no result: nothing to step, animate
+// or go on with.
+void InputScreenTest::aRunThatSolvesNoPositionHasNoResult() {
+    InputScreen s;
+    QVERIFY(s.show());
+    const char* entries[][2] = {{"4", "3"}, {"5", "3.5"}};
+    for (int k = 0; k < 4; ++k) InputScreen::type(s.input->txt_Linkout[k], entries[k / 2][k % 2]);
+    for (auto [k, text] : {std::pair{0, "-15"}, std::pair{1, "15"}, std::pair{2, "5"}})
+        InputScreen::type(s.input->txt_initial[k], text);
+    s.f.ui.answers = {MsgAnswer::Ignore};
+    s.calculate();
+    QCOMPARE(s.m.N_Steps, 6);
+    QVERIFY(s.f.ui.answers.empty());
+    QVERIFY(!s.m.Calc_Done);
+    QVERIFY(!s.input->cmd_Done->isEnabled());
+    QVERIFY(!s.input->cmd_Step->isEnabled());
+    QVERIFY(!s.input->cmd_Animate->isEnabled());
 }
 
 }  // namespace vantrel

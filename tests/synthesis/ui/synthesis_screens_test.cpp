@@ -420,6 +420,27 @@ private slots:
         QCOMPARE(file->P21x, -0.25f);
     }
 
+    // The three-position screen drops every comma of its boxes ("1,0" reads
+    // 10); the two-position screens take a comma only between digit groups
+    // of three and name a box with any other, storing nothing, when the box
+    // is left.
+    void eachScreenKeepsItsRuleForCommas() {
+        giveThreePositionExample();
+        auto& three = open<frm_Synth3>(true);
+        type(three.txt_O2[0], "1,0");
+        QTest::keyClick(three.txt_O2[0], Qt::Key_Tab);
+        QCOMPARE(m().Synth_O2x, 10.0f);
+        three.Hide();
+
+        auto& two = open<frm_Synth2A>();
+        f->ui.messages.clear();
+        type(two.txt_P21x, "1,5");
+        QTest::keyClick(two.txt_P21x, Qt::Key_Tab);
+        QCOMPARE(f->ui.lastText(), std::string("The box \"P21x\" holds no valid number: a comma may only separate "
+                                               "thousands, as in 1,234.5.\rPlease type decimals with a point."));
+        QCOMPARE(m().P21x, -0.575f);
+    }
+
     // In the mm system a stored 1.2 m shows as 1200, without grouping, and a
     // Calculate without edits stores it unchanged; typed 1000 mm is 1 m.
     void millimetres() {
