@@ -11,7 +11,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "animation/ui/frm_animate.h"
 #include "dynamics/dynamics_solve.h"
+#include "platform/form_timer.h"
 #include "platform/qt_text.h"
 #include "platform/screen_services.h"
 #include "program_fixture.h"
@@ -207,9 +209,13 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(bool, closes);
-        Form& s = screen("frm_Animate");
+        auto& s = f->ctx.form<frm_Animate>();
         Show_Centred(f->ctx, s, ShowMode::Modeless);
         QVERIFY(active(s));
+        // The screen draws the linkage a moment after it is activated, and
+        // puts the model's lengths into the boxes as it draws: the user types
+        // once the drawing is there.
+        QTRY_VERIFY(!s.Timer1->isActive());
         auto* run = s.findChild<QPushButton*>("cmd_Animate");
         QVERIFY(run->hasFocus());
         auto* edited = s.findChild<QLineEdit*>(box);
