@@ -60,12 +60,11 @@ void Import_Drive(Model& m, Ui& ui, Hooks& hooks, const FileDialogRequest& reque
 
 using Writer = bool (*)(const Model&, const std::string&, Ui&);
 
-// The path of the file written; nothing when cancelled or not written.
-std::optional<std::string> Export(const Model& m, Ui& ui, const FileDialogRequest& request, Writer write) {
-    auto path = ui.SaveFileDialog(request);
-    if (path && !write(m, *path, ui)) path.reset();
+// An exported file is no model file: the model keeps its name and the file
+// Save writes.
+void Export(const Model& m, Ui& ui, const FileDialogRequest& request, Writer write) {
+    if (const auto path = ui.SaveFileDialog(request)) write(m, *path, ui);
     ui.RestoreMousePointer();
-    return path;
 }
 
 // A drive or torque file holds a value for every position of the cycle, and
@@ -203,11 +202,8 @@ void Export_Torque(const Model& m, Ui& ui) {
 void Export_Pellion(Model& m, Ui& ui) {
     Trapped(ui, "frm_Homescreen.SaveAs.plx", [&] {
         if (!First_Position_To_Export(m, ui)) return;
-        // The Pellion export alone names the model after its file.
-        if (const auto path = Export(m, ui, Request(m, "Export the Model to Pellion", "(*.plx)|*.plx",
-                                                    m.Model_Name + ".plx"),
-                                     Write_Pellion))
-            m.Model_Name = StripFilename(*path);
+        Export(m, ui, Request(m, "Export the Model to Pellion", "(*.plx)|*.plx", m.Model_Name + ".plx"),
+               Write_Pellion);
     });
 }
 

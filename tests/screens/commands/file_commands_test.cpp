@@ -190,12 +190,10 @@ TEST_F(FileCommandTest, ExportsWriteTheirFilesAndLeaveTheModelUnsaved) {
     EXPECT_EQ(ui.dialogs[2].fileName, "Model_1.plx");
     for (const char* name : {"a.out", "a.trq", "a.plx"}) EXPECT_FALSE(read(path(name)).empty()) << name;
     EXPECT_FALSE(m.Saved);
-    // Named after the Pellion file only; a cancelled export keeps the name.
-    EXPECT_EQ(m.Model_Name, "a");
+    // An exported file is no model file: the header and Save as keep naming
+    // the model, and Save does not write into the export.
+    EXPECT_EQ(m.Model_Name, "Model_1");
     EXPECT_EQ(m.File_Path, "");
-    ui.chosenFiles = {std::nullopt};
-    Export_Pellion(m, ui);
-    EXPECT_EQ(m.Model_Name, "a");
 }
 
 // A drive or torque file read back takes every row as a real position: a run
@@ -233,7 +231,6 @@ TEST_F(FileCommandTest, FiveBarExportNeedsASolutionAtTheFirstPosition) {
                                  " positions could not be assembled.\rThe export is made from the first position, "
                                  "which is one of them: no file is written.");
     EXPECT_FALSE(std::filesystem::exists(path("a.plx")));
-    EXPECT_EQ(m.Model_Name, "Model_1");
 
     m.Assembled[0] = true;
     m.Assembled[2] = false;
@@ -241,7 +238,6 @@ TEST_F(FileCommandTest, FiveBarExportNeedsASolutionAtTheFirstPosition) {
     Export_Pellion(m, ui);
     EXPECT_EQ(ui.dialogs.size(), 1u);
     EXPECT_FALSE(read(path("a.plx")).empty());
-    EXPECT_EQ(m.Model_Name, "a");
 }
 
 // A drive file is no model file: the model's own stays the one Save writes,
