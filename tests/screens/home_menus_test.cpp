@@ -173,13 +173,12 @@ private slots:
         calculateOnInput();
         f->ui.chosenFiles = {path("link4.out"), path("model.plx")};
         home->mnu_Link_Data_Export->trigger();
-        QCOMPARE(f->m.Model_Name, std::string("Model_1"));
-        // The Pellion export alone names the model after its file.
         home->mnu_plx->trigger();
         QVERIFY(QFile::exists(folder.filePath("link4.out")));
         QVERIFY(QFile::exists(folder.filePath("model.plx")));
         QVERIFY(!f->m.Saved);
-        QCOMPARE(f->m.Model_Name, std::string("model"));
+        // An exported file is no model file: the model keeps its name.
+        QCOMPARE(f->m.Model_Name, std::string("Model_1"));
         QVERIFY(!home->mnu_Export_Torque->isEnabled());  // until dynamics are solved
     }
 
