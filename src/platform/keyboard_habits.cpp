@@ -1,5 +1,5 @@
 // Enter, Escape and F10 on the screens: the key reaches the window when the
-// focused control has not used it. Tab and the arrow keys in option groups:
+// focused control has not used it. The focus mark from the first showing. Tab and the arrow keys in option groups:
 // Tab wherever the focus is, the arrows on the option that has it.
 #include "platform/keyboard_habits.h"
 
@@ -38,7 +38,12 @@ public:
     std::function<void()> escapeAction;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_ || event->type() != QEvent::KeyPress) return false;
+        if (watched != &window_) return false;
+        // Qt draws the focus mark only once a key has moved the focus, and
+        // forgets that when the window hides: every showing marks its first
+        // focus, so the user sees where a key will land.
+        if (event->type() == QEvent::Show) window_.setAttribute(Qt::WA_KeyboardFocusChange);
+        if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & ~Qt::KeypadModifier) return false;
         switch (key->key()) {

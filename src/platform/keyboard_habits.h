@@ -5,7 +5,8 @@
 // with a letter that no access key uses types nothing, and a button's access
 // key takes the focus as a click does, so the box left commits its edit
 // before the button's command. Tab and the arrow keys move through option
-// groups as on the desktop.
+// groups as on the desktop. The control that has the focus shows it from
+// the moment the screen is shown, not only once a key has moved it.
 #pragma once
 
 #include <functional>

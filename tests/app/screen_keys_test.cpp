@@ -1,6 +1,6 @@
 // Keys on every screen, pressed as a keyboard user presses them: Tab goes
 // once round each screen in reading order and stops only where the focus
-// shows; the output grid, the charts, the animation speed, the step bars,
+// shows, and the first focus shows before any key; the output grid, the charts, the animation speed, the step bars,
 // the home screen's shared access key, F10 and an unused Alt key behave as
 // on the desktop's own programs.
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
@@ -115,6 +116,16 @@ QStringList TabRoundFaults(Form& screen) {
     return faults << QString("%1: Tab never comes back to %2").arg(name, start->objectName());
 }
 
+// Whether `control`, which has the focus, shows it: it looks otherwise
+// once the focus is taken away (by no key), and it has the focus again after.
+bool FocusShows(QWidget& control) {
+    const QImage focused = control.grab().toImage();
+    control.clearFocus();
+    const QImage unfocused = control.grab().toImage();
+    control.setFocus(Qt::OtherFocusReason);
+    return focused != unfocused;
+}
+
 }  // namespace
 
 class ScreenKeysTest : public QObject {
@@ -202,19 +213,82 @@ private slots:
         QCOMPARE(grid->currentRow(), 1);
     }
 
-    // Past the charts: one Tab from "Next >" on balancing reaches a box
-    // that takes what the user types.
-    void tabFromNextOnBalancingReachesABox() {
+    // Past the charts: one Tab from "Copy", the last stop on balancing,
+    // reaches a box that takes what the user types.
+    void tabFromTheLastStopOnBalancingReachesABox() {
         Form& s = show("frm_Balance");
         calculate(s);
-        auto* next = find<QPushButton>(s, "cmd_Done");
-        QVERIFY(next->isEnabled() && find<ChartArea>(s, "grf_Plot(0)")->isVisible());
-        next->setFocus(Qt::TabFocusReason);
+        auto* copy = find<QPushButton>(s, "cmd_Copy");
+        QVERIFY(copy->isEnabled() && find<ChartArea>(s, "grf_Plot(0)")->isVisible());
+        copy->setFocus(Qt::TabFocusReason);
         Press(Qt::Key_Tab);
         auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY2(box && !box->isReadOnly(), qPrintable(Focused() + " has the focus"));
         QTest::keyClicks(box, "0.02");
         QVERIFY2(box->text().contains("0.02"), qPrintable(box->text()));
+    }
+
+    // The balancing screen reads as it is laid out: the left column (link
+    // 2's counterweight, then the coefficient of fluctuation below it), then
+    // the right (link 4's counterweight, the background, the buttons row by
+    // row); Shift+Tab goes back the same way.
+    void tabReadsTheBalancingScreenColumnByColumn() {
+        Form& s = show("frm_Balance");
+        calculate(s);
+        const QStringList order{"txt_BerkMass(2)", "txt_Radius(2)", "txt_MRproduct(2)", "txt_Fluct",
+                                "txt_BerkMass(4)", "txt_Radius(4)", "txt_MRproduct(4)", "opt_Back(1)",
+                                "cmd_Calc",        "cmd_Back",      "cmd_Print",        "cmd_Done",
+                                "cmd_Copy",        "txt_BerkMass(2)"};
+        find<QLineEdit>(s, "txt_BerkMass(2)")->setFocus(Qt::TabFocusReason);
+        QStringList forth{Focused()}, back{Focused()};
+        for (qsizetype k = 1; k < order.size(); ++k) {
+            Press(Qt::Key_Tab);
+            forth << Focused();
+        }
+        for (qsizetype k = 1; k < order.size(); ++k) {
+            Press(Qt::Key_Tab, Qt::ShiftModifier);
+            back.prepend(Focused());
+        }
+        QCOMPARE(forth, order);
+        QCOMPARE(back, order);
+    }
+
+    // The control a screen gives the first focus shows it at once, before
+    // any key is pressed, and again when the screen is shown anew: it looks
+    // otherwise without the focus. (The matrix screen's Copy and the cognate
+    // screen's first option drew no mark, and an arrow key there chose
+    // another cognate unseen.)
+    void theFirstFocusShowsOnEveryScreen() {
+        Form& home = f->ctx.forms.get("frm_HomeScreen");
+        QStringList faults, seen;
+        for (const std::string& name : f->ctx.forms.names()) {
+            if (name == "frm_PrintData") showATable();
+            for (const char* showing : {"first", "again"}) {
+                Form& s = show(name.c_str());
+                const auto focusedHere = [&s] {
+                    return QApplication::focusWidget() && QApplication::focusWidget()->window() == &s;
+                };
+                // A screen without a control to type into or press has no focus.
+                if (QTest::qWaitFor(focusedHere, 500)) {
+                    QWidget* first = QApplication::focusWidget();
+                    seen << QString("%1 %2").arg(s.objectName(), showing);
+                    // The help window's page is marked as browsers mark theirs:
+                    // Tab marks a link, the other keys scroll.
+                    if (!qobject_cast<QTextBrowser*>(first) && !FocusShows(*first))
+                        faults << QString("%1, shown %2: the focus on %3 shows nothing")
+                                      .arg(s.objectName(), showing, first->objectName());
+                }
+                // The home screen stays while the program runs.
+                if (&s == &home) break;
+                s.Hide();
+                // The user is back home before the screen is shown again.
+                home.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&home));
+            }
+        }
+        QVERIFY(seen.contains("frm_Matrix again") && seen.contains("frm_Cayley again"));
+        for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), "the first focus shows on every screen");
     }
 
     // Tab reaches the speed from the control before it, and the arrow keys

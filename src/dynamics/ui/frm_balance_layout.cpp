@@ -13,6 +13,7 @@
 
 #include "dynamics/ui/frm_balance.h"
 #include "platform/chart_area.h"
+#include "platform/keyboard_habits.h"
 #include "platform/menus.h"
 #include "platform/picture_area.h"
 #include "platform/placed_controls.h"
@@ -69,9 +70,10 @@ void frm_Balance::Build_Controls() {
     lbl_Ang4 = needed[4][1];
 
     // The counterweights chosen; unit labels 0, 1 belong to link 2 and 2, 3 to link 4.
+    QGroupBox* chosen[5] = {};
     for (int k : {2, 4}) {
         const int unit = k == 2 ? 0 : 2;
-        auto* frame = Frame(c, Indexed("fra_Link", k), QString("Balance Mass and Radius for Link %1").arg(k),
+        auto* frame = chosen[k] = Frame(c, Indexed("fra_Link", k), QString("Balance Mass and Radius for Link %1").arg(k),
                             ColumnX(k), k == 2 ? Below + 1920 : Below + 860, ColumnW, 1180);
         txt_BerkMass.add(k, BoxRow(frame, "Mass", "txt_BerkMass", k, 280));
         lbl_Unit.add(unit, Label(frame, Indexed("lbl_Unit", unit), "", UnitX, 280, UnitW));
@@ -102,6 +104,10 @@ void frm_Balance::Build_Controls() {
     pct_Pict1->SetFixedPitch(true);
 
     mnu_Help = AddItem(menuBar(), "Help", "mnu_Help");
+
+    // Tab reads the left column, then the right, each from the top; the
+    // buttons row by row.
+    TabThrough({chosen[2], fluct, chosen[4], back, cmd_Calc, cmd_Back, cmd_Print, cmd_Done, cmd_Copy});
 }
 
 }  // namespace vantrel
