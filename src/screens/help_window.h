@@ -1,6 +1,6 @@
-// The help window frm_Help: our help pages in a text browser, shown beside
-// the screen that asked, with its Resize and Close Form menus; Escape closes
-// it as Close Form does.
+// The help window frm_Help: our help pages in a text browser, shown centred
+// in front of the screen that asked, with its Resize and Close Form menus;
+// Escape closes it as Close Form does.
 #pragma once
 
 #include <QTextBrowser>

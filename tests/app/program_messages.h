@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLabel>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "base/ui.h"
 #include "files/value_checks.h"
 #include "kinematics/position.h"
+#include "model/assembled_positions.h"
 #include "model/model.h"
 #include "output/fourier_harmonics.h"
 #include "output/fourier_model.h"
@@ -53,6 +55,11 @@ inline std::vector<ProgramMessage> ProgramMessages() {
     m->Cognate_Swings[3] = true;
     m->Min_Theta_Deg = -117.35f;
     m->Max_Theta_Deg = 62.65f;
+    // A run of 25 positions, 3 of them without a solution.
+    m->N_Steps = 24;
+    std::fill_n(m->Assembled.begin(), 25, true);
+    for (int i : {0, 11, 12}) m->Assembled[i] = false;
+    const std::string unassembled = Unassembled_Text(*m) + "\r";
 
     std::vector<ProgramMessage> all{
         // Start-up and the home screen.
@@ -109,6 +116,8 @@ inline std::vector<ProgramMessage> ProgramMessages() {
         {"This file contains data for a linkage of 12 links.\rOnly cam data and four-bar linkages can be imported.",
          Info},
         {"This file has a different number of data than your current model and is incompatible", Warn},
+        {unassembled + "The export needs every position of the cycle: no file is written.", Warn},
+        {unassembled + "The export is made from the first position, which is one of them: no file is written.", Warn},
         {"An error has occurred in the Import_Torque_Data routine", Info},
         {"An error has occurred in the Import_Torque routine", Info},
         // The input screen and its calculation.
@@ -150,6 +159,7 @@ inline std::vector<ProgramMessage> ProgramMessages() {
         {Harmonics_Cap_Message, Ask},
         {Select_Function_Message, Ask},
         {Gap_Message, Warn},
+        {unassembled + "The FFT needs every position of the cycle: no spectrum is calculated.", Warn},
         {"\"Acceleration of Instant Ctr 2-3\" is not in the list of the Variable box of Function 3.\r\r"
          "Type a name as the list shows it, or pick one from the list.",
          Warn},
@@ -170,6 +180,7 @@ inline std::vector<ProgramMessage> ProgramMessages() {
         {"Cannot balance a cam- or linkage-driven linkage.\r", Ok},
         {"This value must be positive.  Please redo.", Warn},
         {" Coefficient of fluctuation must be between zero and one - Try .05 ", Ok},
+        {unassembled + "The flywheel table needs every position of the cycle: no pulses are calculated.", Warn},
         {"The box \"Friction Force on Link 3\" holds no number.\rPlease type a number there.", Warn},
         // Synthesis and cognates.
         {" Attempting to divide by zero in TwoPosition, Method 1", Ok},
