@@ -42,6 +42,8 @@ std::optional<std::chrono::nanoseconds> AnimationRun::Tick() {
                 if (cycle_ > m.Anim_Cycles) break;
                 Begin_Cycle();
             }
+            // Assembled alone says whether a position has a figure; a coupler
+            // point at O2 is a position like any other.
             while (next_ <= a_.Step_Last && !m.Assembled[Animation::Check_Position(next_)]) next_ += a_.Step_By;
             if (next_ > a_.Step_Last) {
                 End_Cycle();
@@ -49,18 +51,8 @@ std::optional<std::chrono::nanoseconds> AnimationRun::Tick() {
             }
             const int i = next_;
             next_ += a_.Step_By;
-            if (!Drawone_Draw_Pass(i)) {
-                // No result here: the last position drawn stays, and the cycle ends.
-                a_.Cur_Color = a_.Draw_Color;
-                if (last_drawn_ >= 0) {
-                    a_.Drawsub(last_drawn_, *screen_);
-                    a_.Shown_Index = last_drawn_;
-                }
-                End_Cycle();
-                continue;
-            }
+            Drawone_Pass(i, a_.Draw_Color);
             on_screen_ = i;
-            last_drawn_ = i;
             a_.Shown_Index = i;
             return Frame_Wait(m);
         }
@@ -90,7 +82,6 @@ void AnimationRun::Begin_Cycle() {
     a_.Axes(*screen_);
     if (a_.model().Cplr_Curve_Opt == "Y") a_.DrawCouplerCurve(*screen_);
     next_ = a_.Step_First;
-    last_drawn_ = -1;
     in_cycle_ = true;
 }
 
@@ -106,13 +97,6 @@ void AnimationRun::Drawone_Pass(int i, Color pass_color) {
     // While tracing both passes draw, so nothing is erased.
     a_.Cur_Color = a_.model().Trace_Opt == "N" ? pass_color : a_.Trace_Color;
     a_.Drawsub(i, *screen_);
-}
-
-bool AnimationRun::Drawone_Draw_Pass(int i) {
-    const Model& m = a_.model();
-    if (m.Pos[i][2][0] == 0 && m.Pos[i][2][1] == 0) return false;
-    Drawone_Pass(i, a_.Draw_Color);
-    return true;
 }
 
 void AnimationRun::Drawone_Erase_Pass(int i) {

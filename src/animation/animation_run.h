@@ -28,9 +28,8 @@ public:
 private:
     void Begin_Cycle();
     void End_Cycle();
-    // Drawone, cut at its wait: the draw pass, false when the position holds no
-    // result; then the erase pass and what follows it.
-    bool Drawone_Draw_Pass(int i);
+    // Drawone, cut at its wait: the draw pass (Drawone_Pass in the draw
+    // colour); then the erase pass and what follows it.
     void Drawone_Erase_Pass(int i);
     void Drawone_Pass(int i, Color pass_color);
 
@@ -41,7 +40,6 @@ private:
     int cycle_ = 0;
     int next_ = 0;        // next position of the cycle
     int on_screen_ = -1;  // position whose draw pass waits for its erase pass
-    int last_drawn_ = -1; // last position drawn in this cycle
 };
 
 }  // namespace vantrel

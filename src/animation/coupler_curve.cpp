@@ -67,10 +67,10 @@ std::uint64_t Animation::Coupler_Curve_Tag() const {
 
 bool Animation::Draw_Coupler_Curve(Canvas& pic) {
     try {
+        // The curve starts at the first position that has a coupler point.
         DrawPoint q0;
         for (int k = Step_First; k <= Step_Last; k += Step_By) {
-            Check_Position(k);
-            if (m_.Pos[k][2][0] != 0 || m_.Pos[k][2][1] != 0) {
+            if (m_.Assembled[Check_Position(k)]) {
                 Curve_Px = m_.Pos[k][2][0];
                 Curve_Py = m_.Pos[k][2][1];
                 q0 = To_Drawing(Curve_Px, Curve_Py);
@@ -95,7 +95,6 @@ bool Animation::Draw_Coupler_Curve(Canvas& pic) {
                 pic.Point(q.x, qy, Colors::Cyan);
                 pen_up = false;
             }
-            if (Curve_Local_X == 0 && Curve_Local_Y == 0) continue;
             switch (m_.Calc_Type) {
             case 3:
                 pic.LineTo(q.x, qy, Colors::Green);

@@ -14,6 +14,9 @@ namespace vantrel {
 void Animation::Drawsub(int i, DrawingScreen& screen) {
     try {
         Check_Position(i);
+        // A position the linkage could not be assembled in has no figure:
+        // no links, no centres of gravity, no counterweights.
+        if (!m_.Assembled[i]) return;
         Canvas& pic = screen.Picture1();
         const float f = Length_Scale(m_.Units);
         Draw_A = To_Drawing(m_.Pos[i][0][0], m_.Pos[i][0][1]);

@@ -73,6 +73,7 @@ void Clear_Imported_Results(Model& m) {
         m.Fixed_Centrode[i] = {};
         m.Moving_Centrode[i] = {};
         m.Centrode_Defined[i] = false;
+        m.T_Ratio_Defined[i] = false;
         m.Assembled[i] = false;
     }
 }

@@ -27,6 +27,14 @@ constexpr int AnswerIgnore = MsgAnswer::Ignore;
 // degrees.
 constexpr double InLineSine = 0x1p-12;
 
+// The sine of the crank-coupler angle up to which the two are in line as far
+// as the position can tell: the rocker stands still there (a dead point), and
+// the torque ratio omega2 / omega4 has no value. Crank and coupler pass
+// through such a position at a simple root, so an input known to a relative
+// 2^-24 places the angle between them to a few 2^-24 radians for crank angles
+// of a turn or two; 2^-20 leaves a margin of 16.
+constexpr double CrankCouplerInLine = 0x1p-20;
+
 double divide(double numerator, double denominator) {
     if (denominator == 0) throw RunError(ErrorNumber::DivisionByZero);
     return numerator / denominator;
@@ -65,6 +73,7 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     const double theta2 = m.Theta2, omega2 = m.Omega2;
     m.Assembled[i] = true;
     m.Centrode_Defined[i] = false;
+    m.T_Ratio_Defined[i] = false;
     m.Sin2 = std::sin(theta2);
     m.Cos2 = std::cos(theta2);
     const double sin2 = m.Sin2, cos2 = m.Cos2;
@@ -115,6 +124,9 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     if (std::fabs(sin34) <= InLineSine) return fail();
 
     const double sin42 = sin4 * cos2 - cos4 * sin2, sin23 = sin2 * cos3 - cos2 * sin3;
+    // The velocity ratio is the geometry's: omega4 at unit crank speed, which
+    // holds for a crank at rest too.
+    const double unitOmega4 = -a * sin23 / (c * sin34);
     const double crankRate = omega2 * a / sin34;
     const double omega3 = crankRate * sin42 / b;
     const double omega4 = -crankRate * sin23 / c;
@@ -163,9 +175,11 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     if (m.Angle_Mode == "abs" && m.Theta[0][0] == 360) m.Theta[0][0] = 0;
     theta[3] = TransmissionAngle(theta[1], theta[2]);
 
-    if (m.Omega2 != 0) m.W_Ratio[i][0] = Single(double(m.Omega4) / m.Omega2);
-    else if (i > 0) m.W_Ratio[i][0] = m.W_Ratio[i - 1][0];
-    if (m.Omega4 != 0) m.T_Ratio[i][0] = Single(double(m.Omega2) / m.Omega4);
+    m.W_Ratio[i][0] = Single(unitOmega4);
+    // T4 / T2 = omega2 / omega4 is infinite where the rocker stands: no value.
+    const bool rockerStands = std::fabs(sin23) <= CrankCouplerInLine;
+    m.T_Ratio[i][0] = rockerStands ? 0 : Single(1 / unitOmega4);
+    m.T_Ratio_Defined[i] = !rockerStands;
 
     if (m.Calc_Type < 4) {
         m.Omega[i][0] = m.Omega2;
@@ -234,6 +248,7 @@ void Noconnect(Model& m, Ui& ui, float CrankAngle, int i, int Last_Column, int& 
         m.Problem_Flag = true;
         m.Assembled[i] = false;
         m.Centrode_Defined[i] = false;
+        m.T_Ratio_Defined[i] = false;
         const float crankDegrees = Single(FNRound(CrankAngle * Rad2Deg, 2));
         if (Answer != AnswerIgnore && (m.Input_Active || m.Cam_Driven || m.Link_Driven)) {
             Answer = ui.MsgBox(NoconnectText(CrankAngle),

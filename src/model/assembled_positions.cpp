@@ -5,12 +5,7 @@
 
 namespace vantrel {
 
-namespace {
-
-// Positions 0..N_Steps, within the result tables.
 int Run_Positions(const Model& m) { return std::clamp(m.N_Steps, 0, MaxStep) + 1; }
-
-}  // namespace
 
 int Unassembled_Positions(const Model& m) {
     return static_cast<int>(std::count(m.Assembled.begin(), m.Assembled.begin() + Run_Positions(m), false));

@@ -9,6 +9,9 @@
 
 namespace vantrel {
 
+// How many positions the run has: 0..N_Steps, within the result tables.
+int Run_Positions(const Model& m);
+
 // How many of the positions 0..N_Steps the linkage could not be assembled in.
 int Unassembled_Positions(const Model& m);
 

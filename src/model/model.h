@@ -94,6 +94,7 @@ struct Model : DynamicsState, SynthesisState, OutputState {
     PerPosition<2> Moving_Centrode{};
     std::array<bool, PositionCount> Assembled{};
     std::array<bool, PositionCount> Centrode_Defined{};  // both centrodes hold this position's I13
+    std::array<bool, PositionCount> T_Ratio_Defined{};   // the rocker moves: T_Ratio holds omega2 / omega4
 
     // --- Geometry by link number: 0 Rpa, 1..4 L1..L4, 5, 6 O4, 7, 8 O4 rotated.
     std::array<float, 9> Link{};

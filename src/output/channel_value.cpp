@@ -89,7 +89,17 @@ bool Has_Value(const Model& m, int i, int ch) {
     const int code = Checked(m.Var_Code, ch);
     if (code == VarCode::Spectrum) return true;
     if (!Checked(m.Assembled, i)) return false;
-    return code != VarCode::FlywheelTorque || Every_Position_Assembled(m);
+    switch (code) {
+        case VarCode::TorqueRatio: return m.T_Ratio_Defined[i];
+        case VarCode::FlywheelTorque: return Every_Position_Assembled(m);
+        default: return true;
+    }
+}
+
+int Positions_Without_Value(const Model& m, int ch) {
+    int missing = 0;
+    for (int i = 0; i < Run_Positions(m); ++i) missing += !Has_Value(m, i, ch);
+    return missing;
 }
 
 std::optional<float> Channel_Value(const Model& m, int i, int ch) {

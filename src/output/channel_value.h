@@ -16,11 +16,16 @@ constexpr float Epsilon = 1E-4f;
 
 // Whether channel ch has a value at position i (for the spectrum, harmonic
 // i). A position the linkage could not be assembled in has no result, so
-// nothing is shown for it; the flywheel-smoothed torque, made from the mean
-// torque of the whole cycle, has none unless every position of the run was
-// assembled; the spectrum's harmonics always have one. Throws RunError for a
-// position or channel outside the tables.
+// nothing is shown for it; the torque ratio T4 / T2 = omega2 / omega4 has
+// none where the rocker stands still, since it is infinite there; the
+// flywheel-smoothed torque, made from the mean torque of the whole cycle, has
+// none unless every position of the run was assembled; the spectrum's
+// harmonics always have one. Throws RunError for a position or channel
+// outside the tables.
 bool Has_Value(const Model& m, int i, int ch);
+
+// How many of the run's positions 0..N_Steps channel ch has no value at.
+int Positions_Without_Value(const Model& m, int ch);
 
 // The value of channel ch at position i (for the spectrum, harmonic i): a
 // scalar as stored, or component Var_Component of a vector in the Global or

@@ -8,6 +8,7 @@
 #include "base/run_error.h"
 #include "kinematics/model_change.h"
 #include "model/assembled_positions.h"
+#include "output/channel_value.h"
 #include "output/fourier.h"
 #include "output/fourier_harmonics.h"
 #include "output/plot_catalogue.h"
@@ -25,8 +26,15 @@ constexpr const char* CalcLabel = "frm_FFT_cmb_Calc_Click";
 
 // The refusal of a run with positions that have no result: a spectrum of the
 // cycle would be made from the zeros left there.
-std::string Unassembled_Fourier_Message(const Model& m) {
-    return Unassembled_Text(m) + "\rThe FFT needs every position of the cycle: no spectrum is calculated.";
+const char* const Whole_Cycle_Refusal = "\rThe FFT needs every position of the cycle: no spectrum is calculated.";
+
+std::string Unassembled_Fourier_Message(const Model& m) { return Unassembled_Text(m) + Whole_Cycle_Refusal; }
+
+// The same for a function without a value at some assembled positions (the
+// torque ratio where the rocker stands still).
+std::string Valueless_Fourier_Message(const Model& m, const std::string& function, int missing) {
+    return function + " has no value at " + std::to_string(missing) + " of the " +
+           std::to_string(Run_Positions(m)) + " positions." + Whole_Cycle_Refusal;
 }
 }  // namespace
 
@@ -119,6 +127,10 @@ void FourierModel::Calculate(Model& m, Ui& ui) {
     Clear_Spectrum(m);
     if (!Every_Position_Assembled(m)) {
         ui.MsgBox(Unassembled_Fourier_Message(m), MsgStyle::Exclamation);
+        return;
+    }
+    if (const int missing = Positions_Without_Value(m, 1)) {
+        ui.MsgBox(Valueless_Fourier_Message(m, slot.variable.text, missing), MsgStyle::Exclamation);
         return;
     }
     try {

@@ -19,7 +19,9 @@ std::array<ChartData, 4> Spectrum_Charts(const Model& m, const GridStyleBoxes& b
         chart.PatternedLines = true;
         ChartSet set;
         for (int i = 0; i <= harmonics; ++i) {
-            set.GraphData.push_back(m.FFT_Out[static_cast<std::size_t>(i)][static_cast<std::size_t>(g)]);
+            const auto& row = m.FFT_Out[static_cast<std::size_t>(i)];
+            // Before a spectrum is calculated, or after one is refused, the chart is empty.
+            if (m.FFT_Done) set.GraphData.push_back(row[static_cast<std::size_t>(g)]);
             chart.LabelText.push_back(std::to_string(i));
         }
         chart.Sets.push_back(std::move(set));

@@ -18,8 +18,9 @@ inline constexpr std::array<const char*, 4> Spectrum_Captions{"Real", "Img", "Ma
 inline constexpr GridStyleBoxes Spectrum_Boxes{.HGrid = false, .VGrid = false, .Line = false, .Sticks = true};
 
 // Chart g shows column g of FFT_Out for harmonics 0..Num_Harmonics, one point
-// each, labelled with its harmonic number. Rows past the highest computed
-// harmonic are never read: Num_Harmonics is capped before it gets here.
+// each, labelled with its harmonic number; no points at all while FFT_Done
+// says there is no spectrum. Rows past the highest computed harmonic are
+// never read: Num_Harmonics is capped before it gets here.
 std::array<ChartData, 4> Spectrum_Charts(const Model& m, const GridStyleBoxes& boxes);
 
 }  // namespace vantrel

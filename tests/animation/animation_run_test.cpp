@@ -103,23 +103,32 @@ TEST_F(AnimationLoop, PositionsThatCannotBeAssembledAreSkippedWithoutAWait) {
     EXPECT_EQ(drawn[2], "fig0W curve piv fig2M | wait");
 }
 
-// Position 1 cannot be assembled and position 2 holds no result: the cycle
-// ends, and the position left drawn is 0, the last one actually drawn.
-TEST_F(AnimationLoop, AStopLeavesTheLastPositionActuallyDrawn) {
-    b.m->Assembled[1] = false;
-    b.m->Pos[1] = {};
-    b.m->Pos[2][2] = {0, 0};
-    b.m->Cplr_Curve_Opt = "N";
-    const auto drawn = Play();
-    ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_EQ(drawn[2], "fig0W piv fig0M piv axes | end");
-    EXPECT_EQ(b.animation.Shown_Index, 0);
-}
-
-TEST_F(AnimationLoop, AStopAtTheFirstPositionRedrawsNothing) {
-    b.m->Pos[0][2] = {0, 0};
-    const auto drawn = Play();
-    EXPECT_EQ(drawn[1], "clear piv axes curve curve piv axes | end");
+// Only Assembled says whether a position has a figure: an assembled
+// position whose coupler point lies exactly on O2 is drawn in its turn, and
+// the cycle goes on to its end.
+TEST_F(AnimationLoop, ACouplerPointOnO2IsDrawnLikeAnyOther) {
+    const std::vector<std::string> expected = {
+        "clear piv axes fig0M | wait",
+        "fig0W piv fig1M | wait",
+        "fig1W piv fig2M | wait",
+        "fig2W piv fig2M piv axes | end",
+    };
+    for (int k = 0; k <= 2; ++k) {
+        DrawingBench bench;
+        bench.m->Pos[k][2] = {0, 0};
+        bench.m->Cplr_Curve_Opt = "N";
+        AnimationRun loop{bench.animation};
+        std::vector<std::string> drawn;
+        loop.Animate(bench.screen);
+        for (int t = 0; t < 10; ++t) {
+            bench.calls().clear();
+            const auto wait = loop.Tick();
+            drawn.push_back(Describe(bench.calls(), bench.animation, *bench.m) + (wait ? " | wait" : " | end"));
+            if (!wait) break;
+        }
+        EXPECT_EQ(drawn, expected) << "coupler point of position " << k << " on O2";
+        EXPECT_EQ(bench.animation.Shown_Index, 2);
+    }
 }
 
 TEST_F(AnimationLoop, CentrodesFollowEachErasePass) {

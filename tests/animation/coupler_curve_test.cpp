@@ -76,11 +76,23 @@ TEST_F(CouplerCurve, OnePositionSetsOnlyTheStartPoint) {
     EXPECT_EQ(Ops(b.calls()), "F");
 }
 
-TEST_F(CouplerCurve, AnAssembledPointAtTheOriginIsSkippedWithoutABreak) {
-    b.m->Pos[1][2] = {0, 0};
-    Draw();
-    EXPECT_EQ(Ops(b.calls()), "Fgg");
-    EXPECT_FLOAT_EQ(b.calls()[2].x2, 0.5f);
+// An assembled coupler point on O2 is a point of the curve like any other:
+// the curve starts there when it is the first, and runs through it.
+TEST_F(CouplerCurve, AnAssembledPointAtTheOriginIsOnTheCurve) {
+    for (int k : {0, 1}) {
+        DrawingBench bench;
+        bench.m->Pos[k][2] = {0, 0};
+        bench.animation.Animate_Setup(bench.screen);
+        bench.calls().clear();
+        bench.animation.DrawCouplerCurve(bench.screen);
+        const auto& c = bench.calls();
+        ASSERT_EQ(Ops(c), "Fggg") << k;
+        const float yf = bench.animation.Y_Flip;
+        EXPECT_FLOAT_EQ(c[0].x1, k == 0 ? 0 : 2) << k;
+        EXPECT_FLOAT_EQ(c[k + 1].x2, 0) << k;
+        EXPECT_FLOAT_EQ(c[k + 1].y2, yf) << k;
+        EXPECT_FLOAT_EQ(c[3].x2, 0.5f) << k;
+    }
 }
 
 // One coupler line at one position: A (1, 0), B (3, 0) in the ground-link frame,

@@ -2,6 +2,8 @@
 // step bar, and the position a drag measures against.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drawing_fixture.h"
 
 namespace vantrel::test {
@@ -80,6 +82,38 @@ TEST_F(SingleStep, StepDisplayByDriveMode) {
         EXPECT_EQ(b.hooks.stepNumbers.back(), c.caption) << "mode " << c.calcType;
     }
     EXPECT_TRUE(b.hooks.thetaZero.empty());
+}
+
+// Position 1 could not be assembled (stored as zeros, its crank angle kept)
+// in a run with dynamics and balancing results: its step shows the pivots,
+// the axes, the coupler curve and the crank angle, and no linkage, centre of
+// gravity or counterweight. Position 0 shows all of them.
+TEST_F(SingleStep, APositionWithoutASolutionShowsNoFigureButItsCrankAngle) {
+    Model& m = *b.m;
+    m.Assembled[1] = false;
+    m.Pos[1] = {};
+    m.Dynamics_Done = m.Balance_Done = true;
+    m.CG[2] = {0.5f, 0.466f};
+    m.CG[3] = {1, -0.2f};
+    m.CG[4] = {0.8f, 0.1f};
+    m.Bal_Radius[2] = m.Bal_Radius[4] = 0.6f;
+    m.Bal_Ang[2] = m.Bal_Ang[4] = 3.1f;
+    auto moving = [this] {
+        return std::count_if(b.calls().begin(), b.calls().end(),
+                             [](const CanvasCall& c) { return c.color == Colors::Magenta; });
+    };
+    int index = 1;
+    b.animation.Step(b.screen, index);
+    EXPECT_EQ(Describe(b.calls(), b.animation, m), "scale back piv axes curve piv axes");
+    EXPECT_EQ(moving(), 0);
+    EXPECT_EQ(b.hooks.stepNumbers.back(), "90.0");
+    EXPECT_EQ(b.animation.Shown_Index, 1);
+
+    b.calls().clear();
+    index = 0;
+    b.animation.Step(b.screen, index);
+    EXPECT_EQ(moving(), 8 + 9 + 4);  // the figure, three centres of gravity, two counterweights
+    EXPECT_EQ(b.hooks.stepNumbers.back(), "0.0");
 }
 
 // A failing step bar ends the step with a report, and the screen's flag is

@@ -240,15 +240,61 @@ TEST(Calculate, CrossedCircuitKeepsTheCrankAndMovesCouplerAndRocker) {
     EXPECT_GT(std::fabs(m->Theta[0][2] - m->Theta[1][2]), 1);
 }
 
-TEST(Calculate, ZeroCrankSpeedRepeatsTheVelocityRatio) {
+// The ratios belong to the geometry, not to the crank speed. The Grashof
+// example (ground 18, crank 6, coupler 16, rocker 12) at 30 degrees, worked
+// out by hand from the circle intersection of B and a central difference of
+// theta4 over theta2: omega4 / omega2 = -0.0453590, so T4 / T2 = -22.04632.
+// A crank at rest has the same ratios, and no neighbour's values.
+TEST(Calculate, ACrankAtRestHasTheRatiosOfTheGeometry) {
     test::ScriptedUi ui;
-    auto m = MakeLinkage(4, 1.5f, 4.5f, 3);
+    auto m = MakeLinkage(18, 6, 16, 12);
     m->Omega2 = 0;
     m->W_Ratio[4][0] = 0.25f;
     m->T_Ratio[5][0] = 7;
-    ASSERT_EQ(SolveAt(*m, ui, Radians(40), 5), PositionOutcome::Solved);
-    EXPECT_EQ(m->W_Ratio[5][0], 0.25f);
-    EXPECT_EQ(m->T_Ratio[5][0], 7);
+    for (int i : {0, 5}) {
+        ASSERT_EQ(SolveAt(*m, ui, Radians(30), i), PositionOutcome::Solved);
+        EXPECT_NEAR(m->W_Ratio[i][0], -0.0453590, 1e-6) << i;
+        EXPECT_NEAR(m->T_Ratio[i][0], -22.04632, 1e-4) << i;
+        EXPECT_TRUE(m->T_Ratio_Defined[i]) << i;
+    }
+    // At every angle, as with the crank turning, and as L2 sin(t2 - t3) / (L4 sin(t4 - t3)).
+    auto turning = MakeLinkage(18, 6, 16, 12);
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+        ASSERT_EQ(SolveAt(*m, ui, Radians(degrees)), PositionOutcome::Solved);
+        ASSERT_EQ(SolveAt(*turning, ui, Radians(degrees)), PositionOutcome::Solved);
+        const double t2 = Radians(degrees), t3 = m->Theta3, t4 = m->Theta4;
+        const double ratio = 6 * std::sin(t2 - t3) / (12 * std::sin(t4 - t3));
+        EXPECT_NEAR(m->W_Ratio[0][0], ratio, 1e-6) << degrees;
+        EXPECT_NEAR(m->W_Ratio[0][0], turning->W_Ratio[0][0], 1e-6) << degrees;
+        EXPECT_NEAR(m->T_Ratio[0][0] * ratio, 1, 1e-5) << degrees;
+    }
+}
+
+// Ground 12, crank 1, coupler 4, rocker 13: at a crank angle of 90 degrees
+// A (0, 1) lies on the line from O2 to B (0, 5), and |B O4| = sqrt(12^2 +
+// 5^2) = 13. Crank and coupler are in line, the instant centre of the coupler
+// is B, and the rocker stands still: omega4 / omega2 = 0 and T4 / T2 is
+// infinite. Half a degree away the rocker moves and both ratios have values.
+TEST(Calculate, AtTheRockersDeadPointTheTorqueRatioHasNoValue) {
+    test::ScriptedUi ui;
+    auto m = MakeLinkage(12, 1, 4, 13);
+    m->T_Ratio[0][0] = 7;
+    ASSERT_EQ(SolveAt(*m, ui, Radians(90)), PositionOutcome::Solved);
+    EXPECT_NEAR(m->Pos[0][1][0], 0, 1e-5);
+    EXPECT_NEAR(m->Pos[0][1][1], 5, 1e-5);
+    EXPECT_NEAR(m->W_Ratio[0][0], 0, 1e-6);
+    EXPECT_FALSE(m->T_Ratio_Defined[0]);
+    EXPECT_EQ(m->T_Ratio[0][0], 0);
+    for (double degrees : {89.5, 90.5}) {
+        ASSERT_EQ(SolveAt(*m, ui, Radians(degrees)), PositionOutcome::Solved);
+        EXPECT_GT(std::fabs(m->W_Ratio[0][0]), 1e-4) << degrees;
+        EXPECT_TRUE(m->T_Ratio_Defined[0]) << degrees;
+        EXPECT_NEAR(m->T_Ratio[0][0] * m->W_Ratio[0][0], 1, 1e-5) << degrees;
+    }
+    // A position that cannot be assembled has no torque ratio either.
+    m->L3 = 40;
+    ASSERT_EQ(SolveAt(*m, ui, Radians(90)), PositionOutcome::Unassembled);
+    EXPECT_FALSE(m->T_Ratio_Defined[0]);
 }
 
 TEST(Calculate, CentimetreSystemScalesLengthsButNotAngles) {

@@ -315,9 +315,31 @@ TEST_F(FourierScreen, ChartsShowEachColumnOfTheSpectrumByHarmonic) {
     EXPECT_EQ(nine[0].GraphStyle, 6);
 }
 
+// Before a spectrum, after Clear and after Back the charts show no points,
+// whatever an earlier spectrum left in the table; a spectrum fills them.
+TEST_F(FourierScreen, ChartsAreEmptyUntilASpectrumExists) {
+    auto empty = [this] {
+        const auto charts = Spectrum_Charts(*m, Spectrum_Boxes);
+        return std::all_of(charts.begin(), charts.end(), [](const ChartData& c) {
+            return c.NumPoints == 19 && c.LabelText.size() == 19u && c.Sets.size() == 1u && c.Sets[0].GraphData.empty();
+        });
+    };
+    EXPECT_TRUE(empty());
+    m->FFT_Out[1] = {1, 2, 3, 4};
+    EXPECT_TRUE(empty());
+    screen.Function_Picked(*m, ui, "Veloc CP");
+    EXPECT_FALSE(empty());
+    screen.Clear(*m);
+    EXPECT_TRUE(empty());
+    screen.Function_Picked(*m, ui, "Veloc CP");
+    screen.Back(*m);
+    EXPECT_TRUE(empty());
+}
+
 // However the count got there, no chart reads past the computed spectrum,
 // nor past the table's last row.
 TEST_F(FourierScreen, ChartsNeverShowRowsPastTheComputedSpectrum) {
+    screen.Function_Picked(*m, ui, "Veloc CP");
     for (int count : {19, 2881, 32767}) {
         m->Num_Harmonics = count;
         const auto charts = Spectrum_Charts(*m, Spectrum_Boxes);

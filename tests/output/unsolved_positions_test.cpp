@@ -34,6 +34,7 @@
 #include "output/polar_plot.h"
 #include "output/preset_table.h"
 #include "output/selection_lists.h"
+#include "output/spectrum_charts.h"
 #include "output/table_file.h"
 #include "output/table_grid.h"
 #include "quiet_result_panel.h"
@@ -299,6 +300,8 @@ TEST_F(UnsolvedPositions, FourierTransformIsRefusedWithItsMessage) {
     EXPECT_FALSE(m->FFT_Done);
     EXPECT_FALSE(fourier.nextEnabled());
     for (int h = 0; h <= 12; ++h) EXPECT_EQ(m->FFT_Out[h], (std::array<float, 4>{})) << h;
+    // Its charts show no points, as before any calculation.
+    for (const ChartData& chart : Spectrum_Charts(*m, Spectrum_Boxes)) EXPECT_TRUE(chart.Sets[0].GraphData.empty());
 }
 
 TEST_F(UnsolvedPositions, FlywheelTableIsRefusedWithItsMessage) {
