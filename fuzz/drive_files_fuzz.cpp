@@ -2,7 +2,8 @@
 // drive file, odd: an S-V-A file) and runs the imported drive on whatever
 // was read. A refused file leaves the model as it was; a refused run leaves
 // the model as it was read; otherwise every position the run counts as
-// assembled holds finite results only.
+// assembled holds finite results only. The model holds a torque imported
+// for link 4, which stays exactly while the drive has as many positions.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -47,6 +48,25 @@ bool CanClose(const Model& m) {
     return lengths[0] + lengths[1] + lengths[2] > lengths[3];
 }
 
+// The start model with a torque imported for each of its positions.
+const Model& TorqueModel() {
+    static const std::unique_ptr<Model> model = [] {
+        auto m = std::make_unique<Model>(StartModel());
+        m->Torque_Imported = true;
+        m->Torque_Steps = m->N_Steps;
+        for (int i = 0; i <= m->N_Steps; ++i) m->Torque_Data[i] = 50;
+        return m;
+    }();
+    return *model;
+}
+
+// The torque stays with a drive of as many positions and goes, told, with any other.
+void RequireTorqueOnlyForItsRun(const Model& m, const SilentUi& ui) {
+    const bool fits = m.N_Steps == TorqueModel().N_Steps;
+    Require(m.Torque_Imported == fits);
+    Require(fits || ui.messages > 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -55,17 +75,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = TextAfterSelector(data, size);
     SilentUi ui;
     Hooks hooks;
-    auto model = std::make_unique<Model>(StartModel());
+    auto model = std::make_unique<Model>(TorqueModel());
     Model& m = *model;
 
     const ReadResult result = camData ? ReadCamText(m, text, "fuzz.sva", ui, hooks)
                                       : ReadLinkageDriveText(m, text, "fuzz.out", ui, hooks);
     if (!result.read) {
-        RequireUnchanged(m, StartModel());
+        RequireUnchanged(m, TorqueModel());
         return 0;
     }
     Require(m.N_Steps >= 0 && m.N_Steps <= MaxStep);
     Require(m.Calc_Type == (camData ? 4 : 5));
+    RequireTorqueOnlyForItsRun(m, ui);
 
     // Only lengths the solution cannot use, or that cannot close the linkage,
     // refuse the run; only then is the model as read kept to compare.
@@ -82,5 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (run == RunResult::Failed) Require(ui.messages > 0 && !m.Calc_Done);
     RequireFiniteWhereAssembled(m);
+    RequireTorqueOnlyForItsRun(m, ui);
     return 0;
 }

@@ -23,6 +23,8 @@ void RequireUsable(const Model& m) {
     Require(m.Assembly_Mode >= 1 && m.Assembly_Mode <= 2);
     Require(m.Zoom > 0 && m.Anim_Cycles >= 1 && m.Anim_Delay >= 0 && m.Anim_Delay <= 32767);
     Require(m.Calc_Type != 3 || m.Delta_Theta != 0);
+    // An imported torque has a value for each position of the run.
+    Require(!m.Torque_Imported || m.Torque_Steps == m.N_Steps);
 }
 
 // A model that was read saves to a file that reads back and saves the same.

@@ -18,6 +18,8 @@ constexpr int RunLengths[] = {0, 1, 2, 5, 36, 72, 360, MaxStep};
 
 // Torque left by an earlier import, so that a partial read would show.
 float EarlierTorque(int i) { return 1000.0f + i; }
+// The run that earlier import was for, of a length no run here has.
+constexpr int EarlierSteps = 3;
 
 Model& FuzzModel() {
     static const std::unique_ptr<Model> model = std::make_unique<Model>(StartModel());
@@ -31,10 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Model& m = FuzzModel();
     m.N_Steps = RunLengths[data[0] % std::size(RunLengths)];
     for (int i = 0; i <= MaxStep; ++i) m.Torque_Data[i] = EarlierTorque(i);
+    m.Torque_Steps = EarlierSteps;
     SilentUi ui;
 
     const int status = Import_Torque_Data(m, TextAfterSelector(data, size), ui);
     Require(status == 0 || status == 1);
+    // The rows read are those of the run, and known to be.
+    Require(m.Torque_Steps == (status == 0 ? m.N_Steps : EarlierSteps));
     const int firstKept = status == 0 ? m.N_Steps + 1 : 0;
     if (status == 0) {
         for (int i = 0; i < firstKept; ++i) Require(Finite(m.Torque_Data[i]));

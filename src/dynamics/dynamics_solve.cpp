@@ -7,6 +7,7 @@
 #include "dynamics/dynacalc.h"
 #include "base/angle_constants.h"
 #include "kinematics/model_change.h"
+#include "model/imported_torque.h"
 
 namespace vantrel {
 
@@ -24,6 +25,15 @@ void setForceComponents(Model& m) {
 }  // namespace
 
 bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks) {
+    // The run's changes withdraw such a torque; should one remain, no
+    // position goes without its value.
+    if (m.Torque_Imported && !Torque_Rows_Fit_Run(m)) {
+        ui.MsgBox(Torque_Rows_Text(m) + "\rThe dynamics cannot be solved with it: clear the tick of " +
+                      Torque_Import_Box + " to apply the torque typed for link 4, or tick it again and choose a file of " +
+                      Run_Values_Text(m) + ".",
+                  MsgStyle::Exclamation);
+        return false;
+    }
     setForceComponents(m);
     New_Results(m, hooks, ResultSet::Dynamics);
     const bool solved = Dynacalc(m, ui, hooks, DynamicsPass::Linkage, MassTable{m.Mass, m.Inertia, m.CG},

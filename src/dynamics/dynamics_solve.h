@@ -15,6 +15,8 @@ namespace vantrel {
 // on it are withdrawn first (New_Results); Dynamics_Done is set only when
 // every position was solved. The imported link-4 torque leaves Ext_Torque(4)
 // at 0, the model is marked unsaved and the home status refreshed either way.
+// An imported torque without a value for each position of the run is
+// refused with a message, and nothing is solved or withdrawn.
 bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks);
 
 }  // namespace vantrel

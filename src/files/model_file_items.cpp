@@ -220,8 +220,11 @@ void Read_Newfile(ItemReader& in, Model& m) {
     in.skipTexts(SpareItemCount + 1, "the spare items");
 
     if (HasMotionRows(m)) ReadDriveRows(in, m);
-    if (m.Torque_Imported)
+    if (m.Torque_Imported) {
+        // The rows are those of the run the file was saved with, whatever its range now counts.
         for (int i = 0; i <= m.N_Steps; ++i) m.Torque_Data[i] = in.single("Torque_Data(" + std::to_string(i) + ")");
+        m.Torque_Steps = m.N_Steps;
+    }
 }
 
 }  // namespace vantrel

@@ -60,6 +60,7 @@ int Import_Torque_Data(Model& m, const std::string& text, Ui& ui) {
         return TorqueNotRead;
     }
     std::copy(values->begin(), values->begin() + m.N_Steps + 1, m.Torque_Data.begin());
+    m.Torque_Steps = m.N_Steps;
     return TorqueRead;
 }
 

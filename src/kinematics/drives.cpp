@@ -112,11 +112,12 @@ RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer) {
         Refuse_Linkage(m, ui, hooks, CannotCloseText);
         return RunResult::Refused;
     }
+    if (Mode < 1 || Mode > 3) return RunResult::Completed;
 
+    New_Run_Positions(m, ui, hooks, Positions::Computed);
     if (Mode == 1) return Oneposition(m, ui, Answer);
     if (Mode == 2) return Timestep(m, ui, Answer);
-    if (Mode == 3) return Crankangle(m, ui, Answer);
-    return RunResult::Completed;
+    return Crankangle(m, ui, Answer);
 }
 
 RunResult Oneposition(Model& m, Ui& ui, int& Answer) {
@@ -206,6 +207,7 @@ RunResult Calc_Imported_Drive(Model& m, Ui& ui, Hooks& hooks, int& Answer) {
             return RunResult::Refused;
         }
         if (m.N_Steps > MaxStep) throw RunError(ErrorNumber::SubscriptOutOfRange);
+        New_Run_Positions(m, ui, hooks, Positions::Imported);
         Clear_Imported_Results(m);
         for (int i = 0; i <= m.N_Steps; ++i) {
             const double degrees =

@@ -23,7 +23,9 @@ bool Check_Solvable_Lengths(const Model& m, Ui& ui);
 // Mode 1 one position, 2 time steps, 3 crank-angle steps. The results of the
 // run before go first, with everything built on them. A linkage that
 // cannot close ("NL") or has unusable lengths is refused with a message and
-// the input screen's Step, Animate and Next disabled; otherwise the drive runs.
+// the input screen's Step, Animate and Next disabled; otherwise the drive
+// runs, its positions its own: a torque imported for link 4 goes, and the
+// user is told.
 RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer);
 
 // The drives. Each raises Calc_Done once it has visited every position and
@@ -43,7 +45,8 @@ float Omega2_At_Time(const Model& m, float t);
 // Omega and Alpha. The results of the run before go first, with everything
 // built on them, and every other result of positions 0..N_Steps is cleared.
 // The linkage is classified first, and one that cannot close is refused as
-// Calc_Setup refuses it. The caller sets Answer and Problem_Flag.
+// Calc_Setup refuses it. A torque imported for link 4 stays only while its
+// rows are one for each position. The caller sets Answer and Problem_Flag.
 RunResult Calc_Imported_Drive(Model& m, Ui& ui, Hooks& hooks, int& Answer);
 
 }  // namespace vantrel

@@ -37,18 +37,35 @@ enum class Edit { Stored, Typed };
 // function, which may be of any of them.
 enum class ResultSet { Run, Dynamics, Balancing, Spectrum };
 
+// Where the positions of a run come from: worked out by its drive (one
+// position, a time or a crank-angle range), or imported with its motion.
+enum class Positions { Computed, Imported };
+
 // Another linkage has taken the model's place. Every result, the spectrum
 // and the synthesis result are withdrawn, the model is no longer what a file
 // holds, its lengths are classified and its cognates seeded (unless it came
 // from the table); then every open screen drops its pending edits and shows
 // the model as it now is, without results. A linkage given whole holds no
-// work to offer for saving; one of `Origin::Work` does.
+// work to offer for saving; one of `Origin::Work` does. A torque imported
+// for link 4 whose rows are not one for each position of the model's run is
+// withdrawn, and the user told.
 void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Origin origin, Cognates cognates = Cognates::Seeded);
 
 // Another drive for the same linkage: every result is withdrawn and the model
 // is no longer what a file holds; then every open screen drops its pending
-// edits and shows the model as it now is.
-void Another_Drive(Model& m, Hooks& hooks);
+// edits and shows the model as it now is. An imported link-4 torque whose
+// rows do not fit the drive's number of positions is withdrawn, and the user
+// told.
+void Another_Drive(Model& m, Ui& ui, Hooks& hooks);
+
+// A run is about to lay its positions 0..N_Steps, the run before withdrawn
+// (New_Results). A torque imported for link 4 holds one value for each
+// position of the run it was imported for: it applies to a run of imported
+// motion through as many positions, and to no run of computed positions,
+// which are positions of their own. A torque that does not apply is
+// withdrawn with the dynamics screen's tick, and the user, who ticked it, is
+// told why.
+void New_Run_Positions(Model& m, Ui& ui, Hooks& hooks, Positions positions);
 
 // The model converted to another unit system (1..5). Lengths, forces and
 // masses change their numbers, so every result is withdrawn (forces and

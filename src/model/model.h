@@ -49,6 +49,7 @@ struct Model : DynamicsState, SynthesisState, OutputState {
     float Arm_Length = 0, Cam_Radius = 0, Roller_Radius = 0, Cam_X = 0, Cam_Y = 0;
     std::string SVA_File_Name;
     std::array<float, PositionCount> Torque_Data{};
+    int Torque_Steps = 0;  // the last position of the imported torque: N_Steps of the run it came for
 
     // --- Identity and display settings.
     std::string Model_Name, Description, Model_Kind;

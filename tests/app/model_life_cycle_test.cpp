@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "animation/ui/frm_animate.h"
@@ -27,6 +28,9 @@
 #include "dynamics/ui/frm_massprop.h"
 #include "dynamics/ui/frm_matrix.h"
 #include "files/model_file.h"
+#include "files/motion_files.h"
+#include "kinematics/drives.h"
+#include "model/crank_range.h"
 #include "output/ui/frm_fft.h"
 #include "output/ui/frm_printdata.h"
 #include "output/ui/frm_printselect.h"
@@ -685,6 +689,66 @@ private slots:
         QVERIFY(!visibleStatus().contains("Saved"));
         QVERIFY(!visibleStatus().contains("Dynamics"));
         QVERIFY(!home->cmd_Balance->isEnabled());
+    }
+
+    // Grashof's example (37 positions) with 100 lb-in imported for link 4,
+    // the dynamics screen left open; then the link 4 drive of the example run
+    // over 73 positions imported and calculated. The tick goes as the drive
+    // comes in, and the user is told over a screen that shows it gone; Solve
+    // then applies no torque to link 4 at any position: with no load on it,
+    // link 4 is turned by its own inertia alone, -I4 alpha4.
+    void aDriveOfAnotherRunUnticksTheImportedTorqueAtOnce() {
+        example(home->mnu_Grashof);
+        home->cmd_Dynamics->click();
+        auto& dynamics = f->ctx.form<frm_MassProp>();
+        QVERIFY(QTest::qWaitForWindowActive(&dynamics));
+        QFile torque(folder.filePath("hundred.trq"));
+        QVERIFY(torque.open(QIODevice::WriteOnly));
+        torque.write("36\r\n" + QByteArray("100\r\n").repeated(37));
+        torque.close();
+        f->ui.chosenFiles = {FromQt(torque.fileName())};
+        dynamics.chk_Torque->click();
+        QVERIFY(f->m.Torque_Imported && dynamics.chk_Torque->isChecked());
+
+        auto run = std::make_unique<Model>(f->m);
+        Read_Crank_Inputs(*run, {"0", "360", "5", "10"});
+        int answer = 0;
+        test::ScriptedUi quiet;
+        QCOMPARE(int(Crankangle(*run, quiet, answer)), int(RunResult::Completed));
+        const std::string drive = FromQt(folder.filePath("link4.out"));
+        QVERIFY(Export_Link4_to_File(*run, drive, quiet));
+
+        bool tickShown = true, torqueBoxInUse = false;
+        QString notice;
+        f->ui.whileShown = [&](const test::ShownMessage& message) {
+            if (message.text.find("has been withdrawn") == std::string::npos) return;
+            notice = ToQt(message.text);
+            tickShown = dynamics.chk_Torque->isChecked();
+            torqueBoxInUse = dynamics.txt_Torque[4]->isEnabled();
+        };
+        f->ui.answers = {MsgAnswer::No};
+        f->ui.chosenFiles = {drive};
+        whileInputShown([this] { test::Click(input().cmd_Calc); });
+        home->mnu_Link_Data_Import->trigger();
+        f->ui.whileShown = nullptr;
+        QVERIFY(notice.contains("has 37 values"));
+        QVERIFY(notice.contains("73 positions"));
+        QVERIFY(!tickShown);
+        QVERIFY(torqueBoxInUse);
+        QVERIFY(!f->m.Torque_Imported);
+        QCOMPARE(f->m.N_Steps, 72);
+        QVERIFY(f->m.Calc_Done);
+
+        home->cmd_Dynamics->click();
+        QVERIFY(QTest::qWaitForWindowActive(&dynamics));
+        QVERIFY(!dynamics.chk_Torque->isChecked());
+        test::Click(dynamics.cmd_Solve);
+        QVERIFY(f->m.Dynamics_Done);
+        for (int i = 0; i <= f->m.N_Steps; ++i) {
+            const float inertial = -f->m.Inertia[4] * f->m.Alpha[i][2];
+            QVERIFY2(std::abs(f->m.Torque[i][2] - inertial) <= 1e-4f * (1 + std::abs(inertial)),
+                     qPrintable(QString("position %1").arg(i)));
+        }
     }
 
     // Grashof's example with every result there is, each screen that shows

@@ -136,6 +136,7 @@ TEST_F(DynamicsRun, AnImportedTorqueActsOnTheRockerAndLeavesItsOwnTorqueAtZero) 
     m->Inertia[4] = 0;
     m->Ext_Torque[4] = 5;
     m->Torque_Imported = true;
+    m->Torque_Steps = m->N_Steps;
     for (int i = 0; i <= m->N_Steps; ++i) m->Torque_Data[i] = static_cast<float>(i) / 10;
     ASSERT_TRUE(Solve_Dynamics(*m, ui, hooks));
     for (int i = 0; i <= m->N_Steps; ++i) EXPECT_FLOAT_EQ(m->Torque[i][2], static_cast<float>(i) / 10);

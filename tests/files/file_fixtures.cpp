@@ -180,6 +180,7 @@ std::unique_ptr<Model> CamDrivenModel() {
     m->Cam_Driven = true;
     m->SVA_File_Name = "cam.sva";
     m->Torque_Imported = true;
+    m->Torque_Steps = 2;
     m->Arm_Angle = 5;
     const float rows[3][3] = {{0, 1.5f, -0.25f}, {10, 1.25f, -0.5f}, {20, 1, -0.75f}};
     for (int i = 0; i < 3; ++i) {

@@ -48,6 +48,7 @@ public:
     void ShowInputScreenModeless() override { calls.push_back("ShowInputScreenModeless"); }
     void ClearInputPicture() override { calls.push_back("ClearInputPicture"); }
     void ResultsDiscarded() override { ++resultsDiscarded; }
+    void ClearTorqueCheck() override { calls.push_back("ClearTorqueCheck"); }
 
     bool called(const std::string& name) const { return std::count(calls.begin(), calls.end(), name) > 0; }
 };
