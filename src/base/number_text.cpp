@@ -283,7 +283,7 @@ BoxReading Read_Box(const std::string& text) {
     if (start == std::string::npos) return {BoxText::Blank};
     const std::size_t end = NumberEnd(*plain, start);
     if (end == start) return {BoxText::NoNumber};
-    if (plain->find_first_not_of(Blanks, end) != std::string::npos) return {BoxText::NotANumber};
+    if (plain->find_first_not_of(Blanks, end) != std::string::npos) return {BoxText::MoreThanANumber};
     try {
         return {BoxText::Number, Typed_Single(*plain)};
     } catch (const RunError&) {
@@ -298,7 +298,7 @@ std::string Box_Refusal(BoxText kind, const std::string& box) {
     case BoxText::Number: break;
     case BoxText::Blank:
     case BoxText::NoNumber: fault = "holds no number.\rPlease type a number there."; break;
-    case BoxText::NotANumber: fault = "holds more than a number.\rPlease type only a number there."; break;
+    case BoxText::MoreThanANumber: fault = "holds more than a number.\rPlease type only a number there."; break;
     case BoxText::Comma:
         fault = "holds no valid number: a comma may only separate thousands, as in 1,234.5.\r"
                 "Please type decimals with a point.";

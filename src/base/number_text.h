@@ -62,7 +62,7 @@ std::string Without_Grouping(const std::string& text);
 // comma ("6,5", "1,23", "0,500", "1.5,2") is a decimal comma or a slip, never
 // read as a number ten times larger or as its whole part. Nor is a number
 // followed by anything else ("12abc", "5 in") read as its leading part.
-enum class BoxText { Number, Blank, NoNumber, NotANumber, Comma, TooLarge };
+enum class BoxText { Number, Blank, NoNumber, MoreThanANumber, Comma, TooLarge };
 struct BoxReading {
     BoxText kind;
     // The number (Number); +-infinity beyond the single range (TooLarge).
