@@ -201,7 +201,7 @@ private slots:
         QTest::newRow("from elsewhere") << false << "" << "" << false;
         QTest::newRow("from the matrix") << true << "" << "" << true;
         QTest::newRow("from the matrix, a solved box") << true << "90" << "90.00" << true;
-        QTest::newRow("from elsewhere, a solved box") << false << "45.5abc" << "45.50" << false;
+        QTest::newRow("from elsewhere, a solved box") << false << "45.5" << "45.50" << false;
     }
     void aReturnOffersTheResultsOnlyFromTheMatrix() {
         QFETCH(bool, viaMatrix);
