@@ -1,11 +1,14 @@
 // Feeds arbitrary box texts (one box a line) to every rule that reads a
-// typed box into the model: the link data and the initial conditions of the
-// input screen and its crank range, the dynamics screen's boxes, the synthesis boxes followed by
-// the synthesis they start, and the table settings. The first byte picks the
-// rule (its low three bits) and the model's set-up (the others). After each
-// call the model either kept every value the rule may write, with a message
-// saying why, or holds finite values inside the rule's ranges.
+// typed box into the model: the number-box rule itself, the link data and
+// the initial conditions of the input screen and its crank range, the
+// dynamics screen's boxes, the synthesis boxes followed by the synthesis they
+// start, and the table settings. The first byte picks the rule (its low
+// three bits) and the model's set-up (the others). After each call the model
+// either kept every value the rule may write, with a message saying why, or
+// holds finite values inside the rule's ranges; a box read as a number holds
+// that number and nothing else.
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -29,7 +32,17 @@ namespace {
 using namespace vantrel;
 using namespace vantrel::fuzz;
 
-enum Rule { LinkData, InitialConditions, MassProperties, TwoPosition, ThreePosition, TableSettings, CrankInputs, RuleCount };
+enum Rule {
+    LinkData,
+    InitialConditions,
+    MassProperties,
+    TwoPosition,
+    ThreePosition,
+    TableSettings,
+    CrankInputs,
+    NumberBox,
+    RuleCount
+};
 
 // The values Get_Linkage_Geometry may write.
 struct Geometry {
@@ -215,8 +228,69 @@ void FuzzThreePosition(Model& m, std::uint8_t setup, const std::vector<std::stri
 }
 
 void FuzzTableSettings(const std::vector<std::string>& boxes) {
-    if (const auto step = Read_Print_Step(boxes[0])) Require(*step >= MinPrintStep && *step <= MaxPrintStep);
-    if (const auto places = Read_Decimal_Places(boxes[1])) Require(*places >= MinDecimals && *places <= MaxDecimals);
+    SilentUi ui;
+    if (const auto step = Read_Print_Step(ui, boxes[0])) Require(*step >= MinPrintStep && *step <= MaxPrintStep);
+    else Require(ui.messages == 1);
+    ui.messages = 0;
+    if (const auto places = Read_Decimal_Places(ui, boxes[1])) Require(*places >= MinDecimals && *places <= MaxDecimals);
+    else Require(ui.messages == 1);
+}
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Every comma of a text read as a number stands between thousands: after
+// one to three digits, or three after the comma before it, and before
+// exactly three digits, all before any point or exponent.
+bool CommasSeparateThousands(const std::string& text) {
+    std::size_t digits = 0;
+    bool grouped = false, fraction = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (Digit(c)) {
+            ++digits;
+            continue;
+        }
+        if (c == ',') {
+            if (fraction || digits == 0 || digits > 3 || (grouped && digits != 3)) return false;
+            if (!(i + 3 < text.size() && Digit(text[i + 1]) && Digit(text[i + 2]) && Digit(text[i + 3]))) return false;
+            if (i + 4 < text.size() && Digit(text[i + 4])) return false;
+            grouped = true;
+            digits = 0;
+            continue;
+        }
+        if (c == '.' || c == 'e' || c == 'E') fraction = true;
+        digits = 0;
+    }
+    return true;
+}
+
+// The number-box rule against a reading of its own: a text taken as a number
+// is, without its commas and the blanks around it, one number that the C++
+// library reads whole to the same single; any text refused is told in one
+// message and reads nothing.
+void FuzzNumberBox(const std::string& text) {
+    const BoxReading reading = Read_Box(text);
+    SilentUi ui;
+    const std::optional<float> read = Box_Number(ui, text, "box");
+    Require(read.has_value() == (reading.kind == BoxText::Number) && ui.messages == (read ? 0 : 1));
+    const std::size_t first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
+    Require((reading.kind == BoxText::Blank) == (first == std::string::npos));
+    if (reading.kind == BoxText::Comma) Require(text.find(',') != std::string::npos);
+    if (reading.kind != BoxText::Number) return;
+    Require(Finite(*read) && *read == reading.value);
+    const std::string number = text.substr(first, last - first + 1);
+    Require(CommasSeparateThousands(number));
+    std::string plain;
+    for (char c : number)
+        if (c != ',') plain += c;
+    if (plain[0] == '+') plain.erase(0, 1);
+    Require(!plain.empty() && !Blank(plain[0]) && plain[0] != '+');
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    Require(end == plain.data() + plain.size());
+    if (error == std::errc::result_out_of_range) Require(*read == 0);  // below the least double
+    else Require(float(value) + 0.0f == *read);
 }
 
 // The crank-angle range and speed as the input screen shows them: a refused
@@ -249,6 +323,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> boxes = BoxTexts(TextAfterSelector(data, size), 27);
     if (rule == TableSettings) {
         FuzzTableSettings(boxes);
+        return 0;
+    }
+    if (rule == NumberBox) {
+        for (const std::string& box : boxes) FuzzNumberBox(box);
         return 0;
     }
     auto model = std::make_unique<Model>(StartModel());

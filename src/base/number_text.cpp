@@ -4,13 +4,14 @@
 #include "base/number_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
+#include "base/ascii.h"
 #include "base/run_error.h"
 #include "base/math.h"
 
@@ -170,8 +171,6 @@ std::string PlainFixedText(double x, int n) {
 
 namespace {
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
 // The end of the decimal number that starts at `start` (sign, digits with at
 // most one point, an exponent only when it has digits); `start` when no
 // number starts there.
@@ -181,7 +180,7 @@ std::size_t NumberEnd(const std::string& text, std::size_t start) {
     std::size_t digits = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
-        if (IsDigit(text[i])) ++digits;
+        if (Is_Ascii_Digit(text[i])) ++digits;
         else if (text[i] == '.' && !point) point = true;
         else break;
     }
@@ -190,8 +189,8 @@ std::size_t NumberEnd(const std::string& text, std::size_t start) {
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j < text.size() && IsDigit(text[j])) {
-            while (j < text.size() && IsDigit(text[j])) ++j;
+        if (j < text.size() && Is_Ascii_Digit(text[j])) {
+            while (j < text.size() && Is_Ascii_Digit(text[j])) ++j;
             end = j;
         }
     }
@@ -242,30 +241,23 @@ std::string Without_Grouping(const std::string& text) {
 
 namespace {
 
-// Whether the text, after leading blanks, starts with a number.
-bool StartsWithNumber(const std::string& text) {
-    const std::size_t start = text.find_first_not_of(" \t");
-    return start != std::string::npos && NumberEnd(text, start) != start;
-}
+constexpr const char* Blanks = " \t";
 
 bool DigitsAt(const std::string& text, std::size_t at, std::size_t count) {
     if (at + count > text.size()) return false;
     for (std::size_t i = at; i < at + count; ++i)
-        if (!IsDigit(text[i])) return false;
+        if (!Is_Ascii_Digit(text[i])) return false;
     return true;
 }
 
-// The text with the thousands separators of its leading number taken out.
-// A comma separates thousands only between digit groups of three after a
-// first group of one to three that does not start with 0 ("1,234.5",
-// "12,345"); any other comma at the number ("6,5", "1,23", "0,500",
-// "1.5,2") is a decimal comma or a slip, and the text gives nothing.
+// The text with the thousands separators of its leading number taken out;
+// nothing when a comma at the number separates no thousands.
 std::optional<std::string> Ungrouped(const std::string& text) {
-    std::size_t i = text.find_first_not_of(" \t");
+    std::size_t i = text.find_first_not_of(Blanks);
     if (i == std::string::npos) return text;
     if (text[i] == '+' || text[i] == '-') ++i;
     const std::size_t groupStart = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    while (i < text.size() && Is_Ascii_Digit(text[i])) ++i;
     std::string plain = text.substr(0, i);
     if (i < text.size() && text[i] == ',') {
         const std::size_t first = i - groupStart;
@@ -276,57 +268,62 @@ std::optional<std::string> Ungrouped(const std::string& text) {
         }
     }
     plain += text.substr(i);
-    const std::size_t start = plain.find_first_not_of(" \t");
+    const std::size_t start = plain.find_first_not_of(Blanks);
     const std::size_t end = NumberEnd(plain, start);
     if (end != start && end < plain.size() && plain[end] == ',') return std::nullopt;
     return plain;
 }
 
-enum class BoxReading { Read, NoNumber, BadComma, TooLarge };
+}  // namespace
 
-BoxReading Read_Box(const std::string& text, float& value) {
+BoxReading Read_Box(const std::string& text) {
     const std::optional<std::string> plain = Ungrouped(text);
-    if (!plain) return BoxReading::BadComma;
-    if (!StartsWithNumber(*plain)) return BoxReading::NoNumber;
+    if (!plain) return {BoxText::Comma};
+    const std::size_t start = plain->find_first_not_of(Blanks);
+    if (start == std::string::npos) return {BoxText::Blank};
+    const std::size_t end = NumberEnd(*plain, start);
+    if (end == start) return {BoxText::NoNumber};
+    if (plain->find_first_not_of(Blanks, end) != std::string::npos) return {BoxText::MoreThanANumber};
     try {
-        value = Typed_Single(*plain);
-        return BoxReading::Read;
+        return {BoxText::Number, Typed_Single(*plain)};
     } catch (const RunError&) {
-        return BoxReading::TooLarge;
+        const float beyond = std::numeric_limits<float>::infinity();
+        return {BoxText::TooLarge, (*plain)[start] == '-' ? -beyond : beyond};
     }
 }
 
-}  // namespace
-
-std::optional<float> Leading_Single(const std::string& text) {
-    float value = 0;
-    if (Read_Box(text, value) != BoxReading::Read) return std::nullopt;
-    return value;
-}
-
-std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box) {
-    float value = 0;
-    const char* fault = nullptr;
-    switch (Read_Box(text, value)) {
-    case BoxReading::Read: return value;
-    case BoxReading::NoNumber: fault = "holds no number.\rPlease type a number there."; break;
-    case BoxReading::BadComma:
+std::string Box_Refusal(BoxText kind, const std::string& box) {
+    const char* fault = "";
+    switch (kind) {
+    case BoxText::Number: break;
+    case BoxText::Blank:
+    case BoxText::NoNumber: fault = "holds no number.\rPlease type a number there."; break;
+    case BoxText::MoreThanANumber: fault = "holds more than a number.\rPlease type only a number there."; break;
+    case BoxText::Comma:
         fault = "holds no valid number: a comma may only separate thousands, as in 1,234.5.\r"
                 "Please type decimals with a point.";
         break;
-    case BoxReading::TooLarge: fault = "holds a number too large to use.\rPlease type a smaller number there."; break;
+    case BoxText::TooLarge: fault = "holds a number too large to use.\rPlease type a smaller number there."; break;
     }
-    ui.MsgBox("The box \"" + box + "\" " + fault, MsgStyle::Exclamation);
+    return "The box \"" + box + "\" " + fault;
+}
+
+std::optional<float> Box_Single(const std::string& text) {
+    const BoxReading reading = Read_Box(text);
+    if (reading.kind != BoxText::Number) return std::nullopt;
+    return reading.value;
+}
+
+std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box) {
+    const BoxReading reading = Read_Box(text);
+    if (reading.kind == BoxText::Number) return reading.value;
+    ui.MsgBox(Box_Refusal(reading.kind, box), MsgStyle::Exclamation);
     return std::nullopt;
 }
 
-float Whole_Single(const std::string& text) {
-    const std::optional<std::string> plain = Ungrouped(text);
-    if (!plain) throw RunError(ErrorNumber::TypeMismatch);
-    const std::size_t first = plain->find_first_not_of(' ');
-    const std::size_t last = plain->find_last_not_of(' ');
-    if (first == std::string::npos || NumberEnd(*plain, first) != last + 1) throw RunError(ErrorNumber::TypeMismatch);
-    return Typed_Single(*plain);
+std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box, float blank) {
+    if (Read_Box(text).kind == BoxText::Blank) return blank;
+    return Box_Number(ui, text, box);
 }
 
 std::string Rounded_Text(double value, int decimals) { return PlainNumberText(Single(FNRound(value, decimals))); }

@@ -1,6 +1,7 @@
 // Numbers as the program writes and reads them: plain and signed number text,
-// the picture formats of FNRoundStr, the leading-number reading of typed text,
-// and the two ways a number becomes a 16-bit integer. Always the C locale.
+// the picture formats of FNRoundStr, the leading-number reading of the texts
+// files hold, the one rule every number box is read by, and the two ways a
+// number becomes a 16-bit integer. Never the user's locale.
 #pragma once
 
 #include <optional>
@@ -34,11 +35,13 @@ std::string PlainFixedText(double x, int n);
 
 // The longest leading decimal number of the text after leading blanks
 // (sign, digits with at most one point, exponent); 0 when there is none.
-// A number beyond the double range raises Overflow.
+// For texts the program or a file holds, never for a box the user typed
+// into. A number beyond the double range raises Overflow.
 double LeadingNumber(const std::string& text);
 
-// The leading-number reading of a typed text as a single. A value beyond the
-// single range raises Overflow; a typed "-0" reads as 0.
+// The leading-number reading of a text the model keeps (a crank range read
+// from a model file or an example) as a single. A value beyond the single
+// range raises Overflow; a "-0" reads as 0.
 float Typed_Single(const std::string& text);
 
 // Number boxes. What a box shows for a value: FNRound(value, decimals) as
@@ -48,26 +51,37 @@ std::string Rounded_Text(double value, int decimals);
 
 // A number text without any comma: for texts the program made itself, whose
 // commas are the thousands separators of FNRoundStr (the decimal point is
-// always "."), and for the one screen that drops every comma typed.
+// always ".").
 std::string Without_Grouping(const std::string& text);
 
-// The leading-number reading of a box that must hold a number, thousands
-// separators dropped: text that starts with one keeps it ("12abc" reads 12,
-// "1,500.000" 1500). A comma separates thousands only between digit groups
-// of three ("1,234.5", "12,345"); text with any other comma at its number
-// (a decimal comma: "6,5", "1,23"), text without a number (an empty box
-// included) or with one beyond the single range gives nothing.
-std::optional<float> Leading_Single(const std::string& text);
+// What a box the user typed into holds, by the one rule every number box
+// reads with: the whole text, blanks around it aside, is one decimal number
+// (sign, digits with at most one point, exponent; the point is always ".").
+// A comma separates thousands only between digit groups of three after a
+// first group of one to three ("1,234.5", "12,345", "1,200.00"); any other
+// comma ("6,5", "1,23", "0,500", "1.5,2") is a decimal comma or a slip, never
+// read as a number ten times larger or as its whole part. Nor is a number
+// followed by anything else ("12abc", "5 in") read as its leading part.
+enum class BoxText { Number, Blank, NoNumber, MoreThanANumber, Comma, TooLarge };
+struct BoxReading {
+    BoxText kind;
+    // The number (Number); +-infinity beyond the single range (TooLarge).
+    float value = 0;
+};
+BoxReading Read_Box(const std::string& text);
 
-// The same for a box the user typed into: a refused text is explained in a
-// message that names the box, as `box` gives it.
+// Why a box's text is refused, naming the box as `box` gives it.
+std::string Box_Refusal(BoxText kind, const std::string& box);
+
+// The number a box holds, or nothing (no message).
+std::optional<float> Box_Single(const std::string& text);
+
+// The number a box holds; any other text is explained in a message naming
+// the box and reads nothing.
 std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box);
 
-// A box read as a whole: thousands separators dropped (by the rule of
-// Leading_Single) and blanks around it allowed; anything else that is not
-// part of one number (an empty text and a decimal comma included) raises
-// TypeMismatch.
-float Whole_Single(const std::string& text);
+// The same for a box whose blank text stands for a value: `blank`.
+std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box, float blank);
 
 // Conversion to a 16-bit integer: nearest, a half to the even neighbour;
 // Overflow outside -32768..32767.

@@ -3,7 +3,6 @@
 // taken for a command.
 #include "files/file_association.h"
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/ascii.h"
 #include "base/run_error.h"
 #include "files/file_io.h"
 
@@ -24,7 +24,7 @@ namespace vantrel {
 namespace {
 
 std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text) c = Ascii_Lower(c);
     return text;
 }
 

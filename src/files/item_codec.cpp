@@ -2,10 +2,10 @@
 #include "files/item_codec.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cfloat>
 #include <cmath>
 
+#include "base/ascii.h"
 #include "base/run_error.h"
 #include "base/number_text.h"
 
@@ -25,7 +25,7 @@ bool IsNumberText(const std::string& s) {
     int digits = 0;
     bool point = false;
     for (; i < s.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(s[i]))) ++digits;
+        if (Is_Ascii_Digit(s[i])) ++digits;
         else if (s[i] == '.' && !point) point = true;
         else break;
     }
@@ -35,7 +35,7 @@ bool IsNumberText(const std::string& s) {
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         if (i == s.size()) return false;
         for (; i < s.size(); ++i)
-            if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+            if (!Is_Ascii_Digit(s[i])) return false;
     }
     return i == s.size();
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "base/number_text.h"
-#include "base/run_error.h"
 #include "output/fourier.h"
 
 namespace vantrel {
@@ -26,16 +25,16 @@ std::vector<int> Harmonics_List(int nSteps) {
 
 std::string Harmonics_Text(int count) { return " " + std::to_string(count); }
 
-int Read_Harmonics(const std::string& text) {
-    double value = 0;
-    try {
-        value = LeadingNumber(text);
-    } catch (const RunError&) {
-        // Only a number past the double range fails to read.
-        const std::size_t first = text.find_first_not_of(" \t");
-        return text[first] == '-' ? -32768 : 32767;
+std::optional<int> Read_Harmonics(Ui& ui, const std::string& text) {
+    const BoxReading count = Read_Box(text);
+    switch (count.kind) {
+    case BoxText::Blank: return 0;
+    case BoxText::Number:
+    case BoxText::TooLarge: return RoundToInt16(std::clamp(double(count.value), -32768.0, 32767.0));
+    default:
+        ui.MsgBox(Box_Refusal(count.kind, "No of Harmonics"), MsgStyle::Exclamation);
+        return std::nullopt;
     }
-    return RoundToInt16(std::clamp(value, -32768.0, 32767.0));
 }
 
 int Shown_Harmonics(const Model& m) {

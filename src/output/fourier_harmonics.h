@@ -2,9 +2,11 @@
 // the reading of a typed count, and the spacing of the chart marks.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/ui.h"
 #include "model/model.h"
 
 namespace vantrel {
@@ -21,10 +23,11 @@ std::vector<int> Harmonics_List(int nSteps);
 // The count in a list entry or a typed text, as the box shows it (" 18").
 std::string Harmonics_Text(int count);
 
-// A typed count: its leading number to the nearest whole (a half to the even
-// neighbour); 0 when there is none; a number past the 16-bit range reads as
-// that range's end, to be capped by the caller.
-int Read_Harmonics(const std::string& text);
+// A typed count: the number the box holds to the nearest whole (a half to
+// the even neighbour), 0 for an empty box; a number past the 16-bit range
+// reads as that range's end, to be capped by the caller. A text that is not
+// a number is told in a message naming the box, and reads nothing.
+std::optional<int> Read_Harmonics(Ui& ui, const std::string& text);
 
 // The harmonics the plots and tables show of the spectrum: Num_Harmonics,
 // never past the highest harmonic the run's transform computes.

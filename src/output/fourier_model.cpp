@@ -95,9 +95,9 @@ void FourierModel::Component_Picked(Model& m, Ui& ui, const std::string& text) {
 void FourierModel::Harmonics_Picked(Model& m, Ui& ui, const std::string& text) {
     focus_ = Focus::None;
     harmonics_.text = text;
-    const int count = Read_Harmonics(text);
+    const std::optional<int> count = Read_Harmonics(ui, text);
     if (!Harmonics_Positive(ui, count) || !Function_Chosen(ui)) return;
-    Accept_Harmonics(m, ui, count);
+    Accept_Harmonics(m, ui, *count);
 }
 
 void FourierModel::Calculate(Model& m, Ui& ui) {
@@ -110,13 +110,13 @@ void FourierModel::Calculate(Model& m, Ui& ui) {
         }
         selection_.Variable_Clicked(m, 1, *choice);
     }
-    const int count = Read_Harmonics(harmonics_.text);
+    const std::optional<int> count = Read_Harmonics(ui, harmonics_.text);
     if (!Harmonics_Positive(ui, count)) {
         selection_.Clear_Variables();
         return;
     }
     if (!Function_Chosen(ui)) return;
-    Accept_Harmonics(m, ui, count);
+    Accept_Harmonics(m, ui, *count);
     const SlotState& slot = function();
     Set_Plot_Variable(m, slot.variable.text, 1);
     Set_Component(m, slot.component.text, 1);
@@ -157,9 +157,9 @@ void FourierModel::Back(Model& m) { Clear_Spectrum(m); }
 
 void FourierModel::Next(Ui& ui) { ui.MsgBox(Spectrum_Available_Message, MsgStyle::Information); }
 
-bool FourierModel::Harmonics_Positive(Ui& ui, int count) {
-    if (count > 0) return true;
-    ui.MsgBox(Harmonics_Positive_Message, MsgStyle::Exclamation);
+bool FourierModel::Harmonics_Positive(Ui& ui, std::optional<int> count) {
+    if (count && *count > 0) return true;
+    if (count) ui.MsgBox(Harmonics_Positive_Message, MsgStyle::Exclamation);
     focus_ = Focus::Harmonics;
     return false;
 }

@@ -4,6 +4,7 @@
 // state and forwards its events here.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/ui.h"
@@ -67,8 +68,9 @@ public:
     void Next(Ui& ui);
 
 private:
-    // A count of 0 or less is refused with its message.
-    bool Harmonics_Positive(Ui& ui, int count);
+    // A count of 0 or less is refused with its message, a box that held no
+    // count (already told) without.
+    bool Harmonics_Positive(Ui& ui, std::optional<int> count);
     // Num_Harmonics = count, capped at the highest harmonic computed; a
     // larger count is shown capped, with its message.
     void Accept_Harmonics(Model& m, Ui& ui, int count);

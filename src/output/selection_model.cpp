@@ -2,9 +2,9 @@
 #include "output/selection_model.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
+#include "base/ascii.h"
 #include "base/run_error.h"
 #include "output/plot_catalogue.h"
 #include "output/preset_choice.h"
@@ -19,10 +19,8 @@ const char* const Gap_Message =
 bool ComboBoxState::hasChoice() const { return std::find(items.begin(), items.end(), text) != items.end(); }
 
 namespace {
-bool Same_Name(std::string_view a, std::string_view b) {
-    const auto lower = [](unsigned char c) { return std::tolower(c); };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
+// The names are ASCII: compared in any case whatever the user's locale.
+bool Same_Name(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Ascii_Lower, Ascii_Lower); }
 }  // namespace
 
 std::optional<std::string> Typed_Choice(const ComboBoxState& box) {

@@ -38,4 +38,8 @@ std::optional<float> Read_Number(Ui& ui, const QLineEdit* box, const std::string
     return Box_Number(ui, FromQt(box->text()), name);
 }
 
+std::optional<float> Read_Number(Ui& ui, const QLineEdit* box, const std::string& name, float blank) {
+    return Box_Number(ui, FromQt(box->text()), name, blank);
+}
+
 }  // namespace vantrel

@@ -1,7 +1,7 @@
 // Number boxes: writing a value into an editable box and reading it back, and
 // the background colours that tell entered, derived and result boxes apart.
-// The texts follow the number-box rules of base/number_text.h: never
-// grouped, read back as the leading number with separators dropped.
+// The texts follow the number-box rule of base/number_text.h: written never
+// grouped, read back as one whole number whose thousands may be grouped.
 #pragma once
 
 #include <QColor>
@@ -37,9 +37,11 @@ void Put_Number(QLineEdit* box, float value);
 // thousands separators.
 void Put_Number_Text(QLineEdit* box, const std::string& text);
 
-// The box's text read back (Box_Number): the leading number, separators
-// dropped; a box without one is explained in a message naming it, as `name`
+// The box's text read back by the number-box rule (Box_Number): a text that
+// is not one number is explained in a message naming the box, as `name`
 // gives it, and reads nothing.
 std::optional<float> Read_Number(Ui& ui, const QLineEdit* box, const std::string& name);
+// The same for a box whose blank text stands for `blank`.
+std::optional<float> Read_Number(Ui& ui, const QLineEdit* box, const std::string& name, float blank);
 
 }  // namespace vantrel

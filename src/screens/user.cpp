@@ -6,6 +6,7 @@
 
 #include "platform/control_events.h"
 #include "platform/frame_box.h"
+#include "platform/number_box.h"
 #include "platform/placed_controls.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
@@ -96,7 +97,10 @@ void frm_User::cmd_Done_Click() {
     if (!FitsAFileName(txt_Filename->text())) return Refuse(txt_Filename, {});
     int designNo;
     try {
-        designNo = RoundToInt16(LeadingNumber(FromQt(txt_DesignNo->text())));
+        // An empty box is design number 0.
+        const std::optional<float> typed = Read_Number(ctx.ui, txt_DesignNo, "Design Number", 0);
+        if (!typed) return Refuse(txt_DesignNo, {});
+        designNo = RoundToInt16(*typed);
     } catch (const RunError&) {
         return Refuse(txt_DesignNo, "The design number must be a whole number from -32768 to 32767.");
     }

@@ -216,6 +216,8 @@ inline std::vector<ProgramMessage> ProgramMessages() {
     add(MessagesOf([](Ui& ui) {
         Box_Number(ui, "", "Dist to Coupler Pt");
         Box_Number(ui, std::string(60, '9'), "Angle to Coupler Pt");
+        Box_Number(ui, "12abc", "Mass Moment of Inertia about CG of Link 2");
+        Box_Number(ui, "6,5", "Distance to Force Point from CG on Link 3");
     }));
     for (const long number : {5L, 6L, 7L, 9L, 11L, 28L, 52L, 53L, 57L, 61L, 64L, 71L, 75L, 76L, 32678L})
         add(MessagesOf([number](Ui& ui) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -122,19 +123,6 @@ TEST(TypedSingle, NumbersBeyondTheSingleRangeOverflow) {
     }
 }
 
-TEST(WholeSingle, TakesOnlyATextThatIsOneNumber) {
-    EXPECT_EQ(Whole_Single(" 12.5 "), 12.5f);
-    EXPECT_EQ(Whole_Single("-1e2"), -100);
-    for (const char* text : {"", "   ", "12a", "1e", "--1", ".", "1 2"}) {
-        try {
-            Whole_Single(text);
-            ADD_FAILURE() << '"' << text << "\" was read";
-        } catch (const RunError& e) {
-            EXPECT_EQ(e.number(), ErrorNumber::TypeMismatch) << text;
-        }
-    }
-}
-
 TEST(RoundedText, WritesWithoutThousandsSeparators) {
     EXPECT_EQ(Rounded_Text(1234567.891, 2), "1234568");  // seven significant digits
     EXPECT_EQ(Rounded_Text(1234.5678, 2), "1234.57");
@@ -142,50 +130,74 @@ TEST(RoundedText, WritesWithoutThousandsSeparators) {
     EXPECT_EQ(Without_Grouping("1,234.500"), "1234.500");
 }
 
-TEST(BoxNumber, DropsSeparatorsThenReadsTheLeadingNumber) {
-    EXPECT_EQ(Leading_Single(FNRoundStr(1500, 3)), 1500.0f);  // "1,500.000", which Val reads as 1
-    EXPECT_EQ(Leading_Single("-1,234,567.5 in"), -1234567.5f);
-    EXPECT_EQ(Leading_Single(" .5"), 0.5f);
-    EXPECT_EQ(Whole_Single(" 1,500 "), 1500);
-    test::ScriptedUi ui;
-    EXPECT_EQ(Box_Number(ui, "", "Link 2 (Crank)"), std::nullopt);
-    EXPECT_EQ(Box_Number(ui, "abc", "Link 2 (Crank)"), std::nullopt);
-    EXPECT_EQ(Box_Number(ui, "1e39", "Link 2 (Crank)"), std::nullopt);
-    ASSERT_EQ(ui.messages.size(), 3u);
-    EXPECT_EQ(ui.messages[0].text, "The box \"Link 2 (Crank)\" holds no number.\rPlease type a number there.");
-    EXPECT_EQ(ui.messages[2].text,
-              "The box \"Link 2 (Crank)\" holds a number too large to use.\rPlease type a smaller number there.");
-    EXPECT_EQ(Box_Number(ui, "1,500", "Link 2 (Crank)"), 1500.0f);
-    EXPECT_EQ(ui.messages.size(), 3u);
-}
-
-// A comma separates thousands only between digit groups of three; any other
-// comma at the number is a decimal comma (or a slip), which must not read as
-// a number ten or a hundred times larger, nor as its whole part.
-TEST(BoxNumber, ACommaOnlySeparatesThousands) {
-    const char* const CommaMessage =
-        "The box \"Angle to Coupler Pt\" holds no valid number: a comma may only separate thousands, as in "
-        "1,234.5.\rPlease type decimals with a point.";
+// The one rule of every number box: the whole text is one number, whose
+// thousands may be grouped by commas between digit groups of three. A
+// decimal comma, a number with anything after it or a text without one is
+// never read as a part of it.
+TEST(BoxNumber, TheWholeTextIsOneNumber) {
     struct Case {
         const char* text;
-        std::optional<float> value;
+        BoxText kind;
+        float value = 0;
     };
-    for (const Case& c : {Case{"6,5", {}}, Case{"33,7", {}}, Case{"1,23", {}}, Case{"1,234.5", 1234.5f},
-                          Case{"12,345", 12345}, Case{"-1,234,567 deg", -1234567}, Case{"1,2345", {}},
-                          Case{"1234,567", {}}, Case{"0,500", {}}, Case{"1,234,5", {}}, Case{"1.5,2", {}},
-                          Case{"6, 5", {}}, Case{"12 in, 5", 12}}) {
-        EXPECT_EQ(Leading_Single(c.text), c.value) << c.text;
-        test::ScriptedUi ui;
-        EXPECT_EQ(Box_Number(ui, c.text, "Angle to Coupler Pt"), c.value) << c.text;
-        if (c.value) EXPECT_TRUE(ui.messages.empty()) << c.text;
-        else EXPECT_EQ(ui.lastText(), CommaMessage) << c.text;
-        // A box read whole takes the same separators and refuses the same commas.
-        if (!c.value) {
-            EXPECT_THROW(Whole_Single(c.text), RunError) << c.text;
-        } else if (std::string(c.text).find(' ') == std::string::npos) {
-            EXPECT_EQ(Whole_Single(c.text), *c.value) << c.text;
-        }
+    const float beyond = std::numeric_limits<float>::infinity();
+    for (const Case& c : {
+             Case{"1,234.5", BoxText::Number, 1234.5f},      Case{"1,200.00", BoxText::Number, 1200},
+             Case{"12,345", BoxText::Number, 12345},         Case{"-1,234,567.5", BoxText::Number, -1234567.5f},
+             Case{" .5\t", BoxText::Number, 0.5f},           Case{"+1e2", BoxText::Number, 100},
+             Case{"5.", BoxText::Number, 5},                 Case{"-0", BoxText::Number, 0},
+             Case{"1,500.000", BoxText::Number, 1500},       Case{"", BoxText::Blank},
+             Case{" \t ", BoxText::Blank},                   Case{"abc", BoxText::NoNumber},
+             Case{"-", BoxText::NoNumber},                   Case{".", BoxText::NoNumber},
+             Case{"12abc", BoxText::MoreThanANumber},             Case{"5 in", BoxText::MoreThanANumber},
+             Case{"1e", BoxText::MoreThanANumber},                Case{"1.2.3", BoxText::MoreThanANumber},
+             Case{"1 2", BoxText::MoreThanANumber},               Case{"-1,234,567 deg", BoxText::MoreThanANumber},
+             Case{"12 in, 5", BoxText::MoreThanANumber},          Case{"6,5", BoxText::Comma},
+             Case{"33,7", BoxText::Comma},                   Case{"1,23", BoxText::Comma},
+             Case{"1,2345", BoxText::Comma},                 Case{"1234,567", BoxText::Comma},
+             Case{"0,500", BoxText::Comma},                  Case{"1,234,5", BoxText::Comma},
+             Case{"1.5,2", BoxText::Comma},                  Case{"6, 5", BoxText::Comma},
+             Case{",5", BoxText::Comma},                     Case{"12,34abc", BoxText::Comma},
+             Case{"1e39", BoxText::TooLarge, beyond},        Case{"-1,000e40", BoxText::TooLarge, -beyond},
+             Case{"1e-400", BoxText::Number, 0},
+         }) {
+        const BoxReading reading = Read_Box(c.text);
+        EXPECT_EQ(reading.kind, c.kind) << '"' << c.text << '"';
+        if (c.kind == BoxText::Number || c.kind == BoxText::TooLarge) EXPECT_EQ(reading.value, c.value) << c.text;
+        EXPECT_EQ(Box_Single(c.text), c.kind == BoxText::Number ? std::optional(c.value) : std::nullopt) << c.text;
     }
+}
+
+// A refused box is told in one message that names it; a box whose blank
+// text stands for a value reads it silently.
+TEST(BoxNumber, ARefusedTextIsExplainedNamingTheBox) {
+    const std::string box = "Angle to Coupler Pt";
+    const std::string noNumber = "The box \"Angle to Coupler Pt\" holds no number.\rPlease type a number there.";
+    const struct {
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {"", noNumber},
+        {"abc", noNumber},
+        {"12abc", "The box \"Angle to Coupler Pt\" holds more than a number.\rPlease type only a number there."},
+        {"6,5", "The box \"Angle to Coupler Pt\" holds no valid number: a comma may only separate thousands, as in "
+                "1,234.5.\rPlease type decimals with a point."},
+        {"1e39", "The box \"Angle to Coupler Pt\" holds a number too large to use.\rPlease type a smaller number there."},
+    };
+    for (const auto& c : cases) {
+        test::ScriptedUi ui;
+        EXPECT_EQ(Box_Number(ui, c.text, box), std::nullopt) << c.text;
+        ASSERT_EQ(ui.messages.size(), 1u) << c.text;
+        EXPECT_EQ(ui.messages[0].text, c.message);
+        EXPECT_EQ(ui.messages[0].style, MsgStyle::Exclamation);
+        EXPECT_EQ(Box_Refusal(Read_Box(c.text).kind, box), c.message);
+    }
+    test::ScriptedUi ui;
+    EXPECT_EQ(Box_Number(ui, " ", box, 0), 0.0f);
+    EXPECT_EQ(Box_Number(ui, "1,234.5", box, 0), 1234.5f);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Box_Number(ui, "6,5", box, 0), std::nullopt);
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 }  // namespace

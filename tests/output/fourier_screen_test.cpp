@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number_text.h"
 #include "base/run_error.h"
 #include "output/fourier_harmonics.h"
 #include "output/fourier_model.h"
@@ -49,11 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
                     HarmonicsList{"twelve steps", 12, {6, 3}}, HarmonicsList{"two steps", 2, {1}}),
     [](const auto& info) { return test::CaseName(info.param.what); });
 
-TEST(HarmonicsTyped, ReadAsTheirLeadingWholeNumber) {
+// A typed count is the whole number nearest the number the box holds; a
+// text that is not a number reads none, told naming the box.
+TEST(HarmonicsTyped, ReadAsTheNearestWholeNumber) {
     const std::vector<std::pair<std::string, int>> cases{
-        {" 18", 18}, {"40", 40}, {"0", 0},         {"-3", -3},        {"abc", 0},          {"2.5", 2},
-        {"3.5", 4},  {"", 0},    {"1e9", 32767}, {"1e400", 32767}, {"-1e400", -32768}, {"12 harmonics", 12}};
-    for (const auto& [text, count] : cases) EXPECT_EQ(Read_Harmonics(text), count) << '"' << text << '"';
+        {" 18", 18}, {"40", 40},       {"0", 0},       {"-3", -3},          {"2.5", 2},
+        {"3.5", 4},  {"", 0},          {"1e9", 32767}, {"1e400", 32767},    {"-1e400", -32768},
+        {"1,234.5", 1234}};
+    test::ScriptedUi ui;
+    for (const auto& [text, count] : cases) EXPECT_EQ(Read_Harmonics(ui, text), count) << '"' << text << '"';
+    EXPECT_TRUE(ui.messages.empty());
+    for (const char* text : {"abc", "12 harmonics", "1,5"}) {
+        EXPECT_EQ(Read_Harmonics(ui, text), std::nullopt) << '"' << text << '"';
+        EXPECT_EQ(ui.lastText(), Box_Refusal(Read_Box(text).kind, "No of Harmonics"));
+    }
+    EXPECT_EQ(ui.messages.size(), 3u);
 }
 
 // A run of 0..360 degrees in 10-degree steps, the ground link at 30 degrees.
@@ -181,7 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCount{"past the spectrum rows", "3000", true, 18, " 18", Harmonics_Cap_Message},
                     TypedCount{"zero", "0", true, 18, "0", Harmonics_Positive_Message},
                     TypedCount{"negative", "-4", true, 18, "-4", Harmonics_Positive_Message},
-                    TypedCount{"no number", "many", true, 18, "many", Harmonics_Positive_Message},
+                    TypedCount{"empty", "", true, 18, "", Harmonics_Positive_Message},
+                    TypedCount{"no number", "many", true, 18, "many",
+                               "The box \"No of Harmonics\" holds no number.\rPlease type a number there."},
+                    TypedCount{"decimal comma", "9,5", true, 18, "9,5",
+                               "The box \"No of Harmonics\" holds no valid number: a comma may only separate "
+                               "thousands, as in 1,234.5.\rPlease type decimals with a point."},
                     TypedCount{"before a function", "9", false, 18, "9", Select_Function_Message}),
     [](const auto& info) { return test::CaseName(info.param.what); });
 

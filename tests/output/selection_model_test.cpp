@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "output/plot_catalogue.h"
 #include "output/preset_captions.h"
@@ -12,6 +13,7 @@
 #include "output/selection_lists.h"
 #include "output/selection_model.h"
 #include "scripted_ui.h"
+#include "turkish_locale.h"
 
 namespace vantrel {
 namespace {
@@ -371,6 +373,18 @@ TEST_F(MixAndMatch, TypedNamesAreTakenWholeInAnyCaseAndUnknownOnesReported) {
               "Type a name as the list shows it, or pick one from the list.");
     EXPECT_EQ(s.focus(), (Control{Control::Variable, 3}));
     EXPECT_EQ(s.slot(3).variable.text, "Omega 3");
+}
+
+// A Turkish locale lowers "I" to a dotless i, which no typed "i" matches:
+// the names match in any case whatever the user's locale.
+TEST_F(MixAndMatch, TypedNamesMatchInAnyCaseUnderATurkishLocale) {
+    if (const std::string why = test::UseTurkishLocale(); !why.empty()) GTEST_SKIP() << why;
+    s.Variable_Typed(2, "veloc i 2,3");
+    const bool taken = s.Take_Typed(*m, ui, {Control::Variable, 2}, true);
+    test::UseCLocale();
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(s.slot(2).variable.text, "Veloc I 2,3");
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(TwoWindows, DoubleClickConfirmsAndGoesOnOnceBothAreConfirmed) {

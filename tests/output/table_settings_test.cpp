@@ -3,24 +3,53 @@
 
 #include "output/table_headers.h"
 #include "output/table_settings.h"
+#include "scripted_ui.h"
 
 namespace vantrel {
 namespace {
 
+// A value outside the box's range is refused with the box's own message, a
+// text that is not a number with the message naming the box.
 TEST(TableSettings, StepFrom1To10AndDecimalsFrom0To6Only) {
+    const std::string step = Print_Step_Message, decimals = Decimal_Places_Message;
     const struct {
         const char* text;
         std::optional<int> step, decimals;
+        std::string stepMessage, decimalsMessage;
     } cases[] = {
-        {"1", 1, 1},          {"10", 10, std::nullopt}, {"0", std::nullopt, 0},  {"-1", std::nullopt, std::nullopt},
-        {"6", 6, 6},          {"7", 7, std::nullopt},   {"11", std::nullopt, std::nullopt},
-        {" 5 ", 5, 5},        {"2.5", 2, 2},            {"3.5", 4, 4},           {"", std::nullopt, std::nullopt},
-        {"abc", std::nullopt, std::nullopt},            {"x5", std::nullopt, std::nullopt},
-        {"1e400", std::nullopt, std::nullopt},          {"99999999", std::nullopt, std::nullopt},
+        {"1", 1, 1},
+        {"10", 10, std::nullopt, "", decimals},
+        {"0", std::nullopt, 0, step, ""},
+        {"-1", std::nullopt, std::nullopt, step, decimals},
+        {"6", 6, 6},
+        {"7", 7, std::nullopt, "", decimals},
+        {" 5 ", 5, 5},
+        {"2.5", 2, 2},
+        {"3.5", 4, 4},
+        {"1,000", std::nullopt, std::nullopt, step, decimals},
+        {"", std::nullopt, std::nullopt, step, decimals},
+        {"99999999", std::nullopt, std::nullopt, step, decimals},
+        {"abc", std::nullopt, std::nullopt, "The box \"Print Every\" holds no number.\rPlease type a number there.",
+         "The box \"Decimal Plcs\" holds no number.\rPlease type a number there."},
+        {"5x", std::nullopt, std::nullopt,
+         "The box \"Print Every\" holds more than a number.\rPlease type only a number there.",
+         "The box \"Decimal Plcs\" holds more than a number.\rPlease type only a number there."},
+        {"2,5", std::nullopt, std::nullopt,
+         "The box \"Print Every\" holds no valid number: a comma may only separate thousands, as in 1,234.5.\rPlease "
+         "type decimals with a point.",
+         "The box \"Decimal Plcs\" holds no valid number: a comma may only separate thousands, as in 1,234.5.\rPlease "
+         "type decimals with a point."},
+        {"1e400", std::nullopt, std::nullopt,
+         "The box \"Print Every\" holds a number too large to use.\rPlease type a smaller number there.",
+         "The box \"Decimal Plcs\" holds a number too large to use.\rPlease type a smaller number there."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Read_Print_Step(c.text), c.step) << '"' << c.text << '"';
-        EXPECT_EQ(Read_Decimal_Places(c.text), c.decimals) << '"' << c.text << '"';
+        test::ScriptedUi ui;
+        EXPECT_EQ(Read_Print_Step(ui, c.text), c.step) << '"' << c.text << '"';
+        EXPECT_EQ(ui.messages.empty() ? "" : ui.lastText(), c.stepMessage) << '"' << c.text << '"';
+        ui.messages.clear();
+        EXPECT_EQ(Read_Decimal_Places(ui, c.text), c.decimals) << '"' << c.text << '"';
+        EXPECT_EQ(ui.messages.empty() ? "" : ui.lastText(), c.decimalsMessage) << '"' << c.text << '"';
     }
 }
 

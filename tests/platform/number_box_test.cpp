@@ -89,21 +89,23 @@ private slots:
         QCOMPARE(Read_Number(ui, &box, "Mass"), 1500.0f);
         box.setText("1,234,567.5");
         QCOMPARE(Read_Number(ui, &box, "Mass"), 1234567.5f);
-        box.setText("12abc");
-        QCOMPARE(Read_Number(ui, &box, "Mass"), 12.0f);
         QVERIFY(ui.messages.empty());
     }
 
-    // An empty box, or one without a number, is explained and reads nothing.
+    // An empty box, or one that holds more than a number, is explained and
+    // reads nothing, unless an empty box stands for a value.
     void aBoxWithoutANumberIsExplained() {
         QLineEdit box;
         test::ScriptedUi ui;
-        for (const char* text : {"", "abc"}) {
+        for (const char* text : {"", "12abc"}) {
             box.setText(text);
             QCOMPARE(Read_Number(ui, &box, "Mass"), std::nullopt);
         }
         QCOMPARE(ui.messages.size(), std::size_t(2));
         QCOMPARE(ui.messages[0].text, std::string("The box \"Mass\" holds no number.\rPlease type a number there."));
+        box.setText("");
+        QCOMPARE(Read_Number(ui, &box, "Mass", 0), 0.0f);
+        QCOMPARE(ui.messages.size(), std::size_t(2));
     }
 
     void resultBoxesAreWhiteAndReadOnly() {

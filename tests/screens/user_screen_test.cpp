@@ -48,7 +48,7 @@ private slots:
     void designNumberIsReadAsTyped_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
-        QTest::newRow("trailing letters") << "12abc" << 12;
+        QTest::newRow("grouped thousands") << "1,234.5" << 1234;
         QTest::newRow("half to even, down") << "2.5" << 2;
         QTest::newRow("half to even, up") << "3.5" << 4;
         QTest::newRow("empty") << "" << 0;

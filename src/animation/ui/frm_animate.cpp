@@ -57,11 +57,18 @@ const char* const RunWarning =
 
 constexpr int MaxCycles = 32767;
 
-// The Cycles box as a number of cycles to run: 1 to MaxCycles, halves to even.
-std::optional<int> Cycles_Count(const std::string& text) {
-    const std::optional<float> cycles = Leading_Single(text);
+// A number of cycles to run: 1 to MaxCycles, halves to even.
+std::optional<int> Cycles_Count(std::optional<float> cycles) {
     if (!cycles || !(*cycles > 0.5f && *cycles < MaxCycles + 0.5f)) return std::nullopt;
     return RoundToInt16(*cycles);
+}
+
+// The wait factor of the Range box: an empty box is 0 (no wait); a text
+// that is not a number, or a number beyond 16 bits, gives none.
+std::optional<int> Wait_Factor(const BoxReading& wait) {
+    if (wait.kind == BoxText::Blank) return 0;
+    if (wait.kind != BoxText::Number || !(wait.value > -32768.5f && wait.value < 32767.5f)) return std::nullopt;
+    return RoundToInt16(wait.value);
 }
 
 // Str form of a whole number: a blank before a number that is not negative.
@@ -238,8 +245,10 @@ void frm_Animate::Check_Parameters() {
         m.Anim_Delay = 32767 - hsc_speed->value();
         m.Step_Inc = 1;
         // A count Run refuses keeps the previous one for the drawings.
-        if (const auto cycles = Cycles_Count(FromQt(txt_Cycles->text()))) m.Anim_Cycles = *cycles;
-        m.Line_Angle = Typed_Single(FromQt(txt_LineAngle->text()));
+        if (const auto cycles = Cycles_Count(Box_Single(FromQt(txt_Cycles->text())))) m.Anim_Cycles = *cycles;
+        // An empty box is a line at 0 degrees; a refused one shows the angle drawn.
+        if (const auto angle = Read_Number(ctx.ui, txt_LineAngle, "Cplr Lines @", 0)) m.Line_Angle = *angle;
+        else txt_LineAngle->setText(ToQt(Rounded_Text(m.Line_Angle, 0)));
         m.Hide_Links = chk_Showlinks->isChecked() ? "N" : "Y";
         m.Cplr_Curve_Opt = chk_Coupler->isChecked() ? "Y" : "N";
         m.Cplr_Lines_Opt = chk_CouplerLines->isChecked() ? "Y" : "N";
@@ -319,10 +328,20 @@ void frm_Animate::Recalculate() {
 }
 
 void frm_Animate::cmd_Animate_Click() {
-    if (!Cycles_Count(FromQt(txt_Cycles->text()))) {
-        ctx.ui.MsgBox("The number of cycles must be from 1 to " + std::to_string(MaxCycles) + ".",
-                      MsgStyle::Exclamation);
+    // An empty Cycles box is no cycle, refused as any count out of range.
+    const std::optional<float> cycles = Read_Number(ctx.ui, txt_Cycles, "Cycles", 0);
+    if (!Cycles_Count(cycles)) {
+        if (cycles)
+            ctx.ui.MsgBox("The number of cycles must be from 1 to " + std::to_string(MaxCycles) + ".",
+                          MsgStyle::Exclamation);
         txt_Cycles->setText(StrForm(m.Anim_Cycles));
+        return;
+    }
+    // The wait factor was taken as it was typed; a text that never read as one is told now.
+    if (const BoxReading wait = Read_Box(FromQt(cmb_wait->currentText())); !Wait_Factor(wait)) {
+        const BoxText fault = wait.kind == BoxText::Number ? BoxText::TooLarge : wait.kind;
+        ctx.ui.MsgBox(Box_Refusal(fault, "Range"), MsgStyle::Exclamation);
+        cmb_wait->setEditText(QString::number(m.Anim_Wait));
         return;
     }
     hsc_step->setValue(0);
@@ -442,12 +461,10 @@ void frm_Animate::chk_Centrodes_Click() { m.Centrode_Opt = chk_Centrodes->isChec
 
 void frm_Animate::chk_CouplerLines_Click() { cmd_Reset_Click(); }
 
-// A wait factor that does not fit 16 bits keeps the previous one.
+// Read as it is typed: a text that is not a number, or one that does not
+// fit 16 bits, keeps the previous wait factor.
 void frm_Animate::cmb_wait_Change() {
-    try {
-        m.Anim_Wait = RoundToInt16(LeadingNumber(FromQt(cmb_wait->currentText())));
-    } catch (const RunError&) {
-    }
+    if (const auto wait = Wait_Factor(Read_Box(FromQt(cmb_wait->currentText())))) m.Anim_Wait = *wait;
 }
 
 void frm_Animate::opt_Shift_Drag_Click(int index) {

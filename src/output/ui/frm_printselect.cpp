@@ -72,16 +72,10 @@ void frm_PrintSelect::Form_Activate() {
 // Steps or decimals outside the lists' ranges make no table: the screen stays
 // for another choice.
 void frm_PrintSelect::cmd_Done_Click() {
-    const std::optional<int> step = m.FFT_Selected ? 1 : Read_Print_Step(FromQt(cmb_Step->Text()));
-    if (!step) {
-        ctx.ui.MsgBox(Print_Step_Message, MsgStyle::Exclamation);
-        return;
-    }
-    const std::optional<int> decimals = Read_Decimal_Places(FromQt(cmb_Decimal->Text()));
-    if (!decimals) {
-        ctx.ui.MsgBox(Decimal_Places_Message, MsgStyle::Exclamation);
-        return;
-    }
+    const std::optional<int> step = m.FFT_Selected ? 1 : Read_Print_Step(ctx.ui, FromQt(cmb_Step->Text()));
+    if (!step) return;
+    const std::optional<int> decimals = Read_Decimal_Places(ctx.ui, FromQt(cmb_Decimal->Text()));
+    if (!decimals) return;
     m.Output_Target = Chosen_Target();
     selection_.Next_Pressed(m);
     Render();

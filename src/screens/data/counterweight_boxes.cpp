@@ -14,6 +14,12 @@ namespace {
 
 constexpr int MassLabel = 14, LengthLabel = 6;
 
+// The name the screen gives the box of link k, for messages.
+std::string Box_Name(CounterweightBox box, int k) {
+    const char* names[] = {"Mass", "Radius", "MR Product"};
+    return std::string(names[static_cast<int>(box)]) + " for Link " + std::to_string(k);
+}
+
 // Says why an edit is refused; returns false for the edit's result.
 bool Refuse(Ui& ui) {
     ui.MsgBox("This value must be positive.  Please redo.", MsgStyle::Exclamation);
@@ -59,15 +65,11 @@ bool Fill_Balance_Data(Model& m, Ui& ui) {
 
 bool Edit_Counterweight(Model& m, Ui& ui, int k, CounterweightBox box, const std::string& text) {
     const double f = Length_Scale(m.Units);
-    double value = 0;
-    try {
-        value = Typed_Single(text);
-        // A value typed too small for a single would be kept as no value at all.
-        if (value == 0 && LeadingNumber(text) != 0) return Refuse(ui);
-    } catch (const RunError& error) {
-        Report_Trapped(ui, error, "frm_Balance.Counterweight");
-        return false;
-    }
+    const std::optional<float> typed = Box_Number(ui, text, Box_Name(box, k), 0);
+    if (!typed) return false;
+    const double value = *typed;
+    // A value typed too small for a single would be kept as no value at all.
+    if (value == 0 && LeadingNumber(Without_Grouping(text)) != 0) return Refuse(ui);
     const double product = double(m.Bal_Mass[k]) * m.Bal_Radius[k];
     double mass = m.Bal_Mass[k], radius = m.Bal_Radius[k];
     switch (box) {
@@ -107,15 +109,10 @@ std::string Derived_Text(const Model& m, int k, CounterweightBox edited) {
 }
 
 std::optional<float> Fluctuation_Entry(Ui& ui, const std::string& text) {
-    double value = 0;
-    try {
-        value = LeadingNumber(text);
-    } catch (const RunError&) {
-        value = 0;  // beyond any range: refused like any other value outside (0, 1]
-    }
-    // Judged as the single it is kept in: 1e-50 would be kept as 0.
-    const float stored = float(value);
-    if (stored > 0 && stored <= 1) return stored;
+    // An empty box is a coefficient of 0, refused as any other outside (0, 1].
+    const std::optional<float> value = Box_Number(ui, text, "Flywheel Coefficient of Fluctuation", 0);
+    if (!value) return std::nullopt;
+    if (*value > 0 && *value <= 1) return value;
     ui.MsgBox(" Coefficient of fluctuation must be between zero and one - Try .05 ", MsgStyle::OkOnly);
     return std::nullopt;
 }

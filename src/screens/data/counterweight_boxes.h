@@ -37,10 +37,12 @@ std::string Product_Unit(const Model& m);
 enum class CounterweightBox { Mass, Radius, Product };
 
 // An edit of link k's box: a mass or radius keeps the product and gives the
-// other; a product gives a new mass at the radius. A mass or radius that is
-// not positive, a negative product, or an entry that would leave a mass or
-// radius (as stored or as its box shows it) infinite, or zero where the
-// product is not, is refused with a message and changes nothing; the caller then shows `Refused_Text` and keeps the focus.
+// other; a product gives a new mass at the radius. A text that is not a
+// number by the number-box rule (an empty box reads 0), a mass or radius
+// that is not positive, a negative product, or an entry that would leave a
+// mass or radius (as stored or as its box shows it) infinite, or zero where
+// the product is not, is refused with a message and changes nothing; the
+// caller then shows `Refused_Text` and keeps the focus.
 // Returns whether the model took the edit.
 bool Edit_Counterweight(Model& m, Ui& ui, int k, CounterweightBox box, const std::string& text);
 
@@ -52,7 +54,8 @@ inline constexpr const char* Refused_Text = "0.01";
 std::string Derived_Text(const Model& m, int k, CounterweightBox edited);
 
 // A coefficient of fluctuation: accepted in 0 < v <= 1 as the single it is
-// kept in; otherwise the message and nothing.
+// kept in; otherwise a message (naming the box for a text that is not a
+// number) and nothing.
 std::optional<float> Fluctuation_Entry(Ui& ui, const std::string& text);
 
 // What the fluctuation box shows for a value (" .05").

@@ -9,6 +9,7 @@
 #include "base/angle_constants.h"
 #include "base/math.h"
 #include "base/number_text.h"
+#include "base/run_error.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"
@@ -74,6 +75,21 @@ float TypedNumber(const Model& m, Ui& ui, DataForm& screen, int box) {
     return *x;
 }
 
+// The drive offset of a linkage drive is converted as a whole: a text that
+// is not one number is a type mismatch, reported as a run-time error; a comma
+// that separates no thousands is told as in every box.
+float TypedDriveOffset(Ui& ui, DataForm& input) {
+    const BoxReading reading = Read_Box(input.Initial_Text(4));
+    switch (reading.kind) {
+    case BoxText::Number: return reading.value;
+    case BoxText::Comma:
+        ui.MsgBox(Box_Refusal(reading.kind, input.Initial_Caption(4)), MsgStyle::Exclamation);
+        throw RefusedBox{};
+    case BoxText::TooLarge: throw RunError(ErrorNumber::Overflow);
+    default: throw RunError(ErrorNumber::TypeMismatch);
+    }
+}
+
 float TypedLength(const Model& m, Ui& ui, DataForm& screen, int box, float scale) {
     float x = TypedNumber(m, ui, screen, box);
     Check_Link_Positive(ui, x);
@@ -111,7 +127,7 @@ TypedGeometry ReadGeometry(const Model& m, Ui& ui, DataScreens& screens, DataFor
     }
     Rotate(g.O4x, g.O4y, g.Theta1_Deg, -1, g.O4x_Rot, g.O4y_Rot);
     g.Open = screen.Open_Selected();
-    g.Arm_Angle = m.Calc_Type == 5 ? Whole_Single(screens.Inputnew().Initial_Text(4)) : m.Arm_Angle;
+    g.Arm_Angle = m.Calc_Type == 5 ? TypedDriveOffset(ui, screens.Inputnew()) : m.Arm_Angle;
     return g;
 }
 

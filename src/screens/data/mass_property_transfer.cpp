@@ -40,16 +40,40 @@ struct MassPropertyValues {
     float Force_Dist3 = 0, Force_Dist4 = 0, ForceP_Ang3 = 0, ForceP_Ang4 = 0, Friction3 = 0;
 };
 
-// The value a box's text stands for: distances in the cm and mm systems
-// scaled back to metres, angles to centres of gravity to radians, the
-// friction box read as one whole number, any other by its leading number.
-float Box_Value(const Model& m, MassPropRow row, const std::string& text) {
+// The name the screen gives a row's box of link k, for messages.
+std::string Box_Name(MassPropRow row, int k) {
+    const auto ofLink = [k](const char* row) { return std::string(row) + " of Link " + std::to_string(k); };
+    const auto onLink = [k](const char* row) { return std::string(row) + " on Link " + std::to_string(k); };
+    switch (row) {
+    case MassPropRow::Mass: return ofLink("Mass");
+    case MassPropRow::Inertia: return ofLink("Mass Moment of Inertia about CG");
+    case MassPropRow::DistCG: return ofLink("Distance to CG from Pivot");
+    case MassPropRow::AngCG: return ofLink("Angle to CG in LRCS");
+    case MassPropRow::MagForce: return onLink("Force Magnitude");
+    case MassPropRow::AngForce: return onLink("Angle of Force in GCS");
+    case MassPropRow::DistP: return onLink("Distance to Force Point from CG");
+    case MassPropRow::AngP: return onLink("Angle to Force Point in LRCS");
+    case MassPropRow::Torque: return onLink("Torque");
+    case MassPropRow::Frict: return onLink("Friction Force");
+    }
+    return {};
+}
+
+// A box refused, already explained; the model stays as it was.
+struct RefusedBox {};
+
+// The value the box of `row` for link k stands for: distances in the cm and
+// mm systems scaled back to metres, angles to centres of gravity to radians.
+// An empty box is 0, but the friction box, which must hold a number.
+float Box_Value(const Model& m, Ui& ui, MassPropRow row, int k, const std::string& text) {
+    const std::string name = Box_Name(row, k);
+    const std::optional<float> x = row == MassPropRow::Frict ? Box_Number(ui, text, name) : Box_Number(ui, text, name, 0);
+    if (!x) throw RefusedBox{};
     switch (row) {
     case MassPropRow::DistCG:
-    case MassPropRow::DistP: return float(Typed_Single(text) / Length_Scale(m.Units));
-    case MassPropRow::AngCG: return float(Typed_Single(text) * Deg2Rad);
-    case MassPropRow::Frict: return Whole_Single(text);
-    default: return Typed_Single(text);
+    case MassPropRow::DistP: return float(*x / Length_Scale(m.Units));
+    case MassPropRow::AngCG: return float(*x * Deg2Rad);
+    default: return *x;
     }
 }
 
@@ -71,10 +95,10 @@ float& Value_Of(Values& v, MassPropRow row, int k) {
     throw RunError(ErrorNumber::InternalError, "no such row of mass properties");
 }
 
-MassPropertyValues Read(const Model& m, const MassPropBoxTexts& t) {
+MassPropertyValues Read(const Model& m, Ui& ui, const MassPropBoxTexts& t) {
     MassPropertyValues v{m.Mass, m.Inertia, m.Force_Mag, m.Force_Ang, m.Ext_Torque, m.CG};
     const auto read = [&](MassPropRow row, int k, const std::string& text) {
-        Value_Of(v, row, k) = Box_Value(m, row, text);
+        Value_Of(v, row, k) = Box_Value(m, ui, row, k, text);
     };
     for (int k = 2; k <= 4; ++k) {
         read(MassPropRow::Mass, k, t.Mass[k]);
@@ -93,19 +117,11 @@ MassPropertyValues Read(const Model& m, const MassPropBoxTexts& t) {
     return v;
 }
 
-// The friction box is read as one whole number: a text that is not one
-// (an empty box included) is no friction force of 0.
-bool Refuse_Friction(Ui& ui) {
-    ui.MsgBox("The box \"Friction Force on Link 3\" holds no number.\rPlease type a number there.",
-              MsgStyle::Exclamation);
-    return false;
-}
-
 }  // namespace
 
 bool Store_Mass_Properties(Model& m, Ui& ui, const MassPropBoxTexts& t, const std::string& label) {
     try {
-        const MassPropertyValues v = Read(m, t);
+        const MassPropertyValues v = Read(m, ui, t);
         m.Mass = v.Mass;
         m.Inertia = v.Inertia;
         m.CG = v.CG;
@@ -118,25 +134,25 @@ bool Store_Mass_Properties(Model& m, Ui& ui, const MassPropBoxTexts& t, const st
         m.ForceP_Ang4 = v.ForceP_Ang4;
         m.Friction3 = v.Friction3;
         return true;
+    } catch (const RefusedBox&) {
     } catch (const RunError& error) {
-        if (error.number() == ErrorNumber::TypeMismatch) return Refuse_Friction(ui);
         Report_Trapped(ui, error, label);
-        return false;
     }
+    return false;
 }
 
 BoxStored Store_Mass_Property(Model& m, Ui& ui, MassPropRow row, int link, const std::string& text) {
     try {
-        const float value = Box_Value(m, row, text);
+        const float value = Box_Value(m, ui, row, link, text);
         float& stored = Value_Of(m, row, link);
         if (value == stored) return BoxStored::Unchanged;
         stored = value;
         return BoxStored::Changed;
+    } catch (const RefusedBox&) {
     } catch (const RunError& error) {
-        if (error.number() == ErrorNumber::TypeMismatch) Refuse_Friction(ui);
-        else Report_Trapped(ui, error, "frm_massprop.Commit");
-        return BoxStored::Refused;
+        Report_Trapped(ui, error, "frm_massprop.Commit");
     }
+    return BoxStored::Refused;
 }
 
 }  // namespace vantrel

@@ -15,11 +15,11 @@ namespace vantrel {
 // What the boxes show for the model's stored values.
 MassPropBoxTexts Mass_Property_Texts(const Model& m);
 
-// Reads every box by its leading number (an empty box is 0), the friction
-// box as a whole number, and only then stores them all, so a box that cannot
-// be stored leaves the model as it was. A friction text that is not a number
-// is refused with a message naming the box; other faults are reported under
-// `label`. Returns false after either.
+// Reads every box by the number-box rule (an empty box is 0, but the
+// friction box's), and only then stores them all, so a box that cannot be
+// stored leaves the model as it was. A text that is not a number is refused
+// with a message naming the box; other faults are reported under `label`.
+// Returns false after either.
 bool Store_Mass_Properties(Model& m, Ui& ui, const MassPropBoxTexts& texts, const std::string& label);
 
 // A row of the dynamics screen's boxes; each has a box per link.
@@ -30,8 +30,8 @@ enum class BoxStored { Refused, Unchanged, Changed };
 
 // Stores one box's text, read as Solve reads it, into the value of `row` for
 // link `link`; every other value stays exactly as the model holds it, not as
-// its box rounds it. A refused text (the friction box's without a number)
-// leaves the model as it was, with the message Solve gives.
+// its box rounds it. A refused text leaves the model as it was, with the
+// message Solve gives.
 BoxStored Store_Mass_Property(Model& m, Ui& ui, MassPropRow row, int link, const std::string& text);
 
 }  // namespace vantrel

@@ -135,7 +135,7 @@ void frm_Inputnew::opt_Calctype_Click(int) {
         }
     }
     // A crank speed entered as negative becomes positive when a mode is chosen.
-    if (const auto speed = Leading_Single(Initial_Text(3)); speed && *speed < 0)
+    if (const auto speed = Box_Single(Initial_Text(3)); speed && *speed < 0)
         Set_Initial_Text(3, SignedNumberText(-*speed));
     Set_Calc_Mode();
     // Results of another drive do not belong to this one.

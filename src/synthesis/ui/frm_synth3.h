@@ -42,8 +42,6 @@ private:
     void Show_Rotations();
     void cmd_Calc_Click() override;
     std::vector<Typed> Typed_Boxes() override;
-    // This screen reads its boxes with every comma dropped.
-    Commas Typed_Commas() const override { return Commas::Ignored; }
     void cmd_Cancel_Click() override;
 
     Synth3LinkTable linkTable_{txt_Linkout, lbl_Units};

@@ -161,9 +161,7 @@ bool SynthesisScreen::Store_Typed(const std::vector<Typed>& boxes) {
             read.push_back(*typed.value);
             continue;
         }
-        const std::string text = FromQt(typed.box->text());
-        const std::optional<float> x =
-            Box_Number(ctx.ui, Typed_Commas() == Commas::Ignored ? Without_Grouping(text) : text, typed.name);
+        const std::optional<float> x = Box_Number(ctx.ui, FromQt(typed.box->text()), typed.name);
         if (!x) return false;
         read.push_back(typed.length ? *x / Length_Factor : *x);
     }

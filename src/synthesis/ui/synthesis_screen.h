@@ -75,18 +75,15 @@ protected:
         float* value;
         bool length;
     };
-    // Reads every box the user edited before storing any: a box without a
-    // number is named in a message and nothing is stored. Lengths are divided
+    // Reads every box the user edited before storing any: a box that holds
+    // no number by the number-box rule is named in a message and nothing is
+    // stored. Lengths are divided
     // by the length factor. A box left as shown keeps the stored value. Once
     // stored, the boxes show the model again at the next activation.
     bool Store_Typed(const std::vector<Typed>& boxes);
     // The boxes the screen reads, each with the model value it sets, as the
     // screen stands (its mode decides which boxes are typed).
     virtual std::vector<Typed> Typed_Boxes() = 0;
-    // A comma separates thousands only between groups of three digits
-    // (Box_Number), unless the screen ignores every comma in its boxes.
-    enum class Commas { Thousands, Ignored };
-    virtual Commas Typed_Commas() const { return Commas::Thousands; }
 
     // The handlers every synthesis screen has.
     void cmd_Done_Click();

@@ -14,9 +14,11 @@
 #include <cmath>
 
 #include "animation/ui/frm_animate.h"
+#include "base/number_text.h"
 #include "platform/form_timer.h"
 #include "platform/number_box.h"
 #include "platform/picture_area.h"
+#include "platform/qt_text.h"
 #include "box_transfer.h"
 #include "kinematics/drives.h"
 #include "model/initialize.h"
@@ -289,15 +291,24 @@ private slots:
         QVERIFY(s.lbl_Header->text().contains(" Design No. 1"));
     }
 
-    void aLineAngleBeyondTheSingleRangeIsReportedAndNotStored() {
+    // A line angle that is not a number is told once, and the box shows the
+    // angle drawn; an empty box is a line at 0 degrees.
+    void aLineAngleThatIsNoNumberIsToldAndNotStored() {
         AnimateBench f;
         auto& s = f.Shown();
-        const float before = f.m.Line_Angle;
+        f.m.Line_Angle = 45;
         s.txt_LineAngle->setText("1e39");
         s.Check_Parameters();
-        QCOMPARE(f.m.Line_Angle, before);
-        QVERIFY(!f.ui.messages.empty());
-        QVERIFY(QString::fromStdString(f.ui.messages.back().text).contains("Check_Parameters"));
+        QCOMPARE(f.m.Line_Angle, 45.0f);
+        QCOMPARE(f.ui.lastText(),
+                 std::string("The box \"Cplr Lines @\" holds a number too large to use.\rPlease type a smaller number there."));
+        QCOMPARE(s.txt_LineAngle->text(), QString("45"));
+        s.Check_Parameters();
+        QCOMPARE(f.ui.messages.size(), std::size_t{1});
+        s.txt_LineAngle->setText("");
+        s.Check_Parameters();
+        QCOMPARE(f.m.Line_Angle, 0.0f);
+        QCOMPARE(f.ui.messages.size(), std::size_t{1});
     }
 
     void printAsksFirstCancelIsSilentAndAFailureIsReported() {
@@ -323,16 +334,24 @@ private slots:
         QVERIFY(!s.IsShownModal());
     }
 
-    void waitFactorIsTheLeadingNumberOfTheCombo() {
+    // The wait factor is read as it is typed; a text that is not a whole
+    // number of 16 bits keeps the factor before it, and Run refuses it.
+    void waitFactorIsTakenAsTyped() {
         AnimateBench f;
         auto& s = f.Shown();
-        s.cmb_wait->setEditText("20 frames");
-        QCOMPARE(f.m.Anim_Wait, 20);
-        s.cmb_wait->setEditText("abc");
+        s.cmb_wait->setEditText("");
         QCOMPARE(f.m.Anim_Wait, 0);
         s.cmb_wait->setEditText("40");
-        s.cmb_wait->setEditText("99999");
         QCOMPARE(f.m.Anim_Wait, 40);
+        for (const char* typed : {"20 frames", "abc", "2,5", "99999"}) {
+            s.cmb_wait->setEditText(typed);
+            QCOMPARE(f.m.Anim_Wait, 40);
+        }
+        test::Click(s.cmd_Animate);
+        QVERIFY(!s.Animating());
+        QCOMPARE(f.ui.lastText(),
+                 std::string("The box \"Range\" holds a number too large to use.\rPlease type a smaller number there."));
+        QCOMPARE(s.cmb_wait->currentText(), QString("40"));
     }
 
     // An edit in place withdraws the result: the step bar draws nothing of it
@@ -363,12 +382,14 @@ private slots:
         auto& s = f.Shown();
         const std::string refusal = "The number of cycles must be from 1 to 32767.";
         for (const QString& typed : {QString("abc"), QString("0"), QString("-5"), QString("99999"), QString("1e400"),
-                                     QString(""), QString("0.5")}) {
+                                     QString(""), QString("0.5"), QString("2 times")}) {
             f.ui.messages.clear();
             s.txt_Cycles->setText(typed);
             test::Click(s.cmd_Animate);
             QCOMPARE(f.ui.messages.size(), std::size_t{1});
-            QCOMPARE(f.ui.lastText(), refusal);
+            const BoxText kind = Read_Box(FromQt(typed)).kind;
+            const bool number = kind == BoxText::Number || kind == BoxText::Blank;
+            QCOMPARE(f.ui.lastText(), number ? refusal : Box_Refusal(kind, "Cycles"));
             QVERIFY(!s.Animating());
             QCOMPARE(s.txt_Cycles->text(), QString(" 1"));
         }

@@ -305,7 +305,7 @@ private slots:
             QVERIFY(resultsShown(s));
             for (int i = 0; i <= f->m.N_Steps; ++i)
                 QVERIFY(std::abs(f->m.Flywheel_Torque[i] - f->m.Torque[i][0]) <= 1e-5f * (1 + std::abs(f->m.Torque[i][0])));
-            for (const char* typed : {"0", "-1", "1.5", "abc"}) {
+            for (const char* typed : {"0", "-1", "1.5", ""}) {
                 f->ui.messages.clear();
                 enter(s.txt_Fluct, typed);
                 QCOMPARE(f->ui.lastText(), std::string(" Coefficient of fluctuation must be between zero and one - Try .05 "));

@@ -106,7 +106,7 @@ private slots:
         QTest::addColumn<int>("link");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
-        QTest::newRow("mass") << "txt_Mass" << 3 << "12abc" << 12.0;
+        QTest::newRow("mass") << "txt_Mass" << 3 << "1,234.5" << 1234.5;
         QTest::newRow("inertia") << "txt_Inertia" << 2 << "0.25" << 0.25;
         QTest::newRow("cg distance") << "txt_DistCG" << 2 << "5" << 0.05;
         QTest::newRow("cg angle") << "txt_AngCG" << 4 << "90" << 1.5707963;
@@ -201,7 +201,7 @@ private slots:
         QTest::newRow("from elsewhere") << false << "" << "" << false;
         QTest::newRow("from the matrix") << true << "" << "" << true;
         QTest::newRow("from the matrix, a solved box") << true << "90" << "90.00" << true;
-        QTest::newRow("from elsewhere, a solved box") << false << "45.5abc" << "45.50" << false;
+        QTest::newRow("from elsewhere, a solved box") << false << "45.5" << "45.50" << false;
     }
     void aReturnOffersTheResultsOnlyFromTheMatrix() {
         QFETCH(bool, viaMatrix);
@@ -325,12 +325,16 @@ private slots:
     // results stand. The link-2 box is out of use, showing 0.
     void aFrictionTextThatIsNoNumberIsRefused_data() {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("letters") << "abc";
-        QTest::newRow("empty") << "";
-        QTest::newRow("a leading number") << "2x";
+        QTest::addColumn<QString>("message");
+        const QString none = "The box \"Friction Force on Link 3\" holds no number.\rPlease type a number there.";
+        QTest::newRow("letters") << "abc" << none;
+        QTest::newRow("empty") << "" << none;
+        QTest::newRow("a leading number")
+            << "2x" << "The box \"Friction Force on Link 3\" holds more than a number.\rPlease type only a number there.";
     }
     void aFrictionTextThatIsNoNumberIsRefused() {
         QFETCH(QString, typed);
+        QFETCH(QString, message);
         calculate(UnitSystem::InLbS);
         f->m.Friction3 = 0.5f;
         auto& s = open();
@@ -344,7 +348,7 @@ private slots:
         f->ui.messages.clear();
         test::Click(s.cmd_Solve);
         QCOMPARE(f->ui.messages.size(), std::size_t(1));
-        QCOMPARE(f->ui.lastText(), std::string("The box \"Friction Force on Link 3\" holds no number.\rPlease type a number there."));
+        QCOMPARE(f->ui.lastText(), FromQt(message));
         // The box shows the model's friction again, and Solve went on with it.
         QCOMPARE(s.txt_Frict[3]->text().toFloat(), 0.5f);
         QCOMPARE(f->m.Friction3, 0.5f);

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "base/number_text.h"
 #include "model/units.h"
 #include "scripted_ui.h"
 
@@ -67,7 +69,7 @@ TEST_F(CounterweightBoxesTest, ValuesThatMakeNoCounterweightAreRefused) {
         const char* text;
     };
     for (const Case& c : {Case{CounterweightBox::Mass, "0"}, Case{CounterweightBox::Mass, "-1"},
-                          Case{CounterweightBox::Mass, "abc"}, Case{CounterweightBox::Radius, "0"},
+                          Case{CounterweightBox::Radius, "0"},
                           Case{CounterweightBox::Radius, ""}, Case{CounterweightBox::Product, "-2"},
                           // The other value would be infinite: 4.5 / 1.4e-45.
                           Case{CounterweightBox::Mass, "1E-45"}, Case{CounterweightBox::Radius, "1E-45"},
@@ -107,15 +109,37 @@ TEST_F(CounterweightBoxesTest, AZeroProductNeverLeadsToADivisionByZero) {
     EXPECT_EQ(m->Bal_Mass[2], 6);
 }
 
+// A text that is not a number is told naming its box, before the checks of
+// the value.
+TEST_F(CounterweightBoxesTest, TextsThatAreNoNumberAreRefusedNamingTheBox) {
+    const std::string more = " holds more than a number.\rPlease type only a number there.";
+    for (const auto& [box, name] : {std::pair{CounterweightBox::Mass, "Mass for Link 2"},
+                                    std::pair{CounterweightBox::Radius, "Radius for Link 2"},
+                                    std::pair{CounterweightBox::Product, "MR Product for Link 2"}}) {
+        ui.messages.clear();
+        EXPECT_FALSE(Edit_Counterweight(*m, ui, 2, box, "4.5 kg")) << name;
+        ASSERT_EQ(ui.messages.size(), 1u) << name;
+        EXPECT_EQ(ui.messages[0].text, "The box \"" + std::string(name) + "\"" + more);
+        EXPECT_EQ(m->Bal_Mass[2], 3) << name;
+        EXPECT_EQ(m->Bal_Radius[2], 1.5f) << name;
+    }
+}
+
 TEST_F(CounterweightBoxesTest, TheFluctuationLiesInZeroToOne) {
     EXPECT_EQ(Fluctuation_Entry(ui, "1"), 1.0f);
-    EXPECT_EQ(Fluctuation_Entry(ui, ".2x"), 0.2f);
+    EXPECT_EQ(Fluctuation_Entry(ui, " .2 "), 0.2f);
     EXPECT_TRUE(ui.messages.empty());
-    for (const char* text : {"0", "-1", "1.5", "abc", "1e400", "1e-50"}) {
+    for (const char* text : {"0", "-1", "1.5", "", "1e-50"}) {
         ui.messages.clear();
         EXPECT_FALSE(Fluctuation_Entry(ui, text)) << text;
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, " Coefficient of fluctuation must be between zero and one - Try .05 ");
+    }
+    for (const char* text : {"abc", ".2x", "1e400"}) {
+        ui.messages.clear();
+        EXPECT_FALSE(Fluctuation_Entry(ui, text)) << text;
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, Box_Refusal(Read_Box(text).kind, "Flywheel Coefficient of Fluctuation"));
     }
     EXPECT_EQ(Fluctuation_Text(Default_Fluctuation), " .05");
 }

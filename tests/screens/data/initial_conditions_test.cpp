@@ -140,8 +140,9 @@ TEST_F(InitialConditionsTest, ABoxWithoutANumberIsNamedAndGetsTheModelsValueBack
     EXPECT_EQ(m->Min_Theta_Deg, 10);
     EXPECT_EQ(m->Start_Time, 1);
     EXPECT_EQ(m->N_Steps, 11);
-    EXPECT_TRUE(get(3, "12abc", "20", "2"));
-    EXPECT_EQ(m->Min_Theta_Deg, 12);
+    EXPECT_FALSE(get(3, "12abc", "20", "2"));
+    EXPECT_EQ(ui.lastText(), "The box \"Min Theta\" holds more than a number.\rPlease type only a number there.");
+    EXPECT_EQ(m->Min_Theta_Deg, 10);
 }
 
 TEST_F(InitialConditionsTest, TimeRange) {

@@ -120,9 +120,11 @@ TEST_F(LinkageTransferTest, BadInputNamesTheBoxAndLeavesTheModelAsItWas) {
     const auto before = std::make_unique<Model>(*m);
     const std::string tooLarge = "The box \"Link 4 (Rocker)\" holds a number too large to use.\rPlease type a smaller number there.";
     const std::string noNumber = "The box \"Link 4 (Rocker)\" holds no number.\rPlease type a number there.";
-    const std::pair<std::string, std::string> cases[] = {{"1e400", tooLarge}, {"4e38", tooLarge},
-                                                         {std::string(300, '7'), tooLarge}, {"abc", noNumber},
-                                                         {"", noNumber}, {" -", noNumber}};
+    const std::string moreThanANumber =
+        "The box \"Link 4 (Rocker)\" holds more than a number.\rPlease type only a number there.";
+    const std::pair<std::string, std::string> cases[] = {
+        {"1e400", tooLarge}, {"4e38", tooLarge}, {std::string(300, '7'), tooLarge}, {"abc", noNumber},
+        {"", noNumber},      {" -", noNumber},   {"12abc", moreThanANumber}};
     for (const auto& [bad, message] : cases) {
         form.linkout[3] = bad;
         ui.messages.clear();
@@ -133,12 +135,6 @@ TEST_F(LinkageTransferTest, BadInputNamesTheBoxAndLeavesTheModelAsItWas) {
         EXPECT_EQ(m->L4, before->L4);
         EXPECT_EQ(m->Link, before->Link);
     }
-    // Text that starts with a number keeps it.
-    form.linkout[3] = "12abc";
-    ui.messages.clear();
-    EXPECT_TRUE(get());
-    EXPECT_EQ(m->L4, 12);
-    EXPECT_TRUE(ui.messages.empty());
 }
 
 // The circuit option clicked reads the boxes with it: when one of them is
@@ -173,15 +169,27 @@ TEST_F(LinkageTransferTest, HugeGroundLinkOverflowsItsDerivedBoxesWithoutBeingSt
 TEST_F(LinkageTransferTest, DriveOffsetOfLinkageImportMustBeANumber) {
     m->Calc_Type = 5;
     m->Arm_Angle = 7;
+    form.initialCaption[4] = "Delta 2";
     form.typeLinks({"5", "2", "5", "3", "1", "0", "0"});
-    form.initial[4] = "";
-    EXPECT_FALSE(get());
-    EXPECT_NE(ui.lastText().find("Error 13"), std::string::npos);
-    EXPECT_EQ(m->Arm_Angle, 7);
-    EXPECT_NE(m->L1, 5) << "nothing stored after a refused drive offset";
-    form.initial[4] = " 12.5 ";
-    EXPECT_TRUE(get());
-    EXPECT_EQ(m->Arm_Angle, 12.5f);
+    // Converted as a whole: a text that is not one number is a type mismatch,
+    // a decimal comma is told as in every box.
+    const std::string comma = "The box \"Delta 2\" holds no valid number: a comma may only separate thousands, as in "
+                              "1,234.5.\rPlease type decimals with a point.";
+    for (const auto& [typed, message] : {std::pair<std::string, std::string>{"", "Error 13"},
+                                         {"12abc", "Error 13"}, {"6,5", comma}}) {
+        form.initial[4] = typed;
+        ui.messages.clear();
+        EXPECT_FALSE(get()) << typed;
+        ASSERT_EQ(ui.messages.size(), 1u) << typed;
+        EXPECT_NE(ui.lastText().find(message), std::string::npos) << typed;
+        EXPECT_EQ(m->Arm_Angle, 7);
+        EXPECT_NE(m->L1, 5) << "nothing stored after a refused drive offset";
+    }
+    for (const auto& [typed, value] : {std::pair<std::string, float>{" 12.5 ", 12.5f}, {"1,234.5", 1234.5f}}) {
+        form.initial[4] = typed;
+        EXPECT_TRUE(get()) << typed;
+        EXPECT_EQ(m->Arm_Angle, value);
+    }
 }
 
 // Fault mended: while a synthesis was marked done the O4 boxes and the

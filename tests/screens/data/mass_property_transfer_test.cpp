@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "model/units.h"
 #include "scripted_ui.h"
@@ -22,7 +24,7 @@ struct MassPropertyTransferTest : ::testing::Test {
 TEST_F(MassPropertyTransferTest, TypedValuesReachTheModelInItsOwnUnits) {
     InSystem(UnitSystem::CmKgS);
     MassPropBoxTexts t = Mass_Property_Texts(*m);
-    t.Mass[2] = "12abc";
+    t.Mass[2] = "1,234.5";
     t.DistCG[3] = "5";      // cm
     t.AngCG[4] = "90";      // degrees
     t.DistP[4] = "250";     // cm
@@ -30,7 +32,7 @@ TEST_F(MassPropertyTransferTest, TypedValuesReachTheModelInItsOwnUnits) {
     t.Frict3 = " 1,500 ";   // read whole, separators and blanks allowed
     m->Ext_Torque[3] = 7;
     ASSERT_TRUE(Store_Mass_Properties(*m, ui, t, "cmd_solve_Click"));
-    EXPECT_EQ(m->Mass[2], 12);
+    EXPECT_EQ(m->Mass[2], 1234.5f);
     EXPECT_FLOAT_EQ(m->CG[3][0], 0.05f);
     EXPECT_FLOAT_EQ(m->CG[4][1], 1.5707963f);
     EXPECT_FLOAT_EQ(m->Force_Dist4, 2.5f);
@@ -71,25 +73,38 @@ TEST_F(MassPropertyTransferTest, ABoxOutOfRangeStoresNothing) {
     EXPECT_FALSE(Store_Mass_Properties(*m, ui, t, "cmd_solve_Click"));
     EXPECT_EQ(m->Mass[2], 0) << "the boxes before the bad one are not stored either";
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].text.find("cmd_solve_Click"), std::string::npos) << ui.messages[0].text;
+    EXPECT_EQ(ui.messages[0].text,
+              "The box \"Friction Force on Link 3\" holds a number too large to use.\rPlease type a smaller number there.");
 }
 
-// Friction is read as a whole number: a text that is not one is refused with
-// a message naming the box, and nothing is stored.
-TEST_F(MassPropertyTransferTest, AFrictionTextThatIsNoNumberStoresNothing) {
+// A text that is not a number is refused with a message naming the box, and
+// nothing is stored; the friction box must hold a number even when empty.
+TEST_F(MassPropertyTransferTest, ATextThatIsNoNumberStoresNothing) {
     InSystem(UnitSystem::InLbS);
     m->Friction3 = 3;
-    for (const char* text : {"", "abc", "2x", "1 2"}) {
+    const std::string noNumber = "The box \"Friction Force on Link 3\" holds no number.\rPlease type a number there.";
+    const std::string more = "The box \"Friction Force on Link 3\" holds more than a number.\rPlease type only a number there.";
+    for (const auto& [text, message] : {std::pair<std::string, std::string>{"", noNumber}, {"abc", noNumber},
+                                        {"2x", more}, {"1 2", more}}) {
         MassPropBoxTexts t = Mass_Property_Texts(*m);
         t.Mass[2] = "4";
         t.Frict3 = text;
         ui.messages.clear();
         EXPECT_FALSE(Store_Mass_Properties(*m, ui, t, "cmd_solve_Click")) << text;
         ASSERT_EQ(ui.messages.size(), 1u) << text;
-        EXPECT_EQ(ui.messages[0].text, "The box \"Friction Force on Link 3\" holds no number.\rPlease type a number there.");
+        EXPECT_EQ(ui.messages[0].text, message);
         EXPECT_EQ(m->Mass[2], 0) << text;
         EXPECT_EQ(m->Friction3, 3) << text;
     }
+    MassPropBoxTexts t = Mass_Property_Texts(*m);
+    t.Mass[2] = "4";
+    t.Inertia[3] = "0.5 in";
+    ui.messages.clear();
+    EXPECT_FALSE(Store_Mass_Properties(*m, ui, t, "cmd_solve_Click"));
+    EXPECT_EQ(ui.lastText(),
+              "The box \"Mass Moment of Inertia about CG of Link 3\" holds more than a number.\rPlease type only a "
+              "number there.");
+    EXPECT_EQ(m->Mass[2], 0);
 }
 
 }  // namespace

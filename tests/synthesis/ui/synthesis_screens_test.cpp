@@ -420,24 +420,32 @@ private slots:
         QCOMPARE(file->P21x, -0.25f);
     }
 
-    // The three-position screen drops every comma of its boxes ("1,0" reads
-    // 10); the two-position screens take a comma only between digit groups
-    // of three and name a box with any other, storing nothing, when the box
-    // is left.
-    void eachScreenKeepsItsRuleForCommas() {
+    // Every synthesis screen takes a comma only between digit groups of
+    // three and names a box with any other, storing nothing, when the box is
+    // left: "1,0" is no 10.
+    void everyScreenTakesACommaOnlyBetweenThousands() {
+        const auto comma = [](const char* box) {
+            return "The box \"" + std::string(box) +
+                   "\" holds no valid number: a comma may only separate thousands, as in 1,234.5.\rPlease type "
+                   "decimals with a point.";
+        };
         giveThreePositionExample();
         auto& three = open<frm_Synth3>(true);
+        const float o2x = m().Synth_O2x;
         type(three.txt_O2[0], "1,0");
         QTest::keyClick(three.txt_O2[0], Qt::Key_Tab);
-        QCOMPARE(m().Synth_O2x, 10.0f);
+        QCOMPARE(f->ui.lastText(), comma("O2x"));
+        QCOMPARE(m().Synth_O2x, o2x);
+        type(three.txt_O2[0], "1,000.5");
+        QTest::keyClick(three.txt_O2[0], Qt::Key_Tab);
+        QCOMPARE(m().Synth_O2x, 1000.5f);
         three.Hide();
 
         auto& two = open<frm_Synth2A>();
         f->ui.messages.clear();
         type(two.txt_P21x, "1,5");
         QTest::keyClick(two.txt_P21x, Qt::Key_Tab);
-        QCOMPARE(f->ui.lastText(), std::string("The box \"P21x\" holds no valid number: a comma may only separate "
-                                               "thousands, as in 1,234.5.\rPlease type decimals with a point."));
+        QCOMPARE(f->ui.lastText(), comma("P21x"));
         QCOMPARE(m().P21x, -0.575f);
     }
 
