@@ -5,6 +5,7 @@
 // file keeps it. A value the screen refuses is explained, the user stays on
 // the screen and the model is as it was. A command of the home screen
 // commits what a modeless screen holds typed before it runs.
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "dynamics/dynamics_solve.h"
 #include "platform/combo_box.h"
 #include "platform/qt_text.h"
+#include "platform/screen_services.h"
 #include "program_fixture.h"
 #include "screen_flow.h"
 #include "screens/home_screen.h"
@@ -161,6 +163,7 @@ class LeavingAScreenTest : public QObject {
     std::unique_ptr<Model> saved() {
         home->Form_Activate();
         const QString path = folder.filePath("typed.vtr");
+        QFile::remove(path);
         f->ui.chosenFiles = {FromQt(path)};
         home->mnu_Saveas->trigger();
         auto file = std::make_unique<Model>(f->m);
@@ -253,21 +256,30 @@ private slots:
         QVERIFY(shown && !shown->isVisible());
     }
 
-    // A modeless screen holds a typed value, the user turns to the home
-    // screen and saves or quits: the value is committed first.
-    void aHomeCommandCommitsWhatAModelessScreenHoldsTyped_data() {
+    // A screen left open holds a typed value, the user turns to the home
+    // screen and saves or quits: the value is committed first, and saved.
+    void aHomeCommandCommitsWhatAScreenLeftOpenHoldsTyped_data() {
+        QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("command");
-        QTest::newRow("File > Save as") << "save";
-        QTest::newRow("the home screen's close box, Quit") << "quit";
+        QTest::newRow("dynamics, File > Save as") << "dynamics" << "save";
+        QTest::newRow("dynamics, the home screen's close box") << "dynamics" << "quit";
+        QTest::newRow("input screen, File > Save as") << "input" << "save";
     }
-    void aHomeCommandCommitsWhatAModelessScreenHoldsTyped() {
+    void aHomeCommandCommitsWhatAScreenLeftOpenHoldsTyped() {
+        QFETCH(QString, screen);
         QFETCH(QString, command);
         calculateAndSolve();
-        const ScreenWithBox& s = Screens().at("dynamics");
-        onScreen(s, [&](Form& screen) { type(screen, s.box, s.typed); });
-        QVERIFY(test::LookElsewhereAndBack(f->ctx.forms.get(s.form), *home));
+        const ScreenWithBox& s = Screens().at(screen);
+        // Shown modeless, as the dynamics screen always is and the input
+        // screen after a unit change or a synthesis.
+        Form& leftOpen = f->ctx.forms.get(s.form);
+        Show_Centred(f->ctx, leftOpen, ShowMode::Modeless);
+        QVERIFY(QTest::qWaitForWindowActive(&leftOpen));
+        type(leftOpen, s.box, s.typed);
+        QVERIFY(test::LookElsewhereAndBack(leftOpen, *home));
+        std::unique_ptr<Model> file;
         if (command == "save") {
-            QCOMPARE(saved()->Mass[4], 5.0f);
+            file = saved();
         } else {
             const QString path = folder.filePath("quit.vtr");
             f->ui.chosenFiles = {FromQt(path)};
@@ -276,13 +288,13 @@ private slots:
                 if (QTest::qWaitForWindowActive(&quit)) test::Click(quit, "cmd_NoQuit");
             });
             home->close();
-            auto file = std::make_unique<Model>(f->m);
+            file = std::make_unique<Model>(f->m);
             Hooks none;
             test::ScriptedUi quiet;
             QVERIFY(Readfile(*file, FromQt(path), quiet, none).read);
-            QCOMPARE(file->Mass[4], 5.0f);
         }
-        QCOMPARE(f->m.Mass[4], 5.0f);
+        QCOMPARE(s.value(f->m), QString(s.typed));
+        QCOMPARE(s.value(*file), QString(s.typed));
     }
 
     // The file name typed on the user screen is the name Save as offers.
