@@ -92,12 +92,13 @@ void FourierModel::Component_Picked(Model& m, Ui& ui, const std::string& text) {
     Calculate(m, ui);
 }
 
-void FourierModel::Harmonics_Picked(Model& m, Ui& ui, const std::string& text) {
+bool FourierModel::Harmonics_Picked(Model& m, Ui& ui, const std::string& text) {
     focus_ = Focus::None;
     harmonics_.text = text;
     const std::optional<int> count = Read_Harmonics(ui, text);
-    if (!Harmonics_Positive(ui, count) || !Function_Chosen(ui)) return;
+    if (!Harmonics_Positive(ui, count) || !Function_Chosen(ui)) return false;
     Accept_Harmonics(m, ui, *count);
+    return true;
 }
 
 void FourierModel::Calculate(Model& m, Ui& ui) {

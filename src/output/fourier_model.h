@@ -53,8 +53,8 @@ public:
     // A component picked: the function transformed again.
     void Component_Picked(Model& m, Ui& ui, const std::string& text);
     // A count picked or typed (and Enter): the charts show that many
-    // harmonics, at most the highest one computed.
-    void Harmonics_Picked(Model& m, Ui& ui, const std::string& text);
+    // harmonics, at most the highest one computed. False when refused.
+    bool Harmonics_Picked(Model& m, Ui& ui, const std::string& text);
     // The harmonics box's text as typed, before any Enter.
     void Harmonics_Typed(const std::string& text) { harmonics_.text = text; }
     // "&Calculate": the function in its box, transformed in the global frame;

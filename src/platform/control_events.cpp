@@ -4,14 +4,18 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "platform/combo_box.h"
@@ -41,12 +45,63 @@ QLineEdit* Edit_Of(QWidget* control) {
     if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->lineEdit();
     return qobject_cast<QLineEdit*>(control);
 }
+
+// A press of the mouse that takes the focus from a box commits what was
+// typed there as the focus leaves it, before the press reaches the control
+// pressed. A value the screen refuses swallows the press: the control pressed
+// does nothing, and the user is back in the box.
+class PressesAfterARefusal : public QObject {
+public:
+    static constexpr const char* Name = "pressesAfterARefusal";
+    explicit PressesAfterARefusal(QObject* application) : QObject(application) { setObjectName(Name); }
+
+    static PressesAfterARefusal* Installed() {
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application) return nullptr;
+        auto* filter = application->findChild<PressesAfterARefusal*>(Name, Qt::FindDirectChildrenOnly);
+        if (!filter) application->installEventFilter(filter = new PressesAfterARefusal(application));
+        return filter;
+    }
+
+    // The press that took the focus from `box` to `taker` is on its way.
+    void refused(QWidget* box, QWidget* taker) {
+        box_ = box;
+        taker_ = taker;
+        // A refusal no press follows (the focus moved by code) swallows nothing later.
+        QTimer::singleShot(0, this, [this] { box_ = nullptr; });
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+        const QPointer<QWidget> box = std::exchange(box_, nullptr);
+        if (!box) return false;
+        // Unless the screen has put the user elsewhere already.
+        if (QApplication::focusWidget() == taker_) box->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> box_, taker_;
+};
+
+// A command runs once the screens hold no typed text the model has not taken.
+std::function<void()> After_Typed_Commits(std::function<void()> command) {
+    return [command = std::move(command)] {
+        if (ControlEvents::CommitTypedOnEveryScreen()) command();
+    };
+}
 }  // namespace
 
 ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(control) {
     control->installEventFilter(this);
-    if (auto* box = Edit_Of(control))
-        connect(box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    if (auto* box = Edit_Of(control)) {
+        // Qt counts a box as modified after clear() from code as well: only an
+        // edit by the user makes a box typed into.
+        connect(box, &QLineEdit::textEdited, this, [this] { userEdit_ = true; });
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            if (!std::exchange(userEdit_, false)) box->setModified(false);
+        });
+    }
 }
 
 ControlEvents& ControlEvents::of(QWidget* control) {
@@ -62,7 +117,29 @@ void ControlEvents::DetachAll(QWidget& window) {
 }
 
 void ControlEvents::DropEdits(QWidget& window) {
-    for (ControlEvents* events : window.findChildren<ControlEvents*>()) events->edited_ = false;
+    for (ControlEvents* events : window.findChildren<ControlEvents*>())
+        if (QLineEdit* box = Edit_Of(events->control_)) box->setModified(false);
+}
+
+// The box the user is in first: its message comes before any other's.
+bool ControlEvents::CommitTyped(QWidget& window) {
+    QList<QPointer<ControlEvents>> boxes;
+    for (ControlEvents* events : window.findChildren<ControlEvents*>())
+        if (events->commit_ && events->control_->window() == &window) boxes << events;
+    std::stable_partition(boxes.begin(), boxes.end(),
+                          [](const QPointer<ControlEvents>& events) { return events->control_->hasFocus(); });
+    for (const QPointer<ControlEvents>& events : boxes)
+        if (events && !events->commitTyped()) return false;
+    return true;
+}
+
+bool ControlEvents::CommitTypedOnEveryScreen() {
+    QList<QPointer<QWidget>> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) shown << window;
+    for (const QPointer<QWidget>& window : shown)
+        if (window && window->isVisible() && !CommitTyped(*window)) return false;
+    return true;
 }
 
 void ControlEvents::ForgetFocus(QWidget& window) {
@@ -76,6 +153,9 @@ ControlEvents& ControlEvents::Click(Handler handler) {
         connect(option, &QRadioButton::toggled, this, [run](bool on) { if (on) run(); });
     else if (auto* check = qobject_cast<QCheckBox*>(control_))
         connect(check, &QCheckBox::toggled, this, run);
+    else if (auto* command = qobject_cast<QPushButton*>(control_))
+        connect(command, &QAbstractButton::clicked, this,
+                [this, command = After_Typed_Commits(std::move(handler))] { RunGuarded(control_, "Click", command); });
     else if (auto* button = qobject_cast<QAbstractButton*>(control_))
         connect(button, &QAbstractButton::clicked, this, run);
     else if (auto* list = qobject_cast<ComboBox*>(control_))
@@ -123,8 +203,9 @@ ControlEvents& ControlEvents::KeyPress(KeyHandler handler) {
     return *this;
 }
 
-ControlEvents& ControlEvents::Commit(Handler handler) {
+ControlEvents& ControlEvents::Commit(CommitHandler handler) {
     commit_ = std::move(handler);
+    PressesAfterARefusal::Installed();
     return *this;
 }
 
@@ -173,29 +254,38 @@ void ControlEvents::focusIn(int reason) {
 void ControlEvents::focusOut(int reason) {
     if (FocusOnlyVisitsAnotherWindow(reason)) return;
     hasFocus_ = false;
-    commitIfEdited();
+    // The focus has its new control already.
+    QWidget* taker = QApplication::focusWidget();
+    if (!commitTyped() && reason == Qt::MouseFocusReason) PressesAfterARefusal::Installed()->refused(control_, taker);
     if (lostFocus_) RunGuarded(control_, "LostFocus", lostFocus_);
 }
 
 bool ControlEvents::keyPress(QKeyEvent* event) {
     int keyAscii = KeyAscii(*event);
-    if (keyAscii == 13) commitIfEdited();
+    if (keyAscii == 13) commitTyped();
     if (!keyPress_ || keyAscii == 0) return false;
     RunGuarded(control_, "KeyPress", [&] { keyPress_(keyAscii); });
     return keyAscii == 0;
 }
 
-void ControlEvents::commitIfEdited() {
-    if (!commit_ || !edited_) return;
+bool ControlEvents::commitTyped() {
+    QLineEdit* box = Edit_Of(control_);
+    if (!commit_ || !box || !box->isModified()) return true;
     // Cleared first: a message box shown by the commit takes the focus away
-    // and must not commit the same edit again.
-    edited_ = false;
-    RunGuarded(control_, "Commit", commit_);
+    // and must not commit the same edit again. A commit that wants its
+    // refused text taken later marks the box typed again.
+    box->setModified(false);
+    // A commit that fails with a run-time error has taken nothing.
+    bool taken = false;
+    RunGuarded(control_, "Commit", [this, &taken] { taken = commit_(); });
+    return taken;
 }
 
 MenuEvents& MenuEvents::Click(std::function<void()> handler) {
     QObject::connect(item_, &QAction::triggered, item_,
-                     [item = item_, handler] { RunGuarded(item, "Click", handler); });
+                     [item = item_, command = After_Typed_Commits(std::move(handler))] {
+                         RunGuarded(item, "Click", command);
+                     });
     return *this;
 }
 

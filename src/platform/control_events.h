@@ -4,7 +4,13 @@
 //  - Change is raised when the user edits a box and when code sets its text;
 //  - GotFocus and LostFocus ignore focus that only moves to a message box,
 //    dialog or popup menu and back;
-//  - Commit runs on Enter or on leaving a box, once per edit by the user;
+//  - Commit runs on Enter or on leaving a box, once per edit by the user,
+//    and before anything takes the user away from the box: a click on a
+//    button or another control of the screen, an access key, Escape, the
+//    close box, any command of a button or menu on any screen. A refused
+//    value stops what would have taken the user away;
+//  - a box counts as typed into only for the user's edits: a text the
+//    program writes, an emptied box included, is never typed;
 //  - every handler runs inside the error safety net (handler_guard.h);
 //  - no handler runs once the screen's destruction has begun.
 // Usage in a screen's constructor:
@@ -29,6 +35,9 @@ public:
     // The character typed (13 Enter, 27 Escape, 8 Backspace); setting it to 0
     // swallows the key.
     using KeyHandler = std::function<void(int& keyAscii)>;
+    // True when the screen took the typed value (or had nothing to take);
+    // false when it refused it: its message is shown, the model is as it was.
+    using CommitHandler = std::function<bool()>;
 
     // The one event helper of a control, created on first use.
     static ControlEvents& of(QWidget* control);
@@ -36,16 +45,23 @@ public:
     // screen is being destroyed: Qt still moves the focus and changes texts
     // while the controls die, when the handlers' screen is no longer whole.
     static void DetachAll(QWidget& window);
-    // Forgets every edit not yet committed in `window`'s boxes: the screen
-    // was activated anew, or the model they were typed for was replaced.
+    // Forgets every edit not yet committed in `window`'s boxes: the model
+    // they were typed for was replaced.
     static void DropEdits(QWidget& window);
+    // Commits what was typed into the boxes of `window`, as leaving them
+    // does; false at the first value refused, where the user stays.
+    static bool CommitTyped(QWidget& window);
+    // The same on every screen shown: a command is about to run.
+    static bool CommitTypedOnEveryScreen();
     // `window` is shown anew: the focus its controls lost as it hid only left
     // for another window, and the first to get it now gets it afresh.
     static void ForgetFocus(QWidget& window);
 
-    // Buttons: clicked. Check boxes and option buttons: their value changed,
-    // by the user or by code. Combo boxes: the selection changed. Any other
-    // control (label, panel, frame): a left-button click on it.
+    // Buttons: clicked; a push button's command runs once what the screens
+    // shown hold typed is committed. Check boxes and option buttons: their
+    // value changed, by the user or by code. Combo boxes: the selection
+    // changed. Any other control (label, panel, frame): a left-button click
+    // on it.
     // ComboBox (combo_box.h): a pick by the user or a selection from code.
     ControlEvents& Click(Handler handler);
     // Text boxes: the text changed. Scroll bars: the value changed.
@@ -57,7 +73,7 @@ public:
     ControlEvents& GotFocus(Handler handler);
     ControlEvents& LostFocus(Handler handler);
     ControlEvents& KeyPress(KeyHandler handler);
-    ControlEvents& Commit(Handler handler);
+    ControlEvents& Commit(CommitHandler handler);
     // Text boxes and editable drop-down boxes: getting the focus selects the
     // whole text, so typing replaces it.
     ControlEvents& SelectAllOnFocus();
@@ -70,21 +86,25 @@ private:
     void focusIn(int reason);
     void focusOut(int reason);
     bool keyPress(QKeyEvent* event);
-    void commitIfEdited();
+    // Runs the commit when the box holds typed text; false when refused.
+    bool commitTyped();
 
     QWidget* control_;
-    Handler click_, dblClick_, gotFocus_, lostFocus_, commit_;
+    Handler click_, dblClick_, gotFocus_, lostFocus_;
+    CommitHandler commit_;
     KeyHandler keyPress_;
     bool selectAll_ = false;
     bool hasFocus_ = false;
-    bool edited_ = false;
+    // The change under way is the user's edit (Qt tells the edit first).
+    bool userEdit_ = false;
     // The release after a double-click is no further click.
     bool endsDoubleClick_ = false;
 };
 
 inline ControlEvents& On(QWidget* control) { return ControlEvents::of(control); }
 
-// Menu items: Click when chosen.
+// Menu items: Click when chosen, once what is typed on the screens is
+// committed.
 class MenuEvents {
 public:
     explicit MenuEvents(QAction* item) : item_(item) {}

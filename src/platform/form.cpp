@@ -141,8 +141,10 @@ void Form::hideEvent(QHideEvent* event) {
     }
 }
 
+// The close box leaves the screen as Back does: what is typed there commits
+// first, and a value the screen refuses keeps the screen open.
 void Form::closeEvent(QCloseEvent* event) {
-    if (Form_QueryUnload()) {
+    if (!ControlEvents::CommitTyped(*this) || Form_QueryUnload()) {
         event->ignore();
         return;
     }

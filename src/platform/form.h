@@ -108,7 +108,8 @@ protected:
     // again coming from another of our screens; not when it gets the focus
     // back from a message box or a file dialog.
     virtual void Form_Activate() {}
-    // A close request (close box); returning true cancels it.
+    // A close request (close box), once what is typed on the screen is
+    // committed; returning true cancels it.
     virtual bool Form_QueryUnload() { return false; }
     // The screen is being unloaded; the next use creates it anew.
     virtual void Form_Unload() {}

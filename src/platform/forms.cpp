@@ -93,8 +93,6 @@ void Forms::activated(Form& form) {
     active_ = &form;
     left_ = nullptr;
     const QScopedValueRollback<Form*> running(activating_, &form);
-    // Activation shows the model anew: an edit left behind is no longer the user's.
-    ControlEvents::DropEdits(form);
     // Shown again, a screen starts where it started when first shown, not on
     // the control that had the focus when it left (often the button that
     // left): the focus its activation gives, else its first Tab stop.

@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <vector>
 
+#include "platform/control_events.h"
+
 namespace vantrel {
 
 namespace {
@@ -184,7 +186,8 @@ public:
 
 // A button's access key takes the focus to the button before its click, as
 // a click with the mouse does: the box left commits its edit first, so that
-// the command never reads a box whose edit has not been committed.
+// the command never reads a box whose edit has not been committed. A value
+// the screen refuses keeps the user in its box, and the button unpressed.
 class AccessKeysTakeTheFocus : public QObject {
 public:
     static constexpr const char* Name = "accessKeysTakeTheFocus";
@@ -193,8 +196,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Shortcut) return false;
         auto* button = qobject_cast<QPushButton*>(watched);
-        if (button && button->focusPolicy() & Qt::TabFocus && !static_cast<QShortcutEvent*>(event)->isAmbiguous())
-            button->setFocus(Qt::ShortcutFocusReason);
+        if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;
+        if (!ControlEvents::CommitTyped(*button->window())) return true;
+        if (button->focusPolicy() & Qt::TabFocus) button->setFocus(Qt::ShortcutFocusReason);
         return false;
     }
 };

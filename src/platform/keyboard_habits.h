@@ -4,9 +4,12 @@
 // itself (its KeyPress swallows it) keeps it. F10 opens the menu bar; Alt
 // with a letter that no access key uses types nothing, and a button's access
 // key takes the focus as a click does, so the box left commits its edit
-// before the button's command. Tab and the arrow keys move through option
-// groups as on the desktop. The control that has the focus shows it from
-// the moment the screen is shown, not only once a key has moved it.
+// before the button's command. Escape and access keys leave a box as a
+// click does: what is typed there commits first, and a value the screen
+// refuses keeps the user on the screen (control_events.h). Tab and the arrow
+// keys move through option groups as on the desktop. The control that has
+// the focus shows it from the moment the screen is shown, not only once a
+// key has moved it.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "platform/control_events.h"
 #include "platform/screen_answers.h"
 
 namespace vantrel {
@@ -17,12 +18,16 @@ TypedText::TypedText(ScreenAnswers& answers, QObject* screen) {
 }
 
 void TypedText::Refill(QLineEdit* box, const QString& text) {
-    if (std::find(boxes_.begin(), boxes_.end(), box) == boxes_.end()) boxes_.push_back(box);
+    if (std::find(boxes_.begin(), boxes_.end(), box) == boxes_.end()) {
+        boxes_.push_back(box);
+        // Its events keep a text the program writes from counting as typed.
+        ControlEvents::of(box);
+    }
     if (!box->isModified()) box->setText(text);
 }
 
 // A box counts as typed while Qt counts it as modified: an edit by the user
-// sets that, a write by the program clears it.
+// sets that, a write by the program (an emptied box included) clears it.
 void TypedText::Taken(QLineEdit* box) { box->setModified(false); }
 
 }  // namespace vantrel

@@ -76,10 +76,11 @@ void frm_HomeScreen::Form_Activate() {
     }
 }
 
-// The program ends only through Terminate: a close request runs Quit and is
+// The program ends only through Terminate: a close request runs Quit, as the
+// Quit button does once the screens' typed values are committed, and is
 // always refused.
 bool frm_HomeScreen::Form_QueryUnload() {
-    IgnoringErrors([this] { cmd_Quit_Click(); });
+    if (ControlEvents::CommitTypedOnEveryScreen()) IgnoringErrors([this] { cmd_Quit_Click(); });
     return true;
 }
 

@@ -64,10 +64,8 @@ frm_User::frm_User(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, t
     On(cmd_Done).Click([this] { cmd_Done_Click(); }).KeyPress([this](int& key) { cmd_Done_KeyPress(key); });
     On(txt_UserName).SelectAllOnFocus().KeyPress([this](int& key) { txt_UserName_KeyPress(key); });
     On(txt_DesignNo).SelectAllOnFocus();
-    On(txt_Filename)
-        .SelectAllOnFocus()
-        .KeyPress([this](int& key) { txt_Filename_KeyPress(key); })
-        .LostFocus([this] { txt_Filename_LostFocus(); });
+    // The file name is stored on Enter or on leaving the box, the screen included.
+    On(txt_Filename).SelectAllOnFocus().Commit([this] { return Store_Filename(); });
 }
 
 void frm_User::Form_Load() {
@@ -128,20 +126,16 @@ void frm_User::txt_UserName_KeyPress(int& keyAscii) {
     cmd_Done->setFocus();
 }
 
-void frm_User::txt_Filename_KeyPress(int& keyAscii) {
-    if (keyAscii == 13) Store_Filename();
-}
-
-void frm_User::txt_Filename_LostFocus() { Store_Filename(); }
-
-void frm_User::Store_Filename() {
+bool frm_User::Store_Filename() {
     const QString fileName = txt_Filename->text();
-    if (!FitsAFileName(fileName))
-        return Refuse(txt_Filename,
-                      "A file name cannot contain double quotes, line breaks or the folder separators / and \\.");
+    if (!FitsAFileName(fileName)) {
+        Refuse(txt_Filename, "A file name cannot contain double quotes, line breaks or the folder separators / and \\.");
+        return false;
+    }
     m.Model_Name = FromQt(fileName);
     typed_.Taken(txt_Filename);
     ctx.hooks().HeaderChanged(m);
+    return true;
 }
 
 void frm_User::Refuse(QLineEdit* box, const std::string& message) {

@@ -25,12 +25,10 @@ private:
     void cmd_Done_Click();
     void cmd_Done_KeyPress(int& keyAscii);
     void txt_UserName_KeyPress(int& keyAscii);
-    void txt_Filename_KeyPress(int& keyAscii);
-    void txt_Filename_LostFocus();
 
     // Model_Name from the file-name box, unless the text cannot be a file
-    // name: then a message and the focus back in the box.
-    void Store_Filename();
+    // name: then a message, the focus back in the box, and false.
+    bool Store_Filename();
     void Refuse(QLineEdit* box, const std::string& message);
 
     QFrame* SSPanel1;

@@ -1,8 +1,8 @@
 // A user's model through the commands that put another linkage in its place:
 // each asks first to save unsaved work, Ctrl+S never writes the other linkage
 // over the file saved before, no screen
-// shows results of the linkage before, an edit left behind is never
-// committed into another linkage, both Cognates menus tick the current
+// shows results of the linkage before, a box another linkage filled
+// commits nothing, both Cognates menus tick the current
 // cognate, and screens left open show the model as it now is. A cognate
 // edited on the animation screen, by a box or a drag, or typed on the input
 // screen and calculated by Alt+C, is the user's cognate 1 with cognates of
@@ -249,6 +249,18 @@ class ModelLifeCycleTest : public QObject {
     // The commands that write results, and what the matrix screen then shows.
     enum Command { Calculate, Solve, FailedSolve, Balance, CounterweightEdit, Transform };
     enum Matrix { NewSolution, Cleared, Kept };
+
+    // Link 2 typed as 7 without Enter, then Escape, which commits the edit
+    // as a click on Back does; the edit is not saved.
+    void editAndLeaveByEscape() {
+        example(home->mnu_Grashof, [this] {
+            type(input().txt_Linkout[1], "7");
+            QTest::keyClick(input().txt_Linkout[1], Qt::Key_Escape);
+        });
+        QCOMPARE(f->m.L2, 7.0f);
+        QVERIFY(!input().isVisible());
+        f->ui.answers = {MsgAnswer::No};
+    }
 
 private slots:
     void init() {
@@ -596,19 +608,10 @@ private slots:
         QVERIFY(!input().isVisible());
     }
 
-    // Link 2 typed as 7 without Enter, then Escape: the edit is left behind.
-    void leaveAnEditBehind() {
-        example(home->mnu_Grashof, [this] {
-            type(input().txt_Linkout[1], "7");
-            QTest::keyClick(input().txt_Linkout[1], Qt::Key_Escape);
-        });
-        QCOMPARE(f->m.L2, 6.0f);
-        QVERIFY(!input().isVisible());
-    }
-
-    // In Roberts' example a Tab through the box commits nothing.
-    void anEditLeftBehindIsNeverCommittedIntoAnExample() {
-        leaveAnEditBehind();
+    // In Roberts' example, filled into the box the edit was typed in, a Tab
+    // through the box commits nothing.
+    void aBoxAnExampleFilledCommitsNothing() {
+        editAndLeaveByEscape();
         const int design = f->m.Design_No;
         example(home->mnu_Roberts, [this] {
             const float robertsL2 = f->m.L2;
@@ -624,9 +627,9 @@ private slots:
     }
 
     // Cognate 2 of Grashof's example calculated from the box the edit was
-    // left in: it stays cognate 2 of the example's own table.
-    void anEditLeftBehindIsNeverCommittedIntoACognate() {
-        leaveAnEditBehind();
+    // typed in: it stays cognate 2 of the example's own table.
+    void aBoxACognateFilledCommitsNothing() {
+        editAndLeaveByEscape();
         example(home->mnu_Grashof);
         example(home->mnu_Cog[2], [this] {
             input().txt_Linkout[1]->setFocus();

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
+#include <initializer_list>
 
 #include "platform/control_events.h"
 #include "base/run_error.h"
@@ -95,6 +97,7 @@ private slots:
         On(form->txt_Name).Commit([&] {
             ++commits;
             visitMessageBox();
+            return true;
         });
         showWithFocusOnName();
         QTest::keyClick(form->txt_Name, Qt::Key_Return);
@@ -110,6 +113,26 @@ private slots:
         QTest::keyClicks(form->txt_Name, "7");
         QTest::keyClick(form->txt_Name, Qt::Key_Tab);
         QCOMPARE(commits, 2);
+    }
+
+    // Text the program writes over what the user typed, or a box it empties,
+    // is no edit of the user's: leaving the box commits nothing.
+    void aBoxTheProgramWritesOrEmptiesHoldsNothingTyped() {
+        int commits = 0;
+        On(form->txt_Name).Commit([&] {
+            ++commits;
+            return true;
+        });
+        showWithFocusOnName();
+        for (const auto& write : std::initializer_list<std::function<void()>>{
+                 [&] { form->txt_Name->clear(); }, [&] { form->txt_Name->setText("45"); }}) {
+            QTest::keyClicks(form->txt_Name, "7");
+            write();
+            QVERIFY(!form->txt_Name->isModified());
+            QTest::keyClick(form->txt_Name, Qt::Key_Tab);
+            form->txt_Name->setFocus(Qt::TabFocusReason);
+        }
+        QCOMPARE(commits, 0);
     }
 
     void keyPressSeesEnterAndCanSwallowKeys() {

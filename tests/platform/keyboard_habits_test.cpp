@@ -33,7 +33,10 @@ public:
             if (key == 13) key = 0, clicks << "own Enter";
         });
         txt_Value = new QLineEdit(Client());
-        On(txt_Value).Commit([this] { clicks << "commit " + txt_Value->text(); });
+        On(txt_Value).Commit([this] {
+            clicks << "commit " + txt_Value->text();
+            return true;
+        });
         cmd_Run->move(0, 0);
         cmd_Back->move(0, 40);
         cmd_Own->move(0, 80);

@@ -138,9 +138,8 @@ private slots:
 
     void fileNamesThatCannotBeFilesAreRefused() {
         QFETCH(QString, name);
-        box("txt_Filename")->setText(name);
-        box("txt_Filename")->setFocus(Qt::TabFocusReason);
-        test::Click(done());
+        type("txt_Filename", name);
+        QTest::mouseClick(done(), Qt::LeftButton);
         QCOMPARE(f->m.Model_Name, std::string("Model_1"));
         QVERIFY(user->isVisible());
         QCOMPARE(f->ui.messages.size(), size_t(1));

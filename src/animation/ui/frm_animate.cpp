@@ -154,10 +154,8 @@ void frm_Animate::Wire_Events() {
         connect(option, &QRadioButton::clicked, this, [this, k = k] {
             RunGuarded(ctx.ui, "frm_Animate.opt_OpenCross_Click", [this, k] { opt_OpenCross_Click(k); });
         });
-    for (auto [k, box] : txt_Linkout)
-        On(box).SelectAllOnFocus().Change([this] { Changed = true; }).Commit([this] { txt_Linkout_Commit(); });
-    for (auto [k, box] : txt_initial)
-        On(box).SelectAllOnFocus().Change([this] { Changed = true; }).Commit([this] { txt_initial_Commit(); });
+    for (auto [k, box] : txt_Linkout) On(box).SelectAllOnFocus().Commit([this] { return txt_Linkout_Commit(); });
+    for (auto [k, box] : txt_initial) On(box).SelectAllOnFocus().Commit([this] { return txt_initial_Commit(); });
     On(txt_Figure).LostFocus([this] { txt_Figure_LostFocus(); });
     connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded(ctx.ui, "frm_Animate.Timer1_Timer", [this] { Timer1_Timer(); }); });
     connect(Picture1, &PictureArea::MouseMove, this, [this](Qt::MouseButtons b, Qt::KeyboardModifiers k, float x, float y) {
@@ -182,7 +180,6 @@ void frm_Animate::Form_Activate() {
         Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
         Start_Timer(ctx, *Timer1, 0);
         Screen_Active = true;
-        Changed = false;
         cmd_Recalc->setEnabled(false);
 
         Clamp_Display_Settings(m);
@@ -489,20 +486,20 @@ void frm_Animate::opt_OpenCross_Click(int) {
     Set_Buttons();
 }
 
-void frm_Animate::txt_Linkout_Commit() {
-    if (!Changed || !transfer_) return;
-    Changed = false;
+bool frm_Animate::txt_Linkout_Commit() {
+    if (!transfer_) return true;
     // A refused box has its value back and the model is as it was.
-    if (!transfer_->Get_Linkage_Geometry(*this)) return;
+    if (!transfer_->Get_Linkage_Geometry(*this)) return false;
     Edited_Linkage(m, ctx.ui, ctx.hooks());
     Show_No_Result();
+    return true;
 }
 
-void frm_Animate::txt_initial_Commit() {
-    if (!Changed || !transfer_) return;
-    transfer_->Get_Initial_Conditions(*this);
+bool frm_Animate::txt_initial_Commit() {
+    if (!transfer_) return true;
+    const bool taken = transfer_->Get_Initial_Conditions(*this);
     Data_Changed();
-    Changed = false;
+    return taken;
 }
 
 void frm_Animate::txt_Figure_LostFocus() { Edited_Description(m, ctx.hooks(), FromQt(txt_Figure->text())); }
@@ -522,9 +519,10 @@ void frm_Animate::Picture1_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModif
         for (const DragBoxText& box : drag.boxes) txt_Linkout[box.index]->setText(ToQt(box.text));
         if (!drag.crankDirection.empty()) lbl_StepNumber->setText(ToQt(drag.crankDirection));
         if (transfer_ && !transfer_->Get_Linkage_Geometry(*this)) return;
+        // Every box was read: a text typed into one is taken.
+        ControlEvents::DropEdits(*this);
         Edited_Linkage(m, ctx.ui, ctx.hooks());
         Show_No_Result();
-        Changed = false;
         Recalculate();
         Set_Buttons();
         // The crank's circle goes over the redrawn linkage, so it shows while dragging.

@@ -124,8 +124,9 @@ private:
     void opt_Shift_Drag_Click(int index);
     void opt_Polar_Click(int index);
     void opt_OpenCross_Click(int index);
-    void txt_Linkout_Commit();
-    void txt_initial_Commit();
+    // Each false when the value typed was refused.
+    bool txt_Linkout_Commit();
+    bool txt_initial_Commit();
     void txt_Figure_LostFocus();
     void Timer1_Timer();
     void Picture1_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, float x, float y);
@@ -146,7 +147,6 @@ private:
     QShortcut* escape_;
     AnimateTransfer* transfer_ = nullptr;
 
-    bool Changed = false;
     bool Stepping = false;
     bool Screen_Active = false;
     bool Show_Initial = true;

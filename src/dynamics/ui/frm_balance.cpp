@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <utility>
 
 #include "base/angle_constants.h"
 #include "base/number_text.h"
@@ -36,31 +37,25 @@ frm_Balance::frm_Balance(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answ
 }
 
 void frm_Balance::Wire_Events() {
-    // Enter in a mass, radius or fluctuation box commits it at once; a
-    // balancing that runs hands the user on to Next, as Calculate does.
-    auto enterCommits = [this](auto lostFocus) {
-        return [this, lostFocus](int& key) {
-            if (key != 13) return;
-            key = 0;
-            const QScopedValueRollback<bool> entered(enterCommits_, true);
-            lostFocus();
-        };
-    };
-    // The box Enter committed has nothing more to do as it hands the focus on.
-    auto leaving = [this](auto lostFocus) {
-        return [this, lostFocus] {
-            if (!handingOn_) lostFocus();
-        };
-    };
+    // A box commits what was typed on Tab, Enter or leaving the screen. Leaving
+    // a radius or product box recalculates even without an edit, and so does
+    // Enter there; a balancing that Enter runs hands the user on to Next.
     for (int k : {2, 4}) {
-        auto mass = leaving([this, k] { txt_BerkMass_LostFocus(k); });
-        auto radius = leaving([this, k] { txt_Radius_LostFocus(k); });
-        On(txt_BerkMass[k]).SelectAllOnFocus().KeyPress(enterCommits(mass)).LostFocus(mass);
-        On(txt_Radius[k]).SelectAllOnFocus().KeyPress(enterCommits(radius)).LostFocus(radius);
-        On(txt_MRproduct[k]).LostFocus([this, k] { txt_MRproduct_LostFocus(k); });
+        for (CounterweightBox kind : {CounterweightBox::Mass, CounterweightBox::Radius, CounterweightBox::Product}) {
+            QLineEdit* box = Box(kind, k);
+            auto& events = On(box).Commit([this, k, kind] { return Commit_Counterweight(k, kind); })
+                               .GotFocus([this] { committedBox_ = nullptr; })
+                               .KeyPress([this, box, kind](int& key) { Box_KeyPress(box, Recalculates(kind), key); })
+                               .LostFocus([this, box, kind] { Box_LostFocus(box, Recalculates(kind)); });
+            if (kind != CounterweightBox::Product) events.SelectAllOnFocus();
+        }
     }
-    auto fluct = leaving([this] { txt_Fluct_LostFocus(); });
-    On(txt_Fluct).SelectAllOnFocus().KeyPress(enterCommits(fluct)).LostFocus(fluct);
+    On(txt_Fluct)
+        .SelectAllOnFocus()
+        .Commit([this] { return txt_Fluct_Commit(); })
+        .GotFocus([this] { committedBox_ = nullptr; })
+        .KeyPress([this](int& key) { Box_KeyPress(txt_Fluct, false, key); })
+        .LostFocus([this] { committedBox_ = nullptr; });
     On(cmd_Calc).Click([this] { cmd_Calc_Click(); });
     for (auto [k, option] : opt_Back)
         On(option).Click([this, option] {
@@ -140,23 +135,22 @@ bool frm_Balance::Balancing_Allowed() {
 
 // Balances with the counterweights the model holds (full precision; an edit
 // has already put the typed value there) and shows the results only when
-// the balancing succeeded. After an Enter in a box Next takes the focus;
-// otherwise it stays where it is: a recalculation after an edit runs while
-// the user moves on to another box.
+// the balancing succeeded. The focus stays where it is: a recalculation
+// after an edit runs while the user moves on to another box.
 bool frm_Balance::Calculate() {
     Show_Results(false);
+    balanced_ = false;
     if (!Balancing_Allowed()) return false;
     ShowHourglass();
-    const bool balanced = Berkof_Calc(m, ctx.ui, ctx.hooks(), m.Bal_Mass, m.Bal_Radius);
-    if (balanced) {
+    balanced_ = Berkof_Calc(m, ctx.ui, ctx.hooks(), m.Bal_Mass, m.Bal_Radius);
+    if (balanced_) {
         Print_Pulse_Table(Fly(m, ctx.ui, Fluct_Value, m.Torque_Balcd).Lines);
         Show_Results(true);
-        if (enterCommits_) Hand_On_To_Next();
         PlotForceTorque();
         Update_Status(ctx);
     }
     RestoreMousePointer();
-    return balanced;
+    return balanced_;
 }
 
 void frm_Balance::Print_Pulse_Table(const std::vector<std::string>& lines) {
@@ -188,17 +182,24 @@ QLineEdit* frm_Balance::Box(CounterweightBox box, int k) const {
 // An edit keeps the link's product (a product edit keeps the radius), shows
 // the value it derived, and recalculates; a refused value leaves the model
 // as it was and the user in the box.
-void frm_Balance::Commit_Counterweight(int k, CounterweightBox box) {
+bool frm_Balance::Commit_Counterweight(int k, CounterweightBox box) {
     QLineEdit* edited = Box(box, k);
+    committedBox_ = edited;
+    balanced_ = false;
     if (!Edit_Counterweight(m, ctx.ui, k, box, FromQt(edited->text()))) {
         edited->setText(Refused_Text);
         edited->setModified(true);  // leaving the box takes the value it shows
         edited->setFocus();
-        return;
+        return false;
     }
     typed_.Taken(edited);
     Box(box == CounterweightBox::Mass ? CounterweightBox::Radius : CounterweightBox::Mass, k)
         ->setText(ToQt(Derived_Text(m, k, box)));
+    Recalculate();
+    return true;
+}
+
+void frm_Balance::Recalculate() {
     cmd_Done->setEnabled(false);
     Calculate();
 }
@@ -216,38 +217,42 @@ void frm_Balance::opt_Back_Click() {
     if (grf_Plot[0]->isVisible()) PlotForceTorque();
 }
 
-void frm_Balance::txt_BerkMass_LostFocus(int k) {
-    if (txt_BerkMass[k]->isModified()) Commit_Counterweight(k, CounterweightBox::Mass);
-}
-
-// Leaving a radius or product box recalculates even without an edit; the
+// Leaving a radius or product box recalculates even without an edit (a box
+// whose edit has just been committed has recalculated already); the
 // counterweight then stays as the model holds it, not as the box rounds it.
-void frm_Balance::txt_Radius_LostFocus(int k) {
-    if (txt_Radius[k]->isModified()) return Commit_Counterweight(k, CounterweightBox::Radius);
-    cmd_Done->setEnabled(false);
-    Calculate();
+// The box Enter handed on to Next has nothing more to do.
+void frm_Balance::Box_LostFocus(QLineEdit* box, bool recalculates) {
+    const bool committed = std::exchange(committedBox_, nullptr) == box;
+    if (recalculates && !committed && !handingOn_) Recalculate();
 }
 
-void frm_Balance::txt_MRproduct_LostFocus(int k) {
-    if (txt_MRproduct[k]->isModified()) return Commit_Counterweight(k, CounterweightBox::Product);
-    cmd_Done->setEnabled(false);
-    Calculate();
+// Enter does at once what leaving the box does, the commit of what was typed
+// included; a balancing it runs hands the user on to Next, as Calculate does.
+void frm_Balance::Box_KeyPress(QLineEdit* box, bool recalculates, int& key) {
+    if (key != 13) return;
+    key = 0;
+    if (std::exchange(committedBox_, nullptr) != box) {
+        balanced_ = false;
+        if (recalculates) Recalculate();
+    }
+    if (std::exchange(balanced_, false)) Hand_On_To_Next();
 }
 
-void frm_Balance::txt_Fluct_LostFocus() {
-    if (!txt_Fluct->isModified()) return;
+bool frm_Balance::txt_Fluct_Commit() {
+    committedBox_ = txt_Fluct;
+    balanced_ = false;
     if (const std::optional<float> value = Fluctuation_Entry(ctx.ui, FromQt(txt_Fluct->text()))) {
         Fluct_Value = *value;
-        txt_Fluct->setModified(false);
-        cmd_Done->setEnabled(false);
-        Calculate();
-        return;
+        Recalculate();
+        return true;
     }
     // The results on show follow the value the box now shows.
     Fluct_Value = Default_Fluctuation;
     txt_Fluct->setText(ToQt(Fluctuation_Text(Fluct_Value)));
     if (grf_Plot[0]->isVisible()) Calculate();
+    balanced_ = false;
     txt_Fluct->setFocus();
+    return false;
 }
 
 // The plot and print selection screens offer the balanced functions next.

@@ -63,16 +63,19 @@ private:
     void Show_Results(bool on);
     int Background() const;
     QLineEdit* Box(CounterweightBox box, int k) const;
-    void Commit_Counterweight(int k, CounterweightBox box);
+    // Leaving a radius or product box recalculates, typed into or not.
+    static bool Recalculates(CounterweightBox box) { return box != CounterweightBox::Mass; }
+    // False when the value typed was refused.
+    bool Commit_Counterweight(int k, CounterweightBox box);
+    void Recalculate();
     void Hand_On_To_Next();
 
     // Event handlers.
     void cmd_Calc_Click();
     void opt_Back_Click();
-    void txt_BerkMass_LostFocus(int k);
-    void txt_Radius_LostFocus(int k);
-    void txt_MRproduct_LostFocus(int k);
-    void txt_Fluct_LostFocus();
+    void Box_KeyPress(QLineEdit* box, bool recalculates, int& key);
+    void Box_LostFocus(QLineEdit* box, bool recalculates);
+    bool txt_Fluct_Commit();
     void cmd_Done_Click();
     void cmd_Back_Click();
     void cmd_Print_Click();
@@ -80,8 +83,11 @@ private:
     void mnu_Help_Click();
 
     float Fluct_Value = Default_Fluctuation;
-    // Enter in a box commits it: a balancing it runs hands the user on to Next.
-    bool enterCommits_ = false;
+    // The box whose typed value was committed last, until it next gets or
+    // loses the focus: its leaving has nothing more to do.
+    QLineEdit* committedBox_ = nullptr;
+    // The last calculation balanced the linkage: Enter hands the user on to Next.
+    bool balanced_ = false;
     // The focus leaves that box for Next.
     bool handingOn_ = false;
     // What the user typed, kept until the model takes it.

@@ -51,7 +51,8 @@ void frm_MassProp::Wire_Events() {
                               {Row::DistP, &txt_DistP}, {Row::AngP, &txt_AngP}, {Row::Torque, &txt_Torque}})
         for (int k = 3; k <= 4; ++k) committed_.push_back({(*boxes)[k], row, k});
     committed_.push_back({txt_Frict[3], Row::Frict, 3});
-    for (const CommittedBox& c : committed_) On(c.box).Commit([this, c] { Box_Commit(c.row, c.link, c.box); });
+    for (const CommittedBox& c : committed_)
+        On(c.box).Commit([this, c] { return Box_Commit(c.row, c.link, c.box); });
     On(cmd_Solve).Click([this] { cmd_Solve_Click(); });
     On(chk_Torque).Click([this] { chk_Torque_Click(); });
     On(cmd_Matrix).Click([this] { cmd_Matrix_Click(); });
@@ -187,22 +188,15 @@ void frm_MassProp::Box_Change() {
     if (!Filling) Disable_Results();
 }
 
-// Only what the user typed is taken: a box showing the model's value,
-// rounded as the screen shows it, leaves the exact value alone. A refused
-// box shows the model's value again.
-void frm_MassProp::Box_Commit(MassPropRow row, int link, QLineEdit* box) {
-    if (!box->isModified()) return;
+// Only what the user typed is taken (the commit runs for typed text alone):
+// a box showing the model's value, rounded as the screen shows it, leaves
+// the exact value alone. A refused box shows the model's value again.
+bool frm_MassProp::Box_Commit(MassPropRow row, int link, QLineEdit* box) {
     const BoxStored stored = Store_Mass_Property(m, ctx.ui, row, link, FromQt(box->text()));
     typed_.Taken(box);
     if (stored == BoxStored::Refused) Show_Model();
     if (stored == BoxStored::Changed) Changed_Dynamics_Inputs(m, ctx.hooks());
-}
-
-// The close box hides the screen without moving the focus out of the box
-// being typed into: its edit commits first.
-void frm_MassProp::Commit_Focused_Box() {
-    for (const CommittedBox& c : committed_)
-        if (c.box->hasFocus()) Box_Commit(c.row, c.link, c.box);
+    return stored != BoxStored::Refused;
 }
 
 // Solves only the run that is on show: a screen left open across File > New
@@ -260,10 +254,9 @@ void frm_MassProp::cmd_Done_Click() {
 
 void frm_MassProp::cmd_Cancel_Click() { Hide(); }
 
-// The close box only hides the screen, as Back does: what was typed stays,
-// committed as Back's click commits it.
+// The close box only hides the screen, as Back does (what was typed there
+// is committed first, as for every screen).
 bool frm_MassProp::Form_QueryUnload() {
-    Commit_Focused_Box();
     Hide();
     return true;
 }

@@ -56,8 +56,8 @@ private:
 
     // Event handlers.
     void Box_Change();
-    void Box_Commit(MassPropRow row, int link, QLineEdit* box);
-    void Commit_Focused_Box();
+    // False when the value typed was refused.
+    bool Box_Commit(MassPropRow row, int link, QLineEdit* box);
     void cmd_Solve_Click();
     void chk_Torque_Click();
     void cmd_Matrix_Click();

@@ -52,6 +52,8 @@ private:
     void cmb_Com1_Click();
     void cmb_Harmonics_Click();
     void cmb_Harmonics_Change();
+    bool cmb_Harmonics_Commit();
+    void cmb_Harmonics_KeyPress(int& key);
     void cmd_Calc_Click();
     void cmd_Clear1_Click();
     void chk_Style_Click();
@@ -68,6 +70,9 @@ private:
 
     FourierModel fourier_;
     bool busy_ = false;
+    // A count typed into the harmonics box was committed since the box last
+    // got the focus: the Enter that committed it has nothing more to do.
+    bool harmonicsCommitted_ = false;
     // Help activates the screen anew; only an opening starts it afresh.
     bool opened_ = false;
 };

@@ -47,9 +47,11 @@ frm_Inputnew::~frm_Inputnew() = default;
 
 void frm_Inputnew::Wire_Events() {
     for (auto [k, box] : txt_Linkout)
-        On(box).SelectAllOnFocus().Change([this] { txt_Linkout_Change(); }).Commit([this] { txt_Linkout_Commit(); });
-    for (auto [k, box] : txt_initial) On(box).SelectAllOnFocus().Commit([this] { txt_initial_Commit(); });
-    On(txt_Thetazero).SelectAllOnFocus().Commit([this] { txt_Thetazero_Commit(); });
+        On(box).SelectAllOnFocus().Change([this] { txt_Linkout_Change(); }).Commit([this] {
+            return txt_Linkout_Commit();
+        });
+    for (auto [k, box] : txt_initial) On(box).SelectAllOnFocus().Commit([this] { return txt_initial_Commit(); });
+    On(txt_Thetazero).SelectAllOnFocus().Commit([this] { return txt_Thetazero_Commit(); });
     On(txt_Figure).LostFocus([this] { txt_Figure_LostFocus(); });
     On(chk_autocalc).Click([this] { chk_autocalc_Click(); });
     for (auto [k, option] : opt_Calctype) On(option).Click([this, k = k] { opt_Calctype_Click(k); });

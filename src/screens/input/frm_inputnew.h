@@ -121,9 +121,10 @@ private:
 
     // Editing, stepping, leaving.
     void txt_Linkout_Change();
-    void txt_Linkout_Commit();
-    void txt_initial_Commit();
-    void txt_Thetazero_Commit();
+    // Each false when the value typed was refused.
+    bool txt_Linkout_Commit();
+    bool txt_initial_Commit();
+    bool txt_Thetazero_Commit();
     void txt_Figure_LostFocus();
     void chk_autocalc_Click();
     void opt_OpenCross_Click(int index);

@@ -51,40 +51,42 @@ void frm_Inputnew::txt_Linkout_Change() {
     Show_No_Result();
 }
 
-void frm_Inputnew::txt_Linkout_Commit() {
-    if (!Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
+bool frm_Inputnew::txt_Linkout_Commit() {
+    if (!Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return false;
     Edited_Linkage(m, ctx.ui, ctx.hooks());
     if (AutoCalc) cmd_Calc_Click();
+    return true;
 }
 
-void frm_Inputnew::txt_initial_Commit() {
-    Get_Initial_Conditions(m, ctx.ui, Screens(), *this);
+bool frm_Inputnew::txt_initial_Commit() {
+    const bool taken = Get_Initial_Conditions(m, ctx.ui, Screens(), *this);
     if (AutoCalc) cmd_Calc_Click();
     else Data_Changed();
+    return taken;
 }
 
-void frm_Inputnew::txt_Thetazero_Commit() {
+bool frm_Inputnew::txt_Thetazero_Commit() {
     switch (m.Calc_Type) {
     case 1:
     case 2:
         // The angle is read by the next calculation.
         if (AutoCalc) cmd_Calc_Click();
         else Data_Changed();
-        break;
+        return true;
     case 3: {
         // In crank-angle mode the box picks the calculated position nearest to it.
-        if (!m.Calc_Done) break;
+        if (!m.Calc_Done) return true;
         const auto angle = Theta_Zero_Number();
-        if (!angle) break;
+        if (!angle) return false;
         m.Step_Index = Nearest_Crank_Position(m, *angle);
         Step_Here(m.Step_Index);
         hsc_step->setMaximum(m.N_Steps);
         hsc_step->setValue(m.Step_Index);
         m.Step_Index = m.Step_Index + 1;
-        break;
+        return true;
     }
     default:
-        break;
+        return true;
     }
 }
 

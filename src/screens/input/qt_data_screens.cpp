@@ -55,8 +55,8 @@ bool AnimateScreenTransfer::Get_Linkage_Geometry(frm_Animate& screen) {
     return Run(screen, vantrel::Get_Linkage_Geometry);
 }
 void AnimateScreenTransfer::Put_Linkage_Geometry(frm_Animate& screen) { Run(screen, vantrel::Put_Linkage_Geometry); }
-void AnimateScreenTransfer::Get_Initial_Conditions(frm_Animate& screen) {
-    Run(screen, vantrel::Get_Initial_Conditions);
+bool AnimateScreenTransfer::Get_Initial_Conditions(frm_Animate& screen) {
+    return Run(screen, vantrel::Get_Initial_Conditions);
 }
 void AnimateScreenTransfer::Put_Angle_Initial_Conditions(frm_Animate& screen) {
     Run(screen, vantrel::Put_Angle_Initial_Conditions);

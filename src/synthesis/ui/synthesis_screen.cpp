@@ -100,24 +100,28 @@ QLineEdit* SynthesisScreen::Entered_Box(QWidget* parent, const QString& name, in
     auto* box = Named(new QLineEdit(parent), name);
     PlaceTwips(box, x, y, w, 285);
     Show_As_Entered(box);
-    On(box).SelectAllOnFocus().Change([this] { Disable_Outputs(); }).Commit([this, box] { Box_Commit(box); });
+    On(box).SelectAllOnFocus().Change([this] { Disable_Outputs(); }).Commit([this, box] { return Box_Commit(box); });
     return box;
 }
 
-void SynthesisScreen::Box_Commit(QLineEdit* box) {
-    if (!box->isModified()) return;
+// The commit runs for typed text alone.
+bool SynthesisScreen::Box_Commit(QLineEdit* box) {
     for (const Typed& typed : Typed_Boxes()) {
         if (typed.box != box) continue;
-        const float before = *typed.value;
-        if (!Store_Typed({typed})) {
-            typed_.Taken(box);
-            if (typed.length) Put_Length(box, before);
-            else Put_Angle(box, before);
-        } else if (*typed.value != before) {
+        const std::optional<float> x = Read_Typed(typed);
+        typed_.Taken(box);
+        if (!x) {
+            if (typed.length) Put_Length(box, *typed.value);
+            else Put_Angle(box, *typed.value);
+            return false;
+        }
+        if (*x != *typed.value) {
+            *typed.value = *x;
             Edited_Synthesis_Inputs(m, ctx.hooks());
         }
-        return;
+        return true;
     }
+    return true;
 }
 
 void SynthesisScreen::Show_As_Result(QLineEdit* box) {
@@ -154,6 +158,13 @@ void SynthesisScreen::Put_Angle(QLineEdit* box, float value) {
     typed_.Refill(box, ToQt(Without_Grouping(FNRoundStr(value, 2))));
 }
 
+std::optional<float> SynthesisScreen::Read_Typed(const Typed& typed) {
+    const std::string text = FromQt(typed.box->text());
+    const std::optional<float> x = Box_Number(ctx.ui, text, typed.name);
+    if (!x) return std::nullopt;
+    return typed.length ? *x / Length_Factor : *x;
+}
+
 bool SynthesisScreen::Store_Typed(const std::vector<Typed>& boxes) {
     std::vector<float> read;
     for (const Typed& typed : boxes) {
@@ -161,9 +172,9 @@ bool SynthesisScreen::Store_Typed(const std::vector<Typed>& boxes) {
             read.push_back(*typed.value);
             continue;
         }
-        const std::optional<float> x = Box_Number(ctx.ui, FromQt(typed.box->text()), typed.name);
+        const std::optional<float> x = Read_Typed(typed);
         if (!x) return false;
-        read.push_back(typed.length ? *x / Length_Factor : *x);
+        read.push_back(*x);
     }
     auto value = read.begin();
     for (const Typed& typed : boxes) {

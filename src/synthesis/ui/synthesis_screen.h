@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,8 +123,11 @@ protected:
 private:
     // A box committed on Tab or Enter, as the input screen's are: its value
     // reaches the model at once, so that File > Save writes what the screen
-    // shows. A refused box shows the model's value again.
-    void Box_Commit(QLineEdit* box);
+    // shows. A refused box shows the model's value again; false then.
+    bool Box_Commit(QLineEdit* box);
+    // The box's number as the model holds it (a length divided by the length
+    // factor); a box without one is named in a message, and nothing is read.
+    std::optional<float> Read_Typed(const Typed& typed);
 
     // A box the user types into: yellow with the text pointer, its text
     // selected on focus, any change disabling the outputs, committed on Tab

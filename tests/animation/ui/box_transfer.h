@@ -63,7 +63,10 @@ public:
         Write(s, 16, m_.O4y * f);
         s.opt_OpenCross[m_.Branch_Sign == -1 ? 0 : 1]->setChecked(true);
     }
-    void Get_Initial_Conditions(frm_Animate&) override { ++initialConditionsRead; }
+    bool Get_Initial_Conditions(frm_Animate&) override {
+        ++initialConditionsRead;
+        return true;
+    }
     void Put_Angle_Initial_Conditions(frm_Animate&) override {}
     void Put_Time_Initial_Conditions(frm_Animate&) override {}
 

@@ -294,6 +294,24 @@ private slots:
         });
     }
 
+    // Enter in a mass-radius product box takes the product typed, as Enter in
+    // the mass and radius boxes takes theirs: the radius stays, the mass
+    // follows, the linkage is balanced again and Next takes the focus.
+    void enterInAProductBoxTakesIt() {
+        solve(UnitSystem::InLbS);
+        onScreen([&](frm_Balance& s) {
+            const Model& m = f->m;
+            const float radius = m.Bal_Radius[2];
+            type(s.txt_MRproduct[2], "2");
+            QTest::keyClick(s.txt_MRproduct[2], Qt::Key_Return);
+            QCOMPARE(m.Bal_Radius[2], radius);
+            QVERIFY(std::abs(double(m.Bal_Mass[2]) * radius - 2) < 1e-6);
+            QVERIFY(m.Balance_Done);
+            QVERIFY(resultsShown(s));
+            QVERIFY(s.cmd_Done->hasFocus());
+        });
+    }
+
     // A coefficient of 1 leaves the driving torque as it is; anything outside
     // 0 < v <= 1 is refused and the box falls back to the default.
     void theFluctuationLiesInZeroToOne() {
@@ -554,17 +572,19 @@ private slots:
     }
 
     // Link 2's counterweight mass typed as 0.5, then Help before leaving the
-    // box: back on the screen the box still holds 0.5, and leaving it takes it.
-    void typedTextOutlivesTheHelpWindow() {
+    // box: Help takes it first, as leaving the box does, and back on the
+    // screen the box shows the mass the model took.
+    void helpTakesTheTypedValueFirst() {
         solve(UnitSystem::InLbS);
         onScreen([&](frm_Balance& s) {
             type(s.txt_BerkMass[2], "0.5");
             s.mnu_Help->trigger();
+            QCOMPARE(f->m.Bal_Mass[2], 0.5f);
+            QVERIFY(f->m.Balance_Done);
             QVERIFY(test::LookElsewhereAndBack(f->ctx.form<frm_Help>(), s));
-            QCOMPARE(s.txt_BerkMass[2]->text(), QString("0.5"));
+            QCOMPARE(s.txt_BerkMass[2]->text().toDouble(), 0.5);
             QTest::keyClick(s.txt_BerkMass[2], Qt::Key_Tab);
             QCOMPARE(f->m.Bal_Mass[2], 0.5f);
-            QVERIFY(resultsShown(s));
         });
     }
 

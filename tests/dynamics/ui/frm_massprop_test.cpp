@@ -321,8 +321,9 @@ private slots:
     }
 
     // The friction box is read as one whole number: a text that is not one
-    // is refused with a message naming the box, nothing is stored and the
-    // results stand. The link-2 box is out of use, showing 0.
+    // is refused with a message naming the box as the click on Solve takes
+    // the focus from it; the click does nothing more, nothing is stored and
+    // the results stand. The link-2 box is out of use, showing 0.
     void aFrictionTextThatIsNoNumberIsRefused_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
@@ -346,15 +347,20 @@ private slots:
         const bool saved = f->m.Saved;
         type(s.txt_Frict[3], typed);
         f->ui.messages.clear();
-        test::Click(s.cmd_Solve);
+        QTest::mouseClick(s.cmd_Solve, Qt::LeftButton);
         QCOMPARE(f->ui.messages.size(), std::size_t(1));
         QCOMPARE(f->ui.lastText(), FromQt(message));
-        // The box shows the model's friction again, and Solve went on with it.
+        // The box shows the model's friction again, and the user is in it.
         QCOMPARE(s.txt_Frict[3]->text().toFloat(), 0.5f);
+        QVERIFY(s.txt_Frict[3]->hasFocus());
         QCOMPARE(f->m.Friction3, 0.5f);
         QVERIFY(f->m.Dynamics_Done);
         QCOMPARE(f->m.Torque[5][0], torque);
         QCOMPARE(f->m.Saved, saved);
+        // Solve then goes on with it.
+        test::Click(s.cmd_Solve);
+        QCOMPARE(f->ui.messages.size(), std::size_t(1));
+        QCOMPARE(f->m.Torque[5][0], torque);
         // A number with blanks around it is one.
         type(s.txt_Frict[3], " 1.5 ");
         QTest::keyClick(s.txt_Frict[3], Qt::Key_Return);

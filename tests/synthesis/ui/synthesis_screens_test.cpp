@@ -292,6 +292,37 @@ private slots:
                               {thetaW + beta3, {-1.928, 0.553}, -10.961}}));
     }
 
+    // Examples > Synthesis Test Linkage empties the rotation boxes for the
+    // results of its specified pivots; Back, then Three Position with
+    // Unspecified Fixed Pivots: the boxes show the example's rotations again,
+    // as typed values, and Calculate takes them.
+    void rotationsTheScreenEmptiedComeBackForFreePivots() {
+        test::Later([&] {
+            auto& s = f->ctx.form<frm_Synth3>();
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            QVERIFY(s.txt_Beta2->text().isEmpty());
+            test::Click(s.cmd_Cancel);
+        });
+        home->mnu_Syntest->trigger();
+        f->ui.messages.clear();
+        test::Later([&] {
+            auto& s = f->ctx.form<frm_Synth3>();
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            const std::pair<QLineEdit*, double> shown[] = {
+                {s.txt_Beta2, 45}, {s.txt_Beta3, 90}, {s.txt_Gamma2, 3.355}, {s.txt_Gamma3, 14.972}};
+            for (const auto& [box, rotation] : shown)
+                QVERIFY2(!box->text().isEmpty() && std::abs(Shown(box) - rotation) <= 0.005,
+                         qPrintable(box->objectName() + ": " + box->text()));
+            test::Click(s.cmd_Calc);
+            QVERIFY(outputsEnabled(s));
+            test::Click(s.cmd_Cancel);
+            if (s.isVisible()) s.Hide();
+        });
+        home->mnu_Unspec->trigger();
+        for (const test::ShownMessage& message : f->ui.messages)
+            QVERIFY2(!message.text.starts_with("The box"), message.text.c_str());
+    }
+
     // After a good Calculate, a step that cannot be solved stops the next one
     // after the engine's own messages: no summary, no dyad shown, the linkage
     // and its result flag as they were, nothing to pass on; the next
@@ -857,15 +888,16 @@ private slots:
         QVERIFY2(crossed.isEmpty(), qPrintable("over a line: " + crossed.join(", ")));
     }
 
-    // P21x typed as -3 and Help opened before Calculate: back on the screen
-    // the box still holds -3, and Calculate takes it.
-    void typedTextOutlivesTheHelpWindow_data() {
+    // P21x typed as -3 and Help opened before Calculate: Help takes it first,
+    // as leaving the box does, and back on the screen the box shows it as
+    // the model holds it.
+    void helpTakesTheTypedValueFirst_data() {
         QTest::addColumn<QString>("screen");
         QTest::newRow("2A") << "frm_Synth2A";
         QTest::newRow("2B") << "frm_Synth2B";
         QTest::newRow("3") << "frm_Synth3";
     }
-    void typedTextOutlivesTheHelpWindow() {
+    void helpTakesTheTypedValueFirst() {
         QFETCH(QString, screen);
         auto& s = static_cast<SynthesisScreen&>(f->ctx.forms.get(FromQt(screen)));
         Show_Centred(f->ctx, s, ShowMode::Modeless);
@@ -873,8 +905,9 @@ private slots:
         auto* box = s.findChild<QLineEdit*>("txt_P21x");
         type(box, "-3");
         s.mnu_Help->trigger();
+        QCOMPARE(m().P21x, -3.0f);
         QVERIFY(test::LookElsewhereAndBack(f->ctx.form<frm_Help>(), s));
-        QCOMPARE(box->text(), QString("-3"));
+        QCOMPARE(box->text().toDouble(), -3.0);
         test::Click(s.cmd_Calc);
         QCOMPARE(m().P21x, -3.0f);
     }
