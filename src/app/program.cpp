@@ -5,6 +5,7 @@
 
 #include "dynamics/ui/register_dynamics_screens.h"
 #include "output/ui/register_output_screens.h"
+#include "platform/system_paths.h"
 #include "screens/about.h"
 #include "screens/disclaimer.h"
 #include "screens/help_window.h"
@@ -44,6 +45,7 @@ int RunProgram(QApplication& app, const StartupOptions& options) {
     QApplication::setApplicationName("VANTREL");
     // The program ends through Terminate only, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    PlaceQtSettings();
 
     DesktopProgram program;
     AppContext& ctx = program.ctx;

@@ -65,17 +65,13 @@ int Import_Torque_Data(Model& m, const std::string& text, Ui& ui) {
 }
 
 bool Import_Torque(Model& m, Ui& ui, Hooks& hooks, int index) {
-    // Like the model-file dialogs, it starts where the last file was chosen,
-    // at first the save folder in the user's documents.
-    const FileDialogRequest request{"Open a Torque Data file", "Torque Import (*.trq)|*.trq|(*.*)|*.*|", 1, "*.trq",
-                                    Dialog_Folder(m)};
-    const auto chosen = ui.OpenFileDialog(request);
+    // The model's own file stays the one Save writes.
+    const auto chosen =
+        Choose_File_To_Open(m, ui, "Open a Torque Data file", "Torque Import (*.trq)|*.trq|(*.*)|*.*|", "*.trq");
     if (!chosen) {
         RestoreTorqueInput(m, hooks, index);
         return false;
     }
-    // The model's own file stays the one Save writes.
-    m.Last_File_Chosen = *chosen;
     std::string text;
     try {
         m.Torque_File = StripFilename(*chosen) + ".trq";

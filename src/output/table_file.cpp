@@ -2,6 +2,7 @@
 #include "output/table_file.h"
 
 #include "base/error_report.h"
+#include "files/dialog_folder.h"
 #include "files/file_io.h"
 #include "base/number_text.h"
 #include "output/print_zones.h"
@@ -55,13 +56,9 @@ std::string With_Dat_Suffix(const std::string& path) {
     return path.find('.', nameStart) == std::string::npos ? path + ".dat" : path;
 }
 
-std::optional<std::string> Save_Table_File(Ui& ui, const ResultTable& table, const TableFacts& facts) {
-    FileDialogRequest request;
-    request.title = "Save the Data";
-    request.filter = "(*.dat)|*.dat";
-    request.fileName = facts.modelName + ".dat";
-    request.initialDir = facts.folder;
-    const std::optional<std::string> chosen = ui.SaveFileDialog(request);
+std::optional<std::string> Save_Table_File(const Model& m, Ui& ui, const ResultTable& table, const TableFacts& facts) {
+    const std::optional<std::string> chosen =
+        Choose_File_To_Save(m, ui, "Save the Data", "(*.dat)|*.dat", facts.modelName + ".dat");
     if (!chosen) return std::nullopt;
     const std::string path = With_Dat_Suffix(*chosen);
     try {

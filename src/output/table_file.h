@@ -19,9 +19,10 @@ std::string Table_File_Text(const ResultTable& table, const TableFacts& facts);
 std::string With_Dat_Suffix(const std::string& path);
 
 // Asks where to save ("Save the Data", the model's name and ".dat" offered,
-// in the model file's folder, as the model-file dialogs start) and writes the file in one step, so that a failure leaves any earlier file
-// whole. The table is an export: the model's file path and name stay as they
-// are. Returns the path written; nothing after Cancel or a reported error.
-std::optional<std::string> Save_Table_File(Ui& ui, const ResultTable& table, const TableFacts& facts);
+// where every file dialog starts) and writes the file in one step, so that a
+// failure leaves any earlier file whole. The table is an export: the model's
+// file path and name stay as they are. Returns the path written; nothing
+// after Cancel or a reported error.
+std::optional<std::string> Save_Table_File(const Model& m, Ui& ui, const ResultTable& table, const TableFacts& facts);
 
 }  // namespace vantrel

@@ -5,13 +5,12 @@
 #include <array>
 
 #include "base/number_text.h"
-#include "files/file_io.h"
 #include "output/print_zones.h"
 
 namespace vantrel {
 
 TableFacts Table_Facts(const Model& m, std::string date, std::string time) {
-    return {m.File_Tag, m.Model_Name, m.Design_No, m.User_Name, std::move(date), std::move(time), FolderOf(m.File_Path)};
+    return {m.File_Tag, m.Model_Name, m.Design_No, m.User_Name, std::move(date), std::move(time)};
 }
 
 namespace {

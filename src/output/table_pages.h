@@ -20,7 +20,6 @@ struct TableFacts {
     int designNo = 0;
     std::string userName;
     std::string date, time;  // now, in the system's forms
-    std::string folder = {};  // where the table's save dialog starts: that of the model's file
 };
 
 TableFacts Table_Facts(const Model& m, std::string date, std::string time);

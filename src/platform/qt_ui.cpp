@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
@@ -17,6 +18,7 @@
 #include "platform/file_dialog_size.h"
 #include "platform/file_filter.h"
 #include "platform/message_icons.h"
+#include "platform/named_folder.h"
 #include "platform/qt_text.h"
 
 namespace vantrel {
@@ -58,8 +60,9 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
-QString StartPath(const FileDialogRequest& request) {
-    const QString folder = ToQt(request.initialDir);
+// Paths cross to Qt as the file system's names, which Qt reads as UTF-8.
+QString StartPath(const std::string& startFolder, const FileDialogRequest& request) {
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(startFolder));
     const QString name = ToQt(request.fileName);
     // A pattern such as "*.vtr" is offered through the filter, not as a name.
     if (name.isEmpty() || name.contains(QChar('*')) || name.contains(QChar('?'))) return folder;
@@ -72,10 +75,10 @@ struct DialogSetup {
     QString selected;
 };
 
-DialogSetup SetupOf(const FileDialogRequest& request) {
+DialogSetup SetupOf(const std::string& startFolder, const FileDialogRequest& request) {
     const QStringList filters = ToQtFilters(request.filter);
     const int index = request.filterIndex - 1;
-    return {StartPath(request), filters.join(QStringLiteral(";;")),
+    return {StartPath(startFolder, request), filters.join(QStringLiteral(";;")),
             index >= 0 && index < filters.size() ? filters[index] : QString()};
 }
 
@@ -95,7 +98,7 @@ std::optional<std::string> PathChosenIn(QFileDialog& dialog, const DialogSetup& 
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty()) return std::nullopt;
-    return FromQt(path);
+    return QFile::encodeName(path).toStdString();
 }
 
 // The widest a message box grows: Qt's own limit, 1000 pixels, or the
@@ -165,15 +168,22 @@ int QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
     return AnswerOf(box.clickedButton());
 }
 
+std::string QtUi::StartFolder(const std::string& folder) {
+    if (QtNames(folder)) return folder;
+    const std::string shown = NearestFolderQtNames(folder);
+    if (foldersNotShown_.insert(folder).second) MsgBox(FolderNotShownText(folder, shown), MsgStyle::Information, {});
+    return shown;
+}
+
 std::optional<std::string> QtUi::OpenFileDialog(const FileDialogRequest& request) {
-    const auto setup = SetupOf(request);
+    const auto setup = SetupOf(StartFolder(request.initialDir), request);
     QFileDialog dialog(Owner(), ToQt(request.title), setup.start, setup.filters);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return PathChosenIn(dialog, setup);
 }
 
 std::optional<std::string> QtUi::SaveFileDialog(const FileDialogRequest& request) {
-    const auto setup = SetupOf(request);
+    const auto setup = SetupOf(StartFolder(request.initialDir), request);
     QFileDialog dialog(Owner(), ToQt(request.title), setup.start, setup.filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(DefaultSuffix(setup.selected));

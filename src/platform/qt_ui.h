@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <functional>
+#include <set>
 
 #include "base/ui.h"
 
@@ -38,10 +39,15 @@ public:
 private:
     // The window a box or dialog comes over.
     QWidget* Owner() const;
+    // Where a file dialog asked to start in `folder` opens: there, or where
+    // Qt cannot name it, in the nearest folder above it that Qt names, the
+    // user told so the first time.
+    std::string StartFolder(const std::string& folder);
 
     std::function<QPrinter&()> printer_;
     std::function<void()> showHome_;
     std::function<QWidget*()> owner_;
+    std::set<std::string> foldersNotShown_;  // the user has been told of
 };
 
 // The hourglass while a long operation runs; RestoreMousePointer undoes it.

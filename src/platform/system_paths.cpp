@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
 
+#include "platform/named_folder.h"
 #include "platform/qt_text.h"
 
 namespace vantrel {
@@ -43,6 +45,15 @@ std::string DocumentsFolder() {
 
 std::string SaveFolderIn(const std::string& documentsFolder, const std::string& fileTag) {
     return documentsFolder + "/" + fileTag.substr(0, 7) + "/";
+}
+
+void PlaceQtSettings() {
+    const std::string configured = qgetenv("XDG_CONFIG_HOME").toStdString();
+    const std::string home = HomeFolderBytes();
+    const std::string config = !configured.empty() ? configured : home.empty() ? std::string() : home + "/.config";
+    if (QtNames(config)) return;
+    // Below a device file no folder can be made, whoever runs the program.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/settings"));
 }
 
 std::string LogOnUserName() {

@@ -16,6 +16,12 @@ std::string DocumentsFolder();
 // file tag "VANTREL" (its first 7 characters name the folder).
 std::string SaveFolderIn(const std::string& documentsFolder, const std::string& fileTag);
 
+// Qt keeps settings of its own (the file dialogs' sizes and recent folders)
+// in the user's configuration folder. Where Qt cannot name that folder (a
+// home folder whose name is not UTF-8), it would make one of the name it
+// read beside the home folder: it then keeps none.
+void PlaceQtSettings();
+
 // The log-on name of the current user.
 std::string LogOnUserName();
 

@@ -23,6 +23,7 @@
 #include "output/fourier_model.h"
 #include "output/selection_model.h"
 #include "output/table_settings.h"
+#include "platform/named_folder.h"
 #include "platform/screen_copy.h"
 #include "platform/screen_services.h"
 #include "screens/commands/cognate_commands.h"
@@ -76,6 +77,7 @@ inline std::vector<ProgramMessage> ProgramMessages() {
          "   Quit button or File/Quit menu to stop the program.   \r",
          Info},
         {"Your default path for saved files is: /home/jane.engineer/Documents/VANTREL", Info},
+        {FolderNotShownText("/home/j\xF6rg.engineer.of.four-bar.linkages/Documents/VANTREL/", "/home/"), Info},
         {"You must calculate the linkage for a constant Omega2 in order to balance it.", Info},
         {"Screen aspect ratio is its (width in pixels) / (height in pixels).\r\n"
          "Some aspect ratios make circles appear as ellipses.\r\n"

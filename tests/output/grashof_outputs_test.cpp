@@ -152,8 +152,8 @@ protected:
         if (!table) return {};
         const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "grashof_table.dat";
         ui.chosenFiles.push_back(path.string());
-        const TableFacts facts{"VANTREL", "Testlink", 1, "Ann", "12-14-2026", "09:30:00", ""};
-        EXPECT_TRUE(Save_Table_File(ui, *table, facts));
+        const TableFacts facts{"VANTREL", "Testlink", 1, "Ann", "12-14-2026", "09:30:00"};
+        EXPECT_TRUE(Save_Table_File(*m, ui, *table, facts));
         return Read(path);
     }
 };

@@ -361,7 +361,7 @@ protected:
 TEST_F(TableSave, WritesTheFileWithTheDatSuffixAndOffersTheModelName) {
     ui.chosenFiles.push_back((folder / "run").string());
     const ResultTable table = Table();
-    const auto written = Save_Table_File(ui, table, facts);
+    const auto written = Save_Table_File(*m, ui, table, facts);
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, (folder / "run.dat").string());
     EXPECT_EQ(Read(*written), Table_File_Text(table, facts));
@@ -375,7 +375,7 @@ TEST_F(TableSave, WritesTheFileWithTheDatSuffixAndOffersTheModelName) {
 // The dialog starts where the model's file is, as the model-file dialogs do.
 TEST_F(TableSave, TheDialogStartsInTheModelFilesFolder) {
     m->File_Path = (folder / "crank.vtr").string();
-    EXPECT_FALSE(Save_Table_File(ui, Table(), Table_Facts(*m, "12-14-2026", "09:30:00")));
+    EXPECT_FALSE(Save_Table_File(*m, ui, Table(), Table_Facts(*m, "12-14-2026", "09:30:00")));
     ASSERT_EQ(ui.dialogs.size(), 1u);
     EXPECT_EQ(ui.dialogs[0].initialDir, folder.string() + "/");
 }
@@ -386,7 +386,7 @@ TEST_F(TableSave, WritesThroughALinkToAFileNotYetThere) {
     std::filesystem::create_symlink("run.dat", folder / "latest.dat");
     ui.chosenFiles.push_back((folder / "latest.dat").string());
     const ResultTable table = Table();
-    ASSERT_TRUE(Save_Table_File(ui, table, facts));
+    ASSERT_TRUE(Save_Table_File(*m, ui, table, facts));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "latest.dat"));
     EXPECT_EQ(Read(folder / "run.dat"), Table_File_Text(table, facts));
     EXPECT_TRUE(ui.messages.empty());
@@ -399,7 +399,7 @@ TEST_F(TableSave, KeepsAnExtensionTheUserTyped) {
 }
 
 TEST_F(TableSave, CancelWritesNothingAndSaysNothing) {
-    EXPECT_FALSE(Save_Table_File(ui, Table(), facts));
+    EXPECT_FALSE(Save_Table_File(*m, ui, Table(), facts));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
@@ -410,7 +410,7 @@ TEST_F(TableSave, FailedWriteIsReportedAndLeavesWhatWasThere) {
     std::filesystem::create_directory(target);
     std::ofstream(target / "kept") << "earlier";
     ui.chosenFiles.push_back(target.string());
-    EXPECT_FALSE(Save_Table_File(ui, Table(), facts));
+    EXPECT_FALSE(Save_Table_File(*m, ui, Table(), facts));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("Print_to_File"), std::string::npos);
     EXPECT_EQ(Read(target / "kept"), "earlier");

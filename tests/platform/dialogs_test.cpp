@@ -11,20 +11,25 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
+#include <filesystem>
+#include <sys/stat.h>
 
 #include "base/error_report.h"
 #include "platform/dialog_place.h"
 #include "platform/file_filter.h"
 #include "platform/form.h"
+#include "platform/named_folder.h"
 #include "platform/printing.h"
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "platform/screen_services.h"
+#include "platform/system_paths.h"
 #include "platform/twips.h"
 #include "screen_fixture.h"
 
@@ -103,6 +108,42 @@ QStringList LookAtFileDialog(const std::function<std::optional<std::string>(QtUi
     bound.start(10000);
     if (open(ui)) faults << "Cancel chose a file";
     return faults;
+}
+
+// What a user sees of a file dialog asked for through the Ui: each message
+// box before it (read, then closed with its button) and the folder the
+// dialog shows; the dialog is then accepted with the name it offers. A
+// dialog still open after a bounded wait is cancelled.
+struct FileDialogSeen {
+    QStringList boxes;
+    QString folder;
+    std::optional<std::string> chosen;
+};
+FileDialogSeen UseFileDialog(const std::function<std::optional<std::string>()>& open) {
+    FileDialogSeen seen;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+            seen.boxes << box->text();
+            box->defaultButton()->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
+            look.stop();
+            seen.folder = dialog->directory().absolutePath();
+            static_cast<QDialog*>(dialog)->accept();  // as OK does
+        }
+    });
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(window)) dialog->reject();
+    });
+    look.start();
+    bound.start(10000);
+    seen.chosen = open();
+    return seen;
 }
 
 // How sharp a picture is: the sum of the squared steps between neighbouring
@@ -373,6 +414,54 @@ private slots:
         QVERIFY2(open.isEmpty(), qPrintable("Open: " + open.join("; ")));
         const QStringList save = LookAtFileDialog([&](QtUi& ui) { return ui.SaveFileDialog(request); });
         QVERIFY2(save.isEmpty(), qPrintable("Save: " + save.join("; ")));
+    }
+
+    // A save folder inside a home folder whose name is not UTF-8, which Qt
+    // cannot name: the dialogs open in the nearest folder above it that Qt
+    // names, the user is told so before the first of them, and a file saved
+    // there lands where the dialog showed.
+    void aFolderQtCannotNameIsToldOnceAndTheDialogsOpenAboveIt() {
+        QTemporaryDir base;
+        const std::string parent = base.path().toStdString() + "/";
+        const std::string saveFolder = parent + "h\xE9me/Documents/VANTREL/";
+        QVERIFY(std::filesystem::create_directories(saveFolder));
+        const FileDialogRequest save{"Save the Model", "(*.vtr)|*.vtr", 1, "Model_1.vtr", saveFolder};
+        QtUi ui([]() -> QPrinter& { static QPrinter printer; return printer; }, {});
+        const FileDialogSeen first = UseFileDialog([&] { return ui.SaveFileDialog(save); });
+        QCOMPARE(first.boxes, QStringList{ToDisplayLines(FolderNotShownText(saveFolder, parent))});
+        QVERIFY(first.boxes[0].contains(QString::fromUtf8("/h\u00E9me/Documents/VANTREL/")));
+        QCOMPARE(first.folder, base.path());
+        QCOMPARE(first.chosen.value_or("(none)"), parent + "Model_1.vtr");
+
+        const FileDialogSeen again = UseFileDialog([&] { return ui.SaveFileDialog(save); });
+        QCOMPARE(again.boxes, QStringList());
+        QCOMPARE(again.folder, base.path());
+    }
+
+    // With such a home folder Qt's own settings, which a file dialog writes as
+    // it closes, make no folder of the name Qt read beside the home folder.
+    // Also run alone, as the first use of Qt's settings in its process.
+    void aHomeFolderWhoseNameIsNotUtf8GetsNoSettingsFolderBesideIt() {
+        QTemporaryDir base;
+        const std::string home = base.path().toStdString() + "/h\xE9me";
+        QCOMPARE(::mkdir(home.c_str(), 0700), 0);
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QByteArray::fromStdString(home));
+        qunsetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
+            else qputenv("XDG_CONFIG_HOME", oldConfig);
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        });
+        PlaceQtSettings();
+        const FileDialogRequest save{"Save the Model", "(*.vtr)|*.vtr", 1, "Model_1.vtr", base.path().toStdString()};
+        QtUi ui([]() -> QPrinter& { static QPrinter printer; return printer; }, {});
+        UseFileDialog([&] { return ui.SaveFileDialog(save); });
+        QVERIFY(!QFileInfo::exists(base.path() + "/h\uFFFDme"));
+        QCOMPARE(int(std::distance(std::filesystem::directory_iterator(base.path().toStdString()), {})), 1);
     }
 
     void printingPutsTheScreenImageOnAPdfPage() {

@@ -101,7 +101,7 @@ void frm_PrintSelect::Send_Table(const ResultTable& table) {
         break;
     }
     case DiskFile:
-        Save_Table_File(ctx.ui, table, Facts_Now(m));
+        Save_Table_File(m, ctx.ui, table, Facts_Now(m));
         break;
     }
 }

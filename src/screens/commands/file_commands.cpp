@@ -24,11 +24,6 @@ namespace vantrel {
 
 namespace {
 
-// Dialogs start in the folder of the last file chosen (or the save folder).
-FileDialogRequest Request(const Model& m, const char* title, const char* filter, const std::string& fileName) {
-    return {title, filter, 1, fileName, Dialog_Folder(m)};
-}
-
 // Runs a command's steps; a run-time error ends it and is reported under its label.
 void Trapped(Ui& ui, const char* label, const std::function<void()>& steps) {
     try {
@@ -40,13 +35,12 @@ void Trapped(Ui& ui, const char* label, const std::function<void()>& steps) {
 
 using DriveReader = ReadResult (*)(Model&, const std::string&, Ui&, Hooks&);
 
-void Import_Drive(Model& m, Ui& ui, Hooks& hooks, const FileDialogRequest& request, const char* extension,
+// A drive file is no model file: Save keeps writing the model's own.
+void Import_Drive(Model& m, Ui& ui, Hooks& hooks, const char* title, const char* filter, const char* extension,
                   DriveReader read) {
     Ask_Save_Unsaved(m, ui, hooks);
-    const auto path = ui.OpenFileDialog(request);
+    const auto path = Choose_File_To_Open(m, ui, title, filter, std::string("*") + extension);
     if (!path) return;
-    // A drive file is no model file: Save keeps writing the model's own.
-    m.Last_File_Chosen = *path;
     const std::string driveName = m.SVA_File_Name;
     m.SVA_File_Name = StripFilename(*path) + extension;
     if (!read(m, *path, ui, hooks).read) {
@@ -62,8 +56,9 @@ using Writer = bool (*)(const Model&, const std::string&, Ui&);
 
 // An exported file is no model file: the model keeps its name and the file
 // Save writes.
-void Export(const Model& m, Ui& ui, const FileDialogRequest& request, Writer write) {
-    if (const auto path = ui.SaveFileDialog(request)) write(m, *path, ui);
+void Export(const Model& m, Ui& ui, const char* title, const char* filter, const std::string& fileName,
+            Writer write) {
+    if (const auto path = Choose_File_To_Save(m, ui, title, filter, fileName)) write(m, *path, ui);
     ui.RestoreMousePointer();
 }
 
@@ -114,14 +109,13 @@ bool File_New(Model& m, Ui& ui, Hooks& hooks) {
 void File_Open(Model& m, Ui& ui, Hooks& hooks) {
     Trapped(ui, "frm_Homescreen.Open", [&] {
         Ask_Save_Unsaved(m, ui, hooks);
-        const auto path =
-            ui.OpenFileDialog(Request(m, "Open a model", "Vantrel (*.vtr)|*.vtr|All (*.*)|*.*|", "*.vtr"));
+        const auto path = Choose_File_To_Open(m, ui, "Open a model", "Vantrel (*.vtr)|*.vtr|All (*.*)|*.*|", "*.vtr");
         if (!path) return;
         // The model as it was, for a file that is refused.
         const auto before = std::make_unique<Model>(m);
         Clear_Arrays(m);
         m.Is_Cognate = false;
-        m.File_Path = m.Last_File_Chosen = *path;
+        m.File_Path = *path;
         if (!Readfile(m, *path, ui, hooks).read) {
             m = *before;
             return;
@@ -149,11 +143,11 @@ void File_Save(Model& m, Ui& ui, Hooks& hooks) {
 bool File_Save_As(Model& m, Ui& ui, Hooks& hooks) {
     bool written = false;
     Trapped(ui, "frm_Homescreen.SaveAs.vtr", [&] {
-        const auto path = ui.SaveFileDialog(Request(m, "Save the Model", "(*.vtr)|*.vtr", m.Model_Name + ".vtr"));
+        const auto path = Choose_File_To_Save(m, ui, "Save the Model", "(*.vtr)|*.vtr", m.Model_Name + ".vtr");
         if (!path) return;
         written = Writefile(m, *path, ui);
         if (written) {
-            m.File_Path = m.Last_File_Chosen = *path;
+            m.File_Path = *path;
             m.Saved = true;
             m.Model_Name = StripFilename(m.File_Path);
             hooks.HeaderChanged(m);
@@ -166,16 +160,14 @@ bool File_Save_As(Model& m, Ui& ui, Hooks& hooks) {
 
 void Import_Kestrum(Model& m, Ui& ui, Hooks& hooks) {
     Trapped(ui, "frm_Homescreen.Open", [&] {
-        Import_Drive(m, ui, hooks,
-                     Request(m, "Open a Kestrum export data file", "Kestrum Export (*.sva)|*.sva|(*.*)|*.*|", "*.sva"),
+        Import_Drive(m, ui, hooks, "Open a Kestrum export data file", "Kestrum Export (*.sva)|*.sva|(*.*)|*.*|",
                      ".sva", Read_Cam_Data);
     });
 }
 
 void Import_Linkage_Drive(Model& m, Ui& ui, Hooks& hooks) {
     Trapped(ui, "mnu_Link_Data_Import_Click", [&] {
-        Import_Drive(m, ui, hooks,
-                     Request(m, "Open a Linkage Drive Data file", "Vantrel Export (*.out)|*.out|(*.*)|*.*|", "*.out"),
+        Import_Drive(m, ui, hooks, "Open a Linkage Drive Data file", "Vantrel Export (*.out)|*.out|(*.*)|*.*|",
                      ".out", Import_Linkage_Data);
     });
 }
@@ -183,8 +175,7 @@ void Import_Linkage_Drive(Model& m, Ui& ui, Hooks& hooks) {
 void Export_Link4(const Model& m, Ui& ui) {
     Trapped(ui, "mnu_link4_Click", [&] {
         if (!Every_Position_To_Export(m, ui)) return;
-        Export(m, ui,
-               Request(m, "Export Link 4 Data", "Vantrel Export (*.out)|*.out|(*.*)|*.*|", m.Model_Name + "_vtrl.out"),
+        Export(m, ui, "Export Link 4 Data", "Vantrel Export (*.out)|*.out|(*.*)|*.*|", m.Model_Name + "_vtrl.out",
                Export_Link4_to_File);
     });
 }
@@ -192,18 +183,15 @@ void Export_Link4(const Model& m, Ui& ui) {
 void Export_Torque(const Model& m, Ui& ui) {
     Trapped(ui, "mnu_Torque_export_Click", [&] {
         if (!Every_Position_To_Export(m, ui)) return;
-        Export(m, ui,
-               Request(m, "Export Link 2 Driving Torque Data", "Link 2 Torque Export (*.trq)|*.trq|(*.*)|*.*|",
-                       m.Model_Name + "_vtrl.trq"),
-               Export_Torque_Data);
+        Export(m, ui, "Export Link 2 Driving Torque Data", "Link 2 Torque Export (*.trq)|*.trq|(*.*)|*.*|",
+               m.Model_Name + "_vtrl.trq", Export_Torque_Data);
     });
 }
 
-void Export_Pellion(Model& m, Ui& ui) {
+void Export_Pellion(const Model& m, Ui& ui) {
     Trapped(ui, "frm_Homescreen.SaveAs.plx", [&] {
         if (!First_Position_To_Export(m, ui)) return;
-        Export(m, ui, Request(m, "Export the Model to Pellion", "(*.plx)|*.plx", m.Model_Name + ".plx"),
-               Write_Pellion);
+        Export(m, ui, "Export the Model to Pellion", "(*.plx)|*.plx", m.Model_Name + ".plx", Write_Pellion);
     });
 }
 

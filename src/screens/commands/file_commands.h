@@ -36,11 +36,10 @@ bool File_Save_As(Model& m, Ui& ui, Hooks& hooks);
 void Import_Kestrum(Model& m, Ui& ui, Hooks& hooks);
 void Import_Linkage_Drive(Model& m, Ui& ui, Hooks& hooks);
 
-// The exports write their file and leave the model's path and Saved alone,
-// since the model itself was not saved. The Pellion export alone names the
-// model after the file it wrote.
+// The exports write their file and leave the model as it is, its name, path
+// and Saved included: an exported file is no model file.
 void Export_Link4(const Model& m, Ui& ui);
 void Export_Torque(const Model& m, Ui& ui);
-void Export_Pellion(Model& m, Ui& ui);
+void Export_Pellion(const Model& m, Ui& ui);
 
 }  // namespace vantrel

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "command_fixture.h"
 #include "file_size_limit.h"
 #include "files/model_file.h"
+#include "files/torque_files.h"
 #include "kinematics/drives.h"
+#include "output/table_file.h"
 #include "screens/commands/file_commands.h"
 #include "screens/commands/model_commands.h"
 
@@ -194,6 +198,56 @@ TEST_F(FileCommandTest, ExportsWriteTheirFilesAndLeaveTheModelUnsaved) {
     // the model, and Save does not write into the export.
     EXPECT_EQ(m.Model_Name, "Model_1");
     EXPECT_EQ(m.File_Path, "");
+}
+
+// One rule for every file dialog: each starts in the folder of the last file
+// chosen in any of them, at first in the model's folder, and records its own
+// choice. Walked through all of them, each choosing its file in a folder of
+// its own; the open dialogs choose copies of what the save dialogs wrote.
+TEST_F(FileCommandTest, EveryFileDialogStartsWhereTheLastFileWasChosen) {
+    calculate();
+    m.Dynamics_Done = true;
+    m.File_Path = path("VANTREL") + "/";
+    struct Dialog {
+        const char* name;
+        std::string file;    // chosen in a folder of the dialog's own
+        std::string copyOf;  // what an open dialog's file is a copy of
+        std::function<void()> run;
+    };
+    const Dialog dialogs[] = {
+        {"Save as", "model.vtr", "", [&] { File_Save_As(m, ui, hooks); }},
+        {"Link 4 export", "link4.out", "", [&] { Export_Link4(m, ui); }},
+        {"torque export", "torque.trq", "", [&] { Export_Torque(m, ui); }},
+        {"Pellion export", "model.plx", "", [&] { Export_Pellion(m, ui); }},
+        {"table file", "table.dat", "", [&] { Save_Table_File(m, ui, ResultTable{}, Table_Facts(m, "", "")); }},
+        {"torque import", "torque.trq", "torque export", [&] { Import_Torque(m, ui, hooks, 4); }},
+        {"Open", "model.vtr", "Save as", [&] { File_Open(m, ui, hooks); }},
+        {"linkage drive import", "link4.out", "Link 4 export", [&] { Import_Linkage_Drive(m, ui, hooks); }},
+        {"Kestrum import", "cam.sva", Golden("four_bar_mm.sva"), [&] { Import_Kestrum(m, ui, hooks); }},
+    };
+    std::map<std::string, std::string> chosen;  // by dialog
+    std::string lastFolder = m.File_Path;
+    for (const Dialog& dialog : dialogs) {
+        const std::filesystem::path own = folder / dialog.name;
+        std::filesystem::create_directory(own);
+        const std::string file = (own / dialog.file).string();
+        if (!dialog.copyOf.empty())
+            std::filesystem::copy_file(chosen.count(dialog.copyOf) ? chosen[dialog.copyOf] : dialog.copyOf, file);
+        chosen[dialog.name] = file;
+        ui.chosenFiles = {file};
+        ui.answers.assign(8, MsgAnswer::No);  // no unsaved work saved first
+        const std::size_t before = ui.dialogs.size();
+        dialog.run();
+        ASSERT_EQ(ui.dialogs.size(), before + 1) << dialog.name;
+        EXPECT_EQ(ui.dialogs.back().initialDir, lastFolder) << dialog.name;
+        EXPECT_EQ(m.Last_File_Chosen, file) << dialog.name;
+        lastFolder = own.string() + "/";
+    }
+    // Each did its work with the file it chose.
+    EXPECT_EQ(m.Calc_Type, 4);
+    EXPECT_EQ(m.SVA_File_Name, "cam.sva");
+    EXPECT_EQ(m.File_Path, chosen["Open"]);
+    EXPECT_FALSE(read(chosen["table file"]).empty());
 }
 
 // A drive or torque file read back takes every row as a real position: a run

@@ -409,19 +409,18 @@ private slots:
         }
     }
 
-    // A box without a number is named and nothing typed is stored, not even
-    // the boxes read before it.
-    // A box commits on Tab or Enter: a box without a number is refused and
-    // shows the model's value again; the model is as it was.
+    // A box commits on Enter: a box without a number is named and refused,
+    // shows the model's value again, and the model is as it was.
     void aBoxWithoutANumberStoresNothing() {
         giveThreePositionExample();
+        m().P1x = 1.25f;
         auto& s = open<frm_Synth3>(true);
         type(s.txt_P1[0], "abc");
         QTest::keyClick(s.txt_P1[0], Qt::Key_Return);
         QCOMPARE(int(f->ui.messages.size()), 1);
         QCOMPARE(f->ui.lastText(), std::string("The box \"P1x\" holds no number.\rPlease type a number there."));
-        QCOMPARE(s.txt_P1[0]->text().toFloat(), 0.0f);
-        QCOMPARE(m().P1x, 0.0f);
+        QCOMPARE(Shown(s.txt_P1[0]), 1.25);
+        QCOMPARE(m().P1x, 1.25f);
         QVERIFY(!m().Synth_Done);
         QVERIFY(outputsDisabled(s));
     }
