@@ -8,6 +8,7 @@
 // are in.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/ui.h"
@@ -41,14 +42,31 @@ enum class ResultSet { Run, Dynamics, Balancing, Spectrum };
 // and the synthesis result are withdrawn, the model is no longer what a file
 // holds, its lengths are classified and its cognates seeded (unless it came
 // from the table); then every open screen drops its pending edits and shows
-// the model as it now is, without results. A linkage given whole holds no
-// work to offer for saving; one of `Origin::Work` does.
+// the model as it now is, without results, its headers naming the model
+// that came in. A linkage given whole holds no work to offer for saving;
+// one of `Origin::Work` does.
 void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Origin origin, Cognates cognates = Cognates::Seeded);
 
 // Another drive for the same linkage: every result is withdrawn and the model
 // is no longer what a file holds; then every open screen drops its pending
 // edits and shows the model as it now is.
 void Another_Drive(Model& m, Hooks& hooks);
+
+// What the screens' headers name: the model's user, its design number, its
+// name and its file. An item not given stays as it is.
+struct Naming {
+    std::optional<std::string> User_Name;
+    std::optional<int> Design_No;
+    std::optional<std::string> Model_Name;
+    std::optional<std::string> File_Path;
+};
+
+// The model named anew. Every header, on a screen shown or not, shows it at
+// once. Named by the user (`Origin::Work`: the user screen, a design number
+// raised as an edited design is left) it holds work of the user's that the
+// model file keeps; named after the file it was read from or written to
+// (`Origin::Given`) it holds none. The same names again change nothing.
+void Renamed(Model& m, Hooks& hooks, Origin origin, const Naming& naming);
 
 // The model converted to another unit system (1..5). Lengths, forces and
 // masses change their numbers, so every result is withdrawn (forces and

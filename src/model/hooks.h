@@ -119,7 +119,8 @@ public:
     virtual void ModelReplaced(const Model&) {}
 
     // What the screens' headers show of the model changed (its file and
-    // name, its user, its design number): the open screens show it at once.
+    // name, its user, its design number, or another model came in): every
+    // header shows it at once, on a screen shown or not.
     virtual void HeaderChanged(const Model&) {}
 
     // Results no longer describe the model, all of them (another linkage,

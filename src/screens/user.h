@@ -28,6 +28,9 @@ private:
     void txt_Filename_KeyPress(int& keyAscii);
     void txt_Filename_LostFocus();
 
+    // The boxes from the model, but for text the user typed that it has not taken.
+    void Show_Model();
+
     // Model_Name from the file-name box, unless the text cannot be a file
     // name: then a message and the focus back in the box.
     void Store_Filename();

@@ -107,6 +107,7 @@ private:
 
 frm_Animate::frm_Animate(AppContext& context) : Form(context, FormName) {
     Build_Controls();
+    Follow_Header(ctx, *lbl_Header);
     drawingHooks_ = std::make_unique<DrawingHooks>(*this);
     drawing_ = std::make_unique<Animation>(m, ctx.ui, *drawingHooks_);
     run_ = std::make_unique<AnimationRun>(*drawing_);
@@ -174,6 +175,7 @@ void frm_Animate::Form_Activate() {
     try {
         Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
         Start_Timer(ctx, *Timer1, 0);
+        Titlebox(ctx, *lbl_Header);
         Screen_Active = true;
         Changed = false;
         cmd_Recalc->setEnabled(false);
@@ -375,7 +377,8 @@ void frm_Animate::cmd_Recalc_Click() {
 }
 
 void frm_Animate::Leave_Screen() {
-    if (m.Design_Changed) m.Design_No = m.Design_No + 1;
+    // A 16-bit design number, as the model file holds it: past 32767 an overflow.
+    if (m.Design_Changed) Renamed(m, ctx.hooks(), Origin::Work, {.Design_No = RoundToInt16(m.Design_No + 1.0)});
     const QString figure = txt_Figure->text();
     if (!figure.isEmpty() && figure != "Figure") Edited_Description(m, ctx.hooks(), FromQt(figure));
     Screen_Active = false;

@@ -158,7 +158,8 @@ void frm_Inputnew::cmd_Cancel_Click() {
 
 void frm_Inputnew::cmd_Done_Click() {
     Trapped(ctx.ui, "cmd_Done_Click", [this] {
-        if (m.Design_Changed) m.Design_No = m.Design_No + 1;
+        // A 16-bit design number, as the model file holds it: past 32767 an overflow.
+        if (m.Design_Changed) Renamed(m, ctx.hooks(), Origin::Work, {.Design_No = RoundToInt16(m.Design_No + 1.0)});
         const std::string figure = FromQt(txt_Figure->text());
         if (!figure.empty() && figure != "Figure") Edited_Description(m, ctx.hooks(), figure);
         Hide();
