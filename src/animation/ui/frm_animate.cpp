@@ -467,9 +467,12 @@ void frm_Animate::opt_Polar_Click(int index) {
 }
 
 // The circuit is read with the link data: a refused box leaves the model as
-// it was, and nothing to recalculate, as on the input screen.
+// it was, and nothing to recalculate, as on the input screen. Until a model
+// read from its file is recalculated the screen takes no circuit: the
+// options show the model's again, so that no later edit reads the choice.
 void frm_Animate::opt_OpenCross_Click(int) {
-    if (m.From_DiskFile || !Screen_Active || !transfer_) return;
+    if (!transfer_) return;
+    if (m.From_DiskFile || !Screen_Active) return transfer_->Put_Circuit(*this);
     if (!transfer_->Get_Linkage_Geometry(*this)) return;
     Recalculate();
     Set_Buttons();

@@ -92,8 +92,10 @@ void frm_Inputnew::txt_Figure_LostFocus() { Edited_Description(m, ctx.hooks(), F
 
 void frm_Inputnew::chk_autocalc_Click() { AutoCalc = chk_autocalc->isChecked(); }
 
+// An imported drive takes no circuit: the options show the model's again,
+// so that no later edit reads the choice.
 void frm_Inputnew::opt_OpenCross_Click(int) {
-    if (m.Calc_Type >= 4) return;
+    if (m.Calc_Type >= 4) return Put_Circuit(m, *this);
     if (!m.From_DiskFile && !Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
     // The circuit recalculates whether or not Autocalc is on.
     if (!Activating) cmd_Calc_Click();
