@@ -87,6 +87,7 @@ void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks) {
     hooks.SeedCognate(m);
     hooks.CheckCognateMenu(m.Current_Cognate);
     Withdraw(m, hooks, ResultSet::Run);
+    hooks.LinkageEdited(m);
 }
 
 void Edited_Run_Inputs(Model& m, Hooks& hooks, Edit edit) {

@@ -88,7 +88,8 @@ void Changed_Dynamics_Inputs(Model& m, Hooks& hooks);
 // on both Cognates menus, so that no cognate choice brings back the linkage
 // before the edit. Every result and the synthesis result are withdrawn, the
 // model is no longer what a file holds and its lengths are classified. The
-// screens keep what is typed in them.
+// other screens left open show the edited link data; every screen keeps
+// what is typed in it.
 void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks);
 
 // What the run is worked out from is being edited on a screen, with the

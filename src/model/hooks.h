@@ -123,6 +123,10 @@ public:
     // header shows it at once, on a screen shown or not.
     virtual void HeaderChanged(const Model&) {}
 
+    // The model's own linkage edited in place on a screen: the other screens
+    // left open show its link data, keeping text typed into their own boxes.
+    virtual void LinkageEdited(const Model&) {}
+
     // Results no longer describe the model, all of them (another linkage,
     // drive or unit system, an edit) or those that new ones are about to
     // replace (New_Results): each screen that shows results clears those

@@ -39,6 +39,9 @@ public:
     // Forgets every edit not yet committed in `window`'s boxes: the screen
     // was activated anew, or the model they were typed for was replaced.
     static void DropEdits(QWidget& window);
+    // Whether the user has typed into `control` since its last commit: text
+    // the screen has not taken yet.
+    static bool EditPending(QWidget& control);
     // `window` is shown anew: the focus its controls lost as it hid only left
     // for another window, and the first to get it now gets it afresh.
     static void ForgetFocus(QWidget& window);

@@ -1,15 +1,18 @@
 // Screens follow what the model holds, not what the user clicked and the
 // screen did not take: a circuit option that the input or the animation
 // screen does not act on shows the model's circuit again at once, and no
-// later edit takes the click.
+// later edit takes the click. The input screen left open follows an edit and
+// a recalculation made on the animation screen.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
 #include "animation/ui/frm_animate.h"
+#include "blank_picture.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
@@ -125,6 +128,41 @@ private slots:
             QVERIFY(input().opt_OpenCross[0]->isChecked());
         });
         QCOMPARE(f->m.Assembly_Str, std::string("Open"));
+    }
+
+    // Units > mm-kg-s opens the input screen modeless; Calculate there. On the
+    // animation screen link 2 goes to 36 mm, Tab, Recalc. The input screen
+    // behind it, not activated since, shows 36, no drawing of the linkage
+    // before, and neither Step, Animate nor Next; after Next still 36.
+    void theInputScreenLeftOpenFollowsAnEditOnTheAnimationScreen() {
+        home->mnu_pick[5]->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&input()));
+        QVERIFY(!input().IsShownModal());
+        test::Click(input().cmd_Calc);
+        QVERIFY(input().cmd_Animate->isEnabled());
+        QVERIFY(!test::Blank(*input().Picture1));
+
+        const auto verifyInputFollows = [this] {
+            QCOMPARE(input().txt_Linkout[1]->text().toDouble(), 36.0);
+            QVERIFY(test::Blank(*input().Picture1));
+            QVERIFY(!input().cmd_Step->isEnabled());
+            QVERIFY(!input().cmd_Animate->isEnabled());
+            QVERIFY(!input().cmd_Done->isEnabled());
+        };
+        test::Later([this, verifyInputFollows] {
+            QVERIFY(QTest::qWaitForWindowActive(&animate()));
+            type(animate().txt_Linkout[1], "36");
+            QTest::keyClick(animate().txt_Linkout[1], Qt::Key_Tab);
+            test::Click(animate().cmd_Recalc);
+            QVERIFY(f->m.Calc_Done);
+            QVERIFY(input().isVisible() && !input().isActiveWindow());
+            verifyInputFollows();
+            test::Click(animate().cmd_Done);
+        });
+        test::Click(home->cmd_Animate);
+        QVERIFY(std::abs(f->m.L2 - 0.036f) < 1e-7f);
+        QVERIFY(input().isVisible());
+        QCOMPARE(input().txt_Linkout[1]->text().toDouble(), 36.0);
     }
 };
 

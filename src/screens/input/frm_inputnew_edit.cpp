@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include "animation/animation.h"
@@ -53,7 +54,10 @@ void frm_Inputnew::txt_Linkout_Change() {
 
 void frm_Inputnew::txt_Linkout_Commit() {
     if (!Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
-    Edited_Linkage(m, ctx.ui, ctx.hooks());
+    {
+        const QScopedValueRollback editing(Editing_Linkage, true);
+        Edited_Linkage(m, ctx.ui, ctx.hooks());
+    }
     if (AutoCalc) cmd_Calc_Click();
 }
 
