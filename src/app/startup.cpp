@@ -89,10 +89,7 @@ void Open_Clicked_File(AppContext& ctx, const std::string& commandLine) {
     try {
         const std::string text = ReadTextFile(path);
         // A refused file leaves the model as it was, its name and file included.
-        if (ReadModelText(m, text, path, ctx.ui, ctx.hooks()).read) {
-            m.File_Path = path;
-            m.Model_Name = StripFilename(path);
-        }
+        ReadModelText(m, text, path, ctx.ui, ctx.hooks(), {.Model_Name = StripFilename(path), .File_Path = path});
     } catch (const RunError& error) {
         Error_Report(ctx.ui, error, label);
     } catch (const std::bad_alloc&) {

@@ -58,12 +58,13 @@ bool Writefile(const Model& m, const std::string& path, Ui& ui) {
     return WriteConfirmed(path, ui, "Writefile", [&] { return ModelFileText(m); });
 }
 
-ReadResult Readfile(Model& m, const std::string& path, Ui& ui, Hooks& hooks) {
+ReadResult Readfile(Model& m, const std::string& path, Ui& ui, Hooks& hooks, const Naming& naming) {
     return ReadFileThen(path, ui, "Readfile",
-                        [&](const std::string& text) { return ReadModelText(m, text, path, ui, hooks); });
+                        [&](const std::string& text) { return ReadModelText(m, text, path, ui, hooks, naming); });
 }
 
-ReadResult ReadModelText(Model& m, const std::string& text, const std::string& path, Ui& ui, Hooks& hooks) {
+ReadResult ReadModelText(Model& m, const std::string& text, const std::string& path, Ui& ui, Hooks& hooks,
+                         const Naming& naming) {
     ItemReader in(text);
     auto file = std::make_unique<Model>(m);
     InputBoxTexts inputBoxes;
@@ -88,6 +89,7 @@ ReadResult ReadModelText(Model& m, const std::string& text, const std::string& p
 
     m = *file;
     Another_Linkage(m, ui, hooks, Origin::Given);
+    Renamed(m, hooks, Origin::Given, naming);
     hooks.PutInputBoxes(inputBoxes);
     hooks.PutMassPropBoxes(massPropBoxes);
     hooks.PutCircuit(m);

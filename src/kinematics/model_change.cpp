@@ -70,6 +70,7 @@ void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Origin origin, Cognates cog
     hooks.CheckCognateMenu(m.Current_Cognate);
     Withdraw(m, hooks, ResultSet::Run);
     hooks.ModelReplaced(m);
+    hooks.HeaderChanged(m);
     Fit_Imported_Torque(m, ui, hooks);
 }
 
@@ -116,6 +117,7 @@ void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks) {
     hooks.SeedCognate(m);
     hooks.CheckCognateMenu(m.Current_Cognate);
     Withdraw(m, hooks, ResultSet::Run);
+    hooks.LinkageEdited(m);
 }
 
 void Edited_Run_Inputs(Model& m, Hooks& hooks, Edit edit) {
@@ -148,6 +150,26 @@ void New_Results(Model& m, Hooks& hooks, ResultSet replaced) {
 void Synthesis_Set_Aside(Model& m, Hooks& hooks) {
     m.Synth_Done = false;
     hooks.UpdateStatus(m);
+}
+
+void Renamed(Model& m, Hooks& hooks, Origin origin, const Naming& naming) {
+    bool renamed = false;
+    const auto take = [&renamed](auto& item, const auto& given) {
+        if (!given || *given == item) return;
+        item = *given;
+        renamed = true;
+    };
+    take(m.User_Name, naming.User_Name);
+    take(m.Design_No, naming.Design_No);
+    take(m.Model_Name, naming.Model_Name);
+    take(m.File_Path, naming.File_Path);
+    if (!renamed) return;
+    if (origin == Origin::Work) {
+        New_Work(m);
+        hooks.SetHomeButtons(m);
+        hooks.UpdateStatus(m);
+    }
+    hooks.HeaderChanged(m);
 }
 
 bool Unsaved_Work(const Model& m) { return m.Changed_Since_Loaded && !m.Saved; }

@@ -8,6 +8,7 @@
 // are in.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/ui.h"
@@ -45,10 +46,11 @@ enum class Positions { Computed, Imported };
 // and the synthesis result are withdrawn, the model is no longer what a file
 // holds, its lengths are classified and its cognates seeded (unless it came
 // from the table); then every open screen drops its pending edits and shows
-// the model as it now is, without results. A linkage given whole holds no
-// work to offer for saving; one of `Origin::Work` does. A torque imported
-// for link 4 whose rows are not one for each position of the model's run is
-// withdrawn, and the user told.
+// the model as it now is, without results, its headers naming the model
+// that came in. A linkage given whole holds no work to offer for saving;
+// one of `Origin::Work` does. A torque imported for link 4 whose rows are
+// not one for each position of the model's run is withdrawn, and the user
+// told.
 void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Origin origin, Cognates cognates = Cognates::Seeded);
 
 // Another drive for the same linkage: every result is withdrawn and the model
@@ -66,6 +68,22 @@ void Another_Drive(Model& m, Ui& ui, Hooks& hooks);
 // withdrawn with the dynamics screen's tick, and the user, who ticked it, is
 // told why.
 void New_Run_Positions(Model& m, Ui& ui, Hooks& hooks, Positions positions);
+
+// What the screens' headers name: the model's user, its design number, its
+// name and its file. An item not given stays as it is.
+struct Naming {
+    std::optional<std::string> User_Name;
+    std::optional<int> Design_No;
+    std::optional<std::string> Model_Name;
+    std::optional<std::string> File_Path;
+};
+
+// The model named anew. Every header, on a screen shown or not, shows it at
+// once. Named by the user (`Origin::Work`: the user screen, a design number
+// raised as an edited design is left) it holds work of the user's that the
+// model file keeps; named after the file it was read from or written to
+// (`Origin::Given`) it holds none. The same names again change nothing.
+void Renamed(Model& m, Hooks& hooks, Origin origin, const Naming& naming);
 
 // The model converted to another unit system (1..5). Lengths, forces and
 // masses change their numbers, so every result is withdrawn (forces and
@@ -87,7 +105,8 @@ void Changed_Dynamics_Inputs(Model& m, Hooks& hooks);
 // on both Cognates menus, so that no cognate choice brings back the linkage
 // before the edit. Every result and the synthesis result are withdrawn, the
 // model is no longer what a file holds and its lengths are classified. The
-// screens keep what is typed in them.
+// other screens left open show the edited link data; every screen keeps
+// what is typed in it.
 void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks);
 
 // What the run is worked out from is being edited on a screen, with the

@@ -119,8 +119,13 @@ public:
     virtual void ModelReplaced(const Model&) {}
 
     // What the screens' headers show of the model changed (its file and
-    // name, its user, its design number): the open screens show it at once.
+    // name, its user, its design number, or another model came in): every
+    // header shows it at once, on a screen shown or not.
     virtual void HeaderChanged(const Model&) {}
+
+    // The model's own linkage edited in place on a screen: the other screens
+    // left open show its link data, keeping text typed into their own boxes.
+    virtual void LinkageEdited(const Model&) {}
 
     // Results no longer describe the model, all of them (another linkage,
     // drive or unit system, an edit) or those that new ones are about to

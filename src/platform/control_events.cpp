@@ -142,6 +142,11 @@ bool ControlEvents::CommitTypedOnEveryScreen() {
     return true;
 }
 
+bool ControlEvents::EditPending(QWidget& control) {
+    const auto* events = control.findChild<ControlEvents*>(QString(), Qt::FindDirectChildrenOnly);
+    return events && events->edited_;
+}
+
 void ControlEvents::ForgetFocus(QWidget& window) {
     for (ControlEvents* events : window.findChildren<ControlEvents*>())
         if (!events->control_->hasFocus()) events->hasFocus_ = false;

@@ -53,6 +53,9 @@ public:
     static bool CommitTyped(QWidget& window);
     // The same on every screen shown: a command is about to run.
     static bool CommitTypedOnEveryScreen();
+    // Whether the user has typed into `control` since its last commit: text
+    // the screen has not taken yet.
+    static bool EditPending(QWidget& control);
     // `window` is shown anew: the focus its controls lost as it hid only left
     // for another window, and the first to get it now gets it afresh.
     static void ForgetFocus(QWidget& window);

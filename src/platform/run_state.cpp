@@ -9,6 +9,7 @@
 
 #include "base/error_report.h"
 #include "files/file_io.h"
+#include "kinematics/model_change.h"
 #include "platform/system_paths.h"
 
 namespace vantrel {
@@ -115,7 +116,7 @@ RunCheck Check_for_Crash(AppContext& ctx, const std::string& documentsFolder, co
     try {
         if (documentsFolder.empty()) throw RunError(ErrorNumber::PathNotFound);
         const std::string saveFolder = SaveFolderIn(documentsFolder, m.File_Tag);
-        m.File_Path = saveFolder;
+        Renamed(m, ctx.hooks(), Origin::Given, {.File_Path = saveFolder});
         m.Check_File = saveFolder + "Run_Check.txt";
         MakeFolders(saveFolder, 0777);
 

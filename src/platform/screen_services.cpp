@@ -187,6 +187,10 @@ void Titlebox(AppContext& ctx, QLabel& lbl_Header) {
     });
 }
 
+void Follow_Header(AppContext& ctx, QLabel& lbl_Header) {
+    ctx.answers.HeaderChanged.Register(&lbl_Header, [&ctx, &lbl_Header] { Titlebox(ctx, lbl_Header); });
+}
+
 void Check_mnu_Units(AppContext& ctx, ControlArray<QAction>& mnu_pick, int& units) {
     Trapped(ctx, "Check_mnu_Units", [&] {
         if (units < 1) units = 1;

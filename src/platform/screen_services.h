@@ -62,6 +62,10 @@ void Start_Timer(AppContext& ctx, FormTimer& timer, int delay);
 std::string TitleboxText(const Model& m);
 void Titlebox(AppContext& ctx, QLabel& lbl_Header);
 
+// A screen's header follows every change of what it shows (HeaderChanged),
+// whether the screen is shown or not; the screen writes it on activation too.
+void Follow_Header(AppContext& ctx, QLabel& lbl_Header);
+
 // Ticks mnu_pick(units) and unticks the other systems; units below 1 become 1.
 void Check_mnu_Units(AppContext& ctx, ControlArray<QAction>& mnu_pick, int& units);
 

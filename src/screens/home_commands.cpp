@@ -173,7 +173,8 @@ void frm_HomeScreen::mnu_UserName_Click() {
 }
 
 void frm_HomeScreen::mnu_FilePath_Click() {
-    if (m.File_Path.empty()) m.File_Path = SaveFolderIn(ctx.documentsFolder, "VANTREL");
+    if (m.File_Path.empty())
+        Renamed(m, ctx.hooks(), Origin::Given, {.File_Path = SaveFolderIn(ctx.documentsFolder, "VANTREL")});
     ctx.ui.MsgBox("Path for saved files is " + m.File_Path, MsgStyle::Information);
 }
 

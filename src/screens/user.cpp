@@ -12,6 +12,7 @@
 #include "platform/twips.h"
 #include "platform/screen_services.h"
 #include "base/number_text.h"
+#include "kinematics/model_change.h"
 #include "screens/home_screen.h"
 
 namespace vantrel {
@@ -66,6 +67,8 @@ frm_User::frm_User(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, t
     On(txt_DesignNo).SelectAllOnFocus();
     // The file name is stored on Enter or on leaving the box, the screen included.
     On(txt_Filename).SelectAllOnFocus().Commit([this] { return Store_Filename(); });
+    // Left open, the boxes follow every change of what they show.
+    ctx.answers.HeaderChanged.Register(this, [this] { Show_Model(); });
 }
 
 void frm_User::Form_Load() {
@@ -73,12 +76,16 @@ void frm_User::Form_Load() {
     SetWidth(DesignSize::Width);
 }
 
-// The screen is modeless: a box the user typed into keeps its text for Next,
-// and once Next (or leaving the file-name box) took it, shows the model again.
 void frm_User::Form_Activate() {
     if (!Fit_Short_Display(ctx, *this)) Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
-    typed_.Refill(txt_UserName, ToQt(m.User_Name));
+    Show_Model();
     txt_UserName->setEnabled(true);
+}
+
+// The screen is modeless: a box the user typed into keeps its text for Next,
+// and once Next (or leaving the file-name box) took it, shows the model again.
+void frm_User::Show_Model() {
+    typed_.Refill(txt_UserName, ToQt(m.User_Name));
     typed_.Refill(txt_DesignNo, QString::number(m.Design_No));
     typed_.Refill(txt_Filename, ToQt(m.Model_Name));
 }
@@ -102,11 +109,9 @@ void frm_User::cmd_Done_Click() {
     } catch (const RunError&) {
         return Refuse(txt_DesignNo, "The design number must be a whole number from -32768 to 32767.");
     }
-    m.User_Name = FromQt(name);
-    m.Design_No = designNo;
     typed_.Taken(txt_UserName);
     typed_.Taken(txt_DesignNo);
-    ctx.hooks().HeaderChanged(m);
+    Renamed(m, ctx.hooks(), Origin::Work, {.User_Name = FromQt(name), .Design_No = designNo});
     Hide();
     auto& home = ctx.form<frm_HomeScreen>();
     Centerform(ctx, home);
@@ -132,9 +137,8 @@ bool frm_User::Store_Filename() {
         Refuse(txt_Filename, "A file name cannot contain double quotes, line breaks or the folder separators / and \\.");
         return false;
     }
-    m.Model_Name = FromQt(fileName);
     typed_.Taken(txt_Filename);
-    ctx.hooks().HeaderChanged(m);
+    Renamed(m, ctx.hooks(), Origin::Work, {.Model_Name = FromQt(fileName)});
     return true;
 }
 

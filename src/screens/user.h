@@ -26,6 +26,9 @@ private:
     void cmd_Done_KeyPress(int& keyAscii);
     void txt_UserName_KeyPress(int& keyAscii);
 
+    // The boxes from the model, but for text the user typed that it has not taken.
+    void Show_Model();
+
     // Model_Name from the file-name box, unless the text cannot be a file
     // name: then a message, the focus back in the box, and false.
     bool Store_Filename();

@@ -8,7 +8,9 @@
 #include "program_fixture.h"
 #include "screen_flow.h"
 #include "screens/home_screen.h"
+#include "kinematics/model_change.h"
 #include "screens/user.h"
+#include "user_click.h"
 
 namespace vantrel {
 
@@ -153,6 +155,39 @@ private slots:
         QCOMPARE(f->m.User_Name, std::string("J. Smith"));
         QVERIFY(user->isVisible());
         QCOMPARE(f->ui.lastText(), std::string("The name or project ID cannot contain double quotes or line breaks."));
+    }
+
+    // Next or the file name's commit with another value is the user's work,
+    // which the model file keeps; with the values the model holds, none.
+    void anEditIsTheUsersWork_data() {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("work");
+        QTest::newRow("nothing changed") << "txt_UserName" << "J. Smith" << false;
+        QTest::newRow("the name") << "txt_UserName" << "Lab 3" << true;
+        QTest::newRow("the design number") << "txt_DesignNo" << "5" << true;
+        QTest::newRow("the file name") << "txt_Filename" << "Pump" << true;
+    }
+    void anEditIsTheUsersWork() {
+        QFETCH(QString, boxName);
+        QFETCH(QString, typed);
+        QFETCH(bool, work);
+        f->m.Saved = true;
+        type(qPrintable(boxName), typed);
+        test::Click(done());
+        QVERIFY(!user->isVisible());
+        QCOMPARE(Unsaved_Work(f->m), work);
+        QCOMPARE(f->m.Saved, !work);
+    }
+
+    // Left open, the boxes follow a design number raised elsewhere; a name
+    // typed and not yet taken stays.
+    void theBoxesLeftOpenFollowTheModelButKeepWhatIsTyped() {
+        type("txt_UserName", "Lab 3");
+        f->m.Design_No = 5;
+        f->ctx.hooks().HeaderChanged(f->m);
+        QCOMPARE(box("txt_DesignNo")->text(), QString("5"));
+        QCOMPARE(box("txt_UserName")->text(), QString("Lab 3"));
     }
 };
 

@@ -12,6 +12,8 @@ public:
     // False when a box was refused: the model is as it was.
     [[nodiscard]] virtual bool Get_Linkage_Geometry(frm_Animate& screen) = 0;
     virtual void Put_Linkage_Geometry(frm_Animate& screen) = 0;
+    // The circuit options show the model's circuit.
+    virtual void Put_Circuit(frm_Animate& screen) = 0;
     // False when the boxes were refused: the model's range is as it was.
     virtual bool Get_Initial_Conditions(frm_Animate& screen) = 0;
     virtual void Put_Angle_Initial_Conditions(frm_Animate& screen) = 0;

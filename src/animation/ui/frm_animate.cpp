@@ -114,6 +114,7 @@ private:
 
 frm_Animate::frm_Animate(AppContext& context) : Form(context, FormName) {
     Build_Controls();
+    Follow_Header(ctx, *lbl_Header);
     drawingHooks_ = std::make_unique<DrawingHooks>(*this);
     drawing_ = std::make_unique<Animation>(m, ctx.ui, *drawingHooks_);
     run_ = std::make_unique<AnimationRun>(*drawing_);
@@ -179,6 +180,7 @@ void frm_Animate::Form_Activate() {
     try {
         Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
         Start_Timer(ctx, *Timer1, 0);
+        Titlebox(ctx, *lbl_Header);
         Screen_Active = true;
         cmd_Recalc->setEnabled(false);
 
@@ -391,7 +393,8 @@ void frm_Animate::cmd_Recalc_Click() {
 }
 
 void frm_Animate::Leave_Screen() {
-    if (m.Design_Changed) m.Design_No = m.Design_No + 1;
+    // A 16-bit design number, as the model file holds it: past 32767 an overflow.
+    if (m.Design_Changed) Renamed(m, ctx.hooks(), Origin::Work, {.Design_No = RoundToInt16(m.Design_No + 1.0)});
     const QString figure = txt_Figure->text();
     if (!figure.isEmpty() && figure != "Figure") Edited_Description(m, ctx.hooks(), FromQt(figure));
     Screen_Active = false;
@@ -478,9 +481,12 @@ void frm_Animate::opt_Polar_Click(int index) {
 }
 
 // The circuit is read with the link data: a refused box leaves the model as
-// it was, and nothing to recalculate, as on the input screen.
+// it was, and nothing to recalculate, as on the input screen. Until a model
+// read from its file is recalculated the screen takes no circuit: the
+// options show the model's again, so that no later edit reads the choice.
 void frm_Animate::opt_OpenCross_Click(int) {
-    if (m.From_DiskFile || !Screen_Active || !transfer_) return;
+    if (!transfer_) return;
+    if (m.From_DiskFile || !Screen_Active) return transfer_->Put_Circuit(*this);
     if (!transfer_->Get_Linkage_Geometry(*this)) return;
     Recalculate();
     Set_Buttons();

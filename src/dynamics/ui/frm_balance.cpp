@@ -34,6 +34,7 @@ namespace vantrel {
 frm_Balance::frm_Balance(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, this) {
     Build_Controls();
     Wire_Events();
+    Follow_Header(ctx, *lbl_Header);
 }
 
 void frm_Balance::Wire_Events() {

@@ -73,9 +73,7 @@ void frm_MassProp::Wire_Events() {
         if (!m.Dynamics_Done) Disable_Results();
     });
     ctx.answers.ModelReplaced.Register(this, [this] { Follow_Model(); });
-    ctx.answers.HeaderChanged.Register(this, [this] {
-        if (isVisible()) Titlebox(ctx, *lbl_Header);
-    });
+    Follow_Header(ctx, *lbl_Header);
     // The first position's equations reach the matrix screen, shown or not.
     ctx.answers.PrintAmatrix.Register(this, [this](const Table2<double, 10, 10>& A, const std::array<double, 10>& B) {
         ctx.form<frm_Matrix>().Show_Matrix(A, B);

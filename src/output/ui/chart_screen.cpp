@@ -50,6 +50,7 @@ ChartScreen::ChartScreen(AppContext& ctx, const char* formName, int count, const
     // The header's five lines above the side panel, the plot's two beside them.
     lbl_Header = Label(c, "lbl_Header", "", 8100, 60, 3600, 1000);
     lbl_Header->setAlignment(Qt::AlignCenter);
+    Follow_Header(ctx, *lbl_Header);
     lbl_Header2 = Label(c, "lbl_Header2", "", 120, 250, 7800, 255);
     lbl_Header3 = Label(c, "lbl_Header3", "", 120, 600, 7800, 255);
 

@@ -25,6 +25,7 @@ namespace vantrel {
 frm_FFT::frm_FFT(AppContext& ctx) : Form(ctx, FormName), fourier_(ctx.hooks()) {
     buildControls();
     wireEvents();
+    Follow_Header(ctx, *lbl_Header);
 }
 
 void frm_FFT::wireEvents() {

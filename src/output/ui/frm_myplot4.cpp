@@ -28,6 +28,7 @@ constexpr const char* PolarSelectionScreen = "frm_PlotSelect4";
 
 frm_MyPlot4::frm_MyPlot4(AppContext& ctx) : Form(ctx, FormName) {
     Build_Controls();
+    Follow_Header(ctx, *lbl_Header);
     picture_ = std::make_unique<EqualAspectCanvas>(*pct_Plot[0]);
     Show_Step_Display(false);
 
@@ -55,6 +56,7 @@ void frm_MyPlot4::Form_Activate() {
     Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
     Drawn = false;
     Start_Timer(ctx, *Timer1, 0);
+    Titlebox(ctx, *lbl_Header);
     chk_Pause->setChecked(false);  // its click ends step mode
     cmd_PlotPrint->setEnabled(true);
     cmd_Copy->setEnabled(true);

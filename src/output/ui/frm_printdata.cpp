@@ -59,9 +59,7 @@ frm_PrintData::frm_PrintData(AppContext& ctx) : Form(ctx, FormName) {
     On(cmd_PrintForm).Click([this] { cmd_PrintForm_Click(); });
     On(cmd_Copy).Click([this] { cmd_Copy_Click(); });
     ctx.answers.ResultsDiscarded.Register(this, [this] { Results_Discarded(); });
-    ctx.answers.HeaderChanged.Register(this, [this] {
-        if (isVisible()) Titlebox(this->ctx, *lbl_Header);
-    });
+    Follow_Header(ctx, *lbl_Header);
 }
 
 void frm_PrintData::Form_Load() {
@@ -71,6 +69,7 @@ void frm_PrintData::Form_Load() {
 
 void frm_PrintData::Form_Activate() {
     Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
+    Titlebox(ctx, *lbl_Header);
     cmd_PrintForm->setEnabled(true);
     cmd_Copy->setEnabled(true);
 }

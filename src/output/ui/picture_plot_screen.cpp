@@ -26,6 +26,7 @@ namespace vantrel {
 PicturePlotScreen::PicturePlotScreen(AppContext& ctx, const PicturePlotDesign& design)
     : Form(ctx, design.formName), design_(design) {
     Lay_Out();
+    Follow_Header(ctx, *lbl_Header);
     On(cmd_Replot).Click([this] { cmd_Replot_Click(); });
     On(cmd_Back).Click([this] { cmd_Back_Click(); });
     On(cmd_PlotDone).Click([this] { cmd_PlotDone_Click(); });
@@ -44,6 +45,7 @@ void PicturePlotScreen::Form_Load() {
 void PicturePlotScreen::Form_Activate() {
     Size_Screen(ctx, *this, DesignSize::Height, DesignSize::Width);
     Start_Timer(ctx, *Timer1, 0);
+    Titlebox(ctx, *lbl_Header);
     cmd_PlotPrint->setEnabled(true);
     cmd_Copy->setEnabled(true);
     RestoreMousePointer();

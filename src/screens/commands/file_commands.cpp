@@ -115,13 +115,11 @@ void File_Open(Model& m, Ui& ui, Hooks& hooks) {
         const auto before = std::make_unique<Model>(m);
         Clear_Arrays(m);
         m.Is_Cognate = false;
-        m.File_Path = *path;
-        if (!Readfile(m, *path, ui, hooks).read) {
+        // Named after its file before the input screen shows it.
+        if (!Readfile(m, *path, ui, hooks, {.Model_Name = StripFilename(*path), .File_Path = *path}).read) {
             m = *before;
             return;
         }
-        m.Model_Name = StripFilename(m.File_Path);
-        hooks.HeaderChanged(m);
         ui.RestoreMousePointer();
         hooks.ClearInputPicture();
         hooks.UpdateStatus(m);
@@ -147,10 +145,8 @@ bool File_Save_As(Model& m, Ui& ui, Hooks& hooks) {
         if (!path) return;
         written = Writefile(m, *path, ui);
         if (written) {
-            m.File_Path = *path;
             m.Saved = true;
-            m.Model_Name = StripFilename(m.File_Path);
-            hooks.HeaderChanged(m);
+            Renamed(m, hooks, Origin::Given, {.Model_Name = StripFilename(*path), .File_Path = *path});
         }
         ui.RestoreMousePointer();
         hooks.UpdateStatus(m);

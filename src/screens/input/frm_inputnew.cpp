@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <utility>
+#include <vector>
 
 #include "animation/ui/frm_animate.h"
 #include "animation/ui/picture_screen.h"
@@ -41,6 +44,10 @@ frm_Inputnew::frm_Inputnew(AppContext& context) : Form(context, FormName), Scree
     pictureScreen_ = std::make_unique<PictureScreen>(*Picture1, *chk_autoscale, *hsc_step, std::vector<QWidget*>{});
     screens_ = std::make_unique<QtDataScreens>(ctx);
     Wire_Events();
+    // Left open, the screen shows no result the model no longer holds.
+    ctx.answers.ResultsDiscarded.Register(this, [this] {
+        if (!m.Calc_Done) Show_No_Result();
+    });
 }
 
 frm_Inputnew::~frm_Inputnew() = default;
@@ -156,6 +163,19 @@ void frm_Inputnew::Tell_When_Shown(const std::string& notice) { noticeWhenShown_
 
 void frm_Inputnew::Follow_Model() {
     if (isVisible()) Show_Model(Results::AsTheModelHolds);
+}
+
+void frm_Inputnew::Follow_Linkage_Edit() {
+    if (Editing_Linkage || !isVisible()) return;
+    std::vector<std::pair<QLineEdit*, QString>> typed;
+    for (auto [k, box] : txt_Linkout)
+        if (ControlEvents::EditPending(*box)) typed.emplace_back(box, box->text());
+    // The screen's own writes are no edit: they withdraw nothing, and the
+    // model's circuit shown is no choice to read back.
+    const QScopedValueRollback activating(Activating, true);
+    const QSignalBlocker open(opt_OpenCross[0]), crossed(opt_OpenCross[1]);
+    Put_Linkage_Geometry(m, ctx.ui, Screens(), *this);
+    for (const auto& [box, text] : typed) box->setText(text);
 }
 
 void frm_Inputnew::Put_Crank_Inputs() {

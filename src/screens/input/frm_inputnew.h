@@ -55,6 +55,9 @@ public:
     // The model as it now is, on a screen left open while a command replaced
     // it: boxes, class, modes and the result it holds, if any.
     void Follow_Model();
+    // The linkage as another screen edited it, on a screen left open: the
+    // link boxes show it, but for text typed here and not yet committed.
+    void Follow_Linkage_Edit();
 
     // Controls, named as the screen names them.
     ControlArray<QLineEdit> txt_Linkout;  // 0..6, 15, 16
@@ -160,6 +163,8 @@ private:
     bool Stepping = false;
     bool AutoCalc = false;
     bool Activating = false;
+    // This screen's own commit edits the linkage: its boxes already show it.
+    bool Editing_Linkage = false;
     bool Show_Camdriven = false;
     bool Show_Range = false;
     bool Show_Omega = false;

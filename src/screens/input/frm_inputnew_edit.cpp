@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include "animation/animation.h"
@@ -53,7 +54,10 @@ void frm_Inputnew::txt_Linkout_Change() {
 
 bool frm_Inputnew::txt_Linkout_Commit() {
     if (!Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return false;
-    Edited_Linkage(m, ctx.ui, ctx.hooks());
+    {
+        const QScopedValueRollback editing(Editing_Linkage, true);
+        Edited_Linkage(m, ctx.ui, ctx.hooks());
+    }
     if (AutoCalc) cmd_Calc_Click();
     return true;
 }
@@ -94,8 +98,10 @@ void frm_Inputnew::txt_Figure_LostFocus() { Edited_Description(m, ctx.hooks(), F
 
 void frm_Inputnew::chk_autocalc_Click() { AutoCalc = chk_autocalc->isChecked(); }
 
+// An imported drive takes no circuit: the options show the model's again,
+// so that no later edit reads the choice.
 void frm_Inputnew::opt_OpenCross_Click(int) {
-    if (m.Calc_Type >= 4) return;
+    if (m.Calc_Type >= 4) return Put_Circuit(m, *this);
     if (!m.From_DiskFile && !Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
     // The circuit recalculates whether or not Autocalc is on.
     if (!Activating) cmd_Calc_Click();
@@ -160,7 +166,8 @@ void frm_Inputnew::cmd_Cancel_Click() {
 
 void frm_Inputnew::cmd_Done_Click() {
     Trapped(ctx.ui, "cmd_Done_Click", [this] {
-        if (m.Design_Changed) m.Design_No = m.Design_No + 1;
+        // A 16-bit design number, as the model file holds it: past 32767 an overflow.
+        if (m.Design_Changed) Renamed(m, ctx.hooks(), Origin::Work, {.Design_No = RoundToInt16(m.Design_No + 1.0)});
         const std::string figure = FromQt(txt_Figure->text());
         if (!figure.empty() && figure != "Figure") Edited_Description(m, ctx.hooks(), figure);
         Hide();

@@ -79,4 +79,8 @@ void InputScreenHooks::CheckCognateMenu(int currentCognate) {
 
 void InputScreenHooks::ModelReplaced(const Model&) { ctx_.form<frm_Inputnew>().Follow_Model(); }
 
+void InputScreenHooks::LinkageEdited(const Model&) {
+    if (ctx_.isLoaded<frm_Inputnew>()) ctx_.form<frm_Inputnew>().Follow_Linkage_Edit();
+}
+
 }  // namespace vantrel

@@ -30,6 +30,7 @@ public:
     void ClearInputPicture() override;
     void CheckCognateMenu(int currentCognate) override;
     void ModelReplaced(const Model& m) override;
+    void LinkageEdited(const Model& m) override;
 
 protected:
     AppContext& ctx_;

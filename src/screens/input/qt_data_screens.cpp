@@ -55,6 +55,10 @@ bool AnimateScreenTransfer::Get_Linkage_Geometry(frm_Animate& screen) {
     return Run(screen, vantrel::Get_Linkage_Geometry);
 }
 void AnimateScreenTransfer::Put_Linkage_Geometry(frm_Animate& screen) { Run(screen, vantrel::Put_Linkage_Geometry); }
+void AnimateScreenTransfer::Put_Circuit(frm_Animate& screen) {
+    AnimateScreenForm form(screen);
+    vantrel::Put_Circuit(ctx_.m, form);
+}
 bool AnimateScreenTransfer::Get_Initial_Conditions(frm_Animate& screen) {
     return Run(screen, vantrel::Get_Initial_Conditions);
 }

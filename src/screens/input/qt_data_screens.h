@@ -46,6 +46,7 @@ public:
 
     bool Get_Linkage_Geometry(frm_Animate& screen) override;
     void Put_Linkage_Geometry(frm_Animate& screen) override;
+    void Put_Circuit(frm_Animate& screen) override;
     bool Get_Initial_Conditions(frm_Animate& screen) override;
     void Put_Angle_Initial_Conditions(frm_Animate& screen) override;
     void Put_Time_Initial_Conditions(frm_Animate& screen) override;

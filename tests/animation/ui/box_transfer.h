@@ -61,8 +61,9 @@ public:
         Write(s, 6, m_.Theta1_Deg);
         Write(s, 15, m_.O4x * f);
         Write(s, 16, m_.O4y * f);
-        s.opt_OpenCross[m_.Branch_Sign == -1 ? 0 : 1]->setChecked(true);
+        Put_Circuit(s);
     }
+    void Put_Circuit(frm_Animate& s) override { s.opt_OpenCross[m_.Branch_Sign == -1 ? 0 : 1]->setChecked(true); }
     bool Get_Initial_Conditions(frm_Animate&) override {
         ++initialConditionsRead;
         return true;

@@ -49,6 +49,12 @@ public:
     void ClearInputPicture() override { calls.push_back("ClearInputPicture"); }
     void ResultsDiscarded() override { ++resultsDiscarded; }
     void ClearTorqueCheck() override { calls.push_back("ClearTorqueCheck"); }
+    // The model's name each time the headers were told to follow it.
+    std::vector<std::string> headerNames;
+    void HeaderChanged(const Model& m) override {
+        calls.push_back("HeaderChanged");
+        headerNames.push_back(m.Model_Name);
+    }
 
     bool called(const std::string& name) const { return std::count(calls.begin(), calls.end(), name) > 0; }
 };

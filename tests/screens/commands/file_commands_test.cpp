@@ -11,6 +11,7 @@
 #include "files/model_file.h"
 #include "files/torque_files.h"
 #include "kinematics/drives.h"
+#include "kinematics/model_change.h"
 #include "output/table_file.h"
 #include "screens/commands/file_commands.h"
 #include "screens/commands/model_commands.h"
@@ -131,6 +132,45 @@ TEST_F(FileCommandTest, OpenClearsTheResultsOnlyOnceAFileWasRead) {
     EXPECT_FALSE(m.Calc_Done);
     EXPECT_EQ(m.File_Path, Golden("crank_rocker.vtr"));
     EXPECT_EQ(m.Model_Name, "crank_rocker");
+}
+
+// The headers name the file opened already while the input screen that Open
+// shows is up.
+TEST_F(FileCommandTest, OpenNamesTheModelAfterItsFileBeforeShowingIt) {
+    m.Startup_Flag = false;
+    ui.chosenFiles = {Golden("crank_rocker.vtr")};
+    File_Open(m, ui, hooks);
+    const auto shown = std::find(hooks.calls.begin(), hooks.calls.end(), "ShowInputScreen");
+    ASSERT_NE(shown, hooks.calls.end());
+    const auto headersBefore = std::count(hooks.calls.begin(), shown, "HeaderChanged");
+    ASSERT_GT(headersBefore, 0);
+    EXPECT_EQ(hooks.headerNames[headersBefore - 1], "crank_rocker");
+}
+
+// Names the user gives are work the model file keeps; the same names again,
+// and a name taken from the file saved, are none. Each change reaches the
+// headers, and only a change does.
+TEST_F(FileCommandTest, TheUsersNamesAreWorkAndAFilesAreNot) {
+    ui.chosenFiles = {path("crank.vtr")};
+    ASSERT_TRUE(File_Save_As(m, ui, hooks));
+    EXPECT_FALSE(Unsaved_Work(m));
+    EXPECT_EQ(hooks.headerNames, std::vector<std::string>{"crank"});
+
+    Renamed(m, hooks, Origin::Work, {.User_Name = m.User_Name, .Design_No = m.Design_No, .Model_Name = "crank"});
+    EXPECT_FALSE(Unsaved_Work(m));
+    EXPECT_EQ(hooks.headerNames.size(), 1u);
+
+    Renamed(m, hooks, Origin::Work, {.Design_No = 2});
+    EXPECT_TRUE(Unsaved_Work(m));
+    EXPECT_EQ(hooks.headerNames.size(), 2u);
+    EXPECT_TRUE(hooks.called("UpdateStatus"));
+
+    ui.chosenFiles = {path("crank.vtr")};
+    ASSERT_TRUE(File_Save_As(m, ui, hooks));
+    EXPECT_FALSE(Unsaved_Work(m));
+    Renamed(m, hooks, Origin::Given, {.File_Path = path("elsewhere.vtr")});
+    EXPECT_FALSE(Unsaved_Work(m));
+    EXPECT_EQ(hooks.headerNames.size(), 3u);
 }
 
 // The cognates of the model that was open must not come back with Cognate 1.

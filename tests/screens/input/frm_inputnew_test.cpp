@@ -11,6 +11,7 @@
 #include "animation/ui/frm_animate.h"
 #include "platform/number_box.h"
 #include "input_screen_fixture.h"
+#include "kinematics/model_change.h"
 #include "model/units.h"
 
 namespace vantrel {
@@ -57,6 +58,7 @@ private slots:
     void aCommaOnlySeparatesThousands();
     void aGroundLinkOfZeroIsRefused();
     void aPrinterThatCannotOpenIsReported();
+    void anEditElsewhereShowsButKeepsWhatIsTypedHere();
 };
 
 void InputScreenTest::modeLayout_data() {
@@ -699,6 +701,27 @@ void InputScreenTest::aRunThatSolvesNoPositionHasNoResult() {
     QVERIFY(!s.input->cmd_Done->isEnabled());
     QVERIFY(!s.input->cmd_Step->isEnabled());
     QVERIFY(!s.input->cmd_Animate->isEnabled());
+}
+
+// Link 3 typed as 8 and not yet committed; another screen then edits link 2
+// to 2.5. The screen shows link 2 as 2.5 and keeps the 8, which its commit
+// then takes, leaving link 2 as the other screen made it.
+void InputScreenTest::anEditElsewhereShowsButKeepsWhatIsTypedHere() {
+    InputScreen s;
+    QVERIFY(s.show());
+    QLineEdit* link3 = s.input->txt_Linkout[2];
+    link3->setFocus();
+    link3->selectAll();
+    QTest::keyClicks(link3, "8");
+
+    s.m.L2 = 2.5f;
+    Edited_Linkage(s.m, s.f.ui, s.hooks);
+    QCOMPARE(s.input->txt_Linkout[1]->text().toDouble(), 2.5);
+    QCOMPARE(link3->text(), QString("8"));
+
+    QTest::keyClick(link3, Qt::Key_Tab);
+    QCOMPARE(s.m.L3, 8.0f);
+    QCOMPARE(s.m.L2, 2.5f);
 }
 
 }  // namespace vantrel
