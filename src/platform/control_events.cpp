@@ -143,8 +143,8 @@ bool ControlEvents::CommitTypedOnEveryScreen() {
 }
 
 bool ControlEvents::EditPending(QWidget& control) {
-    const auto* events = control.findChild<ControlEvents*>(QString(), Qt::FindDirectChildrenOnly);
-    return events && events->edited_;
+    const QLineEdit* box = Edit_Of(&control);
+    return box && box->isModified();
 }
 
 void ControlEvents::ForgetFocus(QWidget& window) {
