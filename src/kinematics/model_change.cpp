@@ -91,7 +91,6 @@ void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks) {
 void Edited_Run_Inputs(Model& m, Hooks& hooks, Edit edit) {
     m.Synth_Done = false;
     if (edit == Edit::Stored) New_Work(m);
-    else Unsaved(m);
     Withdraw(m, hooks, ResultSet::Run);
 }
 
@@ -109,15 +108,29 @@ void Edited_Synthesis_Inputs(Model& m, Hooks& hooks) {
     hooks.UpdateStatus(m);
 }
 
+void Setting_Changed(Model& m, Hooks& hooks) {
+    New_Work(m);
+    hooks.SetHomeButtons(m);
+    hooks.UpdateStatus(m);
+}
+
 void New_Results(Model& m, Hooks& hooks, ResultSet replaced) {
     if (replaced == ResultSet::Run) m.Synth_Done = false;
-    if (replaced != ResultSet::Spectrum) New_Work(m);
     Withdraw(m, hooks, replaced);
+}
+
+void Results_In(Model& m, ResultSet done) {
+    if (done != ResultSet::Spectrum) New_Work(m);
 }
 
 void Synthesis_Set_Aside(Model& m, Hooks& hooks) {
     m.Synth_Done = false;
     hooks.UpdateStatus(m);
+}
+
+void Work_Saved(Model& m) {
+    m.Saved = true;
+    m.Changed_Since_Loaded = false;
 }
 
 bool Unsaved_Work(const Model& m) { return m.Changed_Since_Loaded && !m.Saved; }

@@ -140,7 +140,7 @@ void File_Save(Model& m, Ui& ui, Hooks& hooks) {
         return;
     }
     Trapped(ui, "frm_Homescreen.Save", [&] {
-        if (Writefile(m, m.File_Path, ui)) m.Saved = true;
+        if (Writefile(m, m.File_Path, ui)) Work_Saved(m);
         ui.RestoreMousePointer();
         hooks.UpdateStatus(m);
     });
@@ -154,7 +154,7 @@ bool File_Save_As(Model& m, Ui& ui, Hooks& hooks) {
         written = Writefile(m, *path, ui);
         if (written) {
             m.File_Path = m.Last_File_Chosen = *path;
-            m.Saved = true;
+            Work_Saved(m);
             m.Model_Name = StripFilename(m.File_Path);
             hooks.HeaderChanged(m);
         }

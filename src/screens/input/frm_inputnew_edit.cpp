@@ -51,7 +51,10 @@ void frm_Inputnew::txt_Linkout_Change() {
     Show_No_Result();
 }
 
+// The value the model holds typed again is no edit: the model and a result
+// it still holds stay as they are.
 void frm_Inputnew::txt_Linkout_Commit() {
+    if (Linkage_Boxes_Show_The_Model(m, *this)) return;
     if (!Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
     Edited_Linkage(m, ctx.ui, ctx.hooks());
     if (AutoCalc) cmd_Calc_Click();
@@ -94,7 +97,10 @@ void frm_Inputnew::chk_autocalc_Click() { AutoCalc = chk_autocalc->isChecked(); 
 
 void frm_Inputnew::opt_OpenCross_Click(int) {
     if (m.Calc_Type >= 4) return;
+    const int circuit = m.Assembly_Mode;
     if (!m.From_DiskFile && !Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
+    // Another circuit is the user's work, whatever its calculation gives.
+    if (m.Assembly_Mode != circuit) Edited_Run_Inputs(m, ctx.hooks());
     // The circuit recalculates whether or not Autocalc is on.
     if (!Activating) cmd_Calc_Click();
 }
@@ -128,17 +134,17 @@ void frm_Inputnew::mnu_Redraw_Click() {
 }
 
 void frm_Inputnew::mnu_Plus_Click() {
-    m.Zoom = m.Zoom / 1.1f;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, m.Zoom / 1.1f);
     cmd_Calc_Click();
 }
 
 void frm_Inputnew::mnu_Normal_Click() {
-    m.Zoom = 1.0f;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, 1.0f);
     cmd_Calc_Click();
 }
 
 void frm_Inputnew::mnu_Minus_Click() {
-    m.Zoom = m.Zoom * 1.1f;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, m.Zoom * 1.1f);
     cmd_Calc_Click();
 }
 

@@ -383,6 +383,32 @@ INSTANTIATE_TEST_SUITE_P(
                       UsersChange{"CognateChosen",
                                   [](Model& m, auto& ui, Hooks& h) { Choose_Cognate(m, ui, h, 2); }}));
 
+// Text typed into a box withdraws the results it no longer matches, but it
+// is no work until the box commits it: after a save as after an Open, Saved
+// stays and nothing is offered for saving.
+TEST_F(ModelLifeCycleTest, TextOnlyTypedIsNoWork) {
+    for (const char* after : {"a save", "an Open"}) {
+        SCOPED_TRACE(after);
+        const bool saved = m.Saved;
+        Edited_Run_Inputs(m, hooks, Edit::Typed);
+        EXPECT_FALSE(m.Calc_Done);
+        EXPECT_EQ(m.Saved, saved);
+        EXPECT_FALSE(Unsaved_Work(m));
+        ui.chosenFiles = {savedFile};
+        File_Open(m, ui, hooks);
+    }
+}
+
+// A setting the file keeps given another value is work; the same value again
+// is none.
+TEST_F(ModelLifeCycleTest, ASettingTheFileKeepsIsWorkWhenItChanges) {
+    Edited_Setting(m, hooks, m.Trace_Opt, m.Trace_Opt);
+    EXPECT_FALSE(Unsaved_Work(m));
+    Edited_Setting(m, hooks, m.Zoom, m.Zoom * 1.1f);
+    EXPECT_TRUE(Unsaved_Work(m));
+    EXPECT_TRUE(m.Calc_Done && m.Dynamics_Done);
+}
+
 // A model as a file, New or a save left it holds nothing to offer, and a
 // box refused leaves it so.
 TEST_F(ModelLifeCycleTest, AModelSavedOpenedOrNewAsksNothing) {
@@ -457,6 +483,19 @@ TEST_P(ResultsCommandTest, WithdrawsWhatItReplacesAndTellsTheScreens) {
     if (m.Calc_Done) expectResultsOfTheCurrentLinkage();
 }
 
+// Saved with all those results, the model holds no work. A command's new
+// results, once in, are work no file holds; a command refused or failed
+// leaves the model as the file holds it, and a spectrum is never saved.
+TEST_P(ResultsCommandTest, IsWorkOnlyOnceItsResultsAreIn) {
+    ui.chosenFiles = {savedFile};
+    ASSERT_TRUE(File_Save_As(m, ui, hooks));
+    ASSERT_FALSE(Unsaved_Work(m));
+    const ResultsCommand& command = GetParam();
+    command.run(*this, m, ui, hooks);
+    EXPECT_EQ(Unsaved_Work(m), command.succeeds && command.replaced != ResultSet::Spectrum);
+    EXPECT_EQ(m.Saved, !Unsaved_Work(m));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Commands, ResultsCommandTest,
     ::testing::Values(
@@ -505,6 +544,12 @@ INSTANTIATE_TEST_SUITE_P(
                            ASSERT_TRUE(Berkof_Calc(m, ui, h, m.Bal_Mass, m.Bal_Radius));
                        },
                        ResultSet::Balancing, true},
+        ResultsCommand{"BalanceFailed",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           m.Bal_Mass[2] = m.Bal_Radius[2] = 3e38f;
+                           ASSERT_FALSE(Berkof_Calc(m, ui, h, m.Bal_Mass, m.Bal_Radius));
+                       },
+                       ResultSet::Balancing, false},
         ResultsCommand{"Transform",
                        [](NewResultsTest& test, Model&, auto&, Hooks&) { test.Transform("Omega4"); },
                        ResultSet::Spectrum, true},
