@@ -42,7 +42,7 @@ using DriveReader = ReadResult (*)(Model&, const std::string&, Ui&, Hooks&);
 
 void Import_Drive(Model& m, Ui& ui, Hooks& hooks, const FileDialogRequest& request, const char* extension,
                   DriveReader read) {
-    Ask_Save_Unsaved(m, ui, hooks);
+    if (!Ask_Save_Unsaved(m, ui, hooks)) return;
     const auto path = ui.OpenFileDialog(request);
     if (!path) return;
     // A drive file is no model file: Save keeps writing the model's own.
@@ -89,17 +89,18 @@ bool First_Position_To_Export(const Model& m, Ui& ui) {
 
 }  // namespace
 
-void Ask_Save_Unsaved(Model& m, Ui& ui, Hooks& hooks) {
-    if (!Unsaved_Work(m)) return;
+bool Ask_Save_Unsaved(Model& m, Ui& ui, Hooks& hooks) {
+    if (!Unsaved_Work(m)) return true;
     if (ui.MsgBox("The current data has not been saved.  Do you want to save it before resetting?",
-                  MsgStyle::YesNo) == MsgAnswer::Yes)
-        File_Save_As(m, ui, hooks);
+                  MsgStyle::YesNo) != MsgAnswer::Yes)
+        return true;
+    return File_Save_As(m, ui, hooks);
 }
 
 bool File_New(Model& m, Ui& ui, Hooks& hooks) {
     bool loaded = false;
     Trapped(ui, "frm_Homescreen.New", [&] {
-        Ask_Save_Unsaved(m, ui, hooks);
+        if (!Ask_Save_Unsaved(m, ui, hooks)) return;
         if (ui.MsgBox("Please confirm your order to reset all variables to their default values",
                       MsgStyle::OkCancel) != MsgAnswer::Ok)
             return;
@@ -113,7 +114,7 @@ bool File_New(Model& m, Ui& ui, Hooks& hooks) {
 
 void File_Open(Model& m, Ui& ui, Hooks& hooks) {
     Trapped(ui, "frm_Homescreen.Open", [&] {
-        Ask_Save_Unsaved(m, ui, hooks);
+        if (!Ask_Save_Unsaved(m, ui, hooks)) return;
         const auto path =
             ui.OpenFileDialog(Request(m, "Open a model", "Vantrel (*.vtr)|*.vtr|All (*.*)|*.*|", "*.vtr"));
         if (!path) return;
