@@ -130,6 +130,7 @@ bool Berkof_Calc(Model& m, Ui& ui, Hooks& hooks, std::array<float, 5>& Masses, c
         return false;
     }
     m.Balance_Done = true;
+    Results_In(m, ResultSet::Balancing);
     return true;
 }
 

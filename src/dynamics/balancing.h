@@ -29,9 +29,9 @@ bool Default_Counterweights(Model& m, Ui& ui);
 // counterweights' own share in Bal_Mass_Force, Bal_Mass_Torque). Other runs
 // are refused with a message and change nothing. Otherwise the balancing
 // before and the spectrum are withdrawn first (New_Results), and
-// Balance_Done is set only when every position was solved; the linkage's
-// centre-of-gravity motion and the matrix screen stay as the dynamics
-// solution left them.
+// Balance_Done is set, and the balancing is the user's unsaved work, only
+// when every position was solved; the linkage's centre-of-gravity motion and
+// the matrix screen stay as the dynamics solution left them.
 bool Berkof_Calc(Model& m, Ui& ui, Hooks& hooks, std::array<float, 5>& Masses, const std::array<float, 5>& Radii);
 
 }  // namespace vantrel

@@ -40,7 +40,10 @@ bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks) {
                                  m.Force, m.Torque);
     // The imported torque stood in for link 4's own only during the run.
     if (m.Torque_Imported) m.Ext_Torque[4] = 0;
-    if (solved) m.Dynamics_Done = true;
+    if (solved) {
+        m.Dynamics_Done = true;
+        Results_In(m, ResultSet::Dynamics);
+    }
     hooks.SetHomeButtons(m);
     hooks.UpdateStatus(m);
     return solved;

@@ -12,11 +12,12 @@ namespace vantrel {
 // Force_Ang (typed in the global frame, so the ground angle comes off), then
 // solves every position with the linkage's own masses and loads into Force
 // and Torque. The solution before and the balanced and Fourier results built
-// on it are withdrawn first (New_Results); Dynamics_Done is set only when
-// every position was solved. The imported link-4 torque leaves Ext_Torque(4)
-// at 0, the model is marked unsaved and the home status refreshed either way.
-// An imported torque without a value for each position of the run is
-// refused with a message, and nothing is solved or withdrawn.
+// on it are withdrawn first (New_Results); Dynamics_Done is set, and the
+// solution is the user's unsaved work, only when every position was solved.
+// The imported link-4 torque leaves Ext_Torque(4) at 0 and the home status
+// is refreshed either way. An imported torque without a value for each
+// position of the run is refused with a message, and nothing is solved or
+// withdrawn.
 bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks);
 
 }  // namespace vantrel

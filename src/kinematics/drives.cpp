@@ -35,6 +35,7 @@ RunResult Finished(Model& m) {
     for (int i = 0; i <= m.N_Steps; ++i) {
         if (m.Assembled[i]) {
             m.Calc_Done = true;
+            Results_In(m, ResultSet::Run);
             break;
         }
     }

@@ -29,8 +29,9 @@ bool Check_Solvable_Lengths(const Model& m, Ui& ui);
 RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer);
 
 // The drives. Each raises Calc_Done once it has visited every position and
-// solved at least one; the caller withdraws the run before (New_Results, or
-// another linkage taken in), so that an unfinished run leaves none.
+// solved at least one, and hands the run in as the user's work; the caller
+// withdraws the run before (New_Results, or another linkage taken in), so
+// that an unfinished run leaves none.
 RunResult Oneposition(Model& m, Ui& ui, int& Answer);
 RunResult Timestep(Model& m, Ui& ui, int& Answer);
 RunResult Crankangle(Model& m, Ui& ui, int& Answer);

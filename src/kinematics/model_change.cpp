@@ -123,7 +123,6 @@ void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks) {
 void Edited_Run_Inputs(Model& m, Hooks& hooks, Edit edit) {
     m.Synth_Done = false;
     if (edit == Edit::Stored) New_Work(m);
-    else Unsaved(m);
     Withdraw(m, hooks, ResultSet::Run);
 }
 
@@ -135,7 +134,9 @@ void Edited_Description(Model& m, Hooks& hooks, const std::string& description) 
     hooks.UpdateStatus(m);
 }
 
-void Edited_Synthesis_Inputs(Model& m, Hooks& hooks) {
+void Edited_Synthesis_Inputs(Model& m, Hooks& hooks) { Setting_Changed(m, hooks); }
+
+void Setting_Changed(Model& m, Hooks& hooks) {
     New_Work(m);
     hooks.SetHomeButtons(m);
     hooks.UpdateStatus(m);
@@ -143,8 +144,11 @@ void Edited_Synthesis_Inputs(Model& m, Hooks& hooks) {
 
 void New_Results(Model& m, Hooks& hooks, ResultSet replaced) {
     if (replaced == ResultSet::Run) m.Synth_Done = false;
-    if (replaced != ResultSet::Spectrum) New_Work(m);
     Withdraw(m, hooks, replaced);
+}
+
+void Results_In(Model& m, ResultSet done) {
+    if (done != ResultSet::Spectrum) New_Work(m);
 }
 
 void Synthesis_Set_Aside(Model& m, Hooks& hooks) {
@@ -164,12 +168,13 @@ void Renamed(Model& m, Hooks& hooks, Origin origin, const Naming& naming) {
     take(m.Model_Name, naming.Model_Name);
     take(m.File_Path, naming.File_Path);
     if (!renamed) return;
-    if (origin == Origin::Work) {
-        New_Work(m);
-        hooks.SetHomeButtons(m);
-        hooks.UpdateStatus(m);
-    }
+    if (origin == Origin::Work) Setting_Changed(m, hooks);
     hooks.HeaderChanged(m);
+}
+
+void Work_Saved(Model& m) {
+    m.Saved = true;
+    m.Changed_Since_Loaded = false;
 }
 
 bool Unsaved_Work(const Model& m) { return m.Changed_Since_Loaded && !m.Saved; }

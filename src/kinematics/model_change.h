@@ -3,13 +3,15 @@
 // itself what a change makes stale: results, Saved, the synthesis result,
 // the cognate table, edits typed for the model before, and what the open
 // screens show. Each also says whether the model now holds work of the
-// user's that no file holds. Only these lower a result flag, clear Saved or
-// write Changed_Since_Loaded; a command raises its own flag once its results
-// are in.
+// user's that no file holds: a committed change that the model file would
+// keep, or a new result. Only these lower a result flag, clear or raise Saved
+// and write Changed_Since_Loaded; a command raises its own flag once its
+// results are in, and hands them in (Results_In).
 #pragma once
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "base/ui.h"
 #include "model/hooks.h"
@@ -111,11 +113,11 @@ void Edited_Linkage(Model& m, Ui& ui, Hooks& hooks);
 
 // What the run is worked out from is being edited on a screen, with the
 // linkage's lengths themselves unchanged: its crank range, time range, speed
-// or start angle, or the drive mode. Every result and the synthesis result
-// are withdrawn and the model is no longer what a file holds. The screens
-// keep what is typed in them. Text only typed (`Edit::Typed`) leaves the
-// model's inputs as they were: no work of the user's yet, whatever the
-// results withdrawn.
+// or start angle, its circuit, or the drive mode. Every result and the
+// synthesis result are withdrawn and the model is no longer what a file
+// holds. The screens keep what is typed in them. Text only typed
+// (`Edit::Typed`) leaves the model's inputs as they were: the results go,
+// but it is no work of the user's and leaves Saved as it was.
 void Edited_Run_Inputs(Model& m, Hooks& hooks, Edit edit = Edit::Stored);
 
 // The model's description (the caption under its figure) typed anew: nothing
@@ -129,15 +131,36 @@ void Edited_Description(Model& m, Hooks& hooks, const std::string& description);
 // that Calculate fails.
 void Edited_Synthesis_Inputs(Model& m, Hooks& hooks);
 
+// A setting that the model file keeps given another value: the model is no
+// longer what a file holds. Edited_Setting calls it once the value changed.
+void Setting_Changed(Model& m, Hooks& hooks);
+
+// A setting that the model file keeps and nothing is worked out from (how
+// the linkage is animated and shown, its zoom, whether its ground link is
+// entered polar) set to `value`: work of the user's when it differs from the
+// setting before. Nothing is withdrawn.
+template <class T>
+void Edited_Setting(Model& m, Hooks& hooks, T& setting, const std::type_identity_t<T>& value) {
+    if (setting == value) return;
+    setting = value;
+    Setting_Changed(m, hooks);
+}
+
 // New results are about to replace the model's own, from `replaced` on:
 // those and every result built on them are withdrawn, whether the command
 // then succeeds or fails, every screen left open clears at once what the
-// model no longer holds, and the home screen shows the model without them.
-// Results of a run, a dynamics solution or a balancing are not yet saved:
-// the model is no longer what a file holds; a new run also sets the
-// synthesis result aside. The command then writes its results, raises their
-// flag only when they are complete, and shows them on its own screen.
+// model no longer holds, and the home screen shows the model without them;
+// a new run also sets the synthesis result aside. A command refused or
+// failed leaves no work of the user's: the model's inputs are as they were.
+// The command then writes its results, raises their flag only when they are
+// complete, hands them in (Results_In), and shows them on its own screen.
 void New_Results(Model& m, Hooks& hooks, ResultSet replaced);
+
+// The results of a run, a dynamics solution or a balancing are in, their
+// flag raised: work no file holds, since a model file keeps the inputs and
+// not the results, so Save asks for a name. A spectrum is never saved: it is
+// no work.
+void Results_In(Model& m, ResultSet done);
 
 // The synthesis result no longer stands for the model: a synthesis screen
 // starts one anew, or the user takes the synthesised linkage on as a design
@@ -145,9 +168,14 @@ void New_Results(Model& m, Hooks& hooks, ResultSet replaced);
 // linkage and its results stay.
 void Synthesis_Set_Aside(Model& m, Hooks& hooks);
 
-// The model holds work no file holds: changed since it was loaded (read,
-// or made by New) and not saved since. The unsaved-data
-// question, Quit's save offer and the File menu's Save follow it.
+// The model written to its own file, the one File > Save writes: Saved
+// raised, and the model holds no work of the user's until the next change.
+void Work_Saved(Model& m);
+
+// The model holds work of the user's that no file holds: a committed change
+// that the model file would keep, or a new result, since a file, New or a
+// save gave the model. Typing into a box, and a command refused with the
+// model's inputs as they were, are no work.
 bool Unsaved_Work(const Model& m);
 
 }  // namespace vantrel

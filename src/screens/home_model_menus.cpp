@@ -39,7 +39,7 @@ void frm_HomeScreen::mnu_Example_Click(void (*loader)(Model&, Hooks&, Ui&)) {
 }
 
 void frm_HomeScreen::mnu_Syntest_Click() {
-    Synthesis_Test_Linkage(m, ctx.ui, ctx.hooks());
+    if (!Synthesis_Test_Linkage(m, ctx.ui, ctx.hooks())) return;
     Open("frm_Synth3", ShowMode::Modal);
     Choose_Unit_System(m, ctx.ui, ctx.hooks(), UnitSystem::InLbS);
 }

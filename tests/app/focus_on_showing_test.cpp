@@ -202,7 +202,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("a linkage that closes") << "txt_Linkout(3)" << "2.5" << true;
+        QTest::newRow("a linkage that closes") << "txt_Linkout(3)" << "2.4" << true;
         QTest::newRow("a crank too long to close") << "txt_Linkout(1)" << "40" << false;
     }
     void recalcHandsTheFocusToRun() {

@@ -30,6 +30,7 @@
 #include "files/model_file.h"
 #include "files/motion_files.h"
 #include "kinematics/drives.h"
+#include "kinematics/model_change.h"
 #include "model/crank_range.h"
 #include "output/ui/frm_fft.h"
 #include "output/ui/frm_printdata.h"
@@ -53,6 +54,9 @@ namespace {
 
 const char* const UnsavedQuestion =
     "The current data has not been saved.  Do you want to save it before resetting?";
+
+// Yes to saving first, then Cancel in the Save dialog.
+constexpr int YesThenCancel = -1;
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -274,13 +278,16 @@ private slots:
     // Grashof's example with Link 2 typed as 7, Enter and Calculate: the
     // user's own linkage, calculated and not saved. Every road to another
     // linkage first asks whether to save it: Yes saves it (the file holds
-    // Link 2 = 7), No does not; either way the other linkage comes in.
+    // Link 2 = 7), No does not; either way the other linkage comes in. Yes
+    // and then Cancel in the Save dialog stops the command: the user's
+    // linkage stays, and no screen of the command opens.
     void everyRoadToAnotherLinkageAsksFirst_data() {
         QTest::addColumn<int>("road");
         QTest::addColumn<int>("answer");
         const char* const roads[] = {"Watts", "Synthesis Test Linkage", "three positions", "two positions"};
         for (int road = 0; road < 4; ++road)
-            for (const auto& [answer, name] : {std::pair{MsgAnswer::Yes, "Yes"}, std::pair{MsgAnswer::No, "No"}})
+            for (const auto& [answer, name] : {std::pair{MsgAnswer::Yes, "Yes"}, std::pair{MsgAnswer::No, "No"},
+                                               std::pair{YesThenCancel, "Yes, then Cancel"}})
                 QTest::addRow("%s, %s", roads[road], name) << road << answer;
     }
     void everyRoadToAnotherLinkageAsksFirst() {
@@ -295,13 +302,18 @@ private slots:
         QVERIFY(visibleStatus().contains("Calculated") && !visibleStatus().contains("Saved"));
 
         const QString saved = folder.filePath(QString("road%1_%2.vtr").arg(road).arg(answer));
+        const bool cancelled = answer == YesThenCancel;
         f->ui.messages.clear();
-        f->ui.answers = {answer};
+        f->ui.answers = {cancelled ? MsgAnswer::Yes : answer};
         if (answer == MsgAnswer::Yes) f->ui.chosenFiles = {FromQt(saved)};
+        if (cancelled) f->ui.chosenFiles = {std::nullopt};
         switch (road) {
-        case 0: example(home->mnu_Watts); break;
+        case 0:
+            if (cancelled) home->mnu_Watts->trigger();
+            else example(home->mnu_Watts);
+            break;
         case 1:
-            test::Later([this] { test::Click(f->ctx.form<frm_Synth3>().cmd_Cancel); });
+            if (!cancelled) test::Later([this] { test::Click(f->ctx.form<frm_Synth3>().cmd_Cancel); });
             home->mnu_Syntest->trigger();
             break;
         case 2:
@@ -321,8 +333,14 @@ private slots:
         }
         QVERIFY(!f->ui.messages.empty());
         QCOMPARE(f->ui.messages.front().text, std::string(UnsavedQuestion));
-        QVERIFY(f->m.L2 != 7.0f);
         QCOMPARE(QFile::exists(saved), answer == MsgAnswer::Yes);
+        if (cancelled) {
+            QCOMPARE(f->m.L2, 7.0f);
+            QVERIFY(f->m.Calc_Done && Unsaved_Work(f->m));
+            QVERIFY(!input().isVisible() && !f->ctx.form<frm_Synth3>().isVisible());
+            return;
+        }
+        QVERIFY(f->m.L2 != 7.0f);
         if (answer != MsgAnswer::Yes) return;
         auto file = std::make_unique<Model>(f->m);
         Hooks none;
@@ -613,6 +631,7 @@ private slots:
     void aBoxAnExampleFilledCommitsNothing() {
         editAndLeaveByEscape();
         const int design = f->m.Design_No;
+        f->ui.answers = {MsgAnswer::No};  // the example before is not saved
         example(home->mnu_Roberts, [this] {
             const float robertsL2 = f->m.L2;
             input().txt_Linkout[1]->setFocus();
@@ -630,6 +649,7 @@ private slots:
     // typed in: it stays cognate 2 of the example's own table.
     void aBoxACognateFilledCommitsNothing() {
         editAndLeaveByEscape();
+        f->ui.answers = {MsgAnswer::No};  // the example before is not saved
         example(home->mnu_Grashof);
         example(home->mnu_Cog[2], [this] {
             input().txt_Linkout[1]->setFocus();

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "kinematics/model_change.h"
 #include "platform/chart_area.h"
 #include "platform/combo_box.h"
 #include "platform/form_timer.h"
@@ -407,8 +408,8 @@ class ScreenFitTest : public QObject {
         if (auto* header = form.findChild<QLabel*>("lbl_Header")) Titlebox(f.ctx, *header);
         // A synthesis screen's value labels are empty until it calculates.
         if (auto* synthesis = dynamic_cast<SynthesisScreen*>(&form)) {
-            // The first synthesis replaces the walk's calculated model, which is not saved first.
-            if (f.m.Calc_Done && !f.m.Saved) f.ui.answers.push_front(MsgAnswer::No);
+            // A synthesis replaces the walk's model, which is not saved first.
+            if (Unsaved_Work(f.m)) f.ui.answers.push_front(MsgAnswer::No);
             test::Click(synthesis->cmd_Calc);
         }
     }

@@ -216,6 +216,7 @@ class TakenTextTest : public QObject {
         type(box, "-.6");
         for (const auto& [name, text] : unsolvable) type(s.findChild<QLineEdit*>(name), text);
         f->ui.messages.clear();
+        f->ui.answers = {MsgAnswer::No};  // the values typed are not saved first
         test::Click(s.cmd_Calc);
         QCOMPARE(f->m.P21x, -0.6f);
         QVERIFY(!f->m.Synth_Done);

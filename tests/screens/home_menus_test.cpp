@@ -215,6 +215,7 @@ private slots:
             QCOMPARE(input().lbl_Units[1]->text(), QString("in"));
             test::Click(input().cmd_Calc);
         });
+        f->ui.answers = {MsgAnswer::No};  // the converted model is not saved first
         home->mnu_Roberts->trigger();
         QVERIFY(f->m.Calc_Done);
         QCOMPARE(f->m.N_Steps, 10);

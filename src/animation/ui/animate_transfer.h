@@ -9,6 +9,8 @@ class frm_Animate;
 class AnimateTransfer {
 public:
     virtual ~AnimateTransfer() = default;
+    // True when the link-data boxes read as the model's own values.
+    [[nodiscard]] virtual bool Linkage_Boxes_Show_The_Model(frm_Animate& screen) = 0;
     // False when a box was refused: the model is as it was.
     [[nodiscard]] virtual bool Get_Linkage_Geometry(frm_Animate& screen) = 0;
     virtual void Put_Linkage_Geometry(frm_Animate& screen) = 0;

@@ -239,20 +239,25 @@ void frm_Animate::hideEvent(QHideEvent* event) {
     Form::hideEvent(event);
 }
 
+// The options that the model file keeps are the user's work when they change.
 void frm_Animate::Check_Parameters() {
     try {
-        m.Anim_Delay = 32767 - hsc_speed->value();
+        Hooks& hooks = ctx.hooks();
+        Edited_Setting(m, hooks, m.Anim_Delay, 32767L - hsc_speed->value());
         m.Step_Inc = 1;
         // A count Run refuses keeps the previous one for the drawings.
-        if (const auto cycles = Cycles_Count(Box_Single(FromQt(txt_Cycles->text())))) m.Anim_Cycles = *cycles;
+        if (const auto cycles = Cycles_Count(Box_Single(FromQt(txt_Cycles->text()))))
+            Edited_Setting(m, hooks, m.Anim_Cycles, *cycles);
         // An empty box is a line at 0 degrees; a refused one shows the angle drawn.
-        if (const auto angle = Read_Number(ctx.ui, txt_LineAngle, "Cplr Lines @", 0)) m.Line_Angle = *angle;
-        else txt_LineAngle->setText(ToQt(Rounded_Text(m.Line_Angle, 0)));
-        m.Hide_Links = chk_Showlinks->isChecked() ? "N" : "Y";
+        if (const auto angle = Read_Number(ctx.ui, txt_LineAngle, "Cplr Lines @", 0))
+            Edited_Setting(m, hooks, m.Line_Angle, *angle);
+        else
+            txt_LineAngle->setText(ToQt(Rounded_Text(m.Line_Angle, 0)));
+        Edited_Setting(m, hooks, m.Hide_Links, chk_Showlinks->isChecked() ? "N" : "Y");
         m.Cplr_Curve_Opt = chk_Coupler->isChecked() ? "Y" : "N";
         m.Cplr_Lines_Opt = chk_CouplerLines->isChecked() ? "Y" : "N";
-        m.Centrode_Opt = chk_Centrodes->isChecked() ? "Y" : "N";
-        m.Trace_Opt = chk_Trace->isChecked() ? "Y" : "N";
+        Edited_Setting(m, hooks, m.Centrode_Opt, chk_Centrodes->isChecked() ? "Y" : "N");
+        Edited_Setting(m, hooks, m.Trace_Opt, chk_Trace->isChecked() ? "Y" : "N");
         for (auto [k, option] : opt_Shift_Drag)
             if (option->isChecked()) opt_Shift_Drag_Click(k);
     } catch (const RunError& e) {
@@ -438,17 +443,17 @@ void frm_Animate::mnu_Redraw_Click() {
 }
 
 void frm_Animate::mnu_Plus_Click() {
-    m.Zoom = m.Zoom / 1.1f;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, m.Zoom / 1.1f);
     cmd_Reset_Click();
 }
 
 void frm_Animate::mnu_Normal_Click() {
-    m.Zoom = 1.0f;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, 1.0f);
     cmd_Reset_Click();
 }
 
 void frm_Animate::mnu_Minus_Click() {
-    m.Zoom = m.Zoom * 1.1f;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, m.Zoom * 1.1f);
     cmd_Reset_Click();
 }
 
@@ -457,7 +462,9 @@ void frm_Animate::mnu_Help_Click() { Show_Help(ctx, *this, "animate.html", "frm_
 
 void frm_Animate::chk_autoscale_Click() { mnu_Zoomcontrol->setEnabled(chk_autoscale->isChecked()); }
 
-void frm_Animate::chk_Centrodes_Click() { m.Centrode_Opt = chk_Centrodes->isChecked() ? "Y" : "N"; }
+void frm_Animate::chk_Centrodes_Click() {
+    Edited_Setting(m, ctx.hooks(), m.Centrode_Opt, chk_Centrodes->isChecked() ? "Y" : "N");
+}
 
 void frm_Animate::chk_CouplerLines_Click() { cmd_Reset_Click(); }
 
@@ -473,7 +480,7 @@ void frm_Animate::opt_Shift_Drag_Click(int index) {
 }
 
 void frm_Animate::opt_Polar_Click(int index) {
-    m.Polar_Ground = index == 1;
+    Edited_Setting(m, ctx.hooks(), m.Polar_Ground, index == 1);
     const QColor polar = m.Polar_Ground ? EnteredColor : DerivedColor;
     const QColor cartesian = m.Polar_Ground ? DerivedColor : EnteredColor;
     for (int k : {0, 6}) Set_Back_Color(txt_Linkout[k], polar);
@@ -487,13 +494,18 @@ void frm_Animate::opt_Polar_Click(int index) {
 void frm_Animate::opt_OpenCross_Click(int) {
     if (!transfer_) return;
     if (m.From_DiskFile || !Screen_Active) return transfer_->Put_Circuit(*this);
+    const int circuit = m.Assembly_Mode;
     if (!transfer_->Get_Linkage_Geometry(*this)) return;
+    // Another circuit is the user's work, whatever its calculation gives.
+    if (m.Assembly_Mode != circuit) Edited_Run_Inputs(m, ctx.hooks());
     Recalculate();
     Set_Buttons();
 }
 
+// The value the model holds typed again is no edit: the result shown stays.
 bool frm_Animate::txt_Linkout_Commit() {
     if (!transfer_) return true;
+    if (transfer_->Linkage_Boxes_Show_The_Model(*this)) return true;
     // A refused box has its value back and the model is as it was.
     if (!transfer_->Get_Linkage_Geometry(*this)) return false;
     Edited_Linkage(m, ctx.ui, ctx.hooks());

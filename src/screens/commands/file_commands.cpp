@@ -38,7 +38,7 @@ using DriveReader = ReadResult (*)(Model&, const std::string&, Ui&, Hooks&);
 // A drive file is no model file: Save keeps writing the model's own.
 void Import_Drive(Model& m, Ui& ui, Hooks& hooks, const char* title, const char* filter, const char* extension,
                   DriveReader read) {
-    Ask_Save_Unsaved(m, ui, hooks);
+    if (!Ask_Save_Unsaved(m, ui, hooks)) return;
     const auto path = Choose_File_To_Open(m, ui, title, filter, std::string("*") + extension);
     if (!path) return;
     const std::string driveName = m.SVA_File_Name;
@@ -84,17 +84,18 @@ bool First_Position_To_Export(const Model& m, Ui& ui) {
 
 }  // namespace
 
-void Ask_Save_Unsaved(Model& m, Ui& ui, Hooks& hooks) {
-    if (!Unsaved_Work(m)) return;
+bool Ask_Save_Unsaved(Model& m, Ui& ui, Hooks& hooks) {
+    if (!Unsaved_Work(m)) return true;
     if (ui.MsgBox("The current data has not been saved.  Do you want to save it before resetting?",
-                  MsgStyle::YesNo) == MsgAnswer::Yes)
-        File_Save_As(m, ui, hooks);
+                  MsgStyle::YesNo) != MsgAnswer::Yes)
+        return true;
+    return File_Save_As(m, ui, hooks);
 }
 
 bool File_New(Model& m, Ui& ui, Hooks& hooks) {
     bool loaded = false;
     Trapped(ui, "frm_Homescreen.New", [&] {
-        Ask_Save_Unsaved(m, ui, hooks);
+        if (!Ask_Save_Unsaved(m, ui, hooks)) return;
         if (ui.MsgBox("Please confirm your order to reset all variables to their default values",
                       MsgStyle::OkCancel) != MsgAnswer::Ok)
             return;
@@ -108,7 +109,7 @@ bool File_New(Model& m, Ui& ui, Hooks& hooks) {
 
 void File_Open(Model& m, Ui& ui, Hooks& hooks) {
     Trapped(ui, "frm_Homescreen.Open", [&] {
-        Ask_Save_Unsaved(m, ui, hooks);
+        if (!Ask_Save_Unsaved(m, ui, hooks)) return;
         const auto path = Choose_File_To_Open(m, ui, "Open a model", "Vantrel (*.vtr)|*.vtr|All (*.*)|*.*|", "*.vtr");
         if (!path) return;
         // The model as it was, for a file that is refused.
@@ -132,7 +133,7 @@ void File_Save(Model& m, Ui& ui, Hooks& hooks) {
         return;
     }
     Trapped(ui, "frm_Homescreen.Save", [&] {
-        if (Writefile(m, m.File_Path, ui)) m.Saved = true;
+        if (Writefile(m, m.File_Path, ui)) Work_Saved(m);
         ui.RestoreMousePointer();
         hooks.UpdateStatus(m);
     });
@@ -145,7 +146,7 @@ bool File_Save_As(Model& m, Ui& ui, Hooks& hooks) {
         if (!path) return;
         written = Writefile(m, *path, ui);
         if (written) {
-            m.Saved = true;
+            Work_Saved(m);
             Renamed(m, hooks, Origin::Given, {.Model_Name = StripFilename(*path), .File_Path = *path});
         }
         ui.RestoreMousePointer();

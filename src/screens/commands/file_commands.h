@@ -11,10 +11,12 @@
 namespace vantrel {
 
 // Before every command that puts another linkage or drive in the model's
-// place (New, Open, the imports, the examples, a synthesis): with unsaved
-// results, offers to save them (Save as); the command goes on whatever the
-// answer. A cognate keeps the user's linkage as cognate 1 and asks nothing.
-void Ask_Save_Unsaved(Model& m, Ui& ui, Hooks& hooks);
+// place: with unsaved work, offers to save it (Save as). True when the
+// command may go on: no work to lose, No, or Yes and the model saved. Cancel
+// in the Save dialog, or a save that failed, stops the command with the
+// model as it was, since the question has no Cancel of its own. A cognate
+// keeps the user's linkage as cognate 1 and asks nothing.
+[[nodiscard]] bool Ask_Save_Unsaved(Model& m, Ui& ui, Hooks& hooks);
 
 // The default model after confirmation. True when it was loaded.
 bool File_New(Model& m, Ui& ui, Hooks& hooks);

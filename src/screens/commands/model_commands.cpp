@@ -30,7 +30,7 @@ void Open_Examples_Menu(Model& m, Hooks& hooks) {
 }
 
 void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
-    Ask_Save_Unsaved(m, ui, hooks);
+    if (!Ask_Save_Unsaved(m, ui, hooks)) return;
     load(m, hooks, ui);
     Select_Unit_System(m, UnitSystem::InLbS);
     // The range as the input screen's boxes now show it.
@@ -47,12 +47,13 @@ void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load) {
     Choose_Unit_System(m, ui, hooks, UnitSystem::InLbS);
 }
 
-void Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks) {
-    Ask_Save_Unsaved(m, ui, hooks);
+bool Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks) {
+    if (!Ask_Save_Unsaved(m, ui, hooks)) return false;
     Testlinkagevtrl(m, hooks, ui);
     Select_Unit_System(m, UnitSystem::InLbS);
     Another_Linkage(m, ui, hooks, Origin::Given);
     m.Specified_Pivots = true;
+    return true;
 }
 
 void Choose_Cognate(Model& m, Ui& ui, Hooks& hooks, int index) {

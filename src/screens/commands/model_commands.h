@@ -21,13 +21,15 @@ using ExampleLoader = void (*)(Model&, Hooks&, Ui&);
 // After the unsaved-data question, an example loaded in the in-lb-s system
 // and calculated over its crank range, its cognates seeded; then the input
 // screen shows it and, after it closes, "&in-lb-s" is ticked. Results count
-// as valid only when the run was completed.
+// as valid only when the run was completed. A save the user cancelled or
+// that failed leaves the model as it was.
 void Calculated_Example(Model& m, Ui& ui, Hooks& hooks, ExampleLoader load);
 
 // After the unsaved-data question, the synthesis example in the in-lb-s
 // system, its cognates seeded, ready for the three-position synthesis with
-// specified pivots.
-void Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks);
+// specified pivots. False, with the model as it was, when the user cancelled
+// the save offered first or it failed.
+[[nodiscard]] bool Synthesis_Test_Linkage(Model& m, Ui& ui, Hooks& hooks);
 
 // Cognates > Cognate `index`: the cognate becomes the linkage, ticked, and
 // the input screen shows it for calculation, with the notice of a

@@ -2,6 +2,7 @@
 // screens (and the three-position synthesis screen, which has no O4 boxes).
 #include "screens/data/linkage_transfer.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -173,6 +174,18 @@ bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& scre
     // The circuit chosen with the refused boxes is no more the model's than they are.
     Put_Circuit(m, screen);
     return false;
+}
+
+bool Linkage_Boxes_Show_The_Model(const Model& m, const DataForm& screen) {
+    try {
+        const std::array<int, 2> ground = m.Polar_Ground ? std::array{0, 6} : std::array{O4xBox, O4yBox};
+        for (int k : {1, 2, 3, 4, 5, ground[0], ground[1]})
+            if (Leading_Single(screen.Linkout_Text(k)) != Leading_Single(Linkout_Model_Text(m, k))) return false;
+    } catch (const RunError&) {
+        // A value the model cannot show is the transfer's to report.
+        return false;
+    }
+    return screen.Open_Selected() == (m.Branch_Sign == -1);
 }
 
 void Put_Linkage_Geometry(const Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {

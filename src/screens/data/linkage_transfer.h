@@ -20,6 +20,12 @@ namespace vantrel {
 // returned. Disables the screen's Animate and Next.
 [[nodiscard]] bool Get_Linkage_Geometry(Model& m, Ui& ui, DataScreens& screens, DataForm& screen);
 
+// Whether every link-data box of `screen` that the user enters (the ground
+// link as it is entered) reads as the number the model's own text for it
+// reads, and the circuit options show the model's circuit: a commit would
+// take nothing the user typed, only the rounding the boxes show.
+bool Linkage_Boxes_Show_The_Model(const Model& m, const DataForm& screen);
+
 // Writes the model's link data into the boxes of `screen`, lengths shown in
 // cm or mm in those systems, the O4 boxes and the circuit (a screen without
 // them ignores those), with the length captions. Also the animation

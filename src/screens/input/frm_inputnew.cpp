@@ -195,7 +195,9 @@ std::optional<float> frm_Inputnew::Theta_Zero_Number() {
     return Box_Number(ctx.ui, FromQt(txt_Thetazero->text()), FromQt(lbl_Initial[5]->text()));
 }
 
+// The model's own values, as a file gives them: no edit of the user's.
 void frm_Inputnew::Put_Input_Boxes(const InputBoxTexts& boxes) {
+    const QScopedValueRollback<bool> filling(Activating, true);
     for (int k = 0; k <= 6; ++k) Set_Linkout_Text(k, boxes.Linkout[k]);
     for (int k = 0; k <= 4; ++k) Set_Initial_Text(k, boxes.Initial[k]);
     Put_Theta_Zero(boxes.Thetazero);

@@ -53,9 +53,9 @@ void frm_Inputnew::cmd_Calc_Click() {
     }
 
     if (result == RunResult::Refused || result == RunResult::Failed || m.Grashof_Code == "NL") {
-        // Refused before its run began, the command has withdrawn nothing,
-        // yet the boxes it read are the model's now.
-        if (m.Calc_Done) Edited_Run_Inputs(m, ctx.hooks());
+        // Refused before its run began, the command withdraws the run all the
+        // same. The boxes it read hold what the user committed: it is no work.
+        if (m.Calc_Done) New_Results(m, ctx.hooks(), ResultSet::Run);
         Disable_Step_Animate_Next();
         RestoreMousePointer();
         return;

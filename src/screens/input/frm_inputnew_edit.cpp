@@ -52,7 +52,10 @@ void frm_Inputnew::txt_Linkout_Change() {
     Show_No_Result();
 }
 
+// The value the model holds typed again is no edit: the model and a result
+// it still holds stay as they are.
 bool frm_Inputnew::txt_Linkout_Commit() {
+    if (Linkage_Boxes_Show_The_Model(m, *this)) return true;
     if (!Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return false;
     {
         const QScopedValueRollback editing(Editing_Linkage, true);
@@ -102,7 +105,10 @@ void frm_Inputnew::chk_autocalc_Click() { AutoCalc = chk_autocalc->isChecked(); 
 // so that no later edit reads the choice.
 void frm_Inputnew::opt_OpenCross_Click(int) {
     if (m.Calc_Type >= 4) return Put_Circuit(m, *this);
+    const int circuit = m.Assembly_Mode;
     if (!m.From_DiskFile && !Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
+    // Another circuit is the user's work, whatever its calculation gives.
+    if (m.Assembly_Mode != circuit) Edited_Run_Inputs(m, ctx.hooks());
     // The circuit recalculates whether or not Autocalc is on.
     if (!Activating) cmd_Calc_Click();
 }
@@ -136,17 +142,17 @@ void frm_Inputnew::mnu_Redraw_Click() {
 }
 
 void frm_Inputnew::mnu_Plus_Click() {
-    m.Zoom = m.Zoom / 1.1f;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, m.Zoom / 1.1f);
     cmd_Calc_Click();
 }
 
 void frm_Inputnew::mnu_Normal_Click() {
-    m.Zoom = 1.0f;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, 1.0f);
     cmd_Calc_Click();
 }
 
 void frm_Inputnew::mnu_Minus_Click() {
-    m.Zoom = m.Zoom * 1.1f;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, m.Zoom * 1.1f);
     cmd_Calc_Click();
 }
 

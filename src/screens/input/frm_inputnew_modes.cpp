@@ -9,6 +9,7 @@
 
 #include "base/number_text.h"
 #include "kinematics/grashof.h"
+#include "kinematics/model_change.h"
 #include "platform/app_context.h"
 #include "platform/number_box.h"
 #include "platform/qt_text.h"
@@ -138,8 +139,10 @@ void frm_Inputnew::opt_Calctype_Click(int) {
     if (const auto speed = Box_Single(Initial_Text(3)); speed && *speed < 0)
         Set_Initial_Text(3, SignedNumberText(-*speed));
     Set_Calc_Mode();
-    // Results of another drive do not belong to this one.
-    Data_Changed();
+    // Results of another drive do not belong to this one. The model's own
+    // mode, put in as the screen is filled, is no edit of the user's.
+    if (Activating) Show_No_Result();
+    else Data_Changed();
     Refresh_Inputs();
 }
 
@@ -150,7 +153,7 @@ void frm_Inputnew::opt_Modulo_Click(int index) {
 
 void frm_Inputnew::opt_Polar_Click(int index) {
     if (index != 0 && index != 1) return;
-    m.Polar_Ground = index == 1;
+    Edited_Setting(m, ctx.hooks(), m.Polar_Ground, index == 1);
     const QColor polar = m.Polar_Ground ? EnteredColor : DerivedColor;
     const QColor cartesian = m.Polar_Ground ? DerivedColor : EnteredColor;
     Set_Back_Color(txt_Linkout[0], polar);

@@ -51,6 +51,10 @@ auto AnimateScreenTransfer::Run(frm_Animate& screen, Transfer transfer) {
     return transfer(ctx_.m, ctx_.ui, screens_, form);
 }
 
+bool AnimateScreenTransfer::Linkage_Boxes_Show_The_Model(frm_Animate& screen) {
+    AnimateScreenForm form(screen);
+    return vantrel::Linkage_Boxes_Show_The_Model(ctx_.m, form);
+}
 bool AnimateScreenTransfer::Get_Linkage_Geometry(frm_Animate& screen) {
     return Run(screen, vantrel::Get_Linkage_Geometry);
 }

@@ -44,6 +44,7 @@ class AnimateScreenTransfer : public AnimateTransfer {
 public:
     explicit AnimateScreenTransfer(AppContext& ctx) : ctx_(ctx), screens_(ctx) {}
 
+    bool Linkage_Boxes_Show_The_Model(frm_Animate& screen) override;
     bool Get_Linkage_Geometry(frm_Animate& screen) override;
     void Put_Linkage_Geometry(frm_Animate& screen) override;
     void Put_Circuit(frm_Animate& screen) override;

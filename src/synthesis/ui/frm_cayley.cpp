@@ -11,6 +11,7 @@
 
 #include "base/number_text.h"
 #include "kinematics/grashof.h"
+#include "kinematics/model_change.h"
 #include "model/units.h"
 #include "platform/app_context.h"
 #include "platform/control_events.h"
@@ -119,17 +120,17 @@ void frm_Cayley::cmd_Back_Click() { Hide(); }
 void frm_Cayley::cmd_Done_Click() { Hide(); }
 
 void frm_Cayley::mnu_Plus_Click() {
-    m.Zoom = m.Zoom / ZoomStep;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, m.Zoom / ZoomStep);
     DrawCayley();
 }
 
 void frm_Cayley::mnu_Normal_Click() {
-    m.Zoom = 1.0f;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, 1.0f);
     DrawCayley();
 }
 
 void frm_Cayley::mnu_Minus_Click() {
-    m.Zoom = m.Zoom * ZoomStep;
+    Edited_Setting(m, ctx.hooks(), m.Zoom, m.Zoom * ZoomStep);
     DrawCayley();
 }
 

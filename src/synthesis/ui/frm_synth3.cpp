@@ -126,8 +126,9 @@ void frm_Synth3::Show_Rotations() {
 // linkage and nothing is passed on.
 void frm_Synth3::cmd_Calc_Click() {
     // The linkage assembled here takes the model's place: unsaved work,
-    // the values committed here included, is offered for saving first.
-    Ask_Save_Unsaved(m, ctx.ui, ctx.hooks());
+    // the values committed here included, is offered for saving first, and
+    // a save cancelled or failed keeps the model's linkage.
+    if (!Ask_Save_Unsaved(m, ctx.ui, ctx.hooks())) return;
     if (!Store_Typed(Typed_Boxes())) return;
     Clear_Dyad_Results();
     if (!Three_Position_Dyads(m, ctx.ui)) return;

@@ -108,8 +108,9 @@ void TwoPositionScreen::Show_Ground_Angle() {
 // the model keeps its linkage and nothing is passed on.
 void TwoPositionScreen::cmd_Calc_Click() {
     // The linkage assembled here takes the model's place: unsaved work,
-    // the values committed here included, is offered for saving first.
-    Ask_Save_Unsaved(m, ctx.ui, ctx.hooks());
+    // the values committed here included, is offered for saving first, and
+    // a save cancelled or failed keeps the model's linkage.
+    if (!Ask_Save_Unsaved(m, ctx.ui, ctx.hooks())) return;
     if (!Store_Typed(Typed_Boxes())) return;
     Clear_Results();
     if (!Two_Position_Dyads(m, ctx.ui, method_)) return;

@@ -26,6 +26,8 @@ public:
     // message: the model stays as it was.
     bool refusing = false;
 
+    // Every commit reads the boxes, as after an edit.
+    bool Linkage_Boxes_Show_The_Model(frm_Animate&) override { return false; }
     bool Get_Linkage_Geometry(frm_Animate& s) override {
         if (refusing) return false;
         const float f = Length_Scale(m_.Units);

@@ -41,15 +41,17 @@ TEST_F(FileCommandTest, NewWithUnsavedResultsOffersToSaveThenConfirms) {
     calculate();
     m.L1 = 7;
     ui.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
-    ui.chosenFiles = {std::nullopt};  // the Save dialog cancelled: New goes on
+    ui.chosenFiles = {path("before_new.vtr")};
     EXPECT_TRUE(File_New(m, ui, hooks));
-    ASSERT_EQ(ui.messages.size(), 2u);
+    // The question, the save's own report, the confirmation.
+    ASSERT_EQ(ui.messages.size(), 3u);
     EXPECT_EQ(ui.messages[0].text, UnsavedQuestion);
     EXPECT_EQ(ui.messages[0].style, MsgStyle::YesNo);
-    EXPECT_EQ(ui.messages[1].text, ResetConfirmation);
-    EXPECT_EQ(ui.messages[1].style, MsgStyle::OkCancel);
+    EXPECT_EQ(ui.messages[2].text, ResetConfirmation);
+    EXPECT_EQ(ui.messages[2].style, MsgStyle::OkCancel);
     ASSERT_EQ(ui.dialogs.size(), 1u);
     EXPECT_EQ(ui.dialogs[0].title, "Save the Model");
+    EXPECT_TRUE(std::filesystem::exists(path("before_new.vtr")));
     EXPECT_FLOAT_EQ(m.L1, 2.667f);
     EXPECT_EQ(m.Model_Name, "Model_1");
 }

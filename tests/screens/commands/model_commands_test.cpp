@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleMenuTest,
 
 TEST_F(ModelCommandTest, SynthesisTestLinkageIsReadyForSpecifiedPivots) {
     Choose_Unit_System(m, ui, hooks, UnitSystem::MmKgS);
-    Synthesis_Test_Linkage(m, ui, hooks);
+    // The converted model is not to be saved.
+    ui.answers = {MsgAnswer::No};
+    ASSERT_TRUE(Synthesis_Test_Linkage(m, ui, hooks));
     EXPECT_EQ(m.Units, 1);
     EXPECT_FLOAT_EQ(m.L1, 9.375f);
     EXPECT_TRUE(m.Specified_Pivots);

@@ -14,9 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "command_fixture.h"
@@ -177,18 +179,20 @@ const std::vector<Command> LinkageReplacements{
             true},
     Command{"HoekensExample", [](Model& m, auto& ui, Hooks& h, auto&) { Calculated_Example(m, ui, h, Hoekens); },
             true},
-    Command{"SynthesisTestLinkage", [](Model& m, auto& ui, Hooks& h, auto&) { Synthesis_Test_Linkage(m, ui, h); },
-            false},
+    // Whether each command went on is read from the model it leaves.
+    Command{"SynthesisTestLinkage",
+            [](Model& m, auto& ui, Hooks& h, auto&) { static_cast<void>(Synthesis_Test_Linkage(m, ui, h)); }, false},
     Command{"SynthesisedLinkage",
             [](Model& m, auto& ui, Hooks& h, auto&) {
-                Synthesis_Test_Linkage(m, ui, h);
-                ASSERT_TRUE(Three_Position_Synthesis(m, ui, h));
+                if (Synthesis_Test_Linkage(m, ui, h)) {
+                    ASSERT_TRUE(Three_Position_Synthesis(m, ui, h));
+                }
             },
             false},
     Command{"FileNew",
             [](Model& m, auto& ui, Hooks& h, auto&) {
                 ui.answers.push_back(MsgAnswer::Ok);
-                ASSERT_TRUE(File_New(m, ui, h));
+                File_New(m, ui, h);
             },
             false},
     Command{"FileOpen",
@@ -217,8 +221,54 @@ std::vector<Command> EveryLinkageChange() {
     return all;
 }
 
+// Every command that asks, and whether the save it offers is cancelled or
+// fails.
+class SaveOfferedFirstTest : public ModelLifeCycleTest,
+                             public ::testing::WithParamInterface<std::tuple<Command, bool>> {};
+
+// Yes to saving, then Cancel in the Save dialog, or a save that fails: the
+// question has no Cancel of its own, so the command stops there, and the
+// user's model, its results and its work stay as they were.
+TEST_P(SaveOfferedFirstTest, StopsTheCommandWhenTheSaveIsCancelledOrFails) {
+    const auto& [command, cancelled] = GetParam();
+    unsave();
+    const float robertsL3 = m.L3;
+    const int drive = m.Calc_Type;
+    ui.answers = {MsgAnswer::Yes};
+    ui.chosenFiles = {cancelled ? std::nullopt : std::optional(path("no such folder/x.vtr"))};
+    command.run(m, ui, hooks, folder.string());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.front().text, UnsavedQuestion);
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.dialogs.front().title, "Save the Model");
+    EXPECT_EQ(m.L3, robertsL3);
+    EXPECT_EQ(m.Calc_Type, drive);
+    EXPECT_TRUE(m.Calc_Done);
+    EXPECT_TRUE(Unsaved_Work(m));
+    EXPECT_FALSE(std::filesystem::exists(path("no such folder/x.vtr")));
+}
+
+const Command LinkageDriveImport{"LinkageDriveImport",
+                                 [](Model& m, auto& ui, Hooks& h, auto&) {
+                                     ui.chosenFiles.push_back(Golden("link4.out"));
+                                     Import_Linkage_Drive(m, ui, h);
+                                 },
+                                 false};
+
+std::vector<Command> EveryCommandThatAsks() {
+    std::vector<Command> all = LinkageReplacements;
+    all.push_back(LinkageDriveImport);
+    return all;
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, AnotherLinkageTest, ::testing::ValuesIn(EveryLinkageChange()));
 INSTANTIATE_TEST_SUITE_P(Commands, UnsavedQuestionTest, ::testing::ValuesIn(LinkageReplacements));
+INSTANTIATE_TEST_SUITE_P(Commands, SaveOfferedFirstTest,
+                         ::testing::Combine(::testing::ValuesIn(EveryCommandThatAsks()), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Cancelled" : "Failed");
+                         });
 
 TEST_F(ModelLifeCycleTest, ACognateIsTheCurrentRowOfTheTableItCameFrom) {
     const auto table = m.Cognate;
@@ -383,6 +433,32 @@ INSTANTIATE_TEST_SUITE_P(
                       UsersChange{"CognateChosen",
                                   [](Model& m, auto& ui, Hooks& h) { Choose_Cognate(m, ui, h, 2); }}));
 
+// Text typed into a box withdraws the results it no longer matches, but it
+// is no work until the box commits it: after a save as after an Open, Saved
+// stays and nothing is offered for saving.
+TEST_F(ModelLifeCycleTest, TextOnlyTypedIsNoWork) {
+    for (const char* after : {"a save", "an Open"}) {
+        SCOPED_TRACE(after);
+        const bool saved = m.Saved;
+        Edited_Run_Inputs(m, hooks, Edit::Typed);
+        EXPECT_FALSE(m.Calc_Done);
+        EXPECT_EQ(m.Saved, saved);
+        EXPECT_FALSE(Unsaved_Work(m));
+        ui.chosenFiles = {savedFile};
+        File_Open(m, ui, hooks);
+    }
+}
+
+// A setting the file keeps given another value is work; the same value again
+// is none.
+TEST_F(ModelLifeCycleTest, ASettingTheFileKeepsIsWorkWhenItChanges) {
+    Edited_Setting(m, hooks, m.Trace_Opt, m.Trace_Opt);
+    EXPECT_FALSE(Unsaved_Work(m));
+    Edited_Setting(m, hooks, m.Zoom, m.Zoom * 1.1f);
+    EXPECT_TRUE(Unsaved_Work(m));
+    EXPECT_TRUE(m.Calc_Done && m.Dynamics_Done);
+}
+
 // A model as a file, New or a save left it holds nothing to offer, and a
 // box refused leaves it so.
 TEST_F(ModelLifeCycleTest, AModelSavedOpenedOrNewAsksNothing) {
@@ -457,6 +533,19 @@ TEST_P(ResultsCommandTest, WithdrawsWhatItReplacesAndTellsTheScreens) {
     if (m.Calc_Done) expectResultsOfTheCurrentLinkage();
 }
 
+// Saved with all those results, the model holds no work. A command's new
+// results, once in, are work no file holds; a command refused or failed
+// leaves the model as the file holds it, and a spectrum is never saved.
+TEST_P(ResultsCommandTest, IsWorkOnlyOnceItsResultsAreIn) {
+    ui.chosenFiles = {savedFile};
+    ASSERT_TRUE(File_Save_As(m, ui, hooks));
+    ASSERT_FALSE(Unsaved_Work(m));
+    const ResultsCommand& command = GetParam();
+    command.run(*this, m, ui, hooks);
+    EXPECT_EQ(Unsaved_Work(m), command.succeeds && command.replaced != ResultSet::Spectrum);
+    EXPECT_EQ(m.Saved, !Unsaved_Work(m));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Commands, ResultsCommandTest,
     ::testing::Values(
@@ -505,6 +594,12 @@ INSTANTIATE_TEST_SUITE_P(
                            ASSERT_TRUE(Berkof_Calc(m, ui, h, m.Bal_Mass, m.Bal_Radius));
                        },
                        ResultSet::Balancing, true},
+        ResultsCommand{"BalanceFailed",
+                       [](auto&, Model& m, auto& ui, Hooks& h) {
+                           m.Bal_Mass[2] = m.Bal_Radius[2] = 3e38f;
+                           ASSERT_FALSE(Berkof_Calc(m, ui, h, m.Bal_Mass, m.Bal_Radius));
+                       },
+                       ResultSet::Balancing, false},
         ResultsCommand{"Transform",
                        [](NewResultsTest& test, Model&, auto&, Hooks&) { test.Transform("Omega4"); },
                        ResultSet::Spectrum, true},

@@ -186,6 +186,7 @@ class SynthesisScreensTest : public QObject {
         // An edit of point 1 leaves nothing to pass on; Calculate again does.
         type(s.txt_P1[1], "0");
         QVERIFY(outputsDisabled(s));
+        f->ui.answers = {MsgAnswer::No};  // the linkage before is not saved first
         test::Click(s.cmd_Calc);
         QVERIFY(outputsEnabled(s));
     }
@@ -496,6 +497,7 @@ private slots:
         auto& three = open<frm_Synth3>(true);
         QCOMPARE(Shown(three.txt_P21x), 1200.0);
         type(three.txt_O2[0], "1000");
+        f->ui.answers = {MsgAnswer::No};  // the linkage assembled before is not saved first
         test::Click(three.cmd_Calc);
         QCOMPARE(m().Synth_O2x, 1.0f);
         QCOMPARE(m().P21x, 1.2f);
@@ -547,6 +549,7 @@ private slots:
         }
         input.Hide();
         auto& again = open<frm_Synth3>();
+        f->ui.answers = {MsgAnswer::No};  // the linkage assembled before is not saved first
         test::Click(again.cmd_Calc);
         QVERIFY(same(inputs(model), inputs(*given)));
         QVERIFY(same(linkage(model), assembled));
@@ -584,6 +587,7 @@ private slots:
             Show_Centred(f->ctx, s, ShowMode::Modeless);
             QVERIFY(QTest::qWaitForWindowActive(&s));
             typeAll(s, c.typed);
+            f->ui.answers = {MsgAnswer::No};  // the values typed are not saved first
             test::Click(s.cmd_Calc);
             QVERIFY2(summaries() == 1, c.screen);
             test::Click(s.cmd_Done);
@@ -654,6 +658,7 @@ private slots:
             if (message.text.rfind(Summary, 0) == 0)
                 shownWithReport = {s.txt_Wmag->text(), s.txt_Theta->text(), s.txt_Umag->text(), s.lbl_Wmag->text()};
         };
+        f->ui.answers = {MsgAnswer::No};  // the values typed are not saved first
         test::Click(s.cmd_Calc);
         f->ui.whileShown = nullptr;
         QCOMPARE(shownWithReport, QStringList({"0.707", "-45", "2", "0.707"}));
@@ -947,6 +952,7 @@ private slots:
         QVERIFY(help.WebBrowser1->source().toString().endsWith("synthesis.html"));
         help.Hide();
 
+        f->ui.answers = {MsgAnswer::No};  // the linkage assembled before is not saved first
         test::Click(s.cmd_Calc);
         QVERIFY(m().Synth_Done);
         test::Click(s.cmd_Cancel);
