@@ -180,7 +180,7 @@ bool Linkage_Boxes_Show_The_Model(const Model& m, const DataForm& screen) {
     try {
         const std::array<int, 2> ground = m.Polar_Ground ? std::array{0, 6} : std::array{O4xBox, O4yBox};
         for (int k : {1, 2, 3, 4, 5, ground[0], ground[1]})
-            if (Leading_Single(screen.Linkout_Text(k)) != Leading_Single(Linkout_Model_Text(m, k))) return false;
+            if (Box_Single(screen.Linkout_Text(k)) != Box_Single(Linkout_Model_Text(m, k))) return false;
     } catch (const RunError&) {
         // A value the model cannot show is the transfer's to report.
         return false;
