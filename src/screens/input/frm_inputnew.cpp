@@ -175,7 +175,11 @@ void frm_Inputnew::Follow_Linkage_Edit() {
     const QScopedValueRollback activating(Activating, true);
     const QSignalBlocker open(opt_OpenCross[0]), crossed(opt_OpenCross[1]);
     Put_Linkage_Geometry(m, ctx.ui, Screens(), *this);
-    for (const auto& [box, text] : typed) box->setText(text);
+    // Put back as the user's typing, still to be committed.
+    for (const auto& [box, text] : typed) {
+        box->setText(text);
+        box->setModified(true);
+    }
 }
 
 void frm_Inputnew::Put_Crank_Inputs() {
