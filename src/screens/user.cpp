@@ -91,31 +91,55 @@ void frm_User::Show_Model() {
 }
 
 void frm_User::cmd_Done_Click() {
-    const QString name = txt_UserName->text();
-    if (name.isEmpty()) {
-        txt_UserName->setFocus();
-        return;
-    }
-    if (!FitsAModelFile(name))
-        return Refuse(txt_UserName, "The name or project ID cannot contain double quotes or line breaks.");
-    // Leaving the file-name box has already explained a refused name.
-    if (!FitsAFileName(txt_Filename->text())) return Refuse(txt_Filename, {});
-    int designNo;
-    try {
-        // An empty box is design number 0.
-        const std::optional<float> typed = Read_Number(ctx.ui, txt_DesignNo, "Design Number", 0);
-        if (!typed) return Refuse(txt_DesignNo, {});
-        designNo = RoundToInt16(*typed);
-    } catch (const RunError&) {
-        return Refuse(txt_DesignNo, "The design number must be a whole number from -32768 to 32767.");
-    }
-    typed_.Taken(txt_UserName);
-    typed_.Taken(txt_DesignNo);
-    Renamed(m, ctx.hooks(), Origin::Work, {.User_Name = FromQt(name), .Design_No = designNo});
+    if (!Take_Names(Boxes::Every)) return;
     Hide();
     auto& home = ctx.form<frm_HomeScreen>();
     Centerform(ctx, home);
     home.Show();
+}
+
+// The close box takes what was typed as Next does, so that no name typed is
+// lost with the screen; a name refused keeps the screen open.
+bool frm_User::Form_QueryUnload() { return !Take_Names(Boxes::Typed); }
+
+bool frm_User::Take_Names(Boxes boxes) {
+    const auto taken = [boxes](const QLineEdit* box) { return boxes == Boxes::Every || box->isModified(); };
+    Naming naming;
+    if (taken(txt_UserName)) {
+        const QString name = txt_UserName->text();
+        if (name.isEmpty()) {
+            txt_UserName->setFocus();
+            return false;
+        }
+        if (!FitsAModelFile(name)) {
+            Refuse(txt_UserName, "The name or project ID cannot contain double quotes or line breaks.");
+            return false;
+        }
+        naming.User_Name = FromQt(name);
+    }
+    // Leaving the file-name box has already explained a refused name.
+    if (boxes == Boxes::Every && !FitsAFileName(txt_Filename->text())) {
+        Refuse(txt_Filename, {});
+        return false;
+    }
+    if (taken(txt_DesignNo)) {
+        try {
+            // An empty box is design number 0.
+            const std::optional<float> typed = Read_Number(ctx.ui, txt_DesignNo, "Design Number", 0);
+            if (!typed) {
+                Refuse(txt_DesignNo, {});
+                return false;
+            }
+            naming.Design_No = RoundToInt16(*typed);
+        } catch (const RunError&) {
+            Refuse(txt_DesignNo, "The design number must be a whole number from -32768 to 32767.");
+            return false;
+        }
+    }
+    typed_.Taken(txt_UserName);
+    typed_.Taken(txt_DesignNo);
+    Renamed(m, ctx.hooks(), Origin::Work, naming);
+    return true;
 }
 
 void frm_User::cmd_Done_KeyPress(int& keyAscii) {

@@ -22,6 +22,7 @@ public:
 private:
     void Form_Load() override;
     void Form_Activate() override;
+    bool Form_QueryUnload() override;
     void cmd_Done_Click();
     void cmd_Done_KeyPress(int& keyAscii);
     void txt_UserName_KeyPress(int& keyAscii);
@@ -29,6 +30,11 @@ private:
     // The boxes from the model, but for text the user typed that it has not taken.
     void Show_Model();
 
+    // User_Name and Design_No from their boxes (every one, or those the user
+    // typed into), unless one is refused: then the focus back in its box, a
+    // message where the box holds no valid text, and false.
+    enum class Boxes { Every, Typed };
+    bool Take_Names(Boxes boxes);
     // Model_Name from the file-name box, unless the text cannot be a file
     // name: then a message, the focus back in the box, and false.
     bool Store_Filename();

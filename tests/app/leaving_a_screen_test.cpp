@@ -56,6 +56,8 @@ const std::map<QString, ScreenWithBox>& Screens() {
         {"two-position B", {"frm_Synth2B", true, "txt_Gamma2", "12.5", "cmd_Cancel", [](const Model& m) { return Number(m.Gamma2); }, true}},
         {"three-position", {"frm_Synth3", true, "txt_P21x", "1.5", "cmd_Cancel", [](const Model& m) { return Number(m.P21x); }, true}},
         {"user", {"frm_User", false, "txt_Filename", "Pump", nullptr, [](const Model& m) { return ToQt(m.Model_Name); }, false}},
+        {"user name", {"frm_User", false, "txt_UserName", "J. Watt", nullptr, [](const Model& m) { return ToQt(m.User_Name); }, true}},
+        {"design number", {"frm_User", false, "txt_DesignNo", "7", nullptr, [](const Model& m) { return QString::number(m.Design_No); }, true}},
         {"Fourier", {"frm_FFT", true, "cmb_Harmonics", "9", "cmd_Cancel", [](const Model& m) { return QString::number(m.Num_Harmonics); }, false}},
     };
     return screens;
@@ -195,7 +197,7 @@ private slots:
         row("balancing", Road::Next);
         for (const char* screen : {"dynamics", "two-position A", "two-position B", "three-position"})
             for (Road road : {Road::Escape, Road::AccessKey, Road::ClickBack, Road::CloseBox}) row(screen, road);
-        row("user", Road::CloseBox);
+        for (const char* box : {"user", "user name", "design number"}) row(box, Road::CloseBox);
         for (Road road : {Road::Next, Road::Escape}) row("Fourier", road);
     }
     void everyRoadCommitsTheTypedValue() {
