@@ -3,6 +3,8 @@
 #include "screens/user.h"
 
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "platform/control_events.h"
 #include "platform/frame_box.h"
@@ -104,7 +106,8 @@ bool frm_User::Form_QueryUnload() { return !Take_Names(Boxes::Typed); }
 
 bool frm_User::Take_Names(Boxes boxes) {
     const auto taken = [boxes](const QLineEdit* box) { return boxes == Boxes::Every || box->isModified(); };
-    Naming naming;
+    std::optional<std::string> userName;
+    std::optional<int> designNo;
     if (taken(txt_UserName)) {
         const QString name = txt_UserName->text();
         if (name.isEmpty()) {
@@ -115,7 +118,7 @@ bool frm_User::Take_Names(Boxes boxes) {
             Refuse(txt_UserName, "The name or project ID cannot contain double quotes or line breaks.");
             return false;
         }
-        naming.User_Name = FromQt(name);
+        userName = FromQt(name);
     }
     // Leaving the file-name box has already explained a refused name.
     if (boxes == Boxes::Every && !FitsAFileName(txt_Filename->text())) {
@@ -130,7 +133,7 @@ bool frm_User::Take_Names(Boxes boxes) {
                 Refuse(txt_DesignNo, {});
                 return false;
             }
-            naming.Design_No = RoundToInt16(*typed);
+            designNo = RoundToInt16(*typed);
         } catch (const RunError&) {
             Refuse(txt_DesignNo, "The design number must be a whole number from -32768 to 32767.");
             return false;
@@ -138,7 +141,7 @@ bool frm_User::Take_Names(Boxes boxes) {
     }
     typed_.Taken(txt_UserName);
     typed_.Taken(txt_DesignNo);
-    Renamed(m, ctx.hooks(), Origin::Work, naming);
+    Renamed(m, ctx.hooks(), Origin::Work, {.User_Name = userName, .Design_No = designNo});
     return true;
 }
 
