@@ -172,9 +172,12 @@ void Renamed(Model& m, Hooks& hooks, Origin origin, const Naming& naming) {
     hooks.HeaderChanged(m);
 }
 
-void Work_Saved(Model& m) {
+void Work_Saved(Model& m, Hooks& hooks) {
     m.Saved = true;
     m.Changed_Since_Loaded = false;
+    // Work saved with its results withdrawn leaves nothing to save.
+    hooks.SetHomeButtons(m);
+    hooks.UpdateStatus(m);
 }
 
 bool Unsaved_Work(const Model& m) { return m.Changed_Since_Loaded && !m.Saved; }

@@ -170,7 +170,7 @@ void Synthesis_Set_Aside(Model& m, Hooks& hooks);
 
 // The model written to its own file, the one File > Save writes: Saved
 // raised, and the model holds no work of the user's until the next change.
-void Work_Saved(Model& m);
+void Work_Saved(Model& m, Hooks& hooks);
 
 // The model holds work of the user's that no file holds: a committed change
 // that the model file would keep, or a new result, since a file, New or a

@@ -70,6 +70,20 @@ class HomeMenusTest : public QObject {
         QVERIFY(home->mnu_Saveas->isEnabled());
     }
 
+    // The user's change to a saved model, one that withdraws its results.
+    void changeTheSavedModel(const QString& change) {
+        Model& m = f->m;
+        if (change == "edit") {
+            m.L2 = 0.4f;
+            Edited_Linkage(m, f->ui, f->hooks);
+        } else if (change == "units") {
+            Choose_Unit_System(m, f->ui, f->hooks, UnitSystem::MKgS);
+            input().Hide();
+        } else {
+            Switch_To_Cognate(m, f->ui, f->hooks, 2);
+        }
+    }
+
 private slots:
     void init() {
         f = std::make_unique<test::ProgramFixture>();
@@ -109,15 +123,7 @@ private slots:
         home->mnu_Saveas->trigger();
         QVERIFY(f->m.Saved);
         Model& m = f->m;
-        if (change == "edit") {
-            m.L2 = 0.4f;
-            Edited_Linkage(m, f->ui, f->hooks);
-        } else if (change == "units") {
-            Choose_Unit_System(m, f->ui, f->hooks, UnitSystem::MKgS);
-            input().Hide();
-        } else {
-            Switch_To_Cognate(m, f->ui, f->hooks, 2);
-        }
+        changeTheSavedModel(change);
         QVERIFY(!m.Calc_Done);
         QVERIFY(home->mnu_Save->isEnabled() && home->mnu_Saveas->isEnabled());
         const float l2 = m.L2;
@@ -141,6 +147,22 @@ private slots:
         test::Later([this] { test::Click(f->ctx.form<frm_Quit>().findChild<QPushButton*>("cmd_NoQuit")); });
         home->mnu_Quit->trigger();
         QVERIFY(f->ui.dialogs.empty());
+    }
+
+    // Saved from the File menu, the work no longer offers Save, though the
+    // home screen stays active all along.
+    void savingTheWorkGreysSave_data() { quitOffersTheUsersWork_data(); }
+    void savingTheWorkGreysSave() {
+        QFETCH(QString, change);
+        calculateOnInput();
+        f->ui.chosenFiles = {path("saved.vtr")};
+        home->mnu_Saveas->trigger();
+        changeTheSavedModel(change);
+        QVERIFY(home->mnu_Save->isEnabled());
+        f->ui.chosenFiles = {path("work.vtr")};
+        home->mnu_Save->trigger();
+        QVERIFY(f->m.Saved);
+        QVERIFY(!home->mnu_Save->isEnabled() && !home->mnu_Saveas->isEnabled());
     }
 
     void saveAsOpenAndSave() {

@@ -133,9 +133,8 @@ void File_Save(Model& m, Ui& ui, Hooks& hooks) {
         return;
     }
     Trapped(ui, "frm_Homescreen.Save", [&] {
-        if (Writefile(m, m.File_Path, ui)) Work_Saved(m);
+        if (Writefile(m, m.File_Path, ui)) Work_Saved(m, hooks);
         ui.RestoreMousePointer();
-        hooks.UpdateStatus(m);
     });
 }
 
@@ -146,11 +145,10 @@ bool File_Save_As(Model& m, Ui& ui, Hooks& hooks) {
         if (!path) return;
         written = Writefile(m, *path, ui);
         if (written) {
-            Work_Saved(m);
+            Work_Saved(m, hooks);
             Renamed(m, hooks, Origin::Given, {.Model_Name = StripFilename(*path), .File_Path = *path});
         }
         ui.RestoreMousePointer();
-        hooks.UpdateStatus(m);
     });
     return written;
 }
