@@ -3,9 +3,10 @@
 // saved. Typing alone is none, nor is a box committed as the model holds it,
 // nor a command refused with the model as it was; the animation screen's
 // options that the file keeps are, and the file saved then holds them. An
-// Open ends the work. Yes to saving first, then Cancel in the Save dialog
-// or a save that fails, stops New with the user's model as it was; Quit
-// still asks whether to quit, with "< No" first.
+// Open ends the work. File > Save asks for a name for work, and writes at
+// once only a model saved with nothing new since. Yes to saving first, then
+// Cancel in the Save dialog or a save that fails, stops New with the user's
+// model as it was; Quit still asks whether to quit, with "< No" first.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +35,7 @@ namespace {
 const char* const UnsavedQuestion = "The current data has not been saved.  Do you want to save it before resetting?";
 const char* const NewConfirmation = "Please confirm your order to reset all variables to their default values";
 
-enum Road { Quit, New };
+enum Road { Quit, New, Save };
 
 // Replaces the box's text letter by letter as a user does.
 void Type(QLineEdit* box, const char* text) {
@@ -107,17 +108,23 @@ class UsersWorkTest : public QObject {
     };
     static const std::vector<Case>& Cases();
 
-    // The road taken: Quit, cancelled with "< No", or New, confirmed. Work
-    // offered is saved to work.vtr on the way. True when the road offered
-    // the model for saving.
+    // The road taken: Quit, cancelled with "< No", New, confirmed, or File >
+    // Save. Work offered is saved to work.vtr on the way. True when the road
+    // offered the model for saving.
     bool offeredBy(Road road) {
         f->ui.messages.clear();
         f->ui.dialogs.clear();
         f->ui.chosenFiles = {path("work.vtr")};
+        const auto saveDialog = [this] { return !f->ui.dialogs.empty() && f->ui.dialogs.front().title == "Save the Model"; };
         if (road == Quit) {
             test::Later([this] { test::Click(f->ctx.form<frm_Quit>().findChild<QPushButton*>("cmd_NoQuit")); });
             home->mnu_Quit->trigger();
-            return !f->ui.dialogs.empty() && f->ui.dialogs.front().title == "Save the Model";
+            return saveDialog();
+        }
+        // Without work a saved model is written again at once, without a dialog.
+        if (road == Save) {
+            home->mnu_Save->trigger();
+            return saveDialog();
         }
         // Yes to the question where it comes, OK to the confirmation.
         f->ui.answers.clear();
@@ -148,6 +155,7 @@ private slots:
         for (int k = 0; k < int(Cases().size()); ++k) {
             QTest::addRow("%s, Quit", Cases()[k].name) << k << int(Quit);
             QTest::addRow("%s, New", Cases()[k].name) << k << int(New);
+            QTest::addRow("%s, Save", Cases()[k].name) << k << int(Save);
         }
     }
     void workIsWhatTheUserCommitted() {
@@ -357,6 +365,17 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
              QVERIFY(!t.f->m.Balance_Done);
          },
          {}},
+        {"a Calculate",
+         [](T& t) {
+             t.savedExample();
+             t.onModal(t.input(), [&t] { test::Click(t.home->cmd_Input); },
+                       [&t] {
+                           test::Click(t.input().cmd_Calc);
+                           test::Click(t.input().cmd_Cancel);
+                       });
+             QVERIFY(t.f->m.Calc_Done);
+         },
+         [](const Model&) { return true; }},
         {"the animation speed",
          [](T& t) {
              t.savedExample();
