@@ -74,10 +74,10 @@ void New_Run_Positions(Model& m, Ui& ui, Hooks& hooks, Positions positions);
 // What the screens' headers name: the model's user, its design number, its
 // name and its file. An item not given stays as it is.
 struct Naming {
-    std::optional<std::string> User_Name;
-    std::optional<int> Design_No;
-    std::optional<std::string> Model_Name;
-    std::optional<std::string> File_Path;
+    std::optional<std::string> User_Name = std::nullopt;
+    std::optional<int> Design_No = std::nullopt;
+    std::optional<std::string> Model_Name = std::nullopt;
+    std::optional<std::string> File_Path = std::nullopt;
 };
 
 // The model named anew. Every header, on a screen shown or not, shows it at

@@ -76,20 +76,25 @@ void Draw_Whole_Plot(Canvas& picture, const PolarPlotState& plot, int N) {
     }
 }
 
+// The envelope's segment from position i back to the tip before, where there is one.
+void EnvelopeBack(Canvas& picture, const PolarPlotState& plot, int i) {
+    if (i == 0) return;
+    if (const auto before = TipOf(plot, i - 1)) LineTo(picture, *before, Colors::Blue);
+}
+
 // Position i only; the envelope grows by the segment back to the tip before.
 void Draw_Step(Canvas& picture, const PolarPlotState& plot, int i) {
     const auto tip = TipOf(plot, i);
     if (!tip) return;
-    const auto before = i > 0 ? TipOf(plot, i - 1) : std::nullopt;
     switch (plot.Plot_Mode) {
     case 1:
         Dot(picture, *tip);
-        if (before) LineTo(picture, *before, Colors::Blue);
+        EnvelopeBack(picture, plot, i);
         break;
     case 2: Vector(picture, *tip); break;
     case 3:
         Vector(picture, *tip);
-        if (before) LineTo(picture, *before, Colors::Blue);
+        EnvelopeBack(picture, plot, i);
         break;
     default: break;
     }

@@ -163,7 +163,9 @@ TEST(BoxNumber, TheWholeTextIsOneNumber) {
          }) {
         const BoxReading reading = Read_Box(c.text);
         EXPECT_EQ(reading.kind, c.kind) << '"' << c.text << '"';
-        if (c.kind == BoxText::Number || c.kind == BoxText::TooLarge) EXPECT_EQ(reading.value, c.value) << c.text;
+        if (c.kind == BoxText::Number || c.kind == BoxText::TooLarge) {
+            EXPECT_EQ(reading.value, c.value) << c.text;
+        }
         EXPECT_EQ(Box_Single(c.text), c.kind == BoxText::Number ? std::optional(c.value) : std::nullopt) << c.text;
     }
 }

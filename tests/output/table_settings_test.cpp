@@ -17,15 +17,15 @@ TEST(TableSettings, StepFrom1To10AndDecimalsFrom0To6Only) {
         std::optional<int> step, decimals;
         std::string stepMessage, decimalsMessage;
     } cases[] = {
-        {"1", 1, 1},
+        {"1", 1, 1, "", ""},
         {"10", 10, std::nullopt, "", decimals},
         {"0", std::nullopt, 0, step, ""},
         {"-1", std::nullopt, std::nullopt, step, decimals},
-        {"6", 6, 6},
+        {"6", 6, 6, "", ""},
         {"7", 7, std::nullopt, "", decimals},
-        {" 5 ", 5, 5},
-        {"2.5", 2, 2},
-        {"3.5", 4, 4},
+        {" 5 ", 5, 5, "", ""},
+        {"2.5", 2, 2, "", ""},
+        {"3.5", 4, 4, "", ""},
         {"1,000", std::nullopt, std::nullopt, step, decimals},
         {"", std::nullopt, std::nullopt, step, decimals},
         {"99999999", std::nullopt, std::nullopt, step, decimals},

@@ -526,8 +526,9 @@ TEST_P(ResultsCommandTest, WithdrawsWhatItReplacesAndTellsTheScreens) {
         EXPECT_EQ(held[static_cast<int>(set)], expected) << "result set " << static_cast<int>(set);
     }
     // A spectrum withdrawn leaves none of its rows behind.
-    if (!m.FFT_Done)
+    if (!m.FFT_Done) {
         for (int harmonic : {0, 1, MaxStep}) EXPECT_EQ(m.FFT_Out[harmonic], (std::array<float, 4>{})) << harmonic;
+    }
     EXPECT_GE(hooks.resultsDiscarded, 1);
     EXPECT_TRUE(hooks.called("UpdateStatus"));
     if (m.Calc_Done) expectResultsOfTheCurrentLinkage();
