@@ -37,6 +37,13 @@ const char* const NewConfirmation = "Please confirm your order to reset all vari
 
 enum Road { Quit, New, Save };
 
+// A 0 typed before a box's number, which then reads the same.
+void ZeroBefore(QLineEdit* box) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_0);
+}
+
 // Replaces the box's text letter by letter as a user does.
 void Type(QLineEdit* box, const char* text) {
     box->setFocus();
@@ -262,9 +269,7 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
              t.onModal(t.input(), [&t] { test::Click(t.home->cmd_Input); },
                        [&t] {
                            QLineEdit* crank = t.input().txt_Linkout[1];
-                           crank->setFocus();
-                           QTest::keyClick(crank, Qt::Key_Home);
-                           QTest::keyClick(crank, Qt::Key_0);
+                           ZeroBefore(crank);
                            QVERIFY(t.f->m.Saved);
                            QTest::keyClick(crank, Qt::Key_Escape);
                        });
@@ -279,9 +284,7 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
              t.onModal(t.input(), [&t] { test::Click(t.home->cmd_Input); },
                        [&t] {
                            QLineEdit* crank = t.input().txt_Linkout[1];
-                           crank->setFocus();
-                           QTest::keyClick(crank, Qt::Key_Home);
-                           QTest::keyClick(crank, Qt::Key_0);
+                           ZeroBefore(crank);
                            QTest::keyClick(crank, Qt::Key_Tab);
                            test::Click(t.input().cmd_Cancel);
                        });
@@ -295,9 +298,7 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
              t.onModal(animate, [&t] { test::Click(t.home->cmd_Animate); },
                        [&animate] {
                            QLineEdit* crank = animate.txt_Linkout[1];
-                           crank->setFocus();
-                           QTest::keyClick(crank, Qt::Key_Home);
-                           QTest::keyClick(crank, Qt::Key_0);
+                           ZeroBefore(crank);
                            QTest::keyClick(crank, Qt::Key_Tab);
                            QVERIFY(animate.cmd_Animate->isEnabled());
                            test::Click(animate.cmd_Done);
