@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "kinematics/centrodes.h"
 #include "base/math.h"
@@ -28,11 +29,12 @@ double LengthResolution(double a, double b, double c, double d, double theta2) {
     return 4 * 0x1p-24 * (std::max({a, b, c, d}) + a * std::fabs(theta2));
 }
 
-// True when the distance between two pins that a pair of links of lengths p
-// and q joins lets them meet only in line: stretched (p + q) or folded
-// (|p - q|), or where the links cannot reach at all.
-bool OnlyInLine(double distance, double p, double q, double resolution) {
-    return distance >= p + q - resolution || distance <= std::fabs(p - q) + resolution;
+// True when links of lengths p and q joining two pins a squared distance
+// apart can lie only in line, stretched (p + q) or folded (|p - q|), or
+// cannot reach at all. Squared, so that no root is taken at every position.
+bool OnlyInLine(double squaredDistance, double p, double q, double resolution) {
+    const double stretched = p + q - resolution, folded = std::fabs(p - q) + resolution;
+    return stretched <= 0 || squaredDistance >= stretched * stretched || squaredDistance <= folded * folded;
 }
 
 double divide(double numerator, double denominator) {
@@ -54,20 +56,23 @@ struct Angle {
 
 // The root on the circuit of the given sign of the half-angle quadratic
 // A t^2 + B t + C = 0, t = tan(theta / 2): theta in (-pi, pi] with its sine
-// and cosine. The root (-B + sign s) / 2A, s = sqrt(disc), is also
-// 2C / (-B - sign s); of the two the one whose sum does not cancel is taken,
-// as the numerator and denominator of t, so that a leading coefficient A of
-// 0 (or a rounding remainder of it) gives the half turn on one circuit and
-// the root of the linear equation on the other, exactly.
+// and cosine, which follow from t without further trigonometry. The root
+// (-B + sign s) / 2A, s = sqrt(disc), is also 2C / (-B - sign s); of the two
+// the one whose sum does not cancel is taken, so that a leading coefficient
+// A of 0 (or a rounding remainder of it) gives the half turn on one circuit
+// and the root of the linear equation on the other, exactly.
 Angle HalfAngleRoot(double A, double B, double C, double disc, int sign) {
     const double s = sign * std::sqrt(disc);
     const bool cancels = sign * B > 0;
-    double y = cancels ? 2 * C : -B + s, x = cancels ? -B - s : 2 * A;
-    if (x < 0 || (x == 0 && y < 0)) x = -x, y = -y;  // theta / 2 = atan2(y, x) in (-pi/2, pi/2]
-    const double scale = std::max(x, std::fabs(y));
-    x /= scale, y /= scale;
-    const double r2 = x * x + y * y;
-    return {2 * std::atan2(y, x), 2 * x * y / r2, (x - y) * (x + y) / r2};
+    const double numerator = cancels ? 2 * C : -B + s, denominator = cancels ? -B - s : 2 * A;
+    if (denominator == 0) return {std::numbers::pi, 0, -1};  // t is infinite
+    const double t = numerator / denominator;
+    if (std::fabs(t) <= 1) {
+        const double scale = 1 / (1 + t * t);
+        return {2 * std::atan(t), 2 * t * scale, (1 - t * t) * scale};
+    }
+    const double u = 1 / t, scale = 1 / (u * u + 1);  // near a half turn t grows without bound
+    return {2 * std::atan(t), 2 * u * scale, (u * u - 1) * scale};
 }
 
 PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
@@ -92,8 +97,8 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     // toggle, or the two circuits meeting; and with the crank pin on O4 and
     // coupler = rocker every rocker angle fits. None of these has a solution.
     const double resolution = LengthResolution(a, b, c, d, theta2);
-    const double diagonal = std::sqrt((a * cos2 - d) * (a * cos2 - d) + a * sin2 * a * sin2);
-    if (OnlyInLine(diagonal, b, c, resolution)) return fail();
+    const double diagonal2 = (a * cos2 - d) * (a * cos2 - d) + (a * sin2) * (a * sin2);  // |A - O4|^2
+    if (OnlyInLine(diagonal2, b, c, resolution)) return fail();
 
     // Rocker: Freudenstein's equation as a quadratic in tan(theta4 / 2).
     const double A = K3 + cos2 - K1 - K2 * cos2;
@@ -190,7 +195,7 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     m.W_Ratio[i][0] = Single(unitOmega4);
     // T4 / T2 = omega2 / omega4 is infinite where the rocker stands, with
     // crank and coupler in line: no value.
-    const bool rockerStands = OnlyInLine(std::sqrt(bx * bx + by * by), a, b, resolution);
+    const bool rockerStands = OnlyInLine(bx * bx + by * by, a, b, resolution);
     m.T_Ratio[i][0] = rockerStands ? 0 : Single(1 / unitOmega4);
     m.T_Ratio_Defined[i] = !rockerStands;
 
