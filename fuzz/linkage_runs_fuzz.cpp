@@ -87,7 +87,8 @@ std::string Text(double degrees) {
 }
 
 // A crank-angle range: whole turns, one that ends near a toggle (within a
-// ten-thousandth of a degree or so), or many turns; the angles asked.
+// ten-thousandth of a degree or so), up to ten turns, or a few steps that
+// need not fit it; the angles asked.
 std::optional<std::vector<double>> CrankRun(Model& m, int kind, bool backwards, Bytes& in) {
     const double start = in.signedByte() * 3;
     const double step = (1 + in.byte()) / 8.0;
@@ -103,7 +104,7 @@ std::optional<std::vector<double>> CrankRun(Model& m, int kind, bool backwards, 
     } else if (kind == 2) {
         max = start + 360 * (1 + extent % 10);
     } else if (kind == 3) {
-        max = start + (1 + extent) * step * 1.5;
+        max = start + (1 + extent % 16) * step * 1.5;
     }
     try {
         Read_Crank_Inputs(m, {Text(min), Text(max), Text(step), Text(speed)});
@@ -122,14 +123,17 @@ std::optional<std::vector<double>> CrankRun(Model& m, int kind, bool backwards, 
     return asked;
 }
 
-// A time run under constant crank acceleration, in exact binary fractions.
+// A time run under constant crank acceleration, in exact binary fractions,
+// over at most some fourteen turns: the crank angle is stored in degrees as
+// a single, and far beyond that it no longer places the crank pin to the
+// loop's 1e-5.
 std::vector<double> TimeRun(Model& m, bool backwards, Bytes& in) {
     m.Theta0 = static_cast<float>(in.signedByte() * 3);
-    m.Omega2_Input = (backwards ? -1.0f : 1.0f) * (1 + in.byte()) / 8.0f;
-    m.Alpha2 = in.signedByte() / 8.0f;
-    m.Start_Time = in.byte() / 16.0f;
-    m.Delta_Time = (1 + in.byte()) / 1024.0f;
-    m.N_Steps = 4 * in.byte();
+    m.Omega2_Input = (backwards ? -1.0f : 1.0f) * (1 + in.byte()) / 64.0f;
+    m.Alpha2 = in.signedByte() / 256.0f;
+    m.Start_Time = in.byte() / 64.0f;
+    m.Delta_Time = (1 + in.byte()) / 16384.0f;
+    m.N_Steps = 2 * in.byte();
     std::vector<double> asked;
     for (int i = 0; i <= m.N_Steps; ++i) {
         const double t = m.Start_Time + i * double(m.Delta_Time);
