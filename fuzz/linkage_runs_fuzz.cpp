@@ -29,18 +29,13 @@ namespace {
 using namespace vantrel;
 using namespace vantrel::fuzz;
 
-// The input read byte by byte; past its end every byte is 0.
-class Bytes {
+// The input read as the linkage and its run.
+class Bytes : public InputBytes {
 public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    using InputBytes::InputBytes;
     int signedByte() { return static_cast<std::int8_t>(byte()); }
     // 0.125 to 32 in eighths: lengths as a user types them, often equal.
     float length() { return (1 + byte()) / 8.0f; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_, at_ = 0;
 };
 
 // Ground, crank, coupler and rocker of one of the shapes where the

@@ -185,7 +185,7 @@ RunResult Crankangle(Model& m, Ui& ui, int& Answer) {
             const double angle = steps.Stepped(i);
             m.Theta2 = Single(angle);
             if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
-            if (steps.Past_End(angle)) {
+            if (steps.Past_End(angle)) {  // solved where the step lands, then again at the end
                 m.Theta2 = Single(steps.end);
                 if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
                 return Finished(m);

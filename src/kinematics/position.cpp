@@ -137,6 +137,7 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     m.Bx = Single(bx);
     m.By = Single(by);
 
+    // The speeds divide by the sine of the coupler-rocker angle.
     const double sin34 = sin3 * cos4 - cos3 * sin4;  // sin(theta3 - theta4)
     if (sin34 == 0) return fail();
 
