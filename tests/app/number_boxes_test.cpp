@@ -136,9 +136,8 @@ class NumberBoxesTest : public QObject {
                 // The user types once the first drawing has put the model into the boxes.
                 if (!QTest::qWaitFor([&] { return !s.Timer1->isActive(); }, 5000)) return;
                 const auto run = [&] { test::Click(s.cmd_Animate); };
-                if (box == Box::LineAngle)
-                    typeThen([&] { return m().Line_Angle; }, s.txt_LineAngle, [&] { test::Click(s.chk_CouplerLines); });
-                if (box == Box::Cycles) typeThen([&] { return m().Anim_Cycles; }, s.txt_Cycles, run);
+                if (box == Box::LineAngle) typeThen([&] { return m().Line_Angle; }, s.txt_LineAngle, tab(s.txt_LineAngle));
+                if (box == Box::Cycles) typeThen([&] { return m().Anim_Cycles; }, s.txt_Cycles, tab(s.txt_Cycles));
                 if (box == Box::Wait) typeThen([&] { return m().Anim_Wait; }, s.cmb_wait->lineEdit(), run);
             });
             break;
@@ -183,13 +182,11 @@ class NumberBoxesTest : public QObject {
             });
             break;
         case Box::DesignNumber: {
-            // A name given: without one Next only asks for it.
-            m().User_Name = "Lab 3";
             home->mnu_ChangeUser->trigger();
             auto& s = f->ctx.form<frm_User>();
             if (!QTest::qWaitForWindowActive(&s)) QTest::qFail("no user screen", __FILE__, __LINE__);
-            typeThen([&] { return m().Design_No; }, s.findChild<QLineEdit*>("txt_DesignNo"),
-                     [&] { test::Click(s.findChild<QPushButton*>("cmd_Done")); });
+            auto* designNo = s.findChild<QLineEdit*>("txt_DesignNo");
+            typeThen([&] { return m().Design_No; }, designNo, tab(designNo));
             break;
         }
         case Box::Harmonics:

@@ -37,6 +37,7 @@
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "platform/screen_services.h"
+#include "screens/data/design_left.h"
 #include "screens/help_window.h"
 
 namespace vantrel {
@@ -157,7 +158,9 @@ void frm_Animate::Wire_Events() {
         });
     for (auto [k, box] : txt_Linkout) On(box).SelectAllOnFocus().Commit([this] { return txt_Linkout_Commit(); });
     for (auto [k, box] : txt_initial) On(box).SelectAllOnFocus().Commit([this] { return txt_initial_Commit(); });
-    On(txt_Figure).LostFocus([this] { txt_Figure_LostFocus(); });
+    On(txt_Cycles).SelectAllOnFocus().Commit([this] { return txt_Cycles_Commit(); });
+    On(txt_LineAngle).SelectAllOnFocus().Commit([this] { return txt_LineAngle_Commit(); });
+    On(txt_Figure).Commit([this] { return txt_Figure_Commit(); });
     connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded(ctx.ui, "frm_Animate.Timer1_Timer", [this] { Timer1_Timer(); }); });
     connect(Picture1, &PictureArea::MouseMove, this, [this](Qt::MouseButtons b, Qt::KeyboardModifiers k, float x, float y) {
         Picture1_MouseMove(b, k, x, y);
@@ -245,14 +248,7 @@ void frm_Animate::Check_Parameters() {
         Hooks& hooks = ctx.hooks();
         Edited_Setting(m, hooks, m.Anim_Delay, 32767L - hsc_speed->value());
         m.Step_Inc = 1;
-        // A count Run refuses keeps the previous one for the drawings.
-        if (const auto cycles = Cycles_Count(Box_Single(FromQt(txt_Cycles->text()))))
-            Edited_Setting(m, hooks, m.Anim_Cycles, *cycles);
-        // An empty box is a line at 0 degrees; a refused one shows the angle drawn.
-        if (const auto angle = Read_Number(ctx.ui, txt_LineAngle, "Cplr Lines @", 0))
-            Edited_Setting(m, hooks, m.Line_Angle, *angle);
-        else
-            txt_LineAngle->setText(ToQt(Rounded_Text(m.Line_Angle, 0)));
+        // The cycles and the coupler-line angle are the model's: their boxes commit them.
         Edited_Setting(m, hooks, m.Hide_Links, chk_Showlinks->isChecked() ? "N" : "Y");
         m.Cplr_Curve_Opt = chk_Coupler->isChecked() ? "Y" : "N";
         m.Cplr_Lines_Opt = chk_CouplerLines->isChecked() ? "Y" : "N";
@@ -331,16 +327,8 @@ void frm_Animate::Recalculate() {
     RestoreMousePointer();
 }
 
+// The count of cycles typed was committed before Run: it runs the model's.
 void frm_Animate::cmd_Animate_Click() {
-    // An empty Cycles box is no cycle, refused as any count out of range.
-    const std::optional<float> cycles = Read_Number(ctx.ui, txt_Cycles, "Cycles", 0);
-    if (!Cycles_Count(cycles)) {
-        if (cycles)
-            ctx.ui.MsgBox("The number of cycles must be from 1 to " + std::to_string(MaxCycles) + ".",
-                          MsgStyle::Exclamation);
-        txt_Cycles->setText(StrForm(m.Anim_Cycles));
-        return;
-    }
     // The wait factor was taken as it was typed; a text that never read as one is told now.
     if (const BoxReading wait = Read_Box(FromQt(cmb_wait->currentText())); !Wait_Factor(wait)) {
         const BoxText fault = wait.kind == BoxText::Number ? BoxText::TooLarge : wait.kind;
@@ -398,10 +386,7 @@ void frm_Animate::cmd_Recalc_Click() {
 }
 
 void frm_Animate::Leave_Screen() {
-    // A 16-bit design number, as the model file holds it: past 32767 an overflow.
-    if (m.Design_Changed) Renamed(m, ctx.hooks(), Origin::Work, {.Design_No = RoundToInt16(m.Design_No + 1.0)});
-    const QString figure = txt_Figure->text();
-    if (!figure.isEmpty() && figure != "Figure") Edited_Description(m, ctx.hooks(), FromQt(figure));
+    Leave_Design(m, ctx.hooks(), FromQt(txt_Figure->text()));
     Screen_Active = false;
     Hide();
 }
@@ -494,10 +479,7 @@ void frm_Animate::opt_Polar_Click(int index) {
 void frm_Animate::opt_OpenCross_Click(int) {
     if (!transfer_) return;
     if (m.From_DiskFile || !Screen_Active) return transfer_->Put_Circuit(*this);
-    const int circuit = m.Assembly_Mode;
-    if (!transfer_->Get_Linkage_Geometry(*this)) return;
-    // Another circuit is the user's work, whatever its calculation gives.
-    if (m.Assembly_Mode != circuit) Edited_Run_Inputs(m, ctx.hooks());
+    if (!transfer_->Take_Circuit(*this)) return;
     Recalculate();
     Set_Buttons();
 }
@@ -520,7 +502,36 @@ bool frm_Animate::txt_initial_Commit() {
     return taken;
 }
 
-void frm_Animate::txt_Figure_LostFocus() { Edited_Description(m, ctx.hooks(), FromQt(txt_Figure->text())); }
+// An empty Cycles box is no cycle, refused as any count out of range.
+bool frm_Animate::txt_Cycles_Commit() {
+    const std::optional<float> cycles = Read_Number(ctx.ui, txt_Cycles, "Cycles", 0);
+    const std::optional<int> count = Cycles_Count(cycles);
+    if (!count) {
+        if (cycles)
+            ctx.ui.MsgBox("The number of cycles must be from 1 to " + std::to_string(MaxCycles) + ".",
+                          MsgStyle::Exclamation);
+        txt_Cycles->setText(StrForm(m.Anim_Cycles));
+        return false;
+    }
+    Edited_Setting(m, ctx.hooks(), m.Anim_Cycles, *count);
+    return true;
+}
+
+// An empty box is a line at 0 degrees; a refused one shows the angle drawn.
+bool frm_Animate::txt_LineAngle_Commit() {
+    const std::optional<float> angle = Read_Number(ctx.ui, txt_LineAngle, "Cplr Lines @", 0);
+    if (!angle) {
+        txt_LineAngle->setText(ToQt(Rounded_Text(m.Line_Angle, 0)));
+        return false;
+    }
+    Edited_Setting(m, ctx.hooks(), m.Line_Angle, *angle);
+    return true;
+}
+
+bool frm_Animate::txt_Figure_Commit() {
+    Edited_Description(m, ctx.hooks(), FromQt(txt_Figure->text()));
+    return true;
+}
 
 void frm_Animate::Timer1_Timer() {
     if (Animating() || Timer1->SecondsSinceTag() < ctx.screen.Replot_Delay) return;

@@ -127,7 +127,9 @@ private:
     // Each false when the value typed was refused.
     bool txt_Linkout_Commit();
     bool txt_initial_Commit();
-    void txt_Figure_LostFocus();
+    bool txt_Cycles_Commit();
+    bool txt_LineAngle_Commit();
+    bool txt_Figure_Commit();
     void Timer1_Timer();
     void Picture1_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, float x, float y);
 

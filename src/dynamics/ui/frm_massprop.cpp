@@ -34,7 +34,7 @@ constexpr int LinkWithTorqueFile = 4;
 
 }  // namespace
 
-frm_MassProp::frm_MassProp(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, this) {
+frm_MassProp::frm_MassProp(AppContext& ctx) : Form(ctx, FormName) {
     Build_Controls();
     Wire_Events();
 }

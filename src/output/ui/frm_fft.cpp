@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <utility>
 
 #include "output/spectrum_charts.h"
 #include "output/ui/render_box.h"
@@ -47,8 +46,7 @@ void frm_FFT::wireEvents() {
         .Click([this] { cmb_Harmonics_Click(); })
         .Change([this] { cmb_Harmonics_Change(); })
         .Commit([this] { return cmb_Harmonics_Commit(); })
-        .GotFocus([this] { harmonicsCommitted_ = false; })
-        .KeyPress([this](int& key) { cmb_Harmonics_KeyPress(key); });
+        .Enter([this](auto committed) { cmb_Harmonics_Enter(committed); });
     On(cmd_Calc).Click([this] { cmd_Calc_Click(); });
     On(cmd_Clear1).Click([this] { cmd_Clear1_Click(); });
     for (QCheckBox* check : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks}) On(check).Click([this] { chk_Style_Click(); });
@@ -136,7 +134,6 @@ void frm_FFT::cmb_Harmonics_Change() {
 }
 
 bool frm_FFT::cmb_Harmonics_Commit() {
-    harmonicsCommitted_ = true;
     const bool taken = fourier_.Harmonics_Picked(m, ctx.ui, FromQt(cmb_Harmonics->Text()));
     RestoreMousePointer();
     Render();
@@ -144,8 +141,8 @@ bool frm_FFT::cmb_Harmonics_Commit() {
 }
 
 // Enter on a count that was picked, not typed, takes it as a pick does.
-void frm_FFT::cmb_Harmonics_KeyPress(int& key) {
-    if (key == 13 && !std::exchange(harmonicsCommitted_, false)) cmb_Harmonics_Click();
+void frm_FFT::cmb_Harmonics_Enter(ControlEvents::Committed committed) {
+    if (committed == ControlEvents::Committed::NothingTyped) cmb_Harmonics_Click();
 }
 
 void frm_FFT::cmd_Calc_Click() {

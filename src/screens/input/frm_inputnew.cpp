@@ -59,7 +59,7 @@ void frm_Inputnew::Wire_Events() {
         });
     for (auto [k, box] : txt_initial) On(box).SelectAllOnFocus().Commit([this] { return txt_initial_Commit(); });
     On(txt_Thetazero).SelectAllOnFocus().Commit([this] { return txt_Thetazero_Commit(); });
-    On(txt_Figure).LostFocus([this] { txt_Figure_LostFocus(); });
+    On(txt_Figure).Commit([this] { return txt_Figure_Commit(); });
     On(chk_autocalc).Click([this] { chk_autocalc_Click(); });
     for (auto [k, option] : opt_Calctype) On(option).Click([this, k = k] { opt_Calctype_Click(k); });
     for (auto [k, option] : opt_Modulo) On(option).Click([this, k = k] { opt_Modulo_Click(k); });

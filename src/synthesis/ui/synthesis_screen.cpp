@@ -54,7 +54,7 @@ std::string Print_Label(const std::string& formName) {
 }  // namespace
 
 SynthesisScreen::SynthesisScreen(AppContext& ctx, const char* formName)
-    : Form(ctx, formName), typed_(ctx.answers, this) {
+    : Form(ctx, formName) {
     lbl_Header = Label(Client(), "lbl_Header", "", 120, 60, 11490, 1000);
     Follow_Header(ctx, *lbl_Header);
 }
