@@ -137,25 +137,33 @@ void frm_Animate::Wire_Events() {
     On(cmd_Back).Click([this] { cmd_Back_Click(); });
     On(cmd_Done).Click([this] { cmd_Done_Click(); });
     On(cmd_PlotPrint).Click([this] { cmd_PlotPrint_Click(); });
-    On(hsc_step).Change([this] { hsc_step_Change(); });
+    // What the user sets here: the model takes the settings the file keeps
+    // at once, the drawing reads the others, the step bar only shows.
+    On(hsc_step).Change([this] { hsc_step_Change(); }).NotKept();
     connect(hsc_step, &QScrollBar::sliderMoved, this, [this] { hsc_step_Scroll(); });
     On(mnu_Redraw).Click([this] { mnu_Redraw_Click(); });
     On(mnu_Plus).Click([this] { mnu_Plus_Click(); });
     On(mnu_Normal).Click([this] { mnu_Normal_Click(); });
     On(mnu_Minus).Click([this] { mnu_Minus_Click(); });
     On(mnu_Help).Click([this] { mnu_Help_Click(); });
-    On(chk_autoscale).Click([this] { chk_autoscale_Click(); });
-    On(chk_Centrodes).Click([this] { chk_Centrodes_Click(); });
-    On(chk_CouplerLines).Click([this] { chk_CouplerLines_Click(); });
-    On(cmb_wait).Change([this] { cmb_wait_Change(); });
-    for (auto [k, option] : opt_Shift_Drag) On(option).Click([this, k = k] { opt_Shift_Drag_Click(k); });
-    for (auto [k, option] : opt_Polar) On(option).Click([this, k = k] { opt_Polar_Click(k); });
+    On(chk_autoscale).Click([this] { chk_autoscale_Click(); }).ReadBy("the drawing");
+    On(chk_Centrodes).Click([this] { chk_Centrodes_Click(); }).Taken();
+    On(chk_Trace).Click([this] { chk_Trace_Click(); }).Taken();
+    On(chk_Showlinks).Click([this] { chk_Showlinks_Click(); }).Taken();
+    On(hsc_speed).Change([this] { hsc_speed_Change(); }).Taken();
+    On(chk_Coupler).ReadBy("the drawing");
+    On(chk_CouplerLines).Click([this] { chk_CouplerLines_Click(); }).ReadBy("the drawing");
+    On(cmb_wait).Change([this] { cmb_wait_Change(); }).ReadBy("Run");
+    for (auto [k, option] : opt_Shift_Drag) On(option).Click([this, k = k] { opt_Shift_Drag_Click(k); }).Taken();
+    for (auto [k, option] : opt_Polar) On(option).Click([this, k = k] { opt_Polar_Click(k); }).Taken();
     // The circuit that the transfer sets from the model is the model's own:
     // only the user's choice recalculates.
-    for (auto [k, option] : opt_OpenCross)
+    for (auto [k, option] : opt_OpenCross) {
+        On(option).Taken();
         connect(option, &QRadioButton::clicked, this, [this, k = k] {
             RunGuarded(ctx.ui, "frm_Animate.opt_OpenCross_Click", [this, k] { opt_OpenCross_Click(k); });
         });
+    }
     for (auto [k, box] : txt_Linkout) On(box).SelectAllOnFocus().Commit([this] { return txt_Linkout_Commit(); });
     for (auto [k, box] : txt_initial) On(box).SelectAllOnFocus().Commit([this] { return txt_initial_Commit(); });
     On(txt_Cycles).SelectAllOnFocus().Commit([this] { return txt_Cycles_Commit(); });
@@ -450,6 +458,14 @@ void frm_Animate::chk_autoscale_Click() { mnu_Zoomcontrol->setEnabled(chk_autosc
 void frm_Animate::chk_Centrodes_Click() {
     Edited_Setting(m, ctx.hooks(), m.Centrode_Opt, chk_Centrodes->isChecked() ? "Y" : "N");
 }
+
+void frm_Animate::chk_Trace_Click() { Edited_Setting(m, ctx.hooks(), m.Trace_Opt, chk_Trace->isChecked() ? "Y" : "N"); }
+
+void frm_Animate::chk_Showlinks_Click() {
+    Edited_Setting(m, ctx.hooks(), m.Hide_Links, chk_Showlinks->isChecked() ? "N" : "Y");
+}
+
+void frm_Animate::hsc_speed_Change() { Edited_Setting(m, ctx.hooks(), m.Anim_Delay, 32767L - hsc_speed->value()); }
 
 void frm_Animate::chk_CouplerLines_Click() { cmd_Reset_Click(); }
 

@@ -120,6 +120,9 @@ private:
     void chk_autoscale_Click();
     void chk_Centrodes_Click();
     void chk_CouplerLines_Click();
+    void chk_Trace_Click();
+    void chk_Showlinks_Click();
+    void hsc_speed_Change();
     void cmb_wait_Change();
     void opt_Shift_Drag_Click(int index);
     void opt_Polar_Click(int index);

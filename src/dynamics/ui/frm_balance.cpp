@@ -54,9 +54,11 @@ void frm_Balance::Wire_Events() {
         .Enter([this](auto committed) { Box_Enter(false, committed); });
     On(cmd_Calc).Click([this] { cmd_Calc_Click(); });
     for (auto [k, option] : opt_Back)
-        On(option).Click([this, option] {
-            if (option->isChecked()) opt_Back_Click();
-        });
+        On(option)
+            .Click([this, option] {
+                if (option->isChecked()) opt_Back_Click();
+            })
+            .NotKept();
     On(cmd_Done).Click([this] { cmd_Done_Click(); });
     On(cmd_Back).Click([this] { cmd_Back_Click(); });
     On(cmd_Print).Click([this] { cmd_Print_Click(); });

@@ -38,8 +38,9 @@ void frm_FFT::wireEvents() {
         .Click([this] { cmb_Var1_Click(); })
         .Change([this] { cmb_Var1_Change(); })
         .KeyPress(onEnter([this] { cmb_Var1_Enter(); }))
-        .LostFocus([this] { cmb_Var1_LostFocus(); });
-    On(cmb_Com1).Click([this] { cmb_Com1_Click(); }).KeyPress(onEnter([this] { cmb_Com1_Click(); }));
+        .LostFocus([this] { cmb_Var1_LostFocus(); })
+        .ReadBy("Calculate");
+    On(cmb_Com1).Click([this] { cmb_Com1_Click(); }).KeyPress(onEnter([this] { cmb_Com1_Click(); })).ReadBy("Calculate");
     // A count typed commits on Enter or on leaving the box, the screen included.
     On(cmb_Harmonics)
         .SelectAllOnFocus()
@@ -49,7 +50,8 @@ void frm_FFT::wireEvents() {
         .Enter([this](auto committed) { cmb_Harmonics_Enter(committed); });
     On(cmd_Calc).Click([this] { cmd_Calc_Click(); });
     On(cmd_Clear1).Click([this] { cmd_Clear1_Click(); });
-    for (QCheckBox* check : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks}) On(check).Click([this] { chk_Style_Click(); });
+    for (QCheckBox* check : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks})
+        On(check).Click([this] { chk_Style_Click(); }).NotKept();
     On(cmd_Print).Click([this] { cmd_Print_Click(); });
     On(cmd_Copy).Click([this] { cmd_Copy_Click(); });
     On(cmd_Done).Click([this] { cmd_Done_Click(); });
