@@ -129,7 +129,8 @@ private slots:
 
     // The button that calculates hands the user on to Next whether it is
     // clicked, pressed with Enter or reached by its access key from the box
-    // the user is in: Return then presses Next and the screen goes.
+    // the user is in, with the results of a first calculation on show (and
+    // Copy with them): Return then presses Next and the screen goes.
     void calculatingLeadsOnToNextOnEveryRoad_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("box");
@@ -151,6 +152,7 @@ private slots:
         auto* button = s.findChild<QPushButton*>(calculate);
         auto* in = s.findChild<QLineEdit*>(box);
         QVERIFY(button && in);
+        test::Click(button);
         test::ClickThroughWindowSystem(*in, QPoint(4, in->height() / 2));
         QTRY_VERIFY(in->hasFocus());
         if (road == "click") {
