@@ -356,6 +356,8 @@ private slots:
         QTest::newRow("dynamics, File > Save as") << "dynamics" << "save";
         QTest::newRow("dynamics, the home screen's close box") << "dynamics" << "quit";
         QTest::newRow("input screen, File > Save as") << "input" << "save";
+        QTest::newRow("user name, File > Save as") << "user name" << "save";
+        QTest::newRow("design number, the home screen's close box") << "design number" << "quit";
     }
     void aHomeCommandCommitsWhatAScreenLeftOpenHoldsTyped() {
         QFETCH(QString, screen);
