@@ -310,12 +310,14 @@ private slots:
             QTest::newRow(qPrintable(QString("dynamics, ") + action)) << "dynamics" << action;
         for (const char* action : {"Calculate", "the same number typed", "another box committed"})
             QTest::newRow(qPrintable(QString("input, ") + action)) << "input" << action;
+        QTest::newRow("two positions, the same number typed") << "two positions" << "the same number typed";
     }
     void aBoxShowingTheModelsValueKeepsItExactly() {
         QFETCH(QString, screen);
         QFETCH(QString, action);
         // 0.35 rad is 20.0535 degrees, shown as 20.05; 2.34567 is shown as 2.346.
-        const float angle = 0.35f, coupler = 2.34567f;
+        const float angle = 0.35f, coupler = 2.34567f, gamma = 12.3456f;
+        m().Gamma2 = gamma;
         m().L3 = coupler;
         LoadLinkArray(m());
         m().CG[3][1] = angle;
@@ -336,6 +338,13 @@ private slots:
                 test::Click(s.cmd_Solve);
                 QCOMPARE(m().Mass[3], 0.5f);
             }
+        } else if (screen == "two positions") {
+            onModal([&] { home->mnu_Twopos1->trigger(); }, "frm_Synth2A", [&](Form& s) {
+                auto* box = test::Find<QLineEdit>(s, "txt_Gamma2");
+                QCOMPARE(box->text(), QString("12.35"));
+                Type(box, "12.350");
+                QTest::keyClick(box, Qt::Key_Tab);
+            });
         } else {
             onModal([&] { test::Click(home->cmd_Input); }, "frm_Inputnew", [&](Form& form) {
                 auto& s = static_cast<frm_Inputnew&>(form);
@@ -356,6 +365,7 @@ private slots:
         QCOMPARE(f->ui.messages.size(), std::size_t{0});
         QCOMPARE(m().CG[3][1], angle);
         QCOMPARE(m().L3, coupler);
+        QCOMPARE(m().Gamma2, gamma);
     }
 
     // On a Turkish desktop a function typed in lower case is the catalogue's
