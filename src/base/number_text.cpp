@@ -314,6 +314,11 @@ std::optional<float> Box_Single(const std::string& text) {
     return reading.value;
 }
 
+bool Box_Shows(const std::string& text, const std::string& shown) {
+    const std::optional<float> value = Box_Single(shown);
+    return value && Box_Single(text) == value;
+}
+
 std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box) {
     const BoxReading reading = Read_Box(text);
     if (reading.kind == BoxText::Number) return reading.value;

@@ -76,6 +76,12 @@ std::string Box_Refusal(BoxText kind, const std::string& box);
 // The number a box holds, or nothing (no message).
 std::optional<float> Box_Single(const std::string& text);
 
+// The one rule for a box the program filled with a model's value: whether
+// its text reads as the same number as `shown`, the text the program wrote
+// there for the value. Such a box stands for the model's exact value, not
+// for the rounding it shows, whether it was left as filled or typed again.
+bool Box_Shows(const std::string& text, const std::string& shown);
+
 // The number a box holds; any other text is explained in a message naming
 // the box and reads nothing.
 std::optional<float> Box_Number(Ui& ui, const std::string& text, const std::string& box);

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "platform/combo_box.h"
+#include "platform/form.h"
 #include "platform/handler_guard.h"
 
 namespace vantrel {
@@ -63,10 +64,12 @@ public:
         return filter;
     }
 
-    // The press that took the focus from `box` to `taker` is on its way.
-    void refused(QWidget* box, QWidget* taker) {
+    // The press that took the focus from `box` to `taker` is on its way;
+    // `backInTheBox` puts the user back once it has arrived.
+    void refused(QWidget* box, QWidget* taker, std::function<void()> backInTheBox) {
         box_ = box;
         taker_ = taker;
+        backInTheBox_ = std::move(backInTheBox);
         // A refusal no press follows (the focus moved by code) swallows nothing later.
         QTimer::singleShot(0, this, [this] { box_ = nullptr; });
     }
@@ -76,13 +79,23 @@ public:
         const QPointer<QWidget> box = std::exchange(box_, nullptr);
         if (!box) return false;
         // Unless the screen has put the user elsewhere already.
-        if (QApplication::focusWidget() == taker_) box->setFocus(Qt::OtherFocusReason);
+        if (QApplication::focusWidget() == taker_) backInTheBox_();
         return true;
     }
 
 private:
     QPointer<QWidget> box_, taker_;
+    std::function<void()> backInTheBox_;
 };
+
+bool IsTab(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
+ControlEvents* EventsOf(QWidget& control) {
+    return control.findChild<ControlEvents*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 // A command runs once the screens hold no typed text the model has not taken.
 std::function<void()> After_Typed_Commits(std::function<void()> command) {
@@ -105,7 +118,7 @@ ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(cont
 }
 
 ControlEvents& ControlEvents::of(QWidget* control) {
-    if (auto* existing = control->findChild<ControlEvents*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
+    if (auto* existing = EventsOf(*control)) return *existing;
     return *new ControlEvents(control);
 }
 
@@ -150,6 +163,21 @@ bool ControlEvents::EditPending(QWidget& control) {
 void ControlEvents::ForgetFocus(QWidget& window) {
     for (ControlEvents* events : window.findChildren<ControlEvents*>())
         if (!events->control_->hasFocus()) events->hasFocus_ = false;
+}
+
+ControlEvents::Fate ControlEvents::FateOf(QWidget& control) {
+    const ControlEvents* events = EventsOf(control);
+    return events ? events->fate_ : Fate::Undeclared;
+}
+
+std::string ControlEvents::ReaderOf(QWidget& control) {
+    const ControlEvents* events = EventsOf(control);
+    return events ? events->reader_ : std::string();
+}
+
+bool ControlEvents::Commits(QWidget& control) {
+    const ControlEvents* events = EventsOf(control);
+    return events && events->commit_;
 }
 
 ControlEvents& ControlEvents::Click(Handler handler) {
@@ -211,6 +239,32 @@ ControlEvents& ControlEvents::KeyPress(KeyHandler handler) {
 ControlEvents& ControlEvents::Commit(CommitHandler handler) {
     commit_ = std::move(handler);
     PressesAfterARefusal::Installed();
+    return Taken();
+}
+
+ControlEvents& ControlEvents::Enter(CommittedHandler handler) {
+    enter_ = std::move(handler);
+    return *this;
+}
+
+ControlEvents& ControlEvents::Left(CommittedHandler handler) {
+    left_ = std::move(handler);
+    return *this;
+}
+
+ControlEvents& ControlEvents::Taken() {
+    fate_ = Fate::Taken;
+    return *this;
+}
+
+ControlEvents& ControlEvents::ReadBy(std::string command) {
+    fate_ = Fate::ReadBy;
+    reader_ = std::move(command);
+    return *this;
+}
+
+ControlEvents& ControlEvents::NotKept() {
+    fate_ = Fate::NotKept;
     return *this;
 }
 
@@ -259,23 +313,44 @@ void ControlEvents::focusIn(int reason) {
 void ControlEvents::focusOut(int reason) {
     if (FocusOnlyVisitsAnotherWindow(reason)) return;
     hasFocus_ = false;
-    // The focus has its new control already.
+    // The focus has its new control already: the user is put back once the
+    // change under way has ended, or the press that made it has arrived.
     QWidget* taker = QApplication::focusWidget();
-    if (!commitTyped() && reason == Qt::MouseFocusReason) PressesAfterARefusal::Installed()->refused(control_, taker);
+    const Committed committed = commit();
+    if (committed == Committed::Refused) {
+        if (reason == Qt::MouseFocusReason)
+            PressesAfterARefusal::Installed()->refused(control_, taker, [this] { backInTheBox(); });
+        else
+            QTimer::singleShot(0, this, [this] {
+                if (control_->isVisible()) backInTheBox();
+            });
+    }
+    if (left_) RunGuarded(control_, "LostFocus", [&] { left_(committed); });
     if (lostFocus_) RunGuarded(control_, "LostFocus", lostFocus_);
 }
 
+// Enter and Tab commit before they do anything else: a value refused keeps
+// the user in the box, and the key goes no further.
 bool ControlEvents::keyPress(QKeyEvent* event) {
+    if (IsTab(*event) && !commitTyped()) return true;
     int keyAscii = KeyAscii(*event);
-    if (keyAscii == 13) commitTyped();
+    if (keyAscii == 13) {
+        const Committed entered = commit();
+        if (entered == Committed::Refused) backInTheBox();
+        if (enter_) {
+            RunGuarded(control_, "Enter", [&] { enter_(entered); });
+            return true;
+        }
+        if (entered == Committed::Refused) return true;
+    }
     if (!keyPress_ || keyAscii == 0) return false;
     RunGuarded(control_, "KeyPress", [&] { keyPress_(keyAscii); });
     return keyAscii == 0;
 }
 
-bool ControlEvents::commitTyped() {
+ControlEvents::Committed ControlEvents::commit() {
     QLineEdit* box = Edit_Of(control_);
-    if (!commit_ || !box || !box->isModified()) return true;
+    if (!commit_ || !box || !box->isModified()) return Committed::NothingTyped;
     // Cleared first: a message box shown by the commit takes the focus away
     // and must not commit the same edit again. A commit that wants its
     // refused text taken later marks the box typed again.
@@ -283,7 +358,26 @@ bool ControlEvents::commitTyped() {
     // A commit that fails with a run-time error has taken nothing.
     bool taken = false;
     RunGuarded(control_, "Commit", [this, &taken] { taken = commit_(); });
-    return taken;
+    return taken ? Committed::Taken : Committed::Refused;
+}
+
+bool ControlEvents::commitTyped() {
+    if (commit() != Committed::Refused) return true;
+    backInTheBox();
+    return false;
+}
+
+// A screen behind another comes forward as a click on it would bring it.
+void ControlEvents::backInTheBox() {
+    QWidget* window = control_->window();
+    if (window->isVisible() && QApplication::activeWindow() != window) {
+        if (auto* screen = qobject_cast<Form*>(window))
+            screen->Show();
+        else
+            window->activateWindow();
+    }
+    control_->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit* box = Edit_Of(control_)) box->selectAll();
 }
 
 MenuEvents& MenuEvents::Click(std::function<void()> handler) {

@@ -4,11 +4,15 @@
 //  - Change is raised when the user edits a box and when code sets its text;
 //  - GotFocus and LostFocus ignore focus that only moves to a message box,
 //    dialog or popup menu and back;
-//  - Commit runs on Enter or on leaving a box, once per edit by the user,
+//  - Commit runs on Enter, Tab or leaving a box, once per edit by the user,
 //    and before anything takes the user away from the box: a click on a
 //    button or another control of the screen, an access key, Escape, the
 //    close box, any command of a button or menu on any screen. A refused
-//    value stops what would have taken the user away;
+//    value stops what would have taken the user away, and the user is back
+//    in the box, on its screen brought forward, with the box's whole text
+//    selected, so that what is typed next replaces it;
+//  - every control the user can change declares what becomes of what the
+//    user sets there (its Fate): a box's Commit declares it taken;
 //  - a box counts as typed into only for the user's edits: a text the
 //    program writes, an emptied box included, is never typed;
 //  - every handler runs inside the error safety net (handler_guard.h);
@@ -20,6 +24,7 @@
 
 #include <QObject>
 #include <functional>
+#include <string>
 
 class QAction;
 class QKeyEvent;
@@ -38,6 +43,23 @@ public:
     // True when the screen took the typed value (or had nothing to take);
     // false when it refused it: its message is shown, the model is as it was.
     using CommitHandler = std::function<bool()>;
+    // What the commit on Enter, or on leaving a box, did with the text typed there.
+    enum class Committed { NothingTyped, Taken, Refused };
+    using CommittedHandler = std::function<void(Committed)>;
+
+    // What becomes of what the user sets in a control.
+    enum class Fate {
+        Undeclared,
+        // The model takes it through its way in: a box by its Commit, on
+        // every road out of it; a check box, option, list or scroll bar by
+        // its own Click or Change, at once, so nothing is ever left pending.
+        Taken,
+        // A command reads it when it runs (Solve, Run, the drawing), and
+        // only then.
+        ReadBy,
+        // Nothing keeps it: it steers what its screen shows.
+        NotKept,
+    };
 
     // The one event helper of a control, created on first use.
     static ControlEvents& of(QWidget* control);
@@ -59,6 +81,11 @@ public:
     // `window` is shown anew: the focus its controls lost as it hid only left
     // for another window, and the first to get it now gets it afresh.
     static void ForgetFocus(QWidget& window);
+    // What was declared of `control`, and the command that reads it (ReadBy).
+    static Fate FateOf(QWidget& control);
+    static std::string ReaderOf(QWidget& control);
+    // Whether the gate commits what is typed into `control`.
+    static bool Commits(QWidget& control);
 
     // Buttons: clicked; a push button's command runs once what the screens
     // shown hold typed is committed. Check boxes and option buttons: their
@@ -76,7 +103,17 @@ public:
     ControlEvents& GotFocus(Handler handler);
     ControlEvents& LostFocus(Handler handler);
     ControlEvents& KeyPress(KeyHandler handler);
+    // Declares the box taken (Fate::Taken).
     ControlEvents& Commit(CommitHandler handler);
+    // Enter in a box, once the gate has committed what was typed there; the
+    // key goes no further.
+    ControlEvents& Enter(CommittedHandler handler);
+    // The focus left the box for another control, once the gate has
+    // committed what was typed there.
+    ControlEvents& Left(CommittedHandler handler);
+    ControlEvents& Taken();
+    ControlEvents& ReadBy(std::string command);
+    ControlEvents& NotKept();
     // Text boxes and editable drop-down boxes: getting the focus selects the
     // whole text, so typing replaces it.
     ControlEvents& SelectAllOnFocus();
@@ -89,13 +126,21 @@ private:
     void focusIn(int reason);
     void focusOut(int reason);
     bool keyPress(QKeyEvent* event);
-    // Runs the commit when the box holds typed text; false when refused.
+    // Runs the commit when the box holds typed text.
+    Committed commit();
+    // The same; false when refused, and the user is back in the box.
     bool commitTyped();
+    // After a refusal: the box's screen in front, the focus in the box and
+    // its whole text selected.
+    void backInTheBox();
 
     QWidget* control_;
     Handler click_, dblClick_, gotFocus_, lostFocus_;
     CommitHandler commit_;
+    CommittedHandler enter_, left_;
     KeyHandler keyPress_;
+    Fate fate_ = Fate::Undeclared;
+    std::string reader_;
     bool selectAll_ = false;
     bool hasFocus_ = false;
     // The change under way is the user's edit (Qt tells the edit first).

@@ -7,38 +7,27 @@
 // model holds the value, and the next refill shows the model, with whatever
 // a later command made of the value meanwhile. Text typed for a model that
 // another has replaced (New, Open, an example, a unit change, an import, a
-// synthesised linkage, a cognate) counts no more either; text typed after
-// the new model came in is kept like any other.
+// synthesised linkage, a cognate) counts no more either, as in every box
+// (Forms::dropEdits); text typed after the new model came in is kept like
+// any other.
 //
 //   typed_.Refill(txt_Mass[2], storedText);  // on activation
 //   typed_.Taken(txt_Mass[2]);               // once Solve has stored it
 #pragma once
 
-#include <vector>
-
 class QLineEdit;
-class QObject;
 class QString;
 
 namespace vantrel {
 
-struct ScreenAnswers;
-
 class TypedText {
 public:
-    // Told of every model replaced for as long as `screen` lives.
-    TypedText(ScreenAnswers& answers, QObject* screen);
-
     // Writes `text` into the box, one of the screen's, unless it holds text
     // the user typed that the model has not taken.
     void Refill(QLineEdit* box, const QString& text);
 
     // The model holds what the box shows: the next refill writes over it.
     void Taken(QLineEdit* box);
-
-private:
-    // The boxes refilled: another model makes what was typed there stale.
-    std::vector<QLineEdit*> boxes_;
 };
 
 }  // namespace vantrel

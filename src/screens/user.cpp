@@ -2,7 +2,6 @@
 // the file name into a path, so texts that would break either are refused.
 #include "screens/user.h"
 
-#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -43,7 +42,7 @@ QLineEdit* Box(const char* name, QWidget* parent, int y) {
 }
 }  // namespace
 
-frm_User::frm_User(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, this) {
+frm_User::frm_User(AppContext& ctx) : Form(ctx, FormName) {
     SSPanel1 = ScreenPanel(Client(), "SSPanel1");
     SSFrame1 = new FrameBox("", SSPanel1);
     SSFrame1->setObjectName("SSFrame1");
@@ -65,9 +64,11 @@ frm_User::frm_User(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, t
     setTabOrder(txt_Filename, cmd_Done);
 
     On(cmd_Done).Click([this] { cmd_Done_Click(); }).KeyPress([this](int& key) { cmd_Done_KeyPress(key); });
-    On(txt_UserName).SelectAllOnFocus().KeyPress([this](int& key) { txt_UserName_KeyPress(key); });
-    On(txt_DesignNo).SelectAllOnFocus();
-    // The file name is stored on Enter or on leaving the box, the screen included.
+    // Each box is stored on Enter, Tab or leaving it, the screen included.
+    On(txt_UserName).SelectAllOnFocus().Commit([this] { return Store_UserName(); }).Enter([this](auto entered) {
+        txt_UserName_Enter(entered);
+    });
+    On(txt_DesignNo).SelectAllOnFocus().Commit([this] { return Store_DesignNo(); });
     On(txt_Filename).SelectAllOnFocus().Commit([this] { return Store_Filename(); });
     // Left open, the boxes follow every change of what they show.
     ctx.answers.HeaderChanged.Register(this, [this] { Show_Model(); });
@@ -92,57 +93,16 @@ void frm_User::Show_Model() {
     typed_.Refill(txt_Filename, ToQt(m.Model_Name));
 }
 
+// What was typed is stored already: the gate commits every box before Next.
 void frm_User::cmd_Done_Click() {
-    if (!Take_Names(Boxes::Every)) return;
+    if (txt_UserName->text().isEmpty()) {
+        txt_UserName->setFocus();
+        return;
+    }
     Hide();
     auto& home = ctx.form<frm_HomeScreen>();
     Centerform(ctx, home);
     home.Show();
-}
-
-// The close box takes what was typed as Next does, so that no name typed is
-// lost with the screen; a name refused keeps the screen open.
-bool frm_User::Form_QueryUnload() { return !Take_Names(Boxes::Typed); }
-
-bool frm_User::Take_Names(Boxes boxes) {
-    const auto taken = [boxes](const QLineEdit* box) { return boxes == Boxes::Every || box->isModified(); };
-    std::optional<std::string> userName;
-    std::optional<int> designNo;
-    if (taken(txt_UserName)) {
-        const QString name = txt_UserName->text();
-        if (name.isEmpty()) {
-            txt_UserName->setFocus();
-            return false;
-        }
-        if (!FitsAModelFile(name)) {
-            Refuse(txt_UserName, "The name or project ID cannot contain double quotes or line breaks.");
-            return false;
-        }
-        userName = FromQt(name);
-    }
-    // Leaving the file-name box has already explained a refused name.
-    if (boxes == Boxes::Every && !FitsAFileName(txt_Filename->text())) {
-        Refuse(txt_Filename, {});
-        return false;
-    }
-    if (taken(txt_DesignNo)) {
-        try {
-            // An empty box is design number 0.
-            const std::optional<float> typed = Read_Number(ctx.ui, txt_DesignNo, "Design Number", 0);
-            if (!typed) {
-                Refuse(txt_DesignNo, {});
-                return false;
-            }
-            designNo = RoundToInt16(*typed);
-        } catch (const RunError&) {
-            Refuse(txt_DesignNo, "The design number must be a whole number from -32768 to 32767.");
-            return false;
-        }
-    }
-    typed_.Taken(txt_UserName);
-    typed_.Taken(txt_DesignNo);
-    Renamed(m, ctx.hooks(), Origin::Work, {.User_Name = userName, .Design_No = designNo});
-    return true;
 }
 
 void frm_User::cmd_Done_KeyPress(int& keyAscii) {
@@ -151,31 +111,52 @@ void frm_User::cmd_Done_KeyPress(int& keyAscii) {
     cmd_Done_Click();
 }
 
-// Only the focus moves: the Enter must not reach the button it lands on.
-void frm_User::txt_UserName_KeyPress(int& keyAscii) {
-    if (keyAscii != 13) return;
-    keyAscii = 0;
-    cmd_Done->setFocus();
+// Enter takes the name and moves on to Next (the Enter goes no further, so it
+// does not press the button it lands on); a name refused keeps the user in its box.
+void frm_User::txt_UserName_Enter(ControlEvents::Committed entered) {
+    if (entered != ControlEvents::Committed::Refused) cmd_Done->setFocus();
+}
+
+// An empty name is no name: the user stays in the box, as Next keeps them.
+bool frm_User::Store_UserName() {
+    const QString name = txt_UserName->text();
+    if (name.isEmpty()) return Refused(txt_UserName, {});
+    if (!FitsAModelFile(name))
+        return Refused(txt_UserName, "The name or project ID cannot contain double quotes or line breaks.");
+    typed_.Taken(txt_UserName);
+    Renamed(m, ctx.hooks(), Origin::Work, {.User_Name = FromQt(name)});
+    return true;
+}
+
+// An empty box is design number 0.
+bool frm_User::Store_DesignNo() {
+    try {
+        const std::optional<float> typed = Read_Number(ctx.ui, txt_DesignNo, "Design Number", 0);
+        if (!typed) return Refused(txt_DesignNo, {});
+        const int designNo = RoundToInt16(*typed);
+        typed_.Taken(txt_DesignNo);
+        Renamed(m, ctx.hooks(), Origin::Work, {.Design_No = designNo});
+        return true;
+    } catch (const RunError&) {
+        return Refused(txt_DesignNo, "The design number must be a whole number from -32768 to 32767.");
+    }
 }
 
 bool frm_User::Store_Filename() {
     const QString fileName = txt_Filename->text();
-    if (!FitsAFileName(fileName)) {
-        Refuse(txt_Filename, "A file name cannot contain double quotes, line breaks or the folder separators / and \\.");
-        return false;
-    }
+    if (!FitsAFileName(fileName))
+        return Refused(txt_Filename,
+                       "A file name cannot contain double quotes, line breaks or the folder separators / and \\.");
     typed_.Taken(txt_Filename);
     Renamed(m, ctx.hooks(), Origin::Work, {.Model_Name = FromQt(fileName)});
     return true;
 }
 
-void frm_User::Refuse(QLineEdit* box, const std::string& message) {
+// The text refused stays typed: no road leaves the screen with it untaken.
+bool frm_User::Refused(QLineEdit* box, const std::string& message) {
     if (!message.empty()) ctx.ui.MsgBox(message, MsgStyle::Exclamation);
-    // After the focus change that may be under way has finished.
-    QTimer::singleShot(0, box, [box] {
-        box->setFocus();
-        box->selectAll();
-    });
+    box->setModified(true);
+    return false;
 }
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/app_context.h"
+#include "platform/control_events.h"
 #include "platform/typed_text.h"
 
 namespace vantrel {
@@ -22,23 +23,20 @@ public:
 private:
     void Form_Load() override;
     void Form_Activate() override;
-    bool Form_QueryUnload() override;
     void cmd_Done_Click();
     void cmd_Done_KeyPress(int& keyAscii);
-    void txt_UserName_KeyPress(int& keyAscii);
+    void txt_UserName_Enter(ControlEvents::Committed entered);
 
     // The boxes from the model, but for text the user typed that it has not taken.
     void Show_Model();
 
-    // User_Name and Design_No from their boxes (every one, or those the user
-    // typed into), unless one is refused: then the focus back in its box, a
-    // message where the box holds no valid text, and false.
-    enum class Boxes { Every, Typed };
-    bool Take_Names(Boxes boxes);
-    // Model_Name from the file-name box, unless the text cannot be a file
-    // name: then a message, the focus back in the box, and false.
+    // Each box's commit: the model takes the box's text, or a text that
+    // cannot be stored is refused (with a message, but for an empty name).
+    bool Store_UserName();
+    bool Store_DesignNo();
     bool Store_Filename();
-    void Refuse(QLineEdit* box, const std::string& message);
+    // Explained by `message`, if any; false.
+    bool Refused(QLineEdit* box, const std::string& message);
 
     QFrame* SSPanel1;
     QGroupBox* SSFrame1;

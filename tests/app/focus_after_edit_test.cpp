@@ -127,24 +127,44 @@ private slots:
         QVERIFY(f->m.Reload_Lists);
     }
 
-    // A click on the button that calculates hands the user on to Next:
-    // Return then presses it and the screen goes.
-    void aClickOnCalculateLeadsOnToNext_data() {
+    // The button that calculates hands the user on to Next whether it is
+    // clicked, pressed with Enter or reached by its access key from the box
+    // the user is in, with the results of a first calculation on show (and
+    // Copy with them): Return then presses Next and the screen goes.
+    void calculatingLeadsOnToNextOnEveryRoad_data() {
         QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("calculate");
-        QTest::newRow("balancing") << "frm_Balance" << "cmd_Calc";
-        QTest::newRow("dynamics") << "frm_MassProp" << "cmd_Solve";
+        QTest::addColumn<QString>("road");
+        for (const char* road : {"click", "Enter", "access key"}) {
+            QTest::addRow("balancing, %s", road) << "frm_Balance" << "txt_Radius(2)" << "cmd_Calc" << road;
+            QTest::addRow("dynamics, %s", road) << "frm_MassProp" << "txt_Mass(2)" << "cmd_Solve" << road;
+        }
     }
-    void aClickOnCalculateLeadsOnToNext() {
+    void calculatingLeadsOnToNextOnEveryRoad() {
         QFETCH(QString, screen);
+        QFETCH(QString, box);
         QFETCH(QString, calculate);
+        QFETCH(QString, road);
         Form& s = f->ctx.forms.get(FromQt(screen));
         Show_Centred(f->ctx, s, ShowMode::Modeless);
         QVERIFY(QTest::qWaitForWindowActive(&s));
         auto* button = s.findChild<QPushButton*>(calculate);
-        QVERIFY(button);
-        test::ClickThroughWindowSystem(*button, QPoint(button->width() / 2, 4));
-        QVERIFY(s.findChild<QPushButton*>("cmd_Done")->hasFocus());
+        auto* in = s.findChild<QLineEdit*>(box);
+        QVERIFY(button && in);
+        test::Click(button);
+        test::ClickThroughWindowSystem(*in, QPoint(4, in->height() / 2));
+        QTRY_VERIFY(in->hasFocus());
+        if (road == "click") {
+            test::ClickThroughWindowSystem(*button, QPoint(button->width() / 2, 4));
+        } else if (road == "Enter") {
+            button->setFocus(Qt::TabFocusReason);
+            pressReturn();
+        } else {
+            const QChar key = button->text().at(button->text().indexOf('&') + 1).toUpper();
+            QTest::keyClick(&s, Qt::Key(key.unicode()), Qt::AltModifier);
+        }
+        QTRY_COMPARE(focused(), QString("cmd_Done"));
         f->m.Reload_Lists = false;
         pressReturn();
         QVERIFY(!s.isVisible());

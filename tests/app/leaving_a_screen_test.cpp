@@ -3,8 +3,11 @@
 // every road commits the value as the click on Back does, on every screen
 // with boxes. The model holds it and File > Save as writes it where a model
 // file keeps it. A value the screen refuses is explained, the user stays on
-// the screen and the model is as it was. A command of the home screen
-// commits what a modeless screen holds typed before it runs.
+// the screen, back in the box with its whole text selected, and the model is
+// as it was; so too for Enter, Tab, a click into another box and a command
+// of the screen. A command of the home screen commits what a modeless screen
+// holds typed before it runs; one refused there brings its box forward.
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -29,7 +32,7 @@ namespace vantrel {
 
 namespace {
 
-enum class Road { Escape, AccessKey, ClickBack, CloseBox, Next };
+enum class Road { Escape, AccessKey, ClickBack, CloseBox, Next, Enter, Tab, ClickAnotherBox, ClickCommand, CommandKey };
 
 // A screen with a box: how the home screen shows it, the box typed into and
 // what is typed, its way back, and the model's value the box sets, as text.
@@ -42,15 +45,22 @@ struct ScreenWithBox {
     std::function<QString(const Model&)> value;
     // The model file keeps the value.
     bool saved;
+    // Another box of the screen, and a button with a command of its own.
+    const char* other = nullptr;
+    const char* command = nullptr;
 };
 
 QString Number(float value) { return QString::number(value); }
 
 const std::map<QString, ScreenWithBox>& Screens() {
     static const std::map<QString, ScreenWithBox> screens{
-        {"input", {"frm_Inputnew", true, "txt_Linkout(1)", "1.25", "cmd_Cancel", [](const Model& m) { return Number(m.L2); }, true}},
+        {"input", {"frm_Inputnew", true, "txt_Linkout(1)", "1.25", "cmd_Cancel", [](const Model& m) { return Number(m.L2); }, true, "txt_Linkout(2)", "cmd_Calc"}},
+        {"input figure", {"frm_Inputnew", true, "txt_Figure", "Pump", "cmd_Cancel", [](const Model& m) { return ToQt(m.Description); }, true}},
         {"animation", {"frm_Animate", true, "txt_Linkout(1)", "1.25", "cmd_Back", [](const Model& m) { return Number(m.L2); }, true}},
-        {"dynamics", {"frm_MassProp", false, "txt_Mass(4)", "5", "cmd_Cancel", [](const Model& m) { return Number(m.Mass[4]); }, true}},
+        {"cycles", {"frm_Animate", true, "txt_Cycles", "3", "cmd_Back", [](const Model& m) { return QString::number(m.Anim_Cycles); }, true, nullptr, "cmd_Animate"}},
+        {"line angle", {"frm_Animate", true, "txt_LineAngle", "45", "cmd_Back", [](const Model& m) { return Number(m.Line_Angle); }, true}},
+        {"animation figure", {"frm_Animate", true, "txt_Figure", "Pump", "cmd_Back", [](const Model& m) { return ToQt(m.Description); }, true}},
+        {"dynamics", {"frm_MassProp", false, "txt_Mass(4)", "5", "cmd_Cancel", [](const Model& m) { return Number(m.Mass[4]); }, true, "txt_Mass(3)", "cmd_Solve"}},
         {"balancing", {"frm_Balance", true, "txt_BerkMass(2)", "0.5", "cmd_Back", [](const Model& m) { return Number(m.Bal_Mass[2]); }, false}},
         {"two-position A", {"frm_Synth2A", true, "txt_Gamma2", "12.5", "cmd_Cancel", [](const Model& m) { return Number(m.Gamma2); }, true}},
         {"two-position B", {"frm_Synth2B", true, "txt_Gamma2", "12.5", "cmd_Cancel", [](const Model& m) { return Number(m.Gamma2); }, true}},
@@ -70,6 +80,11 @@ const char* RoadName(Road road) {
     case Road::ClickBack: return "click on Back";
     case Road::CloseBox: return "close box";
     case Road::Next: return "Next";
+    case Road::Enter: return "Enter";
+    case Road::Tab: return "Tab";
+    case Road::ClickAnotherBox: return "a click into another box";
+    case Road::ClickCommand: return "a click on a command";
+    case Road::CommandKey: return "a command's access key";
     }
     return "";
 }
@@ -155,6 +170,20 @@ class LeavingAScreenTest : public QObject {
         case Road::ClickBack: click(test::Find<QPushButton>(screen, s.back)); break;
         case Road::CloseBox: screen.close(); break;
         case Road::Next: click(test::Find<QPushButton>(screen, "cmd_Done")); break;
+        case Road::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+        case Road::Tab: QTest::keyClick(box, Qt::Key_Tab); break;
+        case Road::ClickAnotherBox: {
+            auto* other = test::Find<QLineEdit>(screen, s.other);
+            test::ClickThroughWindowSystem(*other, QPoint(4, other->height() / 2));
+            break;
+        }
+        case Road::ClickCommand: click(test::Find<QPushButton>(screen, s.command)); break;
+        case Road::CommandKey: {
+            const QString caption = test::Find<QPushButton>(screen, s.command)->text();
+            const QChar key = caption.at(caption.indexOf('&') + 1).toUpper();
+            QTest::keyClick(box, Qt::Key(key.unicode()), Qt::AltModifier);
+            break;
+        }
         }
     }
     // A click as the window system delivers it: the focus leaves the box
@@ -184,8 +213,8 @@ private slots:
     void cleanup() { f.reset(); }
 
     // The roads each screen has: the input and animation screens' "< Back"
-    // has no access key, and Next is greyed while a box is typed into but
-    // on the balancing and Fourier screens; the user screen has no way back.
+    // has no access key, and Next is greyed while a link box is typed into
+    // but on the balancing and Fourier screens; the user screen has no way back.
     void everyRoadCommitsTheTypedValue_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("road");
@@ -197,7 +226,11 @@ private slots:
         row("balancing", Road::Next);
         for (const char* screen : {"dynamics", "two-position A", "two-position B", "three-position"})
             for (Road road : {Road::Escape, Road::AccessKey, Road::ClickBack, Road::CloseBox}) row(screen, road);
-        for (const char* box : {"user", "user name", "design number"}) row(box, Road::CloseBox);
+        for (const char* box : {"cycles", "line angle", "animation figure"})
+            for (Road road : {Road::Escape, Road::ClickBack, Road::CloseBox, Road::Next}) row(box, road);
+        for (Road road : {Road::Escape, Road::ClickBack, Road::CloseBox}) row("input figure", road);
+        for (const char* box : {"user", "user name", "design number"})
+            for (Road road : {Road::CloseBox, Road::Next}) row(box, road);
         for (Road road : {Road::Next, Road::Escape}) row("Fourier", road);
     }
     void everyRoadCommitsTheTypedValue() {
@@ -206,6 +239,8 @@ private slots:
         const ScreenWithBox& s = Screens().at(screen);
         const QString typed = s.typed;
         calculateAndSolve();
+        // The user screen's Next asks for a name first.
+        f->m.User_Name = "Lab 3";
         QPointer<Form> shown;
         onScreen(s, [&](Form& screen) {
             shown = &screen;
@@ -224,16 +259,26 @@ private slots:
     }
 
     // A value the screen refuses: its message, the screen still in front and
-    // the model as it was; the next click on Back then leaves.
+    // the model as it was; the user is back in the box with its whole text
+    // selected, so the next key typed replaces it, and Back then leaves.
     void aRefusedValueKeepsTheUserOnTheScreen_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("road");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("input, Escape") << "input" << int(Road::Escape) << "x";
-        QTest::newRow("dynamics, close box") << "dynamics" << int(Road::CloseBox) << "1e99";
-        QTest::newRow("two-position A, Alt+B") << "two-position A" << int(Road::AccessKey) << "x";
-        QTest::newRow("three-position, click on Back") << "three-position" << int(Road::ClickBack) << "x";
-        QTest::newRow("balancing, Next") << "balancing" << int(Road::Next) << "-1";
+        const auto row = [](const char* screen, Road road, const char* typed) {
+            QTest::addRow("%s, %s", screen, RoadName(road)) << QString(screen) << int(road) << QString(typed);
+        };
+        for (Road road : {Road::Escape, Road::Enter, Road::Tab, Road::ClickAnotherBox, Road::ClickCommand, Road::CommandKey})
+            row("input", road, "abc");
+        for (Road road : {Road::CloseBox, Road::Enter, Road::ClickAnotherBox, Road::ClickCommand})
+            row("dynamics", road, "1e99");
+        row("two-position A", Road::AccessKey, "x");
+        row("three-position", Road::ClickBack, "x");
+        row("balancing", Road::Next, "-1");
+        for (Road road : {Road::ClickCommand, Road::CommandKey, Road::Escape}) row("cycles", road, "0");
+        row("line angle", Road::Tab, "abc");
+        row("user name", Road::CloseBox, "a\"b");
+        row("design number", Road::Next, "99999");
     }
     void aRefusedValueKeepsTheUserOnTheScreen() {
         QFETCH(QString, screen);
@@ -253,9 +298,54 @@ private slots:
             QVERIFY(screen.isVisible());
             QCOMPARE(f->ui.messages.size(), std::size_t(1));
             QCOMPARE(s.value(f->m), before);
-            test::Click(screen, s.back);
+            auto* box = test::Find<QLineEdit>(screen, s.box);
+            QTRY_COMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(box->selectedText(), box->text());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+            QCOMPARE(box->text(), QString("7"));
+            if (s.back) leave(screen, s, Road::ClickBack);
+            else screen.close();
         });
         QVERIFY(shown && !shown->isVisible());
+    }
+
+    // A value refused as a command of the home screen commits what a screen
+    // left open behind it holds: that screen comes forward with the user in
+    // the refused box, its whole text selected, and the command does not run.
+    void aRefusalBehindTheHomeScreenBringsItsBoxForward_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"Ctrl+Q", "Alt+I", "a click on Plot", "File > Save as"}) QTest::newRow(command) << command;
+    }
+    void aRefusalBehindTheHomeScreenBringsItsBoxForward() {
+        QFETCH(QString, command);
+        calculateAndSolve();
+        Form& dynamics = f->ctx.forms.get("frm_MassProp");
+        Show_Centred(f->ctx, dynamics, ShowMode::Modeless);
+        QVERIFY(QTest::qWaitForWindowActive(&dynamics));
+        type(dynamics, "txt_Frict(3)", "abc");
+        home->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+        // A command that ran anyway would show its screen: it is put away.
+        bool ran = false;
+        test::Later([this, &ran] {
+            for (const char* name : {"frm_Quit", "frm_Inputnew", "frm_PlotType"})
+                if (f->ctx.forms.isLoaded(name) && f->ctx.forms.get(name).isVisible()) {
+                    ran = true;
+                    f->ctx.forms.get(name).Hide();
+                }
+        });
+        if (command == "Ctrl+Q") QTest::keyClick(home, Qt::Key_Q, Qt::ControlModifier);
+        if (command == "Alt+I") QTest::keyClick(home, Qt::Key_I, Qt::AltModifier);
+        if (command == "a click on Plot") click(home->cmd_Plot);
+        if (command == "File > Save as") home->mnu_Saveas->trigger();
+        // An access key clicks its button a moment later, as the desktop shows the press.
+        QTRY_COMPARE(f->ui.messages.size(), std::size_t(1));
+        QVERIFY(f->ui.dialogs.empty());
+        auto* box = test::Find<QLineEdit>(dynamics, "txt_Frict(3)");
+        QTRY_VERIFY(dynamics.isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->selectedText(), box->text());
+        QVERIFY(!ran);
     }
 
     // A screen left open holds a typed value, the user turns to the home
@@ -266,6 +356,8 @@ private slots:
         QTest::newRow("dynamics, File > Save as") << "dynamics" << "save";
         QTest::newRow("dynamics, the home screen's close box") << "dynamics" << "quit";
         QTest::newRow("input screen, File > Save as") << "input" << "save";
+        QTest::newRow("user name, File > Save as") << "user name" << "save";
+        QTest::newRow("design number, the home screen's close box") << "design number" << "quit";
     }
     void aHomeCommandCommitsWhatAScreenLeftOpenHoldsTyped() {
         QFETCH(QString, screen);

@@ -21,6 +21,7 @@
 #include "dynamics/ui/frm_massprop.h"
 #include "kinematics/drives.h"
 #include "model/crank_range.h"
+#include "model/linkage.h"
 #include "output/fourier_harmonics.h"
 #include "output/table_settings.h"
 #include "output/ui/frm_fft.h"
@@ -136,9 +137,8 @@ class NumberBoxesTest : public QObject {
                 // The user types once the first drawing has put the model into the boxes.
                 if (!QTest::qWaitFor([&] { return !s.Timer1->isActive(); }, 5000)) return;
                 const auto run = [&] { test::Click(s.cmd_Animate); };
-                if (box == Box::LineAngle)
-                    typeThen([&] { return m().Line_Angle; }, s.txt_LineAngle, [&] { test::Click(s.chk_CouplerLines); });
-                if (box == Box::Cycles) typeThen([&] { return m().Anim_Cycles; }, s.txt_Cycles, run);
+                if (box == Box::LineAngle) typeThen([&] { return m().Line_Angle; }, s.txt_LineAngle, tab(s.txt_LineAngle));
+                if (box == Box::Cycles) typeThen([&] { return m().Anim_Cycles; }, s.txt_Cycles, tab(s.txt_Cycles));
                 if (box == Box::Wait) typeThen([&] { return m().Anim_Wait; }, s.cmb_wait->lineEdit(), run);
             });
             break;
@@ -183,13 +183,11 @@ class NumberBoxesTest : public QObject {
             });
             break;
         case Box::DesignNumber: {
-            // A name given: without one Next only asks for it.
-            m().User_Name = "Lab 3";
             home->mnu_ChangeUser->trigger();
             auto& s = f->ctx.form<frm_User>();
             if (!QTest::qWaitForWindowActive(&s)) QTest::qFail("no user screen", __FILE__, __LINE__);
-            typeThen([&] { return m().Design_No; }, s.findChild<QLineEdit*>("txt_DesignNo"),
-                     [&] { test::Click(s.findChild<QPushButton*>("cmd_Done")); });
+            auto* designNo = s.findChild<QLineEdit*>("txt_DesignNo");
+            typeThen([&] { return m().Design_No; }, designNo, tab(designNo));
             break;
         }
         case Box::Harmonics:
@@ -299,6 +297,75 @@ private slots:
         const double expected = std::isnan(stored) ? t.before : stored;
         QVERIFY2(std::abs(t.after - expected) <= 1e-6 * std::abs(expected),
                  qPrintable(QString("holds %1, not %2").arg(t.after).arg(expected)));
+    }
+
+    // A box showing a model value rounded stands for the value itself: a
+    // command that reads every box, a box typed back to the number it
+    // showed, or another box committed beside it keeps the exact value, and
+    // only the box the user typed takes a new one.
+    void aBoxShowingTheModelsValueKeepsItExactly_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("action");
+        for (const char* action : {"Solve", "the same number typed", "another box committed"})
+            QTest::newRow(qPrintable(QString("dynamics, ") + action)) << "dynamics" << action;
+        for (const char* action : {"Calculate", "the same number typed", "another box committed"})
+            QTest::newRow(qPrintable(QString("input, ") + action)) << "input" << action;
+        QTest::newRow("two positions, the same number typed") << "two positions" << "the same number typed";
+    }
+    void aBoxShowingTheModelsValueKeepsItExactly() {
+        QFETCH(QString, screen);
+        QFETCH(QString, action);
+        // 0.35 rad is 20.0535 degrees, shown as 20.05; 2.34567 is shown as 2.346.
+        const float angle = 0.35f, coupler = 2.34567f, gamma = 12.3456f;
+        m().Gamma2 = gamma;
+        m().L3 = coupler;
+        LoadLinkArray(m());
+        m().CG[3][1] = angle;
+        calculate();
+        if (screen == "dynamics") {
+            test::Click(home->cmd_Dynamics);
+            auto& s = f->ctx.form<frm_MassProp>();
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            QCOMPARE(s.txt_AngCG[3]->text(), QString("20.05"));
+            if (action == "Solve") test::Click(s.cmd_Solve);
+            if (action == "the same number typed") {
+                Type(s.txt_AngCG[3], "20.050");
+                QTest::keyClick(s.txt_AngCG[3], Qt::Key_Tab);
+            }
+            if (action == "another box committed") {
+                Type(s.txt_Mass[3], "0.5");
+                QTest::keyClick(s.txt_Mass[3], Qt::Key_Tab);
+                test::Click(s.cmd_Solve);
+                QCOMPARE(m().Mass[3], 0.5f);
+            }
+        } else if (screen == "two positions") {
+            onModal([&] { home->mnu_Twopos1->trigger(); }, "frm_Synth2A", [&](Form& s) {
+                auto* box = test::Find<QLineEdit>(s, "txt_Gamma2");
+                QCOMPARE(box->text(), QString("12.35"));
+                Type(box, "12.350");
+                QTest::keyClick(box, Qt::Key_Tab);
+            });
+        } else {
+            onModal([&] { test::Click(home->cmd_Input); }, "frm_Inputnew", [&](Form& form) {
+                auto& s = static_cast<frm_Inputnew&>(form);
+                QCOMPARE(s.txt_Linkout[2]->text(), QString("2.346"));
+                if (action == "Calculate") test::Click(s.cmd_Calc);
+                if (action == "the same number typed") {
+                    Type(s.txt_Linkout[2], "2.346");
+                    QTest::keyClick(s.txt_Linkout[2], Qt::Key_Tab);
+                }
+                if (action == "another box committed") {
+                    Type(s.txt_Linkout[1], "1.5");
+                    QTest::keyClick(s.txt_Linkout[1], Qt::Key_Tab);
+                    QCOMPARE(m().L2, 1.5f);
+                    test::Click(s.cmd_Calc);
+                }
+            });
+        }
+        QCOMPARE(f->ui.messages.size(), std::size_t{0});
+        QCOMPARE(m().CG[3][1], angle);
+        QCOMPARE(m().L3, coupler);
+        QCOMPARE(m().Gamma2, gamma);
     }
 
     // On a Turkish desktop a function typed in lower case is the catalogue's

@@ -94,14 +94,13 @@ class UsersWorkTest : public QObject {
         onModal(input(), [this] { home->mnu_Open->trigger(); }, [this] { test::Click(input().cmd_Cancel); });
     }
 
-    // `change` on the animation screen, then Step, which draws with the
-    // options the screen shows, and Next.
+    // `change` on the animation screen, then Next, with nothing drawn since:
+    // an option the file keeps is taken as the user sets it.
     void onAnimation(const std::function<void(frm_Animate&)>& change) {
         auto& animate = f->ctx.form<frm_Animate>();
         onModal(animate, [this] { test::Click(home->cmd_Animate); },
                 [&animate, change] {
                     change(animate);
-                    test::Click(animate.cmd_Step);
                     test::Click(animate.cmd_Done);
                 });
     }

@@ -1,6 +1,6 @@
-// The user screen: filling from the model but for what the user typed, the
-// design number as typed, the file name stored on leaving its box, and texts
-// a model file or a file name cannot hold refused with a message.
+// The user screen: filling from the model but for what the user typed, each
+// box stored on Enter or on leaving it, the design number as typed, and
+// texts a model file or a file name cannot hold refused with a message.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -61,7 +61,8 @@ private slots:
     void designNumberIsReadAsTyped() {
         QFETCH(QString, typed);
         QFETCH(int, stored);
-        box("txt_DesignNo")->setText(typed);
+        type("txt_DesignNo", typed);
+        if (typed.isEmpty()) QTest::keyClick(box("txt_DesignNo"), Qt::Key_Delete);
         test::Click(done());
         QCOMPARE(f->m.Design_No, stored);
         QVERIFY(!user->isVisible());
@@ -69,8 +70,8 @@ private slots:
     }
 
     void aDesignNumberBeyondSixteenBitsIsRefused() {
-        box("txt_DesignNo")->setText("40000");
-        test::Click(done());
+        type("txt_DesignNo", "40000");
+        QTest::mouseClick(done(), Qt::LeftButton);
         QCOMPARE(f->m.Design_No, 4);
         QVERIFY(user->isVisible());
         QCOMPARE(f->ui.lastText(), std::string("The design number must be a whole number from -32768 to 32767."));
@@ -102,15 +103,14 @@ private slots:
         QCOMPARE(user->focusWidget(), box("txt_Filename"));
     }
 
-    // Only the focus moves: the dialog stays until Enter on Next.
+    // The name is taken and the focus moves on: the dialog stays until Enter on Next.
     void enterInTheNameMovesToNext() {
         type("txt_UserName", "Lab 3");
         QTest::keyClick(box("txt_UserName"), Qt::Key_Return);
         QCOMPARE(user->focusWidget(), done());
         QVERIFY2(user->isVisible(), "one Enter in the name closed the dialog");
-        QCOMPARE(f->m.User_Name, std::string("J. Smith"));
-        QTest::keyClick(done(), Qt::Key_Return);
         QCOMPARE(f->m.User_Name, std::string("Lab 3"));
+        QTest::keyClick(done(), Qt::Key_Return);
         QVERIFY(!user->isVisible());
     }
 
@@ -150,8 +150,8 @@ private slots:
     }
 
     void namesThatBreakAModelFileAreRefused() {
-        box("txt_UserName")->setText("The \"best\" lab");
-        test::Click(done());
+        type("txt_UserName", "The \"best\" lab");
+        QTest::mouseClick(done(), Qt::LeftButton);
         QCOMPARE(f->m.User_Name, std::string("J. Smith"));
         QVERIFY(user->isVisible());
         QCOMPARE(f->ui.lastText(), std::string("The name or project ID cannot contain double quotes or line breaks."));

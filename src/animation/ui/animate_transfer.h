@@ -13,6 +13,8 @@ public:
     [[nodiscard]] virtual bool Linkage_Boxes_Show_The_Model(frm_Animate& screen) = 0;
     // False when a box was refused: the model is as it was.
     [[nodiscard]] virtual bool Get_Linkage_Geometry(frm_Animate& screen) = 0;
+    // The circuit chosen, taken with the link data (Take_Circuit).
+    [[nodiscard]] virtual bool Take_Circuit(frm_Animate& screen) = 0;
     virtual void Put_Linkage_Geometry(frm_Animate& screen) = 0;
     // The circuit options show the model's circuit.
     virtual void Put_Circuit(frm_Animate& screen) = 0;

@@ -37,6 +37,7 @@
 #include "platform/qt_text.h"
 #include "platform/qt_ui.h"
 #include "platform/screen_services.h"
+#include "screens/data/design_left.h"
 #include "screens/help_window.h"
 
 namespace vantrel {
@@ -136,28 +137,38 @@ void frm_Animate::Wire_Events() {
     On(cmd_Back).Click([this] { cmd_Back_Click(); });
     On(cmd_Done).Click([this] { cmd_Done_Click(); });
     On(cmd_PlotPrint).Click([this] { cmd_PlotPrint_Click(); });
-    On(hsc_step).Change([this] { hsc_step_Change(); });
+    // What the user sets here: the model takes the settings the file keeps
+    // at once, the drawing reads the others, the step bar only shows.
+    On(hsc_step).Change([this] { hsc_step_Change(); }).NotKept();
     connect(hsc_step, &QScrollBar::sliderMoved, this, [this] { hsc_step_Scroll(); });
     On(mnu_Redraw).Click([this] { mnu_Redraw_Click(); });
     On(mnu_Plus).Click([this] { mnu_Plus_Click(); });
     On(mnu_Normal).Click([this] { mnu_Normal_Click(); });
     On(mnu_Minus).Click([this] { mnu_Minus_Click(); });
     On(mnu_Help).Click([this] { mnu_Help_Click(); });
-    On(chk_autoscale).Click([this] { chk_autoscale_Click(); });
-    On(chk_Centrodes).Click([this] { chk_Centrodes_Click(); });
-    On(chk_CouplerLines).Click([this] { chk_CouplerLines_Click(); });
-    On(cmb_wait).Change([this] { cmb_wait_Change(); });
-    for (auto [k, option] : opt_Shift_Drag) On(option).Click([this, k = k] { opt_Shift_Drag_Click(k); });
-    for (auto [k, option] : opt_Polar) On(option).Click([this, k = k] { opt_Polar_Click(k); });
+    On(chk_autoscale).Click([this] { chk_autoscale_Click(); }).ReadBy("the drawing");
+    On(chk_Centrodes).Click([this] { chk_Centrodes_Click(); }).Taken();
+    On(chk_Trace).Click([this] { chk_Trace_Click(); }).Taken();
+    On(chk_Showlinks).Click([this] { chk_Showlinks_Click(); }).Taken();
+    On(hsc_speed).Change([this] { hsc_speed_Change(); }).Taken();
+    On(chk_Coupler).ReadBy("the drawing");
+    On(chk_CouplerLines).Click([this] { chk_CouplerLines_Click(); }).ReadBy("the drawing");
+    On(cmb_wait).Change([this] { cmb_wait_Change(); }).ReadBy("Run");
+    for (auto [k, option] : opt_Shift_Drag) On(option).Click([this, k = k] { opt_Shift_Drag_Click(k); }).Taken();
+    for (auto [k, option] : opt_Polar) On(option).Click([this, k = k] { opt_Polar_Click(k); }).Taken();
     // The circuit that the transfer sets from the model is the model's own:
     // only the user's choice recalculates.
-    for (auto [k, option] : opt_OpenCross)
+    for (auto [k, option] : opt_OpenCross) {
+        On(option).Taken();
         connect(option, &QRadioButton::clicked, this, [this, k = k] {
             RunGuarded(ctx.ui, "frm_Animate.opt_OpenCross_Click", [this, k] { opt_OpenCross_Click(k); });
         });
+    }
     for (auto [k, box] : txt_Linkout) On(box).SelectAllOnFocus().Commit([this] { return txt_Linkout_Commit(); });
     for (auto [k, box] : txt_initial) On(box).SelectAllOnFocus().Commit([this] { return txt_initial_Commit(); });
-    On(txt_Figure).LostFocus([this] { txt_Figure_LostFocus(); });
+    On(txt_Cycles).SelectAllOnFocus().Commit([this] { return txt_Cycles_Commit(); });
+    On(txt_LineAngle).SelectAllOnFocus().Commit([this] { return txt_LineAngle_Commit(); });
+    On(txt_Figure).Commit([this] { return txt_Figure_Commit(); });
     connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded(ctx.ui, "frm_Animate.Timer1_Timer", [this] { Timer1_Timer(); }); });
     connect(Picture1, &PictureArea::MouseMove, this, [this](Qt::MouseButtons b, Qt::KeyboardModifiers k, float x, float y) {
         Picture1_MouseMove(b, k, x, y);
@@ -245,14 +256,7 @@ void frm_Animate::Check_Parameters() {
         Hooks& hooks = ctx.hooks();
         Edited_Setting(m, hooks, m.Anim_Delay, 32767L - hsc_speed->value());
         m.Step_Inc = 1;
-        // A count Run refuses keeps the previous one for the drawings.
-        if (const auto cycles = Cycles_Count(Box_Single(FromQt(txt_Cycles->text()))))
-            Edited_Setting(m, hooks, m.Anim_Cycles, *cycles);
-        // An empty box is a line at 0 degrees; a refused one shows the angle drawn.
-        if (const auto angle = Read_Number(ctx.ui, txt_LineAngle, "Cplr Lines @", 0))
-            Edited_Setting(m, hooks, m.Line_Angle, *angle);
-        else
-            txt_LineAngle->setText(ToQt(Rounded_Text(m.Line_Angle, 0)));
+        // The cycles and the coupler-line angle are the model's: their boxes commit them.
         Edited_Setting(m, hooks, m.Hide_Links, chk_Showlinks->isChecked() ? "N" : "Y");
         m.Cplr_Curve_Opt = chk_Coupler->isChecked() ? "Y" : "N";
         m.Cplr_Lines_Opt = chk_CouplerLines->isChecked() ? "Y" : "N";
@@ -331,16 +335,8 @@ void frm_Animate::Recalculate() {
     RestoreMousePointer();
 }
 
+// The count of cycles typed was committed before Run: it runs the model's.
 void frm_Animate::cmd_Animate_Click() {
-    // An empty Cycles box is no cycle, refused as any count out of range.
-    const std::optional<float> cycles = Read_Number(ctx.ui, txt_Cycles, "Cycles", 0);
-    if (!Cycles_Count(cycles)) {
-        if (cycles)
-            ctx.ui.MsgBox("The number of cycles must be from 1 to " + std::to_string(MaxCycles) + ".",
-                          MsgStyle::Exclamation);
-        txt_Cycles->setText(StrForm(m.Anim_Cycles));
-        return;
-    }
     // The wait factor was taken as it was typed; a text that never read as one is told now.
     if (const BoxReading wait = Read_Box(FromQt(cmb_wait->currentText())); !Wait_Factor(wait)) {
         const BoxText fault = wait.kind == BoxText::Number ? BoxText::TooLarge : wait.kind;
@@ -398,10 +394,7 @@ void frm_Animate::cmd_Recalc_Click() {
 }
 
 void frm_Animate::Leave_Screen() {
-    // A 16-bit design number, as the model file holds it: past 32767 an overflow.
-    if (m.Design_Changed) Renamed(m, ctx.hooks(), Origin::Work, {.Design_No = RoundToInt16(m.Design_No + 1.0)});
-    const QString figure = txt_Figure->text();
-    if (!figure.isEmpty() && figure != "Figure") Edited_Description(m, ctx.hooks(), FromQt(figure));
+    Leave_Design(m, ctx.hooks(), FromQt(txt_Figure->text()));
     Screen_Active = false;
     Hide();
 }
@@ -466,6 +459,14 @@ void frm_Animate::chk_Centrodes_Click() {
     Edited_Setting(m, ctx.hooks(), m.Centrode_Opt, chk_Centrodes->isChecked() ? "Y" : "N");
 }
 
+void frm_Animate::chk_Trace_Click() { Edited_Setting(m, ctx.hooks(), m.Trace_Opt, chk_Trace->isChecked() ? "Y" : "N"); }
+
+void frm_Animate::chk_Showlinks_Click() {
+    Edited_Setting(m, ctx.hooks(), m.Hide_Links, chk_Showlinks->isChecked() ? "N" : "Y");
+}
+
+void frm_Animate::hsc_speed_Change() { Edited_Setting(m, ctx.hooks(), m.Anim_Delay, 32767L - hsc_speed->value()); }
+
 void frm_Animate::chk_CouplerLines_Click() { cmd_Reset_Click(); }
 
 // Read as it is typed: a text that is not a number, or one that does not
@@ -494,10 +495,7 @@ void frm_Animate::opt_Polar_Click(int index) {
 void frm_Animate::opt_OpenCross_Click(int) {
     if (!transfer_) return;
     if (m.From_DiskFile || !Screen_Active) return transfer_->Put_Circuit(*this);
-    const int circuit = m.Assembly_Mode;
-    if (!transfer_->Get_Linkage_Geometry(*this)) return;
-    // Another circuit is the user's work, whatever its calculation gives.
-    if (m.Assembly_Mode != circuit) Edited_Run_Inputs(m, ctx.hooks());
+    if (!transfer_->Take_Circuit(*this)) return;
     Recalculate();
     Set_Buttons();
 }
@@ -520,7 +518,36 @@ bool frm_Animate::txt_initial_Commit() {
     return taken;
 }
 
-void frm_Animate::txt_Figure_LostFocus() { Edited_Description(m, ctx.hooks(), FromQt(txt_Figure->text())); }
+// An empty Cycles box is no cycle, refused as any count out of range.
+bool frm_Animate::txt_Cycles_Commit() {
+    const std::optional<float> cycles = Read_Number(ctx.ui, txt_Cycles, "Cycles", 0);
+    const std::optional<int> count = Cycles_Count(cycles);
+    if (!count) {
+        if (cycles)
+            ctx.ui.MsgBox("The number of cycles must be from 1 to " + std::to_string(MaxCycles) + ".",
+                          MsgStyle::Exclamation);
+        txt_Cycles->setText(StrForm(m.Anim_Cycles));
+        return false;
+    }
+    Edited_Setting(m, ctx.hooks(), m.Anim_Cycles, *count);
+    return true;
+}
+
+// An empty box is a line at 0 degrees; a refused one shows the angle drawn.
+bool frm_Animate::txt_LineAngle_Commit() {
+    const std::optional<float> angle = Read_Number(ctx.ui, txt_LineAngle, "Cplr Lines @", 0);
+    if (!angle) {
+        txt_LineAngle->setText(ToQt(Rounded_Text(m.Line_Angle, 0)));
+        return false;
+    }
+    Edited_Setting(m, ctx.hooks(), m.Line_Angle, *angle);
+    return true;
+}
+
+bool frm_Animate::txt_Figure_Commit() {
+    Edited_Description(m, ctx.hooks(), FromQt(txt_Figure->text()));
+    return true;
+}
 
 void frm_Animate::Timer1_Timer() {
     if (Animating() || Timer1->SecondsSinceTag() < ctx.screen.Replot_Delay) return;

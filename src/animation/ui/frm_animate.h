@@ -120,6 +120,9 @@ private:
     void chk_autoscale_Click();
     void chk_Centrodes_Click();
     void chk_CouplerLines_Click();
+    void chk_Trace_Click();
+    void chk_Showlinks_Click();
+    void hsc_speed_Change();
     void cmb_wait_Change();
     void opt_Shift_Drag_Click(int index);
     void opt_Polar_Click(int index);
@@ -127,7 +130,9 @@ private:
     // Each false when the value typed was refused.
     bool txt_Linkout_Commit();
     bool txt_initial_Commit();
-    void txt_Figure_LostFocus();
+    bool txt_Cycles_Commit();
+    bool txt_LineAngle_Commit();
+    bool txt_Figure_Commit();
     void Timer1_Timer();
     void Picture1_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, float x, float y);
 

@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
-#include <utility>
 
 #include "base/angle_constants.h"
 #include "base/number_text.h"
@@ -31,7 +29,7 @@
 
 namespace vantrel {
 
-frm_Balance::frm_Balance(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, this) {
+frm_Balance::frm_Balance(AppContext& ctx) : Form(ctx, FormName) {
     Build_Controls();
     Wire_Events();
     Follow_Header(ctx, *lbl_Header);
@@ -43,25 +41,24 @@ void frm_Balance::Wire_Events() {
     // Enter there; a balancing that Enter runs hands the user on to Next.
     for (int k : {2, 4}) {
         for (CounterweightBox kind : {CounterweightBox::Mass, CounterweightBox::Radius, CounterweightBox::Product}) {
-            QLineEdit* box = Box(kind, k);
-            auto& events = On(box).Commit([this, k, kind] { return Commit_Counterweight(k, kind); })
-                               .GotFocus([this] { committedBox_ = nullptr; })
-                               .KeyPress([this, box, kind](int& key) { Box_KeyPress(box, Recalculates(kind), key); })
-                               .LostFocus([this, box, kind] { Box_LostFocus(box, Recalculates(kind)); });
+            auto& events = On(Box(kind, k))
+                               .Commit([this, k, kind] { return Commit_Counterweight(k, kind); })
+                               .Enter([this, kind](auto committed) { Box_Enter(Recalculates(kind), committed); })
+                               .Left([this, kind](auto committed) { Box_Left(Recalculates(kind), committed); });
             if (kind != CounterweightBox::Product) events.SelectAllOnFocus();
         }
     }
     On(txt_Fluct)
         .SelectAllOnFocus()
         .Commit([this] { return txt_Fluct_Commit(); })
-        .GotFocus([this] { committedBox_ = nullptr; })
-        .KeyPress([this](int& key) { Box_KeyPress(txt_Fluct, false, key); })
-        .LostFocus([this] { committedBox_ = nullptr; });
+        .Enter([this](auto committed) { Box_Enter(false, committed); });
     On(cmd_Calc).Click([this] { cmd_Calc_Click(); });
     for (auto [k, option] : opt_Back)
-        On(option).Click([this, option] {
-            if (option->isChecked()) opt_Back_Click();
-        });
+        On(option)
+            .Click([this, option] {
+                if (option->isChecked()) opt_Back_Click();
+            })
+            .NotKept();
     On(cmd_Done).Click([this] { cmd_Done_Click(); });
     On(cmd_Back).Click([this] { cmd_Back_Click(); });
     On(cmd_Print).Click([this] { cmd_Print_Click(); });
@@ -140,18 +137,17 @@ bool frm_Balance::Balancing_Allowed() {
 // after an edit runs while the user moves on to another box.
 bool frm_Balance::Calculate() {
     Show_Results(false);
-    balanced_ = false;
     if (!Balancing_Allowed()) return false;
     ShowHourglass();
-    balanced_ = Berkof_Calc(m, ctx.ui, ctx.hooks(), m.Bal_Mass, m.Bal_Radius);
-    if (balanced_) {
+    const bool balanced = Berkof_Calc(m, ctx.ui, ctx.hooks(), m.Bal_Mass, m.Bal_Radius);
+    if (balanced) {
         Print_Pulse_Table(Fly(m, ctx.ui, Fluct_Value, m.Torque_Balcd).Lines);
         Show_Results(true);
         PlotForceTorque();
         Update_Status(ctx);
     }
     RestoreMousePointer();
-    return balanced_;
+    return balanced;
 }
 
 void frm_Balance::Print_Pulse_Table(const std::vector<std::string>& lines) {
@@ -185,12 +181,9 @@ QLineEdit* frm_Balance::Box(CounterweightBox box, int k) const {
 // as it was and the user in the box.
 bool frm_Balance::Commit_Counterweight(int k, CounterweightBox box) {
     QLineEdit* edited = Box(box, k);
-    committedBox_ = edited;
-    balanced_ = false;
     if (!Edit_Counterweight(m, ctx.ui, k, box, FromQt(edited->text()))) {
         edited->setText(Refused_Text);
         edited->setModified(true);  // leaving the box takes the value it shows
-        edited->setFocus();
         return false;
     }
     typed_.Taken(edited);
@@ -206,42 +199,35 @@ void frm_Balance::Recalculate() {
 }
 
 void frm_Balance::cmd_Calc_Click() {
-    if (Calculate()) cmd_Done->setFocus();
+    if (Calculate()) Hand_On_To_Next();
 }
 
-void frm_Balance::Hand_On_To_Next() {
-    const QScopedValueRollback<bool> handing(handingOn_, true);
-    cmd_Done->setFocus();
-}
+// A balanced result is there to pass on: Next takes the focus.
+void frm_Balance::Hand_On_To_Next() { cmd_Done->setFocus(); }
 
 void frm_Balance::opt_Back_Click() {
     if (grf_Plot[0]->isVisible()) PlotForceTorque();
 }
 
 // Leaving a radius or product box recalculates even without an edit (a box
-// whose edit has just been committed has recalculated already); the
+// whose edit this leave committed has recalculated already); the
 // counterweight then stays as the model holds it, not as the box rounds it.
-// The box Enter handed on to Next has nothing more to do.
-void frm_Balance::Box_LostFocus(QLineEdit* box, bool recalculates) {
-    const bool committed = std::exchange(committedBox_, nullptr) == box;
-    if (recalculates && !committed && !handingOn_) Recalculate();
+// Leaving for Next passes on the balance on show, which a recalculation of
+// the same counterweights would only take from under the user.
+void frm_Balance::Box_Left(bool recalculates, ControlEvents::Committed committed) {
+    if (recalculates && committed == ControlEvents::Committed::NothingTyped && focusWidget() != cmd_Done) Recalculate();
 }
 
 // Enter does at once what leaving the box does, the commit of what was typed
 // included; a balancing it runs hands the user on to Next, as Calculate does.
-void frm_Balance::Box_KeyPress(QLineEdit* box, bool recalculates, int& key) {
-    if (key != 13) return;
-    key = 0;
-    if (std::exchange(committedBox_, nullptr) != box) {
-        balanced_ = false;
-        if (recalculates) Recalculate();
-    }
-    if (std::exchange(balanced_, false)) Hand_On_To_Next();
+void frm_Balance::Box_Enter(bool recalculates, ControlEvents::Committed committed) {
+    using Committed = ControlEvents::Committed;
+    if (committed == Committed::Refused || (committed == Committed::NothingTyped && !recalculates)) return;
+    if (committed == Committed::NothingTyped) Recalculate();
+    if (m.Balance_Done) Hand_On_To_Next();
 }
 
 bool frm_Balance::txt_Fluct_Commit() {
-    committedBox_ = txt_Fluct;
-    balanced_ = false;
     if (const std::optional<float> value = Fluctuation_Entry(ctx.ui, FromQt(txt_Fluct->text()))) {
         Fluct_Value = *value;
         Recalculate();
@@ -251,8 +237,6 @@ bool frm_Balance::txt_Fluct_Commit() {
     Fluct_Value = Default_Fluctuation;
     txt_Fluct->setText(ToQt(Fluctuation_Text(Fluct_Value)));
     if (grf_Plot[0]->isVisible()) Calculate();
-    balanced_ = false;
-    txt_Fluct->setFocus();
     return false;
 }
 

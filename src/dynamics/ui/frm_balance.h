@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/control_array.h"
+#include "platform/control_events.h"
 #include "platform/form.h"
 #include "platform/typed_text.h"
 #include "screens/data/counterweight_boxes.h"
@@ -73,8 +74,8 @@ private:
     // Event handlers.
     void cmd_Calc_Click();
     void opt_Back_Click();
-    void Box_KeyPress(QLineEdit* box, bool recalculates, int& key);
-    void Box_LostFocus(QLineEdit* box, bool recalculates);
+    void Box_Enter(bool recalculates, ControlEvents::Committed committed);
+    void Box_Left(bool recalculates, ControlEvents::Committed committed);
     bool txt_Fluct_Commit();
     void cmd_Done_Click();
     void cmd_Back_Click();
@@ -83,13 +84,6 @@ private:
     void mnu_Help_Click();
 
     float Fluct_Value = Default_Fluctuation;
-    // The box whose typed value was committed last, until it next gets or
-    // loses the focus: its leaving has nothing more to do.
-    QLineEdit* committedBox_ = nullptr;
-    // The last calculation balanced the linkage: Enter hands the user on to Next.
-    bool balanced_ = false;
-    // The focus leaves that box for Next.
-    bool handingOn_ = false;
     // What the user typed, kept until the model takes it.
     TypedText typed_;
 };

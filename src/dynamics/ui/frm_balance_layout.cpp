@@ -95,7 +95,8 @@ void frm_Balance::Build_Controls() {
 
     cmd_Calc = Button(c, "cmd_Calc", "&Calculate", Column2X, Below + 2840);
     cmd_Print = Button(c, "cmd_Print", "&Print", Column2X, Below + 3320);
-    cmd_Copy = Button(c, "cmd_Copy", "&Copy", Column2X, Below + 3800);
+    // Alt+C is Calculate's: a key two buttons share would only move the focus between them.
+    cmd_Copy = Button(c, "cmd_Copy", "C&opy", Column2X, Below + 3800);
     cmd_Back = Button(c, "cmd_Back", "&< Back", Column2X + 1900, Below + 2840);
     cmd_Done = Button(c, "cmd_Done", "&Next >", Column2X + 1900, Below + 3320);
 

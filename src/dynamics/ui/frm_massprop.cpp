@@ -34,7 +34,7 @@ constexpr int LinkWithTorqueFile = 4;
 
 }  // namespace
 
-frm_MassProp::frm_MassProp(AppContext& ctx) : Form(ctx, FormName), typed_(ctx.answers, this) {
+frm_MassProp::frm_MassProp(AppContext& ctx) : Form(ctx, FormName) {
     Build_Controls();
     Wire_Events();
 }
@@ -54,7 +54,7 @@ void frm_MassProp::Wire_Events() {
     for (const CommittedBox& c : committed_)
         On(c.box).Commit([this, c] { return Box_Commit(c.row, c.link, c.box); });
     On(cmd_Solve).Click([this] { cmd_Solve_Click(); });
-    On(chk_Torque).Click([this] { chk_Torque_Click(); });
+    On(chk_Torque).Click([this] { chk_Torque_Click(); }).Taken();
     On(cmd_Matrix).Click([this] { cmd_Matrix_Click(); });
     On(cmd_Print).Click([this] { cmd_Print_Click(); });
     On(cmd_Copy).Click([this] { cmd_Copy_Click(); });

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "dynamics/ui/frm_massprop.h"
+#include "platform/control_events.h"
 #include "platform/menus.h"
 #include "platform/placed_controls.h"
 #include "platform/twips.h"
@@ -89,6 +90,7 @@ void frm_MassProp::Build_Controls() {
                           txt_Frict[4]}) {
         unused->setText("0");
         unused->setEnabled(false);
+        On(unused).NotKept();
     }
 
     cmd_Solve = Button(c, "cmd_Solve", "&Solve", 120, 7050);

@@ -80,8 +80,8 @@ ChartScreen::ChartScreen(AppContext& ctx, const char* formName, int count, const
     cmd_PlotPrint = Button(c, printButton, "&Print", 8100, 7500);
     cmd_Copy = Button(c, "cmd_Copy", "&Copy", 9960, 7500);
 
-    for (const auto& [k, option] : opt_Back) On(option).Click([this, k] { opt_Back_Click(k); });
-    for (QCheckBox* box : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks}) On(box).Click([this] { Redraw(); });
+    for (const auto& [k, option] : opt_Back) On(option).Click([this, k] { opt_Back_Click(k); }).NotKept();
+    for (QCheckBox* box : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks}) On(box).Click([this] { Redraw(); }).NotKept();
     On(cmd_Copy).Click([this] { cmd_Copy_Click(); });
     On(cmd_PlotPrint).Click([this] { cmd_PlotPrint_Click(); });
     On(cmd_Replot).Click([this] { cmd_Replot_Click(); });

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <utility>
 
 #include "output/spectrum_charts.h"
 #include "output/ui/render_box.h"
@@ -39,19 +38,20 @@ void frm_FFT::wireEvents() {
         .Click([this] { cmb_Var1_Click(); })
         .Change([this] { cmb_Var1_Change(); })
         .KeyPress(onEnter([this] { cmb_Var1_Enter(); }))
-        .LostFocus([this] { cmb_Var1_LostFocus(); });
-    On(cmb_Com1).Click([this] { cmb_Com1_Click(); }).KeyPress(onEnter([this] { cmb_Com1_Click(); }));
+        .LostFocus([this] { cmb_Var1_LostFocus(); })
+        .ReadBy("Calculate");
+    On(cmb_Com1).Click([this] { cmb_Com1_Click(); }).KeyPress(onEnter([this] { cmb_Com1_Click(); })).ReadBy("Calculate");
     // A count typed commits on Enter or on leaving the box, the screen included.
     On(cmb_Harmonics)
         .SelectAllOnFocus()
         .Click([this] { cmb_Harmonics_Click(); })
         .Change([this] { cmb_Harmonics_Change(); })
         .Commit([this] { return cmb_Harmonics_Commit(); })
-        .GotFocus([this] { harmonicsCommitted_ = false; })
-        .KeyPress([this](int& key) { cmb_Harmonics_KeyPress(key); });
+        .Enter([this](auto committed) { cmb_Harmonics_Enter(committed); });
     On(cmd_Calc).Click([this] { cmd_Calc_Click(); });
     On(cmd_Clear1).Click([this] { cmd_Clear1_Click(); });
-    for (QCheckBox* check : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks}) On(check).Click([this] { chk_Style_Click(); });
+    for (QCheckBox* check : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks})
+        On(check).Click([this] { chk_Style_Click(); }).NotKept();
     On(cmd_Print).Click([this] { cmd_Print_Click(); });
     On(cmd_Copy).Click([this] { cmd_Copy_Click(); });
     On(cmd_Done).Click([this] { cmd_Done_Click(); });
@@ -136,7 +136,6 @@ void frm_FFT::cmb_Harmonics_Change() {
 }
 
 bool frm_FFT::cmb_Harmonics_Commit() {
-    harmonicsCommitted_ = true;
     const bool taken = fourier_.Harmonics_Picked(m, ctx.ui, FromQt(cmb_Harmonics->Text()));
     RestoreMousePointer();
     Render();
@@ -144,8 +143,8 @@ bool frm_FFT::cmb_Harmonics_Commit() {
 }
 
 // Enter on a count that was picked, not typed, takes it as a pick does.
-void frm_FFT::cmb_Harmonics_KeyPress(int& key) {
-    if (key == 13 && !std::exchange(harmonicsCommitted_, false)) cmb_Harmonics_Click();
+void frm_FFT::cmb_Harmonics_Enter(ControlEvents::Committed committed) {
+    if (committed == ControlEvents::Committed::NothingTyped) cmb_Harmonics_Click();
 }
 
 void frm_FFT::cmd_Calc_Click() {

@@ -8,6 +8,7 @@
 
 #include "output/fourier_model.h"
 #include "platform/control_array.h"
+#include "platform/control_events.h"
 #include "platform/form.h"
 
 class QAction;
@@ -53,7 +54,7 @@ private:
     void cmb_Harmonics_Click();
     void cmb_Harmonics_Change();
     bool cmb_Harmonics_Commit();
-    void cmb_Harmonics_KeyPress(int& key);
+    void cmb_Harmonics_Enter(ControlEvents::Committed committed);
     void cmd_Calc_Click();
     void cmd_Clear1_Click();
     void chk_Style_Click();
@@ -70,9 +71,6 @@ private:
 
     FourierModel fourier_;
     bool busy_ = false;
-    // A count typed into the harmonics box was committed since the box last
-    // got the focus: the Enter that committed it has nothing more to do.
-    bool harmonicsCommitted_ = false;
     // Help activates the screen anew; only an opening starts it afresh.
     bool opened_ = false;
 };

@@ -33,9 +33,9 @@ frm_MyPlot4::frm_MyPlot4(AppContext& ctx) : Form(ctx, FormName) {
     Show_Step_Display(false);
 
     On(cmd_Replot).Click([this] { cmd_Replot_Click(); });
-    On(chk_Envelope).Click([this] { chk_Envelope_Click(); });
-    On(chk_Vectors).Click([this] { chk_Vectors_Click(); });
-    On(chk_Pause).Click([this] { chk_Pause_Click(); });
+    On(chk_Envelope).Click([this] { chk_Envelope_Click(); }).NotKept();
+    On(chk_Vectors).Click([this] { chk_Vectors_Click(); }).NotKept();
+    On(chk_Pause).Click([this] { chk_Pause_Click(); }).NotKept();
     On(cmd_Step).Click([this] { cmd_Step_Click(); });
     On(cmd_Copy).Click([this] { cmd_Copy_Click(); });
     On(cmd_PlotPrint).Click([this] { cmd_PlotPrint_Click(); });

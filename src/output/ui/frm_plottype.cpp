@@ -51,7 +51,7 @@ void frm_PlotType::buildControls() {
 
 void frm_PlotType::wireEvents() {
     for (const auto& [k, option] : opt_PickPlot)
-        On(option).Click([this] { opt_PickPlot_Click(); }).DblClick([this] { opt_PickPlot_DblClick(); });
+        On(option).Click([this] { opt_PickPlot_Click(); }).DblClick([this] { opt_PickPlot_DblClick(); }).ReadBy("Next");
     for (int layout = 1; layout <= 4; ++layout) {
         for (int number : Sketch_Pictures(layout)) {
             On(Picture[number]).Click([this, layout] { Picture_Click(layout); }).DblClick([this, layout] {

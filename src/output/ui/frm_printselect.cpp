@@ -45,6 +45,8 @@ frm_PrintSelect::frm_PrintSelect(AppContext& ctx)
 
 void frm_PrintSelect::wireEvents() {
     Wire_Selection_Events();
+    for (QWidget* choice : {static_cast<QWidget*>(cmb_Step), static_cast<QWidget*>(cmb_Decimal)}) On(choice).ReadBy("Next");
+    for (const auto& [k, option] : opt_Whereto) On(option).ReadBy("Next");
     On(cmd_Cancel).Click([this] { cmd_Cancel_Click(); });
     On(mnu_Help).Click([this] { mnu_Help_Click(); });
 }

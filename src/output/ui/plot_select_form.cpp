@@ -48,7 +48,7 @@ void PlotSelectForm::buildControls() {
 
 void PlotSelectForm::wireEvents() {
     Wire_Selection_Events();
-    for (const auto& [k, option] : opt_Plotstyle) On(option).Click([this] { opt_Plotstyle_Click(); });
+    for (const auto& [k, option] : opt_Plotstyle) On(option).Click([this] { opt_Plotstyle_Click(); }).ReadBy("Next");
     On(cmd_Cancel).Click([this] { cmd_Cancel_Click(); });
     On(mnu_Help).Click([this] { mnu_Help_Click(); });
 }

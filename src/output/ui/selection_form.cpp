@@ -30,13 +30,15 @@ W* Element(const ControlArray<W>& array, int index) {
 SelectionForm::SelectionForm(AppContext& ctx, const char* formName, const SelectionScreen& screen)
     : Form(ctx, formName), selection_(screen) {}
 
+// The selection is what Next plots or tabulates.
 void SelectionForm::Wire_Selection_Events() {
-    for (const auto& [k, option] : opt_PrintSet) On(option).Click([this, k] { opt_PrintSet_Click(k); });
+    for (const auto& [k, option] : opt_PrintSet) On(option).Click([this, k] { opt_PrintSet_Click(k); }).ReadBy("Next");
     if (cmb_Preset) {
         if (selection_.screen().presetSelectedOnFocus) On(cmb_Preset).SelectAllOnFocus();
         On(cmb_Preset).Click([this] { cmb_Preset_Click(); })
             .DblClick([this] { cmb_Preset_DblClick(); })
-            .Change([this] { cmb_Preset_Change(); });
+            .Change([this] { cmb_Preset_Change(); })
+            .ReadBy("Next");
     }
     if (cmd_ClearPreset) On(cmd_ClearPreset).Click([this] { cmd_ClearPreset_Click(); });
     const bool doubleClickActs = selection_.screen().variableDoubleClick != VariableDoubleClick::PickOnly;
@@ -45,7 +47,8 @@ void SelectionForm::Wire_Selection_Events() {
         On(box).SelectAllOnFocus()
             .Change([this, control] { Box_Change(control); })
             .KeyPress([this, control](int& key) { Box_KeyPress(control, key); })
-            .LostFocus([this, control] { Box_LostFocus(control); });
+            .LostFocus([this, control] { Box_LostFocus(control); })
+            .ReadBy("Next");
     };
     for (const auto& [K, box] : cmb_Var) {
         wireTyping(box, {Control::Variable, K});
@@ -58,7 +61,7 @@ void SelectionForm::Wire_Selection_Events() {
     }
     for (const auto& [K, button] : cmd_OK) On(button).Click([this, K] { cmd_OK_Click(K); });
     for (const auto& [K, button] : cmd_Clear) On(button).Click([this, K] { cmd_Clear_Click(K); });
-    for (const auto& [k, option] : opt_Coord) On(option).Click([this, k] { opt_Coord_Click(k); });
+    for (const auto& [k, option] : opt_Coord) On(option).Click([this, k] { opt_Coord_Click(k); }).ReadBy("Next");
     On(cmd_Done).Click([this] { cmd_Done_Click(); });
 }
 

@@ -64,6 +64,12 @@ bool Fill_Balance_Data(Model& m, Ui& ui) {
 }
 
 bool Edit_Counterweight(Model& m, Ui& ui, int k, CounterweightBox box, const std::string& text) {
+    const CounterweightTexts shown = Counterweight_Texts(m);
+    const std::string& showing = box == CounterweightBox::Mass     ? shown.Mass[k]
+                                 : box == CounterweightBox::Radius ? shown.Radius[k]
+                                                                   : shown.Product[k];
+    // The counterweight as the boxes show it, typed again: the model keeps its own.
+    if (Box_Shows(text, showing)) return true;
     const double f = Length_Scale(m.Units);
     const std::optional<float> typed = Box_Number(ui, text, Box_Name(box, k), 0);
     if (!typed) return false;

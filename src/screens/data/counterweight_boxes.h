@@ -42,7 +42,8 @@ enum class CounterweightBox { Mass, Radius, Product };
 // that is not positive, a negative product, or an entry that would leave a
 // mass or radius (as stored or as its box shows it) infinite, or zero where
 // the product is not, is refused with a message and changes nothing; the
-// caller then shows `Refused_Text` and keeps the focus.
+// caller then shows `Refused_Text` and keeps the focus. A box typed back to
+// the number it showed for the model's counterweight changes nothing.
 // Returns whether the model took the edit.
 bool Edit_Counterweight(Model& m, Ui& ui, int k, CounterweightBox box, const std::string& text);
 

@@ -30,9 +30,9 @@ void Update_Result_Panels(const Model& m, DataScreens& screens, void (*update)(c
 }
 
 bool Get_Angle_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
-    const auto a = Initial_Number(ui, screen, 0, PlainNumberText(m.Min_Theta_Deg));
+    const auto a = Initial_Number(ui, screen, 0, m.Min_Theta_Deg, PlainNumberText(m.Min_Theta_Deg));
     if (!a) return false;
-    const auto b = Initial_Number(ui, screen, 1, PlainNumberText(m.Max_Theta_Deg));
+    const auto b = Initial_Number(ui, screen, 1, m.Max_Theta_Deg, PlainNumberText(m.Max_Theta_Deg));
     if (!b) return false;
     if (!(*a < *b)) {
         ui.MsgBox(std::string("Minimum angle must be smaller than maximum angle.\r") + CwHint, MsgStyle::Exclamation);
@@ -40,7 +40,7 @@ bool Get_Angle_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
         screen.Set_Initial_Text(1, PlainNumberText(m.Max_Theta_Deg));
         return false;
     }
-    const auto d = Initial_Number(ui, screen, 2, SignedNumberText(m.Delta_Theta_Deg));
+    const auto d = Initial_Number(ui, screen, 2, m.Delta_Theta_Deg, SignedNumberText(m.Delta_Theta_Deg));
     if (!d) return false;
     m.Min_Theta_Deg = *a;
     m.Max_Theta_Deg = *b;
@@ -82,9 +82,9 @@ bool Get_Angle_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
 }
 
 bool Get_Time_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
-    const auto a = Initial_Number(ui, screen, 0, PlainNumberText(m.Start_Time));
+    const auto a = Initial_Number(ui, screen, 0, m.Start_Time, Time_Text(m.Start_Time));
     if (!a) return false;
-    const auto b = Initial_Number(ui, screen, 1, PlainNumberText(m.End_Time));
+    const auto b = Initial_Number(ui, screen, 1, m.End_Time, Time_Text(m.End_Time));
     if (!b) return false;
     if (!(*a < *b)) {
         ui.MsgBox("Start time must be smaller than end time - will reset.", MsgStyle::Exclamation);
@@ -92,7 +92,7 @@ bool Get_Time_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
         screen.Set_Initial_Text(1, PlainNumberText(m.End_Time));
         return false;
     }
-    const auto d = Initial_Number(ui, screen, 2, SignedNumberText(m.Delta_Time));
+    const auto d = Initial_Number(ui, screen, 2, m.Delta_Time, Time_Step_Text(m.Delta_Time));
     if (!d) return false;
     m.Start_Time = *a;
     m.End_Time = *b;
@@ -125,7 +125,11 @@ bool Get_Time_Range(Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
 
 }  // namespace
 
-std::optional<float> Initial_Number(Ui& ui, DataForm& screen, int k, const std::string& previous) {
+std::string Time_Text(float time) { return Rounded_Text(time, 3); }
+std::string Time_Step_Text(float step) { return Rounded_Text(step, 4); }
+
+std::optional<float> Initial_Number(Ui& ui, DataForm& screen, int k, float exact, const std::string& previous) {
+    if (Box_Shows(screen.Initial_Text(k), previous)) return exact;
     const std::optional<float> x = Box_Number(ui, screen.Initial_Text(k), screen.Initial_Caption(k));
     if (!x) screen.Set_Initial_Text(k, previous);
     return x;
@@ -135,7 +139,7 @@ bool Get_Initial_Conditions(Model& m, Ui& ui, DataScreens& screens, DataForm& sc
     try {
         switch (m.Calc_Type) {
         case 1: {
-            const auto crankAngle = Initial_Number(ui, screen, 0, PlainNumberText(m.Theta0));
+            const auto crankAngle = Initial_Number(ui, screen, 0, m.Theta0, PlainNumberText(m.Theta0));
             if (!crankAngle) return false;
             m.Theta0 = *crankAngle;
             screen.Set_Initial_Text(1, screen.Initial_Text(0));
@@ -189,9 +193,9 @@ void Put_Angle_Initial_Conditions(const Model& m, Ui& ui, DataScreens& screens, 
 
 void Put_Time_Initial_Conditions(const Model& m, Ui& ui, DataScreens& screens, DataForm& screen) {
     try {
-        screen.Set_Initial_Text(0, Rounded_Text(m.Start_Time, 3));
-        screen.Set_Initial_Text(1, Rounded_Text(m.End_Time, 3));
-        screen.Set_Initial_Text(2, Rounded_Text(m.Delta_Time, 4));
+        screen.Set_Initial_Text(0, Time_Text(m.Start_Time));
+        screen.Set_Initial_Text(1, Time_Text(m.End_Time));
+        screen.Set_Initial_Text(2, Time_Step_Text(m.Delta_Time));
         screen.Set_Initial_Caption(0, "Start Time");
         screen.Set_Initial_Caption(1, "End Time");
         screen.Set_Initial_Caption(2, "Delta Time");

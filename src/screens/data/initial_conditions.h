@@ -21,10 +21,15 @@ namespace vantrel {
 // imported modes) the input screen's Animate and Next are disabled.
 bool Get_Initial_Conditions(Model& m, Ui& ui, DataScreens& screens, DataForm& screen);
 
-// Initial-condition box k of `screen` as a number: text without one, or with
-// one beyond range, is explained in a message naming the box, which gets
-// `previous` back; then nothing is returned.
-std::optional<float> Initial_Number(Ui& ui, DataForm& screen, int k, const std::string& previous);
+// Initial-condition box k of `screen` as a number: the model's `exact` value
+// itself while the box reads as `previous`, the text the program shows for
+// it; text without a number, or with one beyond range, is explained in a
+// message naming the box, which gets `previous` back; then nothing is returned.
+std::optional<float> Initial_Number(Ui& ui, DataForm& screen, int k, float exact, const std::string& previous);
+
+// What the time boxes show: the start and end times to 3 decimals, the step to 4.
+std::string Time_Text(float time);
+std::string Time_Step_Text(float step);
 
 // The crank-angle range into boxes 0..2 with its captions.
 void Put_Angle_Initial_Conditions(const Model& m, Ui& ui, DataScreens& screens, DataForm& screen);

@@ -11,6 +11,7 @@
 #include "base/math.h"
 #include "base/number_text.h"
 #include "base/run_error.h"
+#include "kinematics/model_change.h"
 #include "model/crank_range.h"
 #include "model/linkage.h"
 #include "model/units.h"
@@ -62,6 +63,22 @@ std::string Linkout_Model_Text(const Model& m, int box) {
     }
 }
 
+// The model's own value behind link-data box k, in the model's units.
+float Linkout_Model_Value(const Model& m, int box) {
+    switch (box) {
+    case 4: return m.Link[0];
+    case 5: return m.Delta3_Deg;
+    case 6: return m.Theta1_Deg;
+    case O4xBox: return m.O4x;
+    case O4yBox: return m.O4y;
+    default: return m.Link[box + 1];
+    }
+}
+
+bool Shows_The_Model(const Model& m, const DataForm& screen, int box) {
+    return Box_Shows(screen.Linkout_Text(box), Linkout_Model_Text(m, box));
+}
+
 // A link-data box refused, already explained; the model stays as it was.
 struct RefusedBox {};
 
@@ -74,6 +91,13 @@ float TypedNumber(const Model& m, Ui& ui, DataForm& screen, int box) {
         throw RefusedBox{};
     }
     return *x;
+}
+
+// Box k in the model's units (a length shown times `scale`): the model's
+// exact value while the box shows it, else the number typed.
+float TypedValue(const Model& m, Ui& ui, DataForm& screen, int box, float scale) {
+    if (Shows_The_Model(m, screen, box)) return Linkout_Model_Value(m, box);
+    return TypedNumber(m, ui, screen, box) / scale;
 }
 
 // The drive offset of a linkage drive is converted as a whole: a text that
@@ -92,6 +116,7 @@ float TypedDriveOffset(Ui& ui, DataForm& input) {
 }
 
 float TypedLength(const Model& m, Ui& ui, DataForm& screen, int box, float scale) {
+    if (Shows_The_Model(m, screen, box)) return Linkout_Model_Value(m, box);
     float x = TypedNumber(m, ui, screen, box);
     Check_Link_Positive(ui, x);
     return x / scale;
@@ -104,10 +129,10 @@ TypedGeometry ReadGeometry(const Model& m, Ui& ui, DataScreens& screens, DataFor
     g.L3 = TypedLength(m, ui, screen, 2, f);
     g.L4 = TypedLength(m, ui, screen, 3, f);
     g.Rpa = TypedLength(m, ui, screen, 4, f);
-    g.Delta3_Deg = TypedNumber(m, ui, screen, 5);
+    g.Delta3_Deg = TypedValue(m, ui, screen, 5, 1);
     if (m.Polar_Ground) {
         g.L1 = TypedLength(m, ui, screen, 0, f);
-        g.Theta1_Deg = TypedNumber(m, ui, screen, 6);
+        g.Theta1_Deg = TypedValue(m, ui, screen, 6, 1);
         g.Theta1_Rad = static_cast<float>(g.Theta1_Deg * Deg2Rad);
         g.O4x = g.L1 * std::cos(g.Theta1_Rad);
         g.O4y = g.L1 * std::sin(g.Theta1_Rad);
@@ -117,8 +142,8 @@ TypedGeometry ReadGeometry(const Model& m, Ui& ui, DataScreens& screens, DataFor
         g.derivedTexts[1] = Rounded_Text(g.O4y * f, m.Len_Decimals);
     } else {
         // Coordinates may be negative: no sign check.
-        g.O4x = TypedNumber(m, ui, screen, O4xBox) / f;
-        g.O4y = TypedNumber(m, ui, screen, O4yBox) / f;
+        g.O4x = TypedValue(m, ui, screen, O4xBox, f);
+        g.O4y = TypedValue(m, ui, screen, O4yBox, f);
         Cart_to_Polar(g.O4x, g.O4y, g.L1, g.Theta1_Deg);
         g.Theta1_Rad = static_cast<float>(g.Theta1_Deg * Deg2Rad);
         g.derivedBoxes[0] = 0;
@@ -180,7 +205,7 @@ bool Linkage_Boxes_Show_The_Model(const Model& m, const DataForm& screen) {
     try {
         const std::array<int, 2> ground = m.Polar_Ground ? std::array{0, 6} : std::array{O4xBox, O4yBox};
         for (int k : {1, 2, 3, 4, 5, ground[0], ground[1]})
-            if (Box_Single(screen.Linkout_Text(k)) != Box_Single(Linkout_Model_Text(m, k))) return false;
+            if (!Shows_The_Model(m, screen, k)) return false;
     } catch (const RunError&) {
         // A value the model cannot show is the transfer's to report.
         return false;
@@ -207,6 +232,13 @@ void Check_Link_Positive(Ui& ui, float& x) {
                   MsgStyle::Exclamation);
         x = -x;
     }
+}
+
+bool Take_Circuit(Model& m, Ui& ui, Hooks& hooks, DataScreens& screens, DataForm& screen) {
+    const int circuit = m.Assembly_Mode;
+    if (!Get_Linkage_Geometry(m, ui, screens, screen)) return false;
+    if (m.Assembly_Mode != circuit) Edited_Run_Inputs(m, hooks);
+    return true;
 }
 
 void Get_Circuit(Model& m, const DataForm& screen) { SetCircuit(m, screen.Open_Selected()); }

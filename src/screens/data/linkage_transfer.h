@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/ui.h"
+#include "model/hooks.h"
 #include "model/model.h"
 #include "screens/data/data_form.h"
 
@@ -34,6 +35,12 @@ void Put_Linkage_Geometry(const Model& m, Ui& ui, DataScreens& screens, DataForm
 
 // A negative length becomes positive, with a warning; zero passes.
 void Check_Link_Positive(Ui& ui, float& x);
+
+// The circuit option chosen on `screen`, taken with the link data it is read
+// with: false when a box was refused (the model and its circuit as they
+// were). Another circuit than the model's is the user's work, whatever its
+// calculation then gives; the same one again is none.
+[[nodiscard]] bool Take_Circuit(Model& m, Ui& ui, Hooks& hooks, DataScreens& screens, DataForm& screen);
 
 // The circuit from opt_OpenCross(0): open (mode 1, sign -1) or crossed (2, +1).
 void Get_Circuit(Model& m, const DataForm& screen);

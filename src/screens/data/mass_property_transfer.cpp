@@ -95,25 +95,45 @@ float& Value_Of(Values& v, MassPropRow row, int k) {
     throw RunError(ErrorNumber::InternalError, "no such row of mass properties");
 }
 
+// The text of a row's box of link k.
+const std::string& Text_Of(const MassPropBoxTexts& t, MassPropRow row, int k) {
+    switch (row) {
+    case MassPropRow::Mass: return t.Mass[k];
+    case MassPropRow::Inertia: return t.Inertia[k];
+    case MassPropRow::DistCG: return t.DistCG[k];
+    case MassPropRow::AngCG: return t.AngCG[k];
+    case MassPropRow::MagForce: return t.MagForce[k];
+    case MassPropRow::AngForce: return t.AngForce[k];
+    case MassPropRow::DistP: return t.DistP[k];
+    case MassPropRow::AngP: return t.AngP[k];
+    case MassPropRow::Torque: return t.Torque[k];
+    case MassPropRow::Frict: return t.Frict3;
+    }
+    throw RunError(ErrorNumber::InternalError, "no such row of mass properties");
+}
+
+// Whether the box of `row` for link k shows the model's own value: it then
+// stands for that value exactly.
+bool Shows_The_Model(const Model& m, MassPropRow row, int k, const std::string& text) {
+    const MassPropBoxTexts shown = Mass_Property_Texts(m);
+    return Box_Shows(text, Text_Of(shown, row, k));
+}
+
 MassPropertyValues Read(const Model& m, Ui& ui, const MassPropBoxTexts& t) {
-    MassPropertyValues v{m.Mass, m.Inertia, m.Force_Mag, m.Force_Ang, m.Ext_Torque, m.CG};
-    const auto read = [&](MassPropRow row, int k, const std::string& text) {
-        Value_Of(v, row, k) = Box_Value(m, ui, row, k, text);
+    MassPropertyValues v{m.Mass, m.Inertia, m.Force_Mag, m.Force_Ang, m.Ext_Torque, m.CG,
+                         m.Force_Dist3, m.Force_Dist4, m.ForceP_Ang3, m.ForceP_Ang4, m.Friction3};
+    const auto read = [&](MassPropRow row, int k) {
+        const std::string& text = Text_Of(t, row, k);
+        if (!Shows_The_Model(m, row, k, text)) Value_Of(v, row, k) = Box_Value(m, ui, row, k, text);
     };
-    for (int k = 2; k <= 4; ++k) {
-        read(MassPropRow::Mass, k, t.Mass[k]);
-        read(MassPropRow::Inertia, k, t.Inertia[k]);
-        read(MassPropRow::DistCG, k, t.DistCG[k]);
-        read(MassPropRow::AngCG, k, t.AngCG[k]);
-    }
-    for (int k = 3; k <= 4; ++k) {
-        read(MassPropRow::MagForce, k, t.MagForce[k]);
-        read(MassPropRow::AngForce, k, t.AngForce[k]);
-        read(MassPropRow::Torque, k, t.Torque[k]);
-        read(MassPropRow::DistP, k, t.DistP[k]);
-        read(MassPropRow::AngP, k, t.AngP[k]);
-    }
-    read(MassPropRow::Frict, 3, t.Frict3);
+    for (int k = 2; k <= 4; ++k)
+        for (MassPropRow row : {MassPropRow::Mass, MassPropRow::Inertia, MassPropRow::DistCG, MassPropRow::AngCG})
+            read(row, k);
+    for (int k = 3; k <= 4; ++k)
+        for (MassPropRow row : {MassPropRow::MagForce, MassPropRow::AngForce, MassPropRow::Torque, MassPropRow::DistP,
+                                MassPropRow::AngP})
+            read(row, k);
+    read(MassPropRow::Frict, 3);
     return v;
 }
 
@@ -143,6 +163,7 @@ bool Store_Mass_Properties(Model& m, Ui& ui, const MassPropBoxTexts& t, const st
 
 BoxStored Store_Mass_Property(Model& m, Ui& ui, MassPropRow row, int link, const std::string& text) {
     try {
+        if (Shows_The_Model(m, row, link, text)) return BoxStored::Unchanged;
         const float value = Box_Value(m, ui, row, link, text);
         float& stored = Value_Of(m, row, link);
         if (value == stored) return BoxStored::Unchanged;

@@ -59,14 +59,17 @@ void frm_Inputnew::Wire_Events() {
         });
     for (auto [k, box] : txt_initial) On(box).SelectAllOnFocus().Commit([this] { return txt_initial_Commit(); });
     On(txt_Thetazero).SelectAllOnFocus().Commit([this] { return txt_Thetazero_Commit(); });
-    On(txt_Figure).LostFocus([this] { txt_Figure_LostFocus(); });
-    On(chk_autocalc).Click([this] { chk_autocalc_Click(); });
-    for (auto [k, option] : opt_Calctype) On(option).Click([this, k = k] { opt_Calctype_Click(k); });
-    for (auto [k, option] : opt_Modulo) On(option).Click([this, k = k] { opt_Modulo_Click(k); });
-    for (auto [k, option] : opt_Polar) On(option).Click([this, k = k] { opt_Polar_Click(k); });
-    for (auto [k, option] : opt_OpenCross) On(option).Click([this, k = k] { opt_OpenCross_Click(k); });
-    for (auto [k, option] : opt_Shift_Drag) On(option).Click([this, k = k] { opt_Shift_Drag_Click(k); });
-    On(hsc_step).Change([this] { hsc_step_Change(); });
+    On(txt_Figure).Commit([this] { return txt_Figure_Commit(); });
+    // The options go to the model as they are chosen; the drawing reads the
+    // scaling, Autocalc steers this screen, the step bar only shows.
+    On(chk_autocalc).Click([this] { chk_autocalc_Click(); }).NotKept();
+    On(chk_autoscale).ReadBy("the drawing");
+    for (auto [k, option] : opt_Calctype) On(option).Click([this, k = k] { opt_Calctype_Click(k); }).Taken();
+    for (auto [k, option] : opt_Modulo) On(option).Click([this, k = k] { opt_Modulo_Click(k); }).Taken();
+    for (auto [k, option] : opt_Polar) On(option).Click([this, k = k] { opt_Polar_Click(k); }).Taken();
+    for (auto [k, option] : opt_OpenCross) On(option).Click([this, k = k] { opt_OpenCross_Click(k); }).Taken();
+    for (auto [k, option] : opt_Shift_Drag) On(option).Click([this, k = k] { opt_Shift_Drag_Click(k); }).Taken();
+    On(hsc_step).Change([this] { hsc_step_Change(); }).NotKept();
     connect(hsc_step, &QScrollBar::sliderMoved, this,
             [this] { RunGuarded(hsc_step, "Scroll", [this] { hsc_step_Scroll(); }); });
     On(cmd_Calc).Click([this] { cmd_Calc_Click(); });

@@ -128,7 +128,7 @@ private:
     bool txt_Linkout_Commit();
     bool txt_initial_Commit();
     bool txt_Thetazero_Commit();
-    void txt_Figure_LostFocus();
+    bool txt_Figure_Commit();
     void chk_autocalc_Click();
     void opt_OpenCross_Click(int index);
     void hsc_step_Change();

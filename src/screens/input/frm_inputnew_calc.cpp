@@ -92,13 +92,13 @@ void frm_Inputnew::cmd_Calc_Click() {
 
 RunResult frm_Inputnew::AngleStepDone(int& answer) {
     try {
-        const auto minDeg = Initial_Number(ctx.ui, *this, 0, PlainNumberText(m.Min_Theta_Deg));
+        const auto minDeg = Initial_Number(ctx.ui, *this, 0, m.Min_Theta_Deg, PlainNumberText(m.Min_Theta_Deg));
         if (!minDeg) return RunResult::Refused;
-        const auto maxDeg = Initial_Number(ctx.ui, *this, 1, PlainNumberText(m.Max_Theta_Deg));
+        const auto maxDeg = Initial_Number(ctx.ui, *this, 1, m.Max_Theta_Deg, PlainNumberText(m.Max_Theta_Deg));
         if (!maxDeg) return RunResult::Refused;
-        const auto stepDeg = Initial_Number(ctx.ui, *this, 2, SignedNumberText(m.Delta_Theta_Deg));
+        const auto stepDeg = Initial_Number(ctx.ui, *this, 2, m.Delta_Theta_Deg, SignedNumberText(m.Delta_Theta_Deg));
         if (!stepDeg) return RunResult::Refused;
-        const auto omega = Initial_Number(ctx.ui, *this, 3, PlainNumberText(m.Omega2_Input));
+        const auto omega = Initial_Number(ctx.ui, *this, 3, m.Omega2_Input, PlainNumberText(m.Omega2_Input));
         if (!omega) return RunResult::Refused;
         Store_Crank_Range(m, *minDeg, *maxDeg, *stepDeg, *omega);
         if (m.Delta_Theta == 0) {
@@ -129,17 +129,17 @@ RunResult frm_Inputnew::TimeStepDone(int& answer) {
         Put_Theta_Zero(PlainNumberText(m.Theta0));
         return RunResult::Refused;
     }
-    const auto omega = Initial_Number(ctx.ui, *this, 3, PlainNumberText(m.Omega2_Input));
+    const auto omega = Initial_Number(ctx.ui, *this, 3, m.Omega2_Input, PlainNumberText(m.Omega2_Input));
     if (!omega) return RunResult::Refused;
-    const auto alpha = Initial_Number(ctx.ui, *this, 4, PlainNumberText(m.Alpha2));
+    const auto alpha = Initial_Number(ctx.ui, *this, 4, m.Alpha2, PlainNumberText(m.Alpha2));
     if (!alpha) return RunResult::Refused;
     float start = m.Start_Time, end = m.End_Time, step = m.Delta_Time;
     if (m.Calc_Type == 2) {
-        const auto typedStart = Initial_Number(ctx.ui, *this, 0, PlainNumberText(m.Start_Time));
+        const auto typedStart = Initial_Number(ctx.ui, *this, 0, m.Start_Time, Time_Text(m.Start_Time));
         if (!typedStart) return RunResult::Refused;
-        const auto typedEnd = Initial_Number(ctx.ui, *this, 1, PlainNumberText(m.End_Time));
+        const auto typedEnd = Initial_Number(ctx.ui, *this, 1, m.End_Time, Time_Text(m.End_Time));
         if (!typedEnd) return RunResult::Refused;
-        const auto typedStep = Initial_Number(ctx.ui, *this, 2, SignedNumberText(m.Delta_Time));
+        const auto typedStep = Initial_Number(ctx.ui, *this, 2, m.Delta_Time, Time_Step_Text(m.Delta_Time));
         if (!typedStep) return RunResult::Refused;
         start = *typedStart;
         end = *typedEnd;

@@ -22,6 +22,7 @@
 #include "platform/screen_services.h"
 #include "screens/commands/cognate_commands.h"
 #include "screens/data/crank_position.h"
+#include "screens/data/design_left.h"
 #include "screens/data/drag_target.h"
 #include "screens/data/initial_conditions.h"
 #include "screens/data/linkage_transfer.h"
@@ -97,7 +98,10 @@ bool frm_Inputnew::txt_Thetazero_Commit() {
     }
 }
 
-void frm_Inputnew::txt_Figure_LostFocus() { Edited_Description(m, ctx.hooks(), FromQt(txt_Figure->text())); }
+bool frm_Inputnew::txt_Figure_Commit() {
+    Edited_Description(m, ctx.hooks(), FromQt(txt_Figure->text()));
+    return true;
+}
 
 void frm_Inputnew::chk_autocalc_Click() { AutoCalc = chk_autocalc->isChecked(); }
 
@@ -105,10 +109,7 @@ void frm_Inputnew::chk_autocalc_Click() { AutoCalc = chk_autocalc->isChecked(); 
 // so that no later edit reads the choice.
 void frm_Inputnew::opt_OpenCross_Click(int) {
     if (m.Calc_Type >= 4) return Put_Circuit(m, *this);
-    const int circuit = m.Assembly_Mode;
-    if (!m.From_DiskFile && !Get_Linkage_Geometry(m, ctx.ui, Screens(), *this)) return;
-    // Another circuit is the user's work, whatever its calculation gives.
-    if (m.Assembly_Mode != circuit) Edited_Run_Inputs(m, ctx.hooks());
+    if (!m.From_DiskFile && !Take_Circuit(m, ctx.ui, ctx.hooks(), Screens(), *this)) return;
     // The circuit recalculates whether or not Autocalc is on.
     if (!Activating) cmd_Calc_Click();
 }
@@ -172,10 +173,7 @@ void frm_Inputnew::cmd_Cancel_Click() {
 
 void frm_Inputnew::cmd_Done_Click() {
     Trapped(ctx.ui, "cmd_Done_Click", [this] {
-        // A 16-bit design number, as the model file holds it: past 32767 an overflow.
-        if (m.Design_Changed) Renamed(m, ctx.hooks(), Origin::Work, {.Design_No = RoundToInt16(m.Design_No + 1.0)});
-        const std::string figure = FromQt(txt_Figure->text());
-        if (!figure.empty() && figure != "Figure") Edited_Description(m, ctx.hooks(), figure);
+        Leave_Design(m, ctx.hooks(), FromQt(txt_Figure->text()));
         Hide();
         Synthesis_Set_Aside(m, ctx.hooks());
         m.Step_Index = 0;

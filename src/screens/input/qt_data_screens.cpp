@@ -58,6 +58,10 @@ bool AnimateScreenTransfer::Linkage_Boxes_Show_The_Model(frm_Animate& screen) {
 bool AnimateScreenTransfer::Get_Linkage_Geometry(frm_Animate& screen) {
     return Run(screen, vantrel::Get_Linkage_Geometry);
 }
+bool AnimateScreenTransfer::Take_Circuit(frm_Animate& screen) {
+    AnimateScreenForm form(screen);
+    return vantrel::Take_Circuit(ctx_.m, ctx_.ui, ctx_.hooks(), screens_, form);
+}
 void AnimateScreenTransfer::Put_Linkage_Geometry(frm_Animate& screen) { Run(screen, vantrel::Put_Linkage_Geometry); }
 void AnimateScreenTransfer::Put_Circuit(frm_Animate& screen) {
     AnimateScreenForm form(screen);

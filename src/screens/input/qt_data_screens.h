@@ -46,6 +46,7 @@ public:
 
     bool Linkage_Boxes_Show_The_Model(frm_Animate& screen) override;
     bool Get_Linkage_Geometry(frm_Animate& screen) override;
+    bool Take_Circuit(frm_Animate& screen) override;
     void Put_Linkage_Geometry(frm_Animate& screen) override;
     void Put_Circuit(frm_Animate& screen) override;
     bool Get_Initial_Conditions(frm_Animate& screen) override;

@@ -43,7 +43,7 @@ frm_Cayley::frm_Cayley(AppContext& ctx) : Form(ctx, FormName) {
 frm_Cayley::~frm_Cayley() = default;
 
 void frm_Cayley::Wire_Events() {
-    for (auto [k, option] : opt_Cognate) On(option).Click([this, k = k] { opt_Cognate_Click(k); });
+    for (auto [k, option] : opt_Cognate) On(option).Click([this, k = k] { opt_Cognate_Click(k); }).Taken();
     On(cmd_Redraw).Click([this] { cmd_Redraw_Click(); });
     On(cmd_Print).Click([this] { cmd_Print_Click(); });
     On(cmd_Copy).Click([this] { cmd_Copy_Click(); });

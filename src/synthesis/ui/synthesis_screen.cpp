@@ -54,7 +54,7 @@ std::string Print_Label(const std::string& formName) {
 }  // namespace
 
 SynthesisScreen::SynthesisScreen(AppContext& ctx, const char* formName)
-    : Form(ctx, formName), typed_(ctx.answers, this) {
+    : Form(ctx, formName) {
     lbl_Header = Label(Client(), "lbl_Header", "", 120, 60, 11490, 1000);
     Follow_Header(ctx, *lbl_Header);
 }
@@ -151,6 +151,10 @@ QString SynthesisScreen::Rounded_Length(float value) const {
     return ToQt(Rounded_Text(double(value) * Length_Factor, m.Len_Decimals));
 }
 
+std::string SynthesisScreen::Shown_Text(const Typed& typed) const {
+    return Without_Grouping(typed.length ? Length_Text(*typed.value) : FNRoundStr(*typed.value, 2));
+}
+
 void SynthesisScreen::Put_Length(QLineEdit* box, float value) {
     typed_.Refill(box, ToQt(Without_Grouping(Length_Text(value))));
 }
@@ -159,8 +163,10 @@ void SynthesisScreen::Put_Angle(QLineEdit* box, float value) {
     typed_.Refill(box, ToQt(Without_Grouping(FNRoundStr(value, 2))));
 }
 
+// A box that reads as the value shown stands for the stored value exactly.
 std::optional<float> SynthesisScreen::Read_Typed(const Typed& typed) {
     const std::string text = FromQt(typed.box->text());
+    if (Box_Shows(text, Shown_Text(typed))) return *typed.value;
     const std::optional<float> x = Box_Number(ctx.ui, text, typed.name);
     if (!x) return std::nullopt;
     return typed.length ? *x / Length_Factor : *x;

@@ -126,8 +126,11 @@ private:
     // shows. A refused box shows the model's value again; false then.
     bool Box_Commit(QLineEdit* box);
     // The box's number as the model holds it (a length divided by the length
-    // factor); a box without one is named in a message, and nothing is read.
+    // factor), the stored value itself while the box shows it; a box without
+    // one is named in a message, and nothing is read.
     std::optional<float> Read_Typed(const Typed& typed);
+    // What the screen shows for the box's stored value.
+    std::string Shown_Text(const Typed& typed) const;
 
     // A box the user types into: yellow with the text pointer, its text
     // selected on focus, any change disabling the outputs, committed on Tab

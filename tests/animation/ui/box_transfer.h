@@ -12,6 +12,7 @@
 #include "platform/qt_text.h"
 #include "base/math.h"
 #include "base/number_text.h"
+#include "kinematics/model_change.h"
 #include "model/linkage.h"
 #include "model/units.h"
 
@@ -52,6 +53,13 @@ public:
         Set_Assembly(m_.Assembly_Mode, m_.Branch_Sign, m_.Assembly_Str);
         return true;
     }
+    // Another circuit is work, as the real transfer counts it.
+    bool Take_Circuit(frm_Animate& s) override {
+        const int circuit = m_.Assembly_Mode;
+        if (!Get_Linkage_Geometry(s)) return false;
+        if (m_.Assembly_Mode != circuit) Edited_Run_Inputs(m_, hooks_);
+        return true;
+    }
     void Put_Linkage_Geometry(frm_Animate& s) override {
         const float f = Length_Scale(m_.Units);
         Write(s, 0, m_.L1 * f);
@@ -81,6 +89,7 @@ private:
         s.txt_Linkout[box]->setText(ToQt(PlainNumberText(static_cast<float>(FNRound(value, 3)))));
     }
     Model& m_;
+    Hooks hooks_;
 };
 
 }  // namespace vantrel::test

@@ -58,6 +58,14 @@ struct AnimateBench : ScreenFixture {
 
 float BoxValue(frm_Animate& s, int box) { return s.txt_Linkout[box]->text().toFloat(); }
 
+// The box's text replaced as a user replaces it: all of it selected and typed over.
+void Retype(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
 // The linkage's own values before a drag.
 struct Geometry {
     float L1, L2, L3, L4, Rpa, Delta3_Deg, O4x, O4y;
@@ -291,22 +299,20 @@ private slots:
         QVERIFY(s.lbl_Header->text().contains(" Design No. 1"));
     }
 
-    // A line angle that is not a number is told once, and the box shows the
-    // angle drawn; an empty box is a line at 0 degrees.
+    // A line angle that is not a number is told, and the box shows the angle
+    // drawn, selected for the next try; an empty box is a line at 0 degrees.
     void aLineAngleThatIsNoNumberIsToldAndNotStored() {
         AnimateBench f;
         auto& s = f.Shown();
         f.m.Line_Angle = 45;
-        s.txt_LineAngle->setText("1e39");
-        s.Check_Parameters();
+        Retype(s.txt_LineAngle, "1e39");
+        QTest::keyClick(s.txt_LineAngle, Qt::Key_Return);
         QCOMPARE(f.m.Line_Angle, 45.0f);
         QCOMPARE(f.ui.lastText(),
                  std::string("The box \"Cplr Lines @\" holds a number too large to use.\rPlease type a smaller number there."));
-        QCOMPARE(s.txt_LineAngle->text(), QString("45"));
-        s.Check_Parameters();
-        QCOMPARE(f.ui.messages.size(), std::size_t{1});
-        s.txt_LineAngle->setText("");
-        s.Check_Parameters();
+        QCOMPARE(s.txt_LineAngle->selectedText(), QString("45"));
+        Retype(s.txt_LineAngle, "");
+        QTest::keyClick(s.txt_LineAngle, Qt::Key_Return);
         QCOMPARE(f.m.Line_Angle, 0.0f);
         QCOMPARE(f.ui.messages.size(), std::size_t{1});
     }
@@ -376,7 +382,8 @@ private slots:
         QCOMPARE(s.Drawing().Shown_Index, 7);
     }
 
-    // Run takes 1 to 32767 cycles and says so for anything else.
+    // Run takes 1 to 32767 cycles and says so for anything else: the user is
+    // back in the box, the model's count selected for the next try.
     void cyclesOutsideTheirRangeAreRefused() {
         AnimateBench f;
         auto& s = f.Shown();
@@ -384,16 +391,17 @@ private slots:
         for (const QString& typed : {QString("abc"), QString("0"), QString("-5"), QString("99999"), QString("1e400"),
                                      QString(""), QString("0.5"), QString("2 times")}) {
             f.ui.messages.clear();
-            s.txt_Cycles->setText(typed);
-            test::Click(s.cmd_Animate);
+            Retype(s.txt_Cycles, typed);
+            QTest::mouseClick(s.cmd_Animate, Qt::LeftButton);
             QCOMPARE(f.ui.messages.size(), std::size_t{1});
             const BoxText kind = Read_Box(FromQt(typed)).kind;
             const bool number = kind == BoxText::Number || kind == BoxText::Blank;
             QCOMPARE(f.ui.lastText(), number ? refusal : Box_Refusal(kind, "Cycles"));
             QVERIFY(!s.Animating());
-            QCOMPARE(s.txt_Cycles->text(), QString(" 1"));
+            QCOMPARE(s.focusWidget(), s.txt_Cycles);
+            QCOMPARE(s.txt_Cycles->selectedText(), QString(" 1"));
         }
-        s.txt_Cycles->setText("2");
+        QTest::keyClicks(s.txt_Cycles, "2");
         s.cmb_wait->setEditText("0");
         test::Click(s.cmd_Animate);
         QCOMPARE(f.m.Anim_Cycles, 2);

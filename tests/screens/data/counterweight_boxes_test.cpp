@@ -50,6 +50,17 @@ TEST_F(CounterweightBoxesTest, EditsUseTheFullPrecisionProduct) {
     EXPECT_FLOAT_EQ(m->Bal_Radius[2], 1.0f / 6);
 }
 
+// A radius of 1/3 shown as 0.333 and typed again as it shows stays 1/3, and
+// so does the mass; another number is the user's.
+TEST_F(CounterweightBoxesTest, ABoxTypedAsItShowsKeepsTheExactCounterweight) {
+    m->Bal_Radius[2] = 1.0f / 3;
+    ASSERT_TRUE(Edit_Counterweight(*m, ui, 2, CounterweightBox::Radius, "0.333"));
+    EXPECT_EQ(m->Bal_Radius[2], 1.0f / 3);
+    EXPECT_EQ(m->Bal_Mass[2], 3);
+    ASSERT_TRUE(Edit_Counterweight(*m, ui, 2, CounterweightBox::Radius, "0.334"));
+    EXPECT_EQ(m->Bal_Radius[2], 0.334f);
+}
+
 TEST_F(CounterweightBoxesTest, TheCmSystemShowsAndReadsRadiiAndProductsInCm) {
     Select_Unit_System(*m, UnitSystem::CmKgS);
     const CounterweightTexts t = Counterweight_Texts(*m);

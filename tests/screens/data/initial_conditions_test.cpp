@@ -135,7 +135,7 @@ TEST_F(InitialConditionsTest, ABoxWithoutANumberIsNamedAndGetsTheModelsValueBack
     EXPECT_EQ(form.initial[0], "10");
     EXPECT_FALSE(get(2, "0", "5", "1e400"));
     EXPECT_EQ(ui.lastText(), "The box \"Delta Time\" holds a number too large to use.\rPlease type a smaller number there.");
-    EXPECT_EQ(form.initial[2], " .5");
+    EXPECT_EQ(form.initial[2], "0.5");
     EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(m->Min_Theta_Deg, 10);
     EXPECT_EQ(m->Start_Time, 1);
@@ -143,6 +143,16 @@ TEST_F(InitialConditionsTest, ABoxWithoutANumberIsNamedAndGetsTheModelsValueBack
     EXPECT_FALSE(get(3, "12abc", "20", "2"));
     EXPECT_EQ(ui.lastText(), "The box \"Min Theta\" holds more than a number.\rPlease type only a number there.");
     EXPECT_EQ(m->Min_Theta_Deg, 10);
+}
+
+// A time shown rounded to 3 decimals stands for the model's own time; only
+// another number is the user's.
+TEST_F(InitialConditionsTest, ABoxShowingTheModelsTimeKeepsItExactly) {
+    m->Start_Time = 0.12345f;
+    ASSERT_TRUE(get(2, "0.123", "5", "0.05"));
+    EXPECT_EQ(m->Start_Time, 0.12345f);
+    ASSERT_TRUE(get(2, "0.124", "5", "0.05"));
+    EXPECT_EQ(m->Start_Time, 0.124f);
 }
 
 TEST_F(InitialConditionsTest, TimeRange) {
