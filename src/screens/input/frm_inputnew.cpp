@@ -211,10 +211,12 @@ void frm_Inputnew::Set_Grashof(const std::string& shortText) { lbl_Grashof->setT
 void frm_Inputnew::Set_Toggle(const std::string& caption) { lbl_Toggle[0]->setText(ToQt(caption)); }
 
 // Only a linkage that toggles is kept from time steps: any other, classified
-// by a calculation or loaded, offers every stepping mode at once.
+// by a calculation or loaded, offers every stepping mode at once. A frame
+// shown shows its angle, whether or not a run follows the classification.
 void frm_Inputnew::Show_Toggle_Frame(bool toggles) {
     fra_toggle->setVisible(toggles);
-    if (!toggles) Offer_Every_Stepping_Mode();
+    if (toggles) Show_Toggles(true);
+    else Offer_Every_Stepping_Mode();
 }
 
 void frm_Inputnew::Offer_Every_Stepping_Mode() {

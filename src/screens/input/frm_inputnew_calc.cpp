@@ -193,6 +193,8 @@ void frm_Inputnew::Show_No_Result() {
     cmd_Step->setEnabled(false);
     cmd_Done->setEnabled(false);
     Clear_Picture();
+    // In crank-angle mode the box shows the angle of the position drawn: none now.
+    if (m.Calc_Type == 3) Put_Theta_Zero("");
 }
 
 void frm_Inputnew::Enable_Result_Commands() {
