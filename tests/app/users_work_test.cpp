@@ -22,11 +22,14 @@
 #include "dynamics/ui/frm_massprop.h"
 #include "files/model_file.h"
 #include "kinematics/model_change.h"
+#include "output/ui/frm_printdata.h"
+#include "output/ui/frm_printselect.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
 #include "screens/quit.h"
+#include "user_actions.h"
 
 namespace vantrel {
 
@@ -92,6 +95,28 @@ class UsersWorkTest : public QObject {
         QVERIFY(f->m.Saved);
         f->ui.chosenFiles = {path("given.vtr")};
         onModal(input(), [this] { home->mnu_Open->trigger(); }, [this] { test::Click(input().cmd_Cancel); });
+    }
+
+    // Home, Print, a preset of the run, and `choose` on the print selection:
+    // its step and Next, on the example saved.
+    void tableOfTheRun(const std::function<void(frm_PrintSelect&)>& choose) {
+        savedExample();
+        auto& select = f->ctx.form<frm_PrintSelect>();
+        onModal(select, [this] { test::Click(home->cmd_Print); },
+                [&select, choose] {
+                    test::Pick(select, "cmb_Preset", "Theta magnitudes for all links");
+                    choose(select);
+                });
+        QVERIFY(f->ctx.form<frm_PrintData>().isVisible());
+    }
+
+    // The example with the centrodes ticked on the animation screen, saved.
+    void savedWithCentrodes() {
+        savedExample();
+        onAnimation([](frm_Animate& a) { test::Click(a.chk_Centrodes); });
+        f->ui.chosenFiles = {path("centrodes.vtr")};
+        home->mnu_Saveas->trigger();
+        QVERIFY(f->m.Saved && f->m.Centrode_Opt == "Y");
     }
 
     // `change` on the animation screen, then Step, which draws with the
@@ -425,6 +450,70 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
              t.onAnimation([](frm_Animate& a) { test::Click(a.opt_Polar[0]); });
          },
          [](const Model& file) { return !file.Polar_Ground; }},
+        // The example's step is 10; the box shows 1 until the user picks another.
+        {"a table by Next, every position",
+         [](T& t) { t.tableOfTheRun([](frm_PrintSelect& s) { test::Click(s, "cmd_Done"); }); },
+         [](const Model& file) { return file.Print_Step == 1; }},
+        {"a table by Next, every 5th position",
+         [](T& t) {
+             t.tableOfTheRun([](frm_PrintSelect& s) {
+                 test::Pick(s, "cmb_Step", "5");
+                 test::Click(s, "cmd_Done");
+             });
+         },
+         [](const Model& file) { return file.Print_Step == 5; }},
+        {"a table by a preset's double-click",
+         [](T& t) {
+             t.tableOfTheRun([](frm_PrintSelect& s) {
+                 test::DoubleClickEntry(s, "cmb_Preset", "Omega magnitudes for all links");
+             });
+         },
+         [](const Model& file) { return file.Print_Step == 1; }},
+        {"a table from the output screen's Select Another",
+         [](T& t) {
+             t.tableOfTheRun([](frm_PrintSelect& s) {
+                 test::Pick(s, "cmb_Step", "10");
+                 test::Click(s, "cmd_Done");
+             });
+             QVERIFY(t.f->m.Saved);
+             auto& select = t.f->ctx.form<frm_PrintSelect>();
+             t.onModal(select, [&t] { test::Click(t.f->ctx.form<frm_PrintData>(), "cmd_Reprint"); },
+                       [&select] {
+                           test::Pick(select, "cmb_Preset", "Theta magnitudes for all links");
+                           test::Pick(select, "cmb_Step", "2");
+                           test::Click(select, "cmd_Done");
+                       });
+         },
+         [](const Model& file) { return file.Print_Step == 2; }},
+        // The input screen turns the centrodes off as it shows; neither that
+        // nor a drawing after it is the user's doing.
+        {"the input screen after the centrodes saved, from the home screen",
+         [](T& t) {
+             t.savedWithCentrodes();
+             t.onModal(t.input(), [&t] { test::Click(t.home->cmd_Input); },
+                       [&t] {
+                           test::Click(t.input().cmd_Step);
+                           test::Click(t.input().cmd_Cancel);
+                       });
+             QCOMPARE(t.f->m.Centrode_Opt, std::string("N"));
+         },
+         {}},
+        {"the input screen after the centrodes saved, by the animation's Back",
+         [](T& t) {
+             t.savedWithCentrodes();
+             auto& animate = t.f->ctx.form<frm_Animate>();
+             t.onModal(animate, [&t] { test::Click(t.home->cmd_Animate); },
+                       [&t, &animate] {
+                           test::Later([&t] {
+                               QVERIFY(QTest::qWaitForWindowActive(&t.input()));
+                               test::Click(t.input().cmd_Step);
+                               test::Click(t.input().cmd_Cancel);
+                           });
+                           test::Click(animate.cmd_Back);
+                       });
+             QCOMPARE(t.f->m.Centrode_Opt, std::string("N"));
+         },
+         {}},
     };
     return cases;
 }
