@@ -485,6 +485,34 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
                        });
          },
          [](const Model& file) { return file.Print_Step == 2; }},
+        // A file's trace and hidden links, which the animation screen's boxes
+        // did not show before: calculated and saved, then drawn on the
+        // animation screen, they stay the file's.
+        {"the animation screen after a file with the trace and the links hidden",
+         [](T& t) {
+             t.openedAfter([](Model& m) {
+                 m.Trace_Opt = "Y";
+                 m.Hide_Links = "Y";
+             });
+             t.onModal(t.input(), [&t] { test::Click(t.home->cmd_Input); },
+                       [&t] {
+                           test::Click(t.input().cmd_Calc);
+                           test::Click(t.input().cmd_Cancel);
+                       });
+             t.f->ui.chosenFiles = {t.path("calc.vtr")};
+             t.home->mnu_Saveas->trigger();
+             QVERIFY(t.f->m.Saved);
+             auto& animate = t.f->ctx.form<frm_Animate>();
+             t.onModal(animate, [&t] { test::Click(t.home->cmd_Animate); },
+                       [&animate] {
+                           QVERIFY(animate.chk_Trace->isChecked() && !animate.chk_Showlinks->isChecked());
+                           test::Click(animate.cmd_Step);
+                           test::Click(animate.cmd_Done);
+                       });
+             QCOMPARE(t.f->m.Trace_Opt, std::string("Y"));
+             QCOMPARE(t.f->m.Hide_Links, std::string("Y"));
+         },
+         {}},
         // The input screen turns the centrodes off as it shows; neither that
         // nor a drawing after it is the user's doing.
         {"the input screen after the centrodes saved, from the home screen",

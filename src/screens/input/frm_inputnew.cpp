@@ -110,10 +110,10 @@ void frm_Inputnew::Show_Model(Results results) {
     cmd_PlotPrint->setEnabled(true);
     m.Cplr_Curve_Opt = "Y";
     // The centrodes are off on this screen. The animation screen's box, which
-    // every drawing reads, is unticked with them, so that the reset is no
-    // edit of the user's for the next drawing to take back.
+    // every drawing reads, shows them off too, so that the reset is no edit of
+    // the user's for the next drawing to take back.
     m.Centrode_Opt = "N";
-    if (ctx.forms.has(frm_Animate::FormName)) ctx.form<frm_Animate>().chk_Centrodes->setChecked(false);
+    if (ctx.forms.has(frm_Animate::FormName)) ctx.form<frm_Animate>().Show_Kept_Options();
     hsc_step->setMaximum(m.N_Steps);
     hsc_step->setValue(0);
     for (int k : {0, 1, 2, 3, 4, 11, 12}) lbl_Units[k]->setText(ToQt(m.Unit_Label[6]));
