@@ -678,8 +678,9 @@ private slots:
 
     // Grashof's example shows the crank angle of the position drawn in its
     // Theta box. Another linkage, or a length typed, withdraws the run: the
-    // box shows no angle of it, whichever road withdrew it, until the next
-    // Calculate shows the new run's.
+    // box shows where the range now starts, no angle of the run withdrawn,
+    // whichever road withdrew it, until the next Calculate shows the new
+    // run's.
     void theThetaBoxShowsNoAngleOfARunWithdrawn_data() {
         QTest::addColumn<QString>("road");
         QTest::newRow("Home > Cognates") << "home";
@@ -689,8 +690,11 @@ private slots:
     void theThetaBoxShowsNoAngleOfARunWithdrawn() {
         QFETCH(QString, road);
         QLineEdit* theta = input().txt_Thetazero;
-        const auto noAngleUntilCalculated = [this, theta] {
-            QCOMPARE(theta->text(), QString());
+        QString shown;
+        const auto noAngleUntilCalculated = [this, theta, &shown] {
+            QVERIFY(theta->text() != shown);
+            QVERIFY(f->m.Omega2_Input > 0);
+            QVERIFY2(std::abs(theta->text().toDouble() - f->m.Min_Theta_Deg) <= 0.05, qPrintable(theta->text()));
             f->ui.answers.assign(80, MsgAnswer::Ignore);  // a position the cognate cannot reach
             test::Click(input().cmd_Calc);
             QVERIFY(f->m.Calc_Done);
@@ -698,7 +702,10 @@ private slots:
             QVERIFY2(std::abs(theta->text().toDouble() - f->m.Theta[1][0]) <= 0.05, qPrintable(theta->text()));
         };
         example(home->mnu_Grashof, [&] {
-            QVERIFY(!theta->text().isEmpty());
+            // Stepped on from the range's start.
+            test::Click(input().cmd_Step);
+            shown = theta->text();
+            QVERIFY2(std::abs(shown.toDouble() - f->m.Min_Theta_Deg) > 1, qPrintable(shown));
             if (road == "input") {
                 input().mnu_Cog[2]->trigger();
             } else if (road == "typed") {
