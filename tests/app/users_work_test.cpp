@@ -54,6 +54,14 @@ void Type(QLineEdit* box, const char* text) {
     QTest::keyClicks(box, text);
 }
 
+// The print selection's step picked, then Next.
+std::function<void(frm_PrintSelect&)> NextEvery(const char* step) {
+    return [step](frm_PrintSelect& select) {
+        test::Pick(select, "cmb_Step", step);
+        test::Click(select, "cmd_Done");
+    };
+}
+
 }  // namespace
 
 class UsersWorkTest : public QObject {
@@ -454,13 +462,7 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
         {"a table by Next, every position",
          [](T& t) { t.tableOfTheRun([](frm_PrintSelect& s) { test::Click(s, "cmd_Done"); }); },
          [](const Model& file) { return file.Print_Step == 1; }},
-        {"a table by Next, every 5th position",
-         [](T& t) {
-             t.tableOfTheRun([](frm_PrintSelect& s) {
-                 test::Pick(s, "cmb_Step", "5");
-                 test::Click(s, "cmd_Done");
-             });
-         },
+        {"a table by Next, every 5th position", [](T& t) { t.tableOfTheRun(NextEvery("5")); },
          [](const Model& file) { return file.Print_Step == 5; }},
         {"a table by a preset's double-click",
          [](T& t) {
@@ -471,17 +473,13 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
          [](const Model& file) { return file.Print_Step == 1; }},
         {"a table from the output screen's Select Another",
          [](T& t) {
-             t.tableOfTheRun([](frm_PrintSelect& s) {
-                 test::Pick(s, "cmb_Step", "10");
-                 test::Click(s, "cmd_Done");
-             });
+             t.tableOfTheRun(NextEvery("10"));
              QVERIFY(t.f->m.Saved);
              auto& select = t.f->ctx.form<frm_PrintSelect>();
              t.onModal(select, [&t] { test::Click(t.f->ctx.form<frm_PrintData>(), "cmd_Reprint"); },
                        [&select] {
                            test::Pick(select, "cmb_Preset", "Theta magnitudes for all links");
-                           test::Pick(select, "cmb_Step", "2");
-                           test::Click(select, "cmd_Done");
+                           NextEvery("2")(select);
                        });
          },
          [](const Model& file) { return file.Print_Step == 2; }},

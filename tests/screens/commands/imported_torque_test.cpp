@@ -255,6 +255,16 @@ void Calculate(Model& m, test::ScriptedUi& ui, Hooks& hooks) {
     Calc_Setup(m, ui, hooks, m.Calc_Type, answer);
 }
 
+// A time run from 0 s in steps of 0.05 s to `end`, through positions 0..steps.
+void CalculateTimes(Model& m, test::ScriptedUi& ui, Hooks& hooks, float end, int steps) {
+    m.Calc_Type = 2;
+    m.Start_Time = 0;
+    m.End_Time = end;
+    m.Delta_Time = 0.05f;
+    m.N_Steps = steps;
+    Calculate(m, ui, hooks);
+}
+
 // The model saved, with its range changed in the file from 45..405 by 10 to
 // 0..360 by 5 (items 40 to 42): the file's 37 rows, its range 73 positions.
 std::string SavedWithRange(Model& m, const std::string& folder, const char* step) {
@@ -307,25 +317,12 @@ const Road Roads[] = {
      Expect::Kept},
     {"ATimeRangeCalculated",
      [](Model& m, auto& ui, Hooks& h, auto&) {
-         m.Calc_Type = 2;
-         m.Start_Time = 0;
-         m.End_Time = 1;
-         m.Delta_Time = 0.05f;
-         m.N_Steps = 20;
-         Calculate(m, ui, h);
+         CalculateTimes(m, ui, h, 1, 20);
          ASSERT_TRUE(m.Calc_Done);
      },
      Expect::Withdrawn},
     {"ATimeRangeOfAsManyPositionsCalculated",
-     [](Model& m, auto& ui, Hooks& h, auto&) {
-         m.Calc_Type = 2;
-         m.Start_Time = 0;
-         m.End_Time = 1.8f;
-         m.Delta_Time = 0.05f;
-         m.N_Steps = 36;
-         Calculate(m, ui, h);
-     },
-     Expect::Kept},
+     [](Model& m, auto& ui, Hooks& h, auto&) { CalculateTimes(m, ui, h, 1.8f, 36); }, Expect::Kept},
     {"OnePositionCalculated",
      [](Model& m, auto& ui, Hooks& h, auto&) {
          m.Calc_Type = 1;
