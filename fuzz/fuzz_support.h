@@ -23,6 +23,17 @@ public:
     std::optional<std::string> SaveFileDialog(const FileDialogRequest&) override { return std::nullopt; }
 };
 
+// An input read byte by byte; past its end every byte is 0.
+class InputBytes {
+public:
+    InputBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_, at_ = 0;
+};
+
 // Aborts, so that libFuzzer keeps the input that broke a property.
 void Require(bool condition);
 

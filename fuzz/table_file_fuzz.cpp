@@ -25,11 +25,10 @@ namespace {
 using namespace vantrel;
 using namespace vantrel::fuzz;
 
-// The input read as the run's numbers; past its end every byte is 0.
-class Bytes {
+// The input read as the run's numbers.
+class Bytes : public InputBytes {
 public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    using InputBytes::InputBytes;
     // Any finite single the bytes spell; the others (what a run never stores) read as 0.
     float value() {
         std::uint32_t bits = 0;
@@ -38,10 +37,6 @@ public:
         std::memcpy(&v, &bits, sizeof v);
         return std::isfinite(v) ? v : 0.0f;
     }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_, at_ = 0;
 };
 
 const char* const Functions[] = {"Theta2", "Theta3", "Theta4", "Trans Ang"};

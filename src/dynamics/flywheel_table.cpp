@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kinematics/drives.h"
 #include "kinematics/flywheel.h"
 #include "base/number_text.h"
 #include "model/assembled_positions.h"
@@ -40,8 +41,16 @@ private:
     std::string current_;
 };
 
-float lobe(const std::vector<float>& lobes, int k) {
-    return static_cast<std::size_t>(k) <= lobes.size() ? lobes[k - 1] : 0.0f;
+double lobe(const std::vector<double>& lobes, int k) {
+    return static_cast<std::size_t>(k) <= lobes.size() ? lobes[k - 1] : 0.0;
+}
+
+// The crank angle each position of the run was solved at.
+std::vector<double> Run_Crank_Angles(const Model& m) {
+    const CrankSteps steps = Crank_Steps(m);
+    std::vector<double> angles;
+    for (int i = 0; i <= m.N_Steps; ++i) angles.push_back(steps.Solved(i));
+    return angles;
 }
 
 void printLobes(PrintedLines& out, const FlywheelLobes& lobes) {
@@ -76,9 +85,10 @@ PulseTable Fly(Model& m, Ui& ui, float Fluct_Coef, TableView Crank_Torque) {
         return table;
     }
     try {
-        float mean = 0;
-        Average2(0, m.N_Steps, Crank_Torque, "I_Pointer", 0, mean);
-        const FlywheelLobes lobes = Flywheel(Crank_Torque, "I_Pointer", 0, 0, m.N_Steps, m.Delta_Theta, mean);
+        const TorqueColumn torque(Crank_Torque, "I_Pointer", 0);
+        const std::vector<double> angles = Run_Crank_Angles(m);
+        const float mean = Crank_Mean(torque, 0, m.N_Steps, angles);
+        const FlywheelLobes lobes = Flywheel(torque, 0, m.N_Steps, angles, mean);
 
         const std::string& torqueUnit = m.Unit_Label[9];
         for (const char* title : {"", " Areas of Crank Torque", " Pulses in Order over 1 cycle ", "",

@@ -18,8 +18,10 @@ struct PulseTable {
 };
 
 // From column 0 of Crank_Torque (the balancing screen passes Torque_Balcd)
-// over positions 0..N_Steps: its mean, the energy of each pulse in order of
-// occurrence (crank-angle step Delta_Theta), and Flywheel_Torque, the
+// over the positions 0..N_Steps of a crank-angle run: its mean over the
+// crank angle the run covers, the energy of each pulse in order of
+// occurrence (each interval over the crank angle it spans, split where the
+// torque crosses the mean), and Flywheel_Torque, the
 // unbalanced driving torque Torque(i, 0) with its fluctuation about that mean
 // scaled by Fluct_Coef; the balancing it follows has withdrawn the spectrum
 // that may have been taken of the torque before (New_Results). A run-time error

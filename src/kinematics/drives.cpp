@@ -142,26 +142,35 @@ double Theta2_At_Time(const Model& m, double t) {
     return m.Alpha2 * t * t / 2 + m.Omega2_Input * t + m.Theta0 * Deg2Rad;
 }
 
-float Omega2_At_Time(const Model& m, float t) {
-    return Single(double(m.Alpha2) * t + m.Omega2_Input);
+float Omega2_At_Time(const Model& m, double t) {
+    return Single(m.Alpha2 * t + m.Omega2_Input);
 }
 
 RunResult Timestep(Model& m, Ui& ui, int& Answer) {
     try {
         StartRun(m, Answer);
         m.Cam_Driven = false;
-        float t = m.Start_Time;
         Clear_Arrays(m);
         for (int i = 0; i <= m.N_Steps; ++i) {
+            // Counted from the start, not summed: no rounding gathers over the run.
+            const double t = m.Start_Time + i * double(m.Delta_Time);
             m.Omega2 = Omega2_At_Time(m, t);
             m.Theta2 = Single(Theta2_At_Time(m, t) - m.Theta1_Rad);
             if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
-            t += m.Delta_Time;
         }
         return Finished(m);
     } catch (const RunError& error) {
         return Trapped(ui, error, "Timestep");
     }
+}
+
+CrankSteps Crank_Steps(const Model& m) {
+    // A crank turning backwards runs the range from its top.
+    const bool downwards = m.Omega2_Input <= 0;
+    const double start = double(downwards ? m.Max_Theta : m.Min_Theta) - m.Theta1_Rad;
+    const double end = double(downwards ? m.Min_Theta : m.Max_Theta) - m.Theta1_Rad;
+    const int direction = m.Omega2_Input > 0 ? 1 : m.Omega2_Input < 0 ? -1 : 0;
+    return {start, end, m.Delta_Theta, direction};
 }
 
 RunResult Crankangle(Model& m, Ui& ui, int& Answer) {
@@ -170,24 +179,17 @@ RunResult Crankangle(Model& m, Ui& ui, int& Answer) {
         m.Cam_Driven = false;
         m.Alpha2 = 0;
         m.Omega2 = m.Omega2_Input;
-        // A crank turning backwards runs the range from its top.
-        const bool downwards = m.Omega2_Input <= 0;
-        const float start = (downwards ? m.Max_Theta : m.Min_Theta) - m.Theta1_Rad;
-        const float end = (downwards ? m.Min_Theta : m.Max_Theta) - m.Theta1_Rad;
-        m.Theta2 = start;
+        const CrankSteps steps = Crank_Steps(m);
         Clear_Arrays(m);
         for (int i = 0; i <= m.N_Steps; ++i) {
+            const double angle = steps.Stepped(i);
+            m.Theta2 = Single(angle);
             if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
-            // The step count is rounded, so the last step may overshoot the end by
-            // up to half a step: that position is solved again at the end itself.
-            const bool overshot = (m.Omega2 > 0 && m.Theta2 > end) || (m.Omega2 < 0 && m.Theta2 < end);
-            if (overshot) {
-                m.Theta2 = end;
+            if (steps.Past_End(angle)) {  // solved where the step lands, then again at the end
+                m.Theta2 = Single(steps.end);
                 if (auto stop = SolveOrStop(m, ui, i, Answer)) return *stop;
                 return Finished(m);
             }
-            if (m.Omega2 > 0) m.Theta2 = Single(double(m.Theta2) + m.Delta_Theta);
-            else if (m.Omega2 < 0) m.Theta2 = Single(double(m.Theta2) - m.Delta_Theta);
         }
         return Finished(m);
     } catch (const RunError& error) {

@@ -36,10 +36,30 @@ RunResult Oneposition(Model& m, Ui& ui, int& Answer);
 RunResult Timestep(Model& m, Ui& ui, int& Answer);
 RunResult Crankangle(Model& m, Ui& ui, int& Answer);
 
+// The crank angles of a crank-angle run, in radians off the ground link.
+// Position i lies i steps from the start of the range in the crank's
+// direction (up for a crank turning forwards, down from the top for one
+// turning backwards, all at the top for a crank at rest), worked out from
+// the start rather than summed step by step, so that no rounding gathers.
+struct CrankSteps {
+    double start, end, step;
+    int direction;  // +1, -1, or 0 for a crank at rest
+
+    double Stepped(int i) const { return start + direction * (i * step); }
+    bool Past_End(double angle) const { return direction * (angle - end) > 0; }
+    // The step count is rounded, so the last step may pass the end of the
+    // range by up to half a step: that position is solved at the end.
+    double Solved(int i) const {
+        const double angle = Stepped(i);
+        return Past_End(angle) ? end : angle;
+    }
+};
+CrankSteps Crank_Steps(const Model& m);
+
 // Crank angle (rad) and speed at time t under constant crank acceleration,
 // counted from time 0.
 double Theta2_At_Time(const Model& m, double t);
-float Omega2_At_Time(const Model& m, float t);
+float Omega2_At_Time(const Model& m, double t);
 
 // The drive of imported motion (Calc_Type 4 cam data, 5 linkage data): the
 // crank follows Drive_Pos with the speed and acceleration in column 0 of

@@ -1,64 +1,95 @@
-// Flywheel energy lobes. An interval counts with the sign of the torque
-// difference at its end; a lobe of one sign ends when an interval of the
-// other sign begins, and its list then opens the next (still empty) lobe.
+// Flywheel energy lobes. The torque less its mean is linear over each
+// interval of crank angle, so an interval whose ends lie on either side of
+// the mean crosses it once, where the line does: the part before goes to the
+// lobe of its own sign, the part after to the next lobe. A lobe of one sign
+// ends where a part of the other sign begins, and its list then opens the
+// next (still empty) lobe.
 #include "kinematics/flywheel.h"
+
+#include <cmath>
 
 namespace vantrel {
 
 namespace {
 
-// The torque less its average at positions First..Last; entries below First stay 0.
-template <class TorqueAt>
-std::vector<float> Differences(TorqueAt torqueAt, int First, int Last, float Average) {
-    if (First < 0 && First <= Last) throw MathError(ErrorNumber::SubscriptOutOfRange, "Flywheel");
-    std::vector<float> difference(Last >= 0 ? Last + 1 : 0, 0.0f);
-    for (int i = First; i <= Last; ++i) difference[i] = torqueAt(i) - Average;
+[[noreturn]] void OutOfRange() { throw MathError(ErrorNumber::SubscriptOutOfRange, "Flywheel"); }
+
+// The width of the interval that ends at position i.
+double Width(std::span<const double> Angle, int i) {
+    if (i < 1 || static_cast<std::size_t>(i) >= Angle.size()) OutOfRange();
+    return std::fabs(Angle[i] - Angle[i - 1]);
+}
+
+// The torque less Average at positions First..Last.
+std::vector<double> Differences(const TorqueColumn& T, int First, int Last, float Average) {
+    if (First < 0 && First <= Last) OutOfRange();
+    std::vector<double> difference;
+    for (int i = First; i <= Last; ++i) difference.push_back(double(T(i)) - Average);
     return difference;
 }
 
-FlywheelLobes Lobes(const std::vector<float>& difference, int First, int Last, float Step) {
-    FlywheelLobes lobes;
-    lobes.Positive.assign(1, 0.0f);
-    lobes.Negative.assign(1, 0.0f);
-    bool inPositive = false, inNegative = false;
-    for (int i = First + 1; i <= Last; ++i) {
-        const float area = (difference[i - 1] + difference[i]) / 2 * Step;
-        if (difference[i] >= 0) {
-            if (lobes.FirstSign == 0) lobes.FirstSign = 1;
-            if (inNegative) lobes.Negative.push_back(0);
-            inPositive = true;
-            inNegative = false;
-            lobes.Positive.back() += area;
-        } else {
-            if (lobes.FirstSign == 0) lobes.FirstSign = -1;
-            if (inPositive) lobes.Positive.push_back(0);
-            inNegative = true;
-            inPositive = false;
-            lobes.Negative.back() += area;
+class LobeList {
+public:
+    // A stretch of the run between differences from and to, of one sign, over width.
+    void Add(double from, double to, double width) {
+        const bool positive = from + to >= 0;
+        if (lobes_.FirstSign == 0) {
+            lobes_.FirstSign = positive ? 1 : -1;
+        } else if (positive != lastPositive_) {
+            (positive ? lobes_.Negative : lobes_.Positive).push_back(0);
         }
+        lastPositive_ = positive;
+        (positive ? lobes_.Positive : lobes_.Negative).back() += (from + to) / 2 * width;
     }
-    lobes.Count = static_cast<int>(lobes.Positive.size() + lobes.Negative.size());
-    return lobes;
-}
+    FlywheelLobes Done() {
+        lobes_.Count = static_cast<int>(lobes_.Positive.size() + lobes_.Negative.size());
+        return lobes_;
+    }
+
+private:
+    FlywheelLobes lobes_{{0}, {0}, 0, 0};
+    bool lastPositive_ = true;
+};
 
 }  // namespace
 
-FlywheelLobes Flywheel(std::span<const float> T, int First, int Last, float Step, float Average) {
-    auto torqueAt = [&](int i) {
-        if (static_cast<std::size_t>(i) >= T.size()) throw MathError(ErrorNumber::SubscriptOutOfRange, "Flywheel");
-        return T[i];
-    };
-    return Lobes(Differences(torqueAt, First, Last, Average), First, Last, Step);
+float TorqueColumn::operator()(int i) const {
+    if (!table_) {
+        if (i < 0 || static_cast<std::size_t>(i) >= list_.size()) OutOfRange();
+        return list_[i];
+    }
+    if (layout_ == "I_Pointer") return table_->at(i, column_, "Flywheel");
+    if (layout_ == "Pointer_I") return table_->at(column_, i, "Flywheel");
+    return 0;
 }
 
-FlywheelLobes Flywheel(TableView T, const std::string& Layout, int Column, int First, int Last, float Step,
-                       float Average) {
-    std::vector<float> difference(Last >= 0 ? Last + 1 : 0, 0.0f);
-    if (Layout == "I_Pointer")
-        difference = Differences([&](int i) { return T.at(i, Column, "Flywheel"); }, First, Last, Average);
-    else if (Layout == "Pointer_I")
-        difference = Differences([&](int i) { return T.at(Column, i, "Flywheel"); }, First, Last, Average);
-    return Lobes(difference, First, Last, Step);
+float Crank_Mean(const TorqueColumn& T, int First, int Last, std::span<const double> Angle) {
+    double integral = 0, covered = 0, sum = 0;
+    for (int i = First; i <= Last; ++i) {
+        sum += T(i);
+        if (i == First) continue;
+        const double width = Width(Angle, i);
+        integral += (double(T(i - 1)) + T(i)) / 2 * width;
+        covered += width;
+    }
+    if (covered > 0) return Single(integral / covered);
+    return Last >= First ? Single(sum / (Last - First + 1)) : 0.0f;
+}
+
+FlywheelLobes Flywheel(const TorqueColumn& T, int First, int Last, std::span<const double> Angle, float Average) {
+    const std::vector<double> difference = Differences(T, First, Last, Average);
+    LobeList lobes;
+    for (int i = First + 1; i <= Last; ++i) {
+        const double from = difference[i - 1 - First], to = difference[i - First], width = Width(Angle, i);
+        if ((from < 0 && to > 0) || (from > 0 && to < 0)) {
+            const double before = from / (from - to);  // the share of the interval up to the crossing
+            lobes.Add(from, 0, before * width);
+            lobes.Add(0, to, (1 - before) * width);
+        } else {
+            lobes.Add(from, to, width);
+        }
+    }
+    return lobes.Done();
 }
 
 }  // namespace vantrel

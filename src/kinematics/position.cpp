@@ -3,7 +3,9 @@
 // every stored result is checked to fit a single before it is kept.
 #include "kinematics/position.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "kinematics/centrodes.h"
 #include "base/math.h"
@@ -17,23 +19,23 @@ namespace {
 
 constexpr int AnswerIgnore = MsgAnswer::Ignore;
 
-// The sine of the coupler-rocker angle up to which the two are in line as far
-// as the position can tell: a toggle, or a position where the two circuits
-// meet. The solution runs in double precision, but the crank angle and the
-// lengths it starts from are singles, known to a relative 2^-24 (and a
-// crank-angle run adds a rounding of the crank angle at every step). Near
-// the double root of such a position an input known to d places the coupler
-// and rocker angles only to about the square root of d: 2^-12 radians, 0.014
-// degrees.
-constexpr double InLineSine = 0x1p-12;
+// How far apart two distances may be and still be the same as far as the
+// linkage can tell. Its lengths are singles, known to a relative 2^-24 of
+// the longest, and so is the crank angle, which on a run of many turns
+// places the crank pin only to a |theta2| 2^-24. A few such units: a
+// position that close to a toggle or a dead point is that position,
+// whatever the geometry then makes of the rounding.
+double LengthResolution(double a, double b, double c, double d, double theta2) {
+    return 4 * 0x1p-24 * (std::max({a, b, c, d}) + a * std::fabs(theta2));
+}
 
-// The sine of the crank-coupler angle up to which the two are in line as far
-// as the position can tell: the rocker stands still there (a dead point), and
-// the torque ratio omega2 / omega4 has no value. Crank and coupler pass
-// through such a position at a simple root, so an input known to a relative
-// 2^-24 places the angle between them to a few 2^-24 radians for crank angles
-// of a turn or two; 2^-20 leaves a margin of 16.
-constexpr double CrankCouplerInLine = 0x1p-20;
+// True when links of lengths p and q joining two pins a squared distance
+// apart can lie only in line, stretched (p + q) or folded (|p - q|), or
+// cannot reach at all. Squared, so that no root is taken at every position.
+bool OnlyInLine(double squaredDistance, double p, double q, double resolution) {
+    const double stretched = p + q - resolution, folded = std::fabs(p - q) + resolution;
+    return stretched <= 0 || squaredDistance >= stretched * stretched || squaredDistance <= folded * folded;
+}
 
 double divide(double numerator, double denominator) {
     if (denominator == 0) throw RunError(ErrorNumber::DivisionByZero);
@@ -52,10 +54,19 @@ struct Angle {
     double theta, sin, cos;
 };
 
-// Root of a half-angle quadratic, theta = 2 atan(t) with t = (-B + sign sqrt(disc)) / 2A.
-// Its sine and cosine follow from t without further trigonometry.
-Angle HalfAngleRoot(double A, double B, double disc, int sign) {
-    const double t = (-B + sign * std::sqrt(disc)) / (2 * A);
+// The root on the circuit of the given sign of the half-angle quadratic
+// A t^2 + B t + C = 0, t = tan(theta / 2): theta in (-pi, pi] with its sine
+// and cosine, which follow from t without further trigonometry. The root
+// (-B + sign s) / 2A, s = sqrt(disc), is also 2C / (-B - sign s); of the two
+// the one whose sum does not cancel is taken, so that a leading coefficient
+// A of 0 (or a rounding remainder of it) gives the half turn on one circuit
+// and the root of the linear equation on the other, exactly.
+Angle HalfAngleRoot(double A, double B, double C, double disc, int sign) {
+    const double s = sign * std::sqrt(disc);
+    const bool cancels = sign * B > 0;
+    const double numerator = cancels ? 2 * C : -B + s, denominator = cancels ? -B - s : 2 * A;
+    if (denominator == 0) return {std::numbers::pi, 0, -1};  // t is infinite
+    const double t = numerator / denominator;
     if (std::fabs(t) <= 1) {
         const double scale = 1 / (1 + t * t);
         return {2 * std::atan(t), 2 * t * scale, (1 - t * t) * scale};
@@ -82,13 +93,20 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     const double K3 = divide(a * a - b * b + c * c + d * d, 2 * a * c);
     const double K5 = divide(c * c - d * d - a * a - b * b, 2 * a * b);
 
+    // Coupler and rocker reach from the crank pin to O4 only in line: a
+    // toggle, or the two circuits meeting; and with the crank pin on O4 and
+    // coupler = rocker every rocker angle fits. None of these has a solution.
+    const double resolution = LengthResolution(a, b, c, d, theta2);
+    const double diagonal2 = (a * cos2 - d) * (a * cos2 - d) + (a * sin2) * (a * sin2);  // |A - O4|^2
+    if (OnlyInLine(diagonal2, b, c, resolution)) return fail();
+
     // Rocker: Freudenstein's equation as a quadratic in tan(theta4 / 2).
     const double A = K3 + cos2 - K1 - K2 * cos2;
     const double B = -2 * sin2;
     const double C = K1 + K3 - (K2 + 1) * cos2;
     const double disc4 = B * B - 4 * A * C;
-    if (disc4 < 0 || A == 0) return fail();
-    const Angle rocker = HalfAngleRoot(A, B, disc4, m.Branch_Sign);
+    if (disc4 < 0) return fail();
+    const Angle rocker = HalfAngleRoot(A, B, C, disc4, m.Branch_Sign);
     const double theta4 = rocker.theta, sin4 = rocker.sin, cos4 = rocker.cos;
     m.Theta4 = Single(theta4);
     m.Sin4 = sin4;
@@ -102,8 +120,7 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     if (disc3 < 0) return fail();
     m.Ax = Single(a * cos2);
     m.Ay = Single(a * sin2);
-    if (D == 0) return fail();
-    const Angle coupler = HalfAngleRoot(D, E, disc3, m.Branch_Sign);
+    const Angle coupler = HalfAngleRoot(D, E, F, disc3, m.Branch_Sign);
     const double theta3 = coupler.theta, sin3 = coupler.sin, cos3 = coupler.cos;
     m.Theta3 = Single(theta3);
     m.Sin3 = sin3;
@@ -116,12 +133,13 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
 
     m.Px = Single(rpa * cos3d + a * cos2);
     m.Py = Single(rpa * sin3d + a * sin2);
-    m.Bx = Single(c * cos4 + d);
-    m.By = Single(c * sin4);
+    const double bx = c * cos4 + d, by = c * sin4;
+    m.Bx = Single(bx);
+    m.By = Single(by);
 
-    // Coupler and rocker in line: the velocity equations are singular.
+    // The speeds divide by the sine of the coupler-rocker angle.
     const double sin34 = sin3 * cos4 - cos3 * sin4;  // sin(theta3 - theta4)
-    if (std::fabs(sin34) <= InLineSine) return fail();
+    if (sin34 == 0) return fail();
 
     const double sin42 = sin4 * cos2 - cos4 * sin2, sin23 = sin2 * cos3 - cos2 * sin3;
     // The velocity ratio is the geometry's: omega4 at unit crank speed, which
@@ -176,8 +194,9 @@ PositionOutcome SolvePosition(Model& m, Ui& ui, int i, int& Answer) {
     theta[3] = TransmissionAngle(theta[1], theta[2]);
 
     m.W_Ratio[i][0] = Single(unitOmega4);
-    // T4 / T2 = omega2 / omega4 is infinite where the rocker stands: no value.
-    const bool rockerStands = std::fabs(sin23) <= CrankCouplerInLine;
+    // T4 / T2 = omega2 / omega4 is infinite where the rocker stands, with
+    // crank and coupler in line: no value.
+    const bool rockerStands = OnlyInLine(bx * bx + by * by, a, b, resolution);
     m.T_Ratio[i][0] = rockerStands ? 0 : Single(1 / unitOmega4);
     m.T_Ratio_Defined[i] = !rockerStands;
 

@@ -1,7 +1,9 @@
 // Calculation set-up and the drives: refusals, run ranges, Abort, run-time errors and imported motion.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "kinematics/drives.h"
 #include "model/crank_range.h"
@@ -126,6 +128,74 @@ TEST(Crankangle, AParallelogramLyingFlatHasNoSolutionAtEachOfItsChangePoints) {
             EXPECT_NEAR(m->Omega[i][2], 10, 1e-3) << step << " position " << i;
         }
     }
+}
+
+// Ranges that reach a toggle (coupler and rocker in line) or a dead point
+// (crank and coupler in line, the rocker at rest) at the crank angles the
+// input screen states. A toggle has no solution and a dead point no torque
+// ratio, at either end of the range and on every turn; every other position
+// of the range is solved, and each crank angle is the one asked.
+// - Ground 4, crank 3, coupler 2.5, rocker 2.5: at +/-90 degrees the crank
+//   pin (0, +/-3) lies 5 = 2.5 + 2.5 from O4, and the linkage assembles
+//   between them. Over ten turns every 180 degrees is a toggle.
+// - Ground 3, crank 8, coupler 3, rocker 10: at +/-60 degrees the crank pin
+//   (4, +/-6.93) lies 7 = 10 - 3 from O4; it assembles from 60 to 300.
+// - Ground 4, crank 1.5, coupler 4, rocker 3.5: at 240 degrees B = (1.25,
+//   2.165) lies 2.5 = 4 - 1.5 from O2 on the line through A, and 3.5 from O4.
+struct InLineRun {
+    const char* name;
+    float ground, crank, coupler, rocker;
+    std::array<std::string, 4> range;
+    double start, step;                // the angles asked, degrees
+    bool (*toggle)(int i);             // refused
+    bool (*assembles)(int i);          // solved (the rest of the range cannot assemble)
+    bool (*deadPoint)(int i);          // solved without a torque ratio
+};
+
+TEST(Crankangle, AToggleOrDeadPointReachedHasNoValueAtEitherEndAndOnEveryTurn) {
+    auto never = [](int) { return false; };
+    const InLineRun runs[] = {
+        {"+/-90", 4, 3, 2.5f, 2.5f, {"-90", "90", "15", "10"}, -90, 15, [](int i) { return i == 0 || i == 12; },
+         [](int i) { return i > 0 && i < 12; }, never},
+        {"+/-90 backwards", 4, 3, 2.5f, 2.5f, {"-90", "90", "15", "-10"}, 90, -15,
+         [](int i) { return i == 0 || i == 12; }, [](int i) { return i > 0 && i < 12; }, never},
+        {"+/-90 over ten turns", 4, 3, 2.5f, 2.5f, {"-90", "3510", "15", "10"}, -90, 15,
+         [](int i) { return i % 12 == 0; }, [](int i) { return i % 24 > 0 && i % 24 < 12; }, never},
+        {"+/-60", 3, 8, 3, 10, {"0", "360", "5", "10"}, 0, 5, [](int i) { return i == 12 || i == 60; },
+         [](int i) { return i > 12 && i < 60; }, never},
+        {"dead point at 240 over ten turns", 4, 1.5f, 4, 3.5f, {"0", "3600", "15", "10"}, 0, 15, never,
+         [](int) { return true; }, [](int i) { return i % 24 == 16; }},
+    };
+    for (const InLineRun& r : runs) {
+        auto m = test::MakeLinkage(r.ground, r.crank, r.coupler, r.rocker, 2, 30);
+        Read_Crank_Inputs(*m, r.range);
+        Runner run;
+        ASSERT_EQ(run(*m, 3), RunResult::Completed) << r.name;
+        for (int i = 0; i <= m->N_Steps; ++i) {
+            const double asked = r.start + i * r.step;
+            EXPECT_EQ(m->Assembled[i], r.assembles(i)) << r.name << " at " << asked;
+            if (r.toggle(i)) {
+                EXPECT_FALSE(m->Assembled[i]) << r.name << " at " << asked;
+            }
+            if (m->Assembled[i]) {
+                EXPECT_EQ(m->T_Ratio_Defined[i], !r.deadPoint(i)) << r.name << " at " << asked;
+            }
+            // A solved angle is shown from 0 to 360, a refused one as asked.
+            const double shown = m->Assembled[i] && asked < 0 ? asked + 360 : asked;
+            EXPECT_NEAR(m->Theta[i][0], shown, 5e-4) << r.name << " position " << i;
+        }
+    }
+}
+
+// The Grashof example over 0 to 360 by 0.125: 2880 steps, each crank angle
+// the one asked to the thousandth of a degree shown, up to 360.000.
+TEST(Crankangle, EveryCrankAngleIsTheOneAsked) {
+    auto m = test::MakeLinkage(18, 6, 16, 12);
+    Read_Crank_Inputs(*m, {"0", "360", ".125", "10"});
+    ASSERT_EQ(m->N_Steps, 2880);
+    Runner run;
+    ASSERT_EQ(run(*m, 3), RunResult::Completed);
+    for (int i = 0; i <= m->N_Steps; ++i) EXPECT_EQ(std::lround(m->Theta[i][0] * 1000.0), 125 * i) << i;
 }
 
 TEST(Crankangle, NegativeSpeedRunsDownwardsAndZeroSpeedStaysAtTheTop) {

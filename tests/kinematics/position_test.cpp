@@ -187,6 +187,35 @@ TEST(Calculate, JustPastAToggleTheLargeSpeedsAreKept) {
     }
 }
 
+// Kites (ground = rocker, crank = coupler) and the rhombus have a rocker
+// quadratic whose leading coefficient is 0 at every crank angle: one root is
+// the half turn, the other that of a linear equation. Worked by hand for the
+// kite 2, 4, 4, 2 at 90 degrees, A at (0, 4) and O4 at (2, 0): on the open
+// circuit B lies at (3.2, 1.6), 4 from A at 323.13 degrees and 2 from O4 at
+// 53.13 degrees, omega4 = omega2 a sin(t2 - t3) / (c sin(t4 - t3)) =
+// 10 x 4 x 0.8 / 2 = 16 and omega3 = omega2 a sin(t4 - t2) / (b sin(t3 - t4))
+// = 10 x 4 x -0.6 / (4 x -1) = 6. On the crossed circuit B folds onto O2: the
+// coupler points straight down and turns with the crank, the rocker at the
+// half turn stands still, and the torque ratio has no value.
+TEST(Calculate, AKiteTakesBothOfItsAssemblies) {
+    struct Case {
+        int sign;
+        float theta3, theta4, omega3, omega4;
+        bool torqueRatio;
+    };
+    test::ScriptedUi ui;
+    for (auto c : {Case{-1, 323.130102f, 53.130102f, 6, 16, true}, Case{1, 270, 180, 10, 0, false}}) {
+        auto m = MakeLinkage(2, 4, 4, 2);
+        m->Branch_Sign = c.sign;
+        ASSERT_EQ(SolveAt(*m, ui, Radians(90)), PositionOutcome::Solved) << c.sign;
+        EXPECT_NEAR(m->Theta[0][1], c.theta3, 1e-4) << c.sign;
+        EXPECT_NEAR(m->Theta[0][2], c.theta4, 1e-4) << c.sign;
+        EXPECT_NEAR(m->Omega[0][1], c.omega3, 1e-4) << c.sign;
+        EXPECT_NEAR(m->Omega[0][2], c.omega4, 1e-4) << c.sign;
+        EXPECT_EQ(m->T_Ratio_Defined[0], c.torqueRatio) << c.sign;
+    }
+}
+
 TEST(Calculate, VelocityAndTorqueRatiosAreReciprocal) {
     test::ScriptedUi ui;
     auto m = MakeLinkage(4, 1.5f, 4.5f, 3);

@@ -249,8 +249,8 @@ private slots:
 
             // The table in its fixed-pitch font fits the picture whole. It ends
             // with the average torque: the crank does no net work over a turn,
-            // and the trapezoid rule is exact enough over a period, so the sum
-            // over positions 0..N is (T(0) + T(N)) / 2 = T(0).
+            // and the trapezoid rule is exact enough over a period, so the
+            // mean over the turn is 0 to the digits printed.
             const PulseTable table = Fly(f->m, f->ui, Default_Fluctuation, f->m.Torque_Balcd);
             const PictureArea& picture = *s.pct_Pict1;
             for (const std::string& line : table.Lines)
@@ -262,8 +262,7 @@ private slots:
             QCOMPARE(table.Lines[table.Lines.size() - 2], std::string("    Average Torque:"));
             const std::string& average = table.Lines.back();
             QVERIFY(average.ends_with("  " + m.Unit_Label[9]));
-            const double expected = m.Torque_Balcd[0][0] / (m.N_Steps + 1);
-            QVERIFY(std::abs(std::stod(average) - expected) <= 0.0051);
+            QVERIFY(std::abs(std::stod(average)) <= 0.0051);
             QVERIFY(PrintedSomething(s.pct_Pict1->Image()));
         });
     }
