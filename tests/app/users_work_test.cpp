@@ -105,6 +105,15 @@ class UsersWorkTest : public QObject {
         onModal(input(), [this] { home->mnu_Open->trigger(); }, [this] { test::Click(input().cmd_Cancel); });
     }
 
+    // Home's Input, a click on `command` there, and Back.
+    void clickOnInput(QPushButton* frm_Inputnew::*command) {
+        onModal(input(), [this] { test::Click(home->cmd_Input); },
+                [this, command] {
+                    test::Click(input().*command);
+                    test::Click(input().cmd_Cancel);
+                });
+    }
+
     // Home, Print, a preset of the run, and `choose` on the print selection:
     // its step and Next, on the example saved.
     void tableOfTheRun(const std::function<void(frm_PrintSelect&)>& choose) {
@@ -348,11 +357,7 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
                  Edited_Linkage(m, t.f->ui, t.f->hooks);
              });
              t.f->ui.messages.clear();
-             t.onModal(t.input(), [&t] { test::Click(t.home->cmd_Input); },
-                       [&t] {
-                           test::Click(t.input().cmd_Calc);
-                           test::Click(t.input().cmd_Cancel);
-                       });
+             t.clickOnInput(&frm_Inputnew::cmd_Calc);
              QVERIFY(!t.f->m.Calc_Done);
              QVERIFY(t.f->ui.lastText().starts_with("Your link lengths are incompatible"));
          },
@@ -402,11 +407,7 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
         {"a Calculate",
          [](T& t) {
              t.savedExample();
-             t.onModal(t.input(), [&t] { test::Click(t.home->cmd_Input); },
-                       [&t] {
-                           test::Click(t.input().cmd_Calc);
-                           test::Click(t.input().cmd_Cancel);
-                       });
+             t.clickOnInput(&frm_Inputnew::cmd_Calc);
              QVERIFY(t.f->m.Calc_Done);
          },
          [](const Model&) { return true; }},
@@ -492,11 +493,7 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
                  m.Trace_Opt = "Y";
                  m.Hide_Links = "Y";
              });
-             t.onModal(t.input(), [&t] { test::Click(t.home->cmd_Input); },
-                       [&t] {
-                           test::Click(t.input().cmd_Calc);
-                           test::Click(t.input().cmd_Cancel);
-                       });
+             t.clickOnInput(&frm_Inputnew::cmd_Calc);
              t.f->ui.chosenFiles = {t.path("calc.vtr")};
              t.home->mnu_Saveas->trigger();
              QVERIFY(t.f->m.Saved);
@@ -516,11 +513,7 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
         {"the input screen after the centrodes saved, from the home screen",
          [](T& t) {
              t.savedWithCentrodes();
-             t.onModal(t.input(), [&t] { test::Click(t.home->cmd_Input); },
-                       [&t] {
-                           test::Click(t.input().cmd_Step);
-                           test::Click(t.input().cmd_Cancel);
-                       });
+             t.clickOnInput(&frm_Inputnew::cmd_Step);
              QCOMPARE(t.f->m.Centrode_Opt, std::string("N"));
          },
          {}},
