@@ -60,11 +60,17 @@ const Model& TorqueModel() {
     return *model;
 }
 
-// The torque stays with a drive of as many positions and goes, told, with any other.
-void RequireTorqueOnlyForItsRun(const Model& m, const SilentUi& ui) {
+// The torques the engine reports withdrawn, each to be told to the user.
+struct TorqueHooks : Hooks {
+    int withdrawn = 0;
+    void ImportedTorqueDoesNotFit(TorqueFate fate, int, int) override { withdrawn += fate == TorqueFate::Withdrawn; }
+};
+
+// The torque stays with a drive of as many positions and goes, reported, with any other.
+void RequireTorqueOnlyForItsRun(const Model& m, const TorqueHooks& hooks) {
     const bool fits = m.N_Steps == TorqueModel().N_Steps;
     Require(m.Torque_Imported == fits);
-    Require(fits || ui.messages > 0);
+    Require(fits || hooks.withdrawn > 0);
 }
 
 }  // namespace
@@ -74,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool camData = data[0] & 1;
     const std::string text = TextAfterSelector(data, size);
     SilentUi ui;
-    Hooks hooks;
+    TorqueHooks hooks;
     auto model = std::make_unique<Model>(TorqueModel());
     Model& m = *model;
 
@@ -86,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(m.N_Steps >= 0 && m.N_Steps <= MaxStep);
     Require(m.Calc_Type == (camData ? 4 : 5));
-    RequireTorqueOnlyForItsRun(m, ui);
+    RequireTorqueOnlyForItsRun(m, hooks);
 
     // Only lengths the solution cannot use, or that cannot close the linkage,
     // refuse the run; only then is the model as read kept to compare.
@@ -103,6 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (run == RunResult::Failed) Require(ui.messages > 0 && !m.Calc_Done);
     RequireFiniteWhereAssembled(m);
-    RequireTorqueOnlyForItsRun(m, ui);
+    RequireTorqueOnlyForItsRun(m, hooks);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Forwarding of the engine's hooks to the screens.
 #include "app/qt_hooks.h"
 
+#include "dynamics/ui/imported_torque_message.h"
 #include "platform/screen_services.h"
 #include "screens/home_screen.h"
 #include "synthesis/cognates.h"
@@ -49,6 +50,11 @@ void QtHooks::EnableTorqueBox(int index) { ctx_.answers.EnableTorqueBox(index); 
 void QtHooks::EnableSolve() { ctx_.answers.EnableSolve(); }
 
 void QtHooks::ClearTorqueCheck() { ctx_.answers.ClearTorqueCheck(); }
+
+void QtHooks::ImportedTorqueDoesNotFit(TorqueFate fate, int values, int positions) {
+    if (fate == TorqueFate::Withdrawn) ClearTorqueCheck();
+    ctx_.ui.MsgBox(Imported_Torque_Message(fate, values, positions), MsgStyle::Exclamation);
+}
 
 void QtHooks::PutSynthesisLinkage(const Model& m) { ctx_.answers.PutSynthesisLinkage(m); }
 

@@ -28,6 +28,7 @@ public:
     void EnableTorqueBox(int index) override;
     void EnableSolve() override;
     void ClearTorqueCheck() override;
+    void ImportedTorqueDoesNotFit(TorqueFate fate, int values, int positions) override;
     void PutSynthesisLinkage(const Model& m) override;
 };
 

@@ -16,6 +16,7 @@
 #include "files/file_association.h"
 #include "files/file_io.h"
 #include "files/model_file.h"
+#include "files/user_folders.h"
 #include "base/math.h"
 #include "model/initialize.h"
 #include "model/units.h"

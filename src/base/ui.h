@@ -65,6 +65,10 @@ public:
     // user can save; every report ends with the normal mouse pointer.
     virtual void ShowHomeScreen() {}
     virtual void RestoreMousePointer() {}
+
+    // The file dialogs' memory: the file last chosen in any of them, in
+    // whose folder the next one starts (files/dialog_folder.h).
+    std::string Last_File_Chosen;
 };
 
 }  // namespace vantrel

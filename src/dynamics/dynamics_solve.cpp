@@ -28,10 +28,7 @@ bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks) {
     // The run's changes withdraw such a torque; should one remain, no
     // position goes without its value.
     if (m.Torque_Imported && !Torque_Rows_Fit_Run(m)) {
-        ui.MsgBox(Torque_Rows_Text(m) + "\rThe dynamics cannot be solved with it: clear the tick of " +
-                      Torque_Import_Box + " to apply the torque typed for link 4, or tick it again and choose a file of " +
-                      Run_Values_Text(m) + ".",
-                  MsgStyle::Exclamation);
+        hooks.ImportedTorqueDoesNotFit(TorqueFate::Refused, m.Torque_Steps + 1, Run_Last_Position(m) + 1);
         return false;
     }
     setForceComponents(m);

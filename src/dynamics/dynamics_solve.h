@@ -16,8 +16,8 @@ namespace vantrel {
 // solution is the user's unsaved work, only when every position was solved.
 // The imported link-4 torque leaves Ext_Torque(4) at 0 and the home status
 // is refreshed either way. An imported torque without a value for each
-// position of the run is refused with a message, and nothing is solved or
-// withdrawn.
+// position of the run is refused (ImportedTorqueDoesNotFit, which tells the
+// user), and nothing is solved or withdrawn.
 bool Solve_Dynamics(Model& m, Ui& ui, Hooks& hooks);
 
 }  // namespace vantrel

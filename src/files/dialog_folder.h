@@ -1,7 +1,9 @@
 // Where a file dialog starts, and what it leaves behind: every file dialog
 // (open, save, the imports, the exports, the torque file, the table file)
 // starts in the folder of the last file chosen in any of them, at first that
-// of the model's file or the save folder, and records the file chosen in it.
+// of the model's file or the save folder, and records the file chosen in it
+// (Ui::Last_File_Chosen: the dialogs' memory, not the model's, so that a
+// command that leaves the model as it is, an export, still records it).
 #pragma once
 
 #include <optional>
@@ -12,7 +14,7 @@
 
 namespace vantrel {
 
-std::string Dialog_Folder(const Model& m);
+std::string Dialog_Folder(const Model& m, const Ui& ui);
 
 // The file chosen in an open or a save dialog of that title, filter and
 // offered name, started in Dialog_Folder; nothing for Cancel.

@@ -16,6 +16,7 @@
 #include "base/ascii.h"
 #include "base/run_error.h"
 #include "files/file_io.h"
+#include "files/user_folders.h"
 
 extern char** environ;
 
@@ -138,13 +139,7 @@ std::string DesktopEntryText(const std::string& app, const std::string& programP
            "NoDisplay=true\n";
 }
 
-std::string UserDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return dataHome;
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::string(home) + "/.local/share";
-    return {};
-}
+std::string UserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 
 AssociationOutcome CreateAssociation(const std::string& app, const std::string& ext, const std::string& programPath) {
     try {

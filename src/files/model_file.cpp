@@ -49,7 +49,6 @@ void DeriveModelValues(Model& m) {
     RecountSteps(m);
     Set_Assembly(m.Assembly_Mode, m.Branch_Sign, m.Assembly_Str);
     Select_Unit_System(m, m.Units);
-    m.From_DiskFile = true;
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ ReadResult ReadModelText(Model& m, const std::string& text, const std::string& p
     }
 
     m = *file;
-    Another_Linkage(m, ui, hooks, Origin::Given);
+    Another_Linkage(m, ui, hooks, Origin::File);
     Renamed(m, hooks, Origin::Given, naming);
     hooks.PutInputBoxes(inputBoxes);
     hooks.PutMassPropBoxes(massPropBoxes);

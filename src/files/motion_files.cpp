@@ -172,7 +172,7 @@ ReadResult ReadLinkageDriveText(Model& m, const std::string& text, const std::st
     drive->Calc_Type = 5;
     drive->Is_Parallelogram = IsParallelogram(*drive);
     m = *drive;
-    Another_Drive(m, ui, hooks);
+    Another_Drive(m, hooks);
 
     if (!m.Startup_Flag) {
         ui.MsgBox("File " + path + " of Linkage output data successfully read.", MsgStyle::Information);

@@ -43,20 +43,13 @@ void Withdraw(Model& m, Hooks& hooks, ResultSet from) {
     hooks.UpdateStatus(m);
 }
 
-// An imported link-4 torque that no longer applies goes, and the dynamics
-// screen's tick with it: Solve would otherwise apply it at positions it has
-// no value for, or at positions it was not made for.
-void Withdraw_Imported_Torque(Model& m, Ui& ui, Hooks& hooks, const std::string& why) {
+// Rows imported for a run of another number of positions fit none of this
+// one's: Solve would apply them at positions they have no value for. The
+// torque goes, and the dynamics screen's tick with it.
+void Fit_Imported_Torque(Model& m, Hooks& hooks) {
+    if (!m.Torque_Imported || Torque_Rows_Fit_Run(m)) return;
     m.Torque_Imported = false;
-    hooks.ClearTorqueCheck();
-    ui.MsgBox(why + "\rThe imported torque has been withdrawn. To apply a torque file to link 4, tick " +
-                  Torque_Import_Box + " on the Dynamics Screen and choose a file of " + Run_Values_Text(m) + ".",
-              MsgStyle::Exclamation);
-}
-
-// Rows imported for a run of another number of positions fit none of this one's.
-void Fit_Imported_Torque(Model& m, Ui& ui, Hooks& hooks) {
-    if (m.Torque_Imported && !Torque_Rows_Fit_Run(m)) Withdraw_Imported_Torque(m, ui, hooks, Torque_Rows_Text(m));
+    hooks.ImportedTorqueDoesNotFit(TorqueFate::Withdrawn, m.Torque_Steps + 1, Run_Last_Position(m) + 1);
 }
 
 }  // namespace
@@ -65,32 +58,24 @@ void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Origin origin, Cognates cog
     m.Synth_Done = false;
     Unsaved(m);
     m.Changed_Since_Loaded = origin == Origin::Work;
+    m.From_DiskFile = origin == Origin::File;
     New_Lengths(m, ui, hooks);
     if (cognates == Cognates::Seeded) hooks.SeedCognate(m);
     hooks.CheckCognateMenu(m.Current_Cognate);
     Withdraw(m, hooks, ResultSet::Run);
     hooks.ModelReplaced(m);
     hooks.HeaderChanged(m);
-    Fit_Imported_Torque(m, ui, hooks);
+    Fit_Imported_Torque(m, hooks);
 }
 
-void Another_Drive(Model& m, Ui& ui, Hooks& hooks) {
+void Another_Drive(Model& m, Hooks& hooks) {
     New_Work(m);
     Withdraw(m, hooks, ResultSet::Run);
     hooks.ModelReplaced(m);
-    Fit_Imported_Torque(m, ui, hooks);
+    Fit_Imported_Torque(m, hooks);
 }
 
-void New_Run_Positions(Model& m, Ui& ui, Hooks& hooks, Positions positions) {
-    if (!m.Torque_Imported) return;
-    if (!Torque_Rows_Fit_Run(m)) {
-        Withdraw_Imported_Torque(m, ui, hooks, Torque_Rows_Text(m));
-    } else if (positions == Positions::Computed) {
-        Withdraw_Imported_Torque(m, ui, hooks,
-                                 "The torque imported for link 4 holds a value for each position of the run it was "
-                                 "imported for, and a new calculation of the linkage works out positions of its own.");
-    }
-}
+void New_Run_Positions(Model& m, Ui&, Hooks& hooks, Positions) { Fit_Imported_Torque(m, hooks); }
 
 bool Another_Unit_System(Model& m, Ui& ui, Hooks& hooks, int system) {
     if (!Change_Unit_System(m, system, ui)) return false;

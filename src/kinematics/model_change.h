@@ -25,11 +25,12 @@ enum class Cognates {
     Kept,    // the new linkage is a cognate of the table's own linkage
 };
 
-// Where another linkage comes from: given whole (a model file, New, the
-// synthesis test linkage), it is nothing the user would lose; the user's
-// work (an import, a synthesised linkage, a cognate, an example calculated
-// as it loads) is new work not in any file.
-enum class Origin { Given, Work };
+// Where another linkage comes from: given whole, it is nothing the user
+// would lose, whether a model file gave it (the model then came from that
+// file: From_DiskFile) or New or the synthesis test linkage; the user's work
+// (an import, a synthesised linkage, a cognate, an example calculated as it
+// loads) is new work not in any file.
+enum class Origin { File, Given, Work };
 
 // Whether an edit reached the model: stored, or only typed into a box not
 // yet committed, the model's inputs as they were.
@@ -46,11 +47,12 @@ enum class Positions { Computed, Imported };
 
 // Another linkage has taken the model's place. Every result, the spectrum
 // and the synthesis result are withdrawn, the model is no longer what a file
-// holds, its lengths are classified and its cognates seeded (unless it came
-// from the table); then every open screen drops its pending edits and shows
-// the model as it now is, without results, its headers naming the model
-// that came in. A linkage given whole holds no work to offer for saving;
-// one of `Origin::Work` does. A torque imported for link 4 whose rows are
+// holds, and it came from a file only when a model file gave it; its lengths
+// are classified and its cognates seeded (unless it came from the table);
+// then every open screen drops its pending edits and shows the model as it
+// now is, without results, its headers naming the model that came in. A
+// linkage given whole holds no work to offer for saving; one of
+// `Origin::Work` does. A torque imported for link 4 whose rows are
 // not one for each position of the model's run is withdrawn, and the user
 // told.
 void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Origin origin, Cognates cognates = Cognates::Seeded);
@@ -60,16 +62,16 @@ void Another_Linkage(Model& m, Ui& ui, Hooks& hooks, Origin origin, Cognates cog
 // edits and shows the model as it now is. An imported link-4 torque whose
 // rows do not fit the drive's number of positions is withdrawn, and the user
 // told.
-void Another_Drive(Model& m, Ui& ui, Hooks& hooks);
+void Another_Drive(Model& m, Hooks& hooks);
 
-// A run is about to lay its positions 0..N_Steps, the run before withdrawn
+// A run is about to lay its positions, the run before withdrawn
 // (New_Results). A torque imported for link 4 holds one value for each
-// position of the run it was imported for: it applies to a run of imported
-// motion through as many positions, and to no run of computed positions,
-// which are positions of their own. A torque that does not apply is
-// withdrawn with the dynamics screen's tick, and the user, who ticked it, is
-// told why.
-void New_Run_Positions(Model& m, Ui& ui, Hooks& hooks, Positions positions);
+// position of the run it was imported for, and the model file keeps it with
+// the model: it applies to any run through as many positions, computed or
+// imported, and a run of another number of positions withdraws it with the
+// dynamics screen's tick, the user, who ticked it, told why. Where the
+// positions come from, and the Ui, take no part in the rule.
+void New_Run_Positions(Model& m, Ui&, Hooks& hooks, Positions);
 
 // What the screens' headers name: the model's user, its design number, its
 // name and its file. An item not given stays as it is.

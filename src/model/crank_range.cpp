@@ -55,6 +55,8 @@ void Store_Crank_Range(Model& m, float minDeg, float maxDeg, float stepDeg, floa
     m.Delta_Theta = ToRadians(stepDeg);
 }
 
+float Run_Start_Deg(const Model& m) { return m.Omega2_Input <= 0 ? m.Max_Theta_Deg : m.Min_Theta_Deg; }
+
 std::array<std::string, 4> Crank_Input_Texts(const Model& m) {
     return {PlainNumberText(Typed_Single(m.Min_Theta_Str)), PlainNumberText(Typed_Single(m.Max_Theta_Str)),
             PlainNumberText(Typed_Single(m.Delta_Theta_Str)), PlainNumberText(m.Omega2_Input)};

@@ -26,6 +26,10 @@ void Set_Crank_Range(Model& m, const std::string& minText, const std::string& ma
 // degrees, their signed texts and their radians, and Omega2_Input.
 void Store_Crank_Range(Model& m, float minDeg, float maxDeg, float stepDeg, float omega);
 
+// The crank angle, in degrees, at which a crank-angle run starts: Min, or
+// Max for a crank that turns down (a speed of 0 or less).
+float Run_Start_Deg(const Model& m);
+
 // What the input screen's boxes txt_initial(0..3) show of the model: the range
 // texts read as numbers and written plainly ("45", not " 45"), then the crank speed.
 std::array<std::string, 4> Crank_Input_Texts(const Model& m);

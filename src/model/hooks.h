@@ -12,6 +12,9 @@ namespace vantrel {
 
 struct Model;
 
+// What became of a torque imported for link 4 that does not fit the run.
+enum class TorqueFate { Withdrawn, Refused };
+
 // What the model-file reader puts into the input screen's boxes.
 struct InputBoxTexts {
     std::array<std::string, 7> Linkout;  // txt_Linkout(0..6): L1..L4, Rpa, Delta3_Deg, Theta1_Deg
@@ -92,6 +95,12 @@ public:
     virtual void EnableTorqueBox(int /*index*/) {}
     virtual void EnableSolve() {}
     virtual void ClearTorqueCheck() {}
+
+    // A torque imported for link 4 whose `values` are not one for each of the
+    // run's `positions`: withdrawn, or kept and refused by Solve. The user is
+    // told what to do on the dynamics screen; a withdrawn torque takes that
+    // screen's tick with it.
+    virtual void ImportedTorqueDoesNotFit(TorqueFate /*fate*/, int /*values*/, int /*positions*/) {}
 
     // The dynamics equations of position 0, rows and columns 1..9, for the matrix screen.
     virtual void PrintAmatrix(const Table2<double, 10, 10>& /*A*/, const std::array<double, 10>& /*B*/) {}

@@ -80,7 +80,7 @@ void Initialize(Model& m, Hooks& hooks, Ui& ui) {
 void New_Linkage(Model& m, Hooks& hooks, Ui& ui) {
     Initialize(m, hooks, ui);
     Clear_Arrays(m);
-    m.From_DiskFile = m.Cam_Driven = m.Link_Driven = m.Is_Cognate = false;
+    m.From_DiskFile = m.Cam_Driven = m.Link_Driven = m.Is_Cognate = m.Torque_Imported = false;
     m.Description.clear();
     m.Model_Kind.clear();
 }

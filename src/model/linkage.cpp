@@ -37,9 +37,7 @@ void Clear_Arrays(Model& m) {
         m.T_Ratio[i][0] = 0;
         m.Fixed_Centrode[i] = {};
         m.Moving_Centrode[i] = {};
-        m.Torque_Data[i] = 0;
     }
-    m.Torque_Imported = false;
     m.Arm_Angle = 0;
 }
 

@@ -20,8 +20,9 @@ bool IsParallelogram(const Model& m);
 // any other mode leaves both as they were.
 void Set_Assembly(int mode, int& sign, std::string& name);
 
-// Zeroes the kinematic results of positions 0..N_Steps and the imported
-// torque, and forgets the imported torque and the arm angle. Throws
+// Zeroes the kinematic results of positions 0..N_Steps and forgets the arm
+// angle. An imported link-4 torque stays: whether it applies to the run
+// about to be laid is the run's to say (New_Run_Positions). Throws
 // RunError(SubscriptOutOfRange), changing nothing, when N_Steps exceeds MaxStep.
 void Clear_Arrays(Model& m);
 

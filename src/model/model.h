@@ -56,10 +56,6 @@ struct Model : DynamicsState, SynthesisState, OutputState {
     int Design_No = 1;
     std::string Model_Date, Model_Time;
     std::string File_Path;          // the model's own file: the one Save writes
-    // Any file dialog's last choice: the next dialog starts in its folder. The
-    // dialogs' memory rather than the model's, so a command that leaves the
-    // model as it is (an export) still records the file it chose.
-    mutable std::string Last_File_Chosen;
     int Units = 1;
     int Print_Step = 10;
     long Anim_Delay = 16383;

@@ -2,58 +2,29 @@
 #include "platform/system_paths.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
-#include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
 
+#include "files/user_folders.h"
 #include "platform/named_folder.h"
 #include "platform/qt_text.h"
 
 namespace vantrel {
 
-namespace {
-
-// The home folder's name as the file system holds it, without trailing
-// separators; empty when HOME names no absolute path.
-std::string HomeFolderBytes() {
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] != '/') return {};
-    std::string bytes = home;
-    while (bytes.size() > 1 && bytes.back() == '/') bytes.pop_back();
-    return bytes;
-}
-
-}  // namespace
-
-// The toolkit decodes file names as UTF-8 and turns any other byte into a
-// replacement mark, so a path through the home folder is rebuilt on the
-// home folder's own bytes.
-std::string DocumentsFolder() {
-    const QString documents = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const QString home = QDir::homePath();
-    const std::string homeBytes = HomeFolderBytes();
-    const bool underHome = documents == home || documents.startsWith(home + QLatin1Char('/'));
-    if (homeBytes.empty() || home == QDir::rootPath() || !underHome ||
-        QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(homeBytes))) != home)
-        return FromQt(documents);
-    return homeBytes + FromQt(documents.mid(home.size()));
-}
-
 std::string SaveFolderIn(const std::string& documentsFolder, const std::string& fileTag) {
+    if (documentsFolder.empty()) return {};
     return documentsFolder + "/" + fileTag.substr(0, 7) + "/";
 }
 
+// Qt would take a relative XDG_CONFIG_HOME as it stands, under the working
+// folder, and the root for a home folder that is unset.
 void PlaceQtSettings() {
-    const std::string configured = qgetenv("XDG_CONFIG_HOME").toStdString();
-    const std::string home = HomeFolderBytes();
-    const std::string config = !configured.empty() ? configured : home.empty() ? std::string() : home + "/.config";
-    if (QtNames(config)) return;
+    const std::string config = XdgFolder("XDG_CONFIG_HOME", ".config");
     // Below a device file no folder can be made, whoever runs the program.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/settings"));
+    const std::string folder = !config.empty() && QtNames(config) ? config : "/dev/null/settings";
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QFile::decodeName(QByteArray::fromStdString(folder)));
 }
 
 std::string LogOnUserName() {

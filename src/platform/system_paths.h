@@ -1,6 +1,6 @@
-// What the program asks of the operating system: the user's documents
-// folder, the log-on name, the program's folder and the model file named on
-// the command line.
+// What the program asks of the operating system: the save folder, the
+// log-on name, the program's folder and the model file named on the command
+// line; and where Qt keeps its own settings.
 #pragma once
 
 #include <string>
@@ -8,18 +8,15 @@
 
 namespace vantrel {
 
-// The user's documents folder, without a trailing separator, as the file
-// system names it (its bytes need not be UTF-8).
-std::string DocumentsFolder();
-
 // The save folder inside a documents folder: "<documents>/VANTREL/" for the
-// file tag "VANTREL" (its first 7 characters name the folder).
+// file tag "VANTREL" (its first 7 characters name the folder); empty text
+// without a documents folder.
 std::string SaveFolderIn(const std::string& documentsFolder, const std::string& fileTag);
 
 // Qt keeps settings of its own (the file dialogs' sizes and recent folders)
-// in the user's configuration folder. Where Qt cannot name that folder (a
-// home folder whose name is not UTF-8), it would make one of the name it
-// read beside the home folder: it then keeps none.
+// in the user's configuration folder, as the XDG rules name it. Without one,
+// or where Qt cannot name it (a home folder whose name is not UTF-8, which Qt
+// would make a folder beside), it keeps none.
 void PlaceQtSettings();
 
 // The log-on name of the current user.

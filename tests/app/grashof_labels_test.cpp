@@ -64,7 +64,9 @@ class GrashofLabelsTest : public QObject {
         QCOMPARE(in.lbl_Grashof->text(), expected.grashof);
         QCOMPARE(f->ctx.form<frm_Animate>().lbl_Grashof->text(), expected.grashof);
         QCOMPARE(in.fra_toggle->isVisible(), expected.toggles());
-        QCOMPARE(in.lbl_Toggle[0]->text(), expected.toggle);
+        // The angle and its unit as the frame shows them, if it shows them.
+        const bool angleShown = in.lbl_Toggle[0]->isVisibleTo(&in) && in.lbl_Toggle[1]->isVisibleTo(&in);
+        QCOMPARE(angleShown ? in.lbl_Toggle[0]->text() : QString(), expected.toggle);
         QCOMPARE(in.opt_Calctype[2]->isEnabled(), !expected.toggles());
         QVERIFY(in.opt_Calctype[3]->isEnabled());
     }
@@ -309,6 +311,50 @@ private slots:
             test::Click(input().cmd_Animate);
         });
         home->cmd_Input_Click();
+    }
+
+    // The Grashof example (L1 18, L2 6, L3 16, L4 12) with 11 typed as its
+    // crank: s + l = 29 > p + q = 28, non-Grashof; X = 45 / 396, Y = 192 /
+    // 198, X + Y = 1.083, so cos = X - Y = -0.856: 148.88 deg. The frame shows
+    // the angle as soon as the length is taken, also after a Calculate
+    // aborted where the crank cannot reach, whether or not the Grashof
+    // linkage's frame, hidden, was shown before.
+    void aTypedLengthShowsItsToggleAngleAtOnce_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("afterRoberts");
+        for (const char* road : {"Tab", "Enter", "Calculate, then Abort"}) {
+            QTest::addRow("%s", road) << road << false;
+            QTest::addRow("%s, after a linkage that toggles", road) << road << true;
+        }
+    }
+    void aTypedLengthShowsItsToggleAngleAtOnce() {
+        QFETCH(QString, road);
+        QFETCH(bool, afterRoberts);
+        if (afterRoberts) {
+            whileInputShown([this] { verifyShows(roberts); });
+            home->mnu_Roberts->trigger();
+            f->ui.answers = {MsgAnswer::No};  // Roberts is not saved first
+        }
+        whileInputShown([&] {
+            verifyShows({"Grashof", ""});
+            // Clicked into, its text selected, and 11 typed over it.
+            QLineEdit* crank = input().txt_Linkout[1];
+            QTest::mouseClick(crank, Qt::LeftButton);
+            QTRY_VERIFY(crank->hasFocus());
+            QTest::keyClick(crank, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(crank, "11");
+            if (road == "Calculate, then Abort") {
+                f->ui.answers = {MsgAnswer::Abort};
+                test::Click(input().cmd_Calc);
+                QVERIFY(f->ui.answers.empty());  // Abort, where the crank first cannot reach
+                QVERIFY(!f->m.Calc_Done);
+            } else {
+                QTest::keyClick(crank, road == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            QCOMPARE(f->m.L2, 11.0f);
+            verifyShows({"Non-Grashof", "148.9"});
+        });
+        home->mnu_Grashof->trigger();
     }
 
     // In crank-angle mode a user's Calculate alone decides Time Steps: off

@@ -676,6 +676,53 @@ private slots:
         QVERIFY(input().mnu_Cog[1]->isChecked() && !input().mnu_Cog[2]->isChecked());
     }
 
+    // Grashof's example shows the crank angle of the position drawn in its
+    // Theta box. Another linkage, or a length typed, withdraws the run: the
+    // box shows where the range now starts, no angle of the run withdrawn,
+    // whichever road withdrew it, until the next Calculate shows the new
+    // run's.
+    void theThetaBoxShowsNoAngleOfARunWithdrawn_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Home > Cognates") << "home";
+        QTest::newRow("the input screen's Cognates") << "input";
+        QTest::newRow("a length typed") << "typed";
+    }
+    void theThetaBoxShowsNoAngleOfARunWithdrawn() {
+        QFETCH(QString, road);
+        QLineEdit* theta = input().txt_Thetazero;
+        QString shown;
+        const auto noAngleUntilCalculated = [this, theta, &shown] {
+            QVERIFY(theta->text() != shown);
+            QVERIFY(f->m.Omega2_Input > 0);
+            QVERIFY2(std::abs(theta->text().toDouble() - f->m.Min_Theta_Deg) <= 0.05, qPrintable(theta->text()));
+            f->ui.answers.assign(80, MsgAnswer::Ignore);  // a position the cognate cannot reach
+            test::Click(input().cmd_Calc);
+            QVERIFY(f->m.Calc_Done);
+            // Position 1, where the run is left, to the box's one decimal.
+            QVERIFY2(std::abs(theta->text().toDouble() - f->m.Theta[1][0]) <= 0.05, qPrintable(theta->text()));
+        };
+        example(home->mnu_Grashof, [&] {
+            // Stepped on from the range's start.
+            test::Click(input().cmd_Step);
+            shown = theta->text();
+            QVERIFY2(std::abs(shown.toDouble() - f->m.Min_Theta_Deg) > 1, qPrintable(shown));
+            if (road == "input") {
+                input().mnu_Cog[2]->trigger();
+            } else if (road == "typed") {
+                QLineEdit* crank = input().txt_Linkout[1];
+                QTest::mouseClick(crank, Qt::LeftButton);
+                QTest::keyClick(crank, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(crank, "6.5");
+                QTest::keyClick(crank, Qt::Key_Tab);
+                QCOMPARE(f->m.L2, 6.5f);
+            }
+            if (road != "home") noAngleUntilCalculated();
+        });
+        if (road != "home") return;
+        whileInputShown(noAngleUntilCalculated);
+        home->mnu_Cog[2]->trigger();
+    }
+
     // Grashof's example solved on the dynamics screen, then link 4's torque
     // imported from a file of 37 x 50 lb-in, solved again and saved, then
     // given back: each change of the torque withdraws the solve and
@@ -712,6 +759,48 @@ private slots:
         QVERIFY(!visibleStatus().contains("Saved"));
         QVERIFY(!visibleStatus().contains("Dynamics"));
         QVERIFY(!home->cmd_Balance->isEnabled());
+    }
+
+    // The steps of the report: Grashof's example solved, its driving torque
+    // exported, imported as link 4's and saved with the model; then the file
+    // opened and calculated over its own 37 positions. The torque stays,
+    // ticked, and Solve applies each exported value at its position: with no
+    // other load on link 4, its torque is -I4 alpha4 plus the value there.
+    void aTorqueSavedWithTheModelAppliesAfterOpenAndCalculate() {
+        example(home->mnu_Grashof);
+        home->cmd_Dynamics->click();
+        auto& dynamics = f->ctx.form<frm_MassProp>();
+        QVERIFY(QTest::qWaitForWindowActive(&dynamics));
+        test::Click(dynamics.cmd_Solve);
+        const QString exported = folder.filePath("driving.trq");
+        f->ui.chosenFiles = {FromQt(exported)};
+        home->mnu_Export_Torque->trigger();
+        f->ui.chosenFiles = {FromQt(exported)};
+        dynamics.chk_Torque->click();
+        QVERIFY(f->m.Torque_Imported);
+        f->ui.chosenFiles = {FromQt(folder.filePath("torque.vtr"))};
+        home->mnu_Saveas->trigger();
+
+        f->ui.messages.clear();
+        f->ui.chosenFiles = {FromQt(folder.filePath("torque.vtr"))};
+        whileInputShown([this] { test::Click(input().cmd_Calc); });
+        home->mnu_Open->trigger();
+        QVERIFY(f->m.Calc_Done);
+        QCOMPARE(f->m.N_Steps, 36);
+        for (const auto& shown : f->ui.messages) QVERIFY2(shown.text.find("withdrawn") == std::string::npos, shown.text.c_str());
+        QVERIFY(f->m.Torque_Imported);
+
+        QVERIFY(dynamics.chk_Torque->isChecked());
+        test::Click(dynamics.cmd_Solve);
+        QVERIFY(f->m.Dynamics_Done);
+        const QStringList rows = QString::fromLatin1(Contents(exported)).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 38);
+        QCOMPARE(rows[0].toInt(), 36);
+        for (int i = 0; i <= 36; ++i) {
+            const double expected = -double(f->m.Inertia[4]) * f->m.Alpha[i][2] + rows[i + 1].toDouble();
+            QVERIFY2(std::abs(f->m.Torque[i][2] - expected) <= 1e-4 * (1 + std::abs(expected)),
+                     qPrintable(QString("position %1: %2, not %3").arg(i).arg(f->m.Torque[i][2]).arg(expected)));
+        }
     }
 
     // Grashof's example (37 positions) with 100 lb-in imported for link 4,

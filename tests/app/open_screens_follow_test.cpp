@@ -17,6 +17,7 @@
 #include "program_fixture.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
+#include "synthesis/ui/frm_synth3.h"
 #include "user_actions.h"
 
 namespace vantrel {
@@ -128,6 +129,59 @@ private slots:
             QVERIFY(input().opt_OpenCross[0]->isChecked());
         });
         QCOMPARE(f->m.Assembly_Str, std::string("Open"));
+    }
+
+    // Over g.vtr opened and calculated, another linkage is none a model file
+    // gave: a cognate from either Cognates menu, or a three-position
+    // synthesis and its Next. Calculated, the status says "Calculated", not
+    // "DiskFile"; and the circuit option is taken: "X-ed" crosses the
+    // linkage.
+    void anotherLinkageOverAnOpenedFileIsNoneFromTheFile_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Home > Cognates") << "home";
+        QTest::newRow("the input screen's Cognates") << "input";
+        QTest::newRow("a three-position synthesis") << "synthesis";
+    }
+    void anotherLinkageOverAnOpenedFileIsNoneFromTheFile() {
+        QFETCH(QString, road);
+        const auto calculatedNotFromTheFile = [this] {
+            test::Click(input().cmd_Calc);
+            QVERIFY(f->m.Calc_Done);
+            const QStringList status = test::VisibleStatus(*home);
+            QVERIFY2(status.contains("Calculated") && !status.contains("DiskFile"), qPrintable(status.join(", ")));
+            clickOption(input().opt_OpenCross[1]);
+            QCOMPARE(f->m.Assembly_Str, std::string("Crossed"));
+            QVERIFY(input().opt_OpenCross[1]->isChecked());
+        };
+        openSavedGrashof(false, [&] {
+            test::Click(input().cmd_Calc);
+            QVERIFY(test::VisibleStatus(*home).contains("DiskFile"));
+            if (road != "input") return;
+            input().mnu_Cog[2]->trigger();
+            calculatedNotFromTheFile();
+        });
+        if (road == "home") {
+            whileInputShown(calculatedNotFromTheFile);
+            home->mnu_Cog[2]->trigger();
+        }
+        if (road == "synthesis") {
+            test::Later([this] {
+                auto& s = f->ctx.form<frm_Synth3>();
+                QVERIFY(QTest::qWaitForWindowActive(&s));
+                const std::pair<QLineEdit*, const char*> given[] = {
+                    {s.txt_P21x, "43.8"},     {s.txt_P21y, "-9.13"},    {s.txt_P31x, "58.38"}, {s.txt_P31y, "-19.04"},
+                    {s.txt_Alpha2, "-23.15"}, {s.txt_Alpha3, "-36.07"}, {s.txt_Beta2, "25"},   {s.txt_Beta3, "50"},
+                    {s.txt_Gamma2, "-19.1"},  {s.txt_Gamma3, "-22.82"}};
+                for (const auto& [box, text] : given) type(box, text);
+                test::Click(s.cmd_Calc);
+                test::Click(s.cmd_Done);
+            });
+            f->ui.answers = {MsgAnswer::No};  // the calculated file is not saved first
+            home->mnu_Unspec->trigger();
+            QVERIFY(QTest::qWaitForWindowActive(&input()));
+            calculatedNotFromTheFile();
+            test::Click(input().cmd_Cancel);
+        }
     }
 
     // Units > mm-kg-s opens the input screen modeless; Calculate there. On the

@@ -15,7 +15,7 @@
 #include "base/number_text.h"
 #include "base/run_error.h"
 #include "base/ui.h"
-#include "dynamics/dynamics_solve.h"
+#include "dynamics/ui/imported_torque_message.h"
 #include "files/value_checks.h"
 #include "kinematics/model_change.h"
 #include "kinematics/position.h"
@@ -211,20 +211,10 @@ inline std::vector<ProgramMessage> ProgramMessages() {
         all.insert(all.end(), shown.begin(), shown.end());
     };
     add(MessagesOf([](Ui& ui) { Print_Form_Warning(ui); }));
-    // A torque imported for link 4 against a run of another length, and
-    // against a run calculated anew.
-    for (const int positions : {72, 36})
-        add(MessagesOf([positions](Ui& ui) {
-            auto imported = std::make_unique<Model>();
-            imported->Torque_Imported = true;
-            imported->Torque_Steps = 36;
-            imported->N_Steps = positions;
-            Hooks none;
-            New_Run_Positions(*imported, ui, none, Positions::Computed);
-            // Rows that do not fit the run are refused by Solve, should any remain.
-            imported->Torque_Imported = true;
-            if (positions != imported->Torque_Steps) Solve_Dynamics(*imported, ui, none);
-        }));
+    // A torque imported for link 4 that does not fit the run: withdrawn, or
+    // refused by Solve.
+    for (const TorqueFate fate : {TorqueFate::Withdrawn, TorqueFate::Refused})
+        all.push_back({Imported_Torque_Message(fate, 37, 2881), Warn});
     add(MessagesOf([](Ui& ui) { Print_Image_Warning(ui); }));
     add(MessagesOf([](Ui& ui) { Parallelogram_Message(ui); }));
     add(MessagesOf([](Ui& ui) {

@@ -1,8 +1,10 @@
 // The program's hooks hand each call that a later screen answers to the
 // answers registered in the context, with the values the engine gave.
+#include <QCheckBox>
 #include <QLabel>
 #include <QtTest>
 
+#include "dynamics/ui/frm_massprop.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "screens/input/frm_inputnew.h"
@@ -57,6 +59,37 @@ private slots:
                                      "torque check", "linkage of the model", "Grashof Double-Rocker"}));
         // The input screen keeps its short class text.
         QCOMPARE(f->ctx.form<frm_Inputnew>().findChild<QLabel*>("lbl_Grashof")->text(), QString("Grashof"));
+    }
+
+    // A torque imported for link 4 that does not fit the run: the user is
+    // told over the dynamics screen, by the caption of its check box, what to
+    // do there; a withdrawn torque takes the tick with it, one refused by
+    // Solve leaves it.
+    void aTorqueThatDoesNotFitIsToldByTheDynamicsScreensBox_data() {
+        QTest::addColumn<bool>("withdrawn");
+        QTest::newRow("withdrawn") << true;
+        QTest::newRow("refused by Solve") << false;
+    }
+    void aTorqueThatDoesNotFitIsToldByTheDynamicsScreensBox() {
+        QFETCH(bool, withdrawn);
+        f->StartAtHome();
+        auto& dynamics = f->ctx.form<frm_MassProp>();
+        f->m.Torque_Imported = true;
+        dynamics.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&dynamics));
+        QVERIFY(dynamics.chk_Torque->isChecked());
+        bool tickShown = true;
+        f->ui.whileShown = [&](const test::ShownMessage&) { tickShown = dynamics.chk_Torque->isChecked(); };
+        f->ctx.hooks().ImportedTorqueDoesNotFit(withdrawn ? TorqueFate::Withdrawn : TorqueFate::Refused, 37, 1);
+        QCOMPARE(f->ui.messages.size(), std::size_t(1));
+        const QString text = ToQt(f->ui.lastText());
+        QCOMPARE(f->ui.messages[0].style, MsgStyle::Exclamation);
+        QVERIFY(text.contains("has 37 values") && text.contains("runs through 1 position."));
+        QVERIFY(text.contains("\"" + dynamics.chk_Torque->text().trimmed() + "\""));
+        QVERIFY(text.contains("choose a file of 1 value."));
+        QCOMPARE(text.contains("has been withdrawn"), withdrawn);
+        QCOMPARE(tickShown, !withdrawn);
+        QCOMPARE(dynamics.chk_Torque->isChecked(), !withdrawn);
     }
 
     void answersRunInOrderAndEndWithTheirScreen() {

@@ -3,8 +3,13 @@
 // second instance that never shows a screen.
 #include <sys/stat.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +18,8 @@
 #include "model/initialize.h"
 #include "model/units.h"
 #include "platform/qt_text.h"
+#include "platform/run_state.h"
+#include "platform/system_paths.h"
 #include "program_fixture.h"
 #include "screens/disclaimer.h"
 #include "screens/home_screen.h"
@@ -278,6 +285,93 @@ private slots:
         QCOMPARE(f->ui.messages.size(), size_t(1));
         QCOMPARE(f->ui.messages[0].text, "Your default path for saved files is: " + saveFolder);
         QVERIFY(ToDisplayLines(f->ui.messages[0].text).endsWith(QString::fromUtf8("/h\u00FCme/Documents/VANTREL/")));
+    }
+
+    // Every file the program writes as it starts and as its file dialogs
+    // remember their state (Qt's own settings) lies in the home folder, as
+    // the XDG rules name its folders: a relative value is ignored, and a home
+    // folder that is unset or the root cannot hold the save folder, which
+    // start-up then reports without a run-state file.
+    void everyFileStaysInTheHomeFolder_data() {
+        QTest::addColumn<QString>("homeValue");  // "-": unset; "~": the case's own
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<QByteArray>("userDirs");
+        QTest::addColumn<QString>("saveFolder");  // in the home folder; empty: none
+        QTest::newRow("HOME unset") << "-" << QByteArray() << QByteArray() << "";
+        QTest::newRow("HOME the root") << "/" << QByteArray() << QByteArray() << "";
+        QTest::newRow("a relative documents folder")
+            << "~" << QByteArray() << QByteArray("XDG_DOCUMENTS_DIR=\"reldocs\"\n") << "Documents/VANTREL/";
+        QTest::newRow("a relative configuration folder")
+            << "~" << QByteArray("relconfig") << QByteArray() << "Documents/VANTREL/";
+        QTest::newRow("a documents folder of the user's")
+            << "~" << QByteArray() << QByteArray("# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/My Papers\"\n")
+            << "My Papers/VANTREL/";
+    }
+    void everyFileStaysInTheHomeFolder() {
+        QFETCH(QString, homeValue);
+        QFETCH(QByteArray, configHome);
+        QFETCH(QByteArray, userDirs);
+        QFETCH(QString, saveFolder);
+        QTemporaryDir base;
+        const QString homeFolder = base.filePath("home"), work = base.filePath("work");
+        QVERIFY(QDir().mkpath(homeFolder + "/.config") && QDir().mkpath(work));
+        if (!userDirs.isEmpty()) {
+            QFile dirs(homeFolder + "/.config/user-dirs.dirs");
+            QVERIFY(dirs.open(QIODevice::WriteOnly));
+            dirs.write(userDirs);
+        }
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME"),
+                         oldData = qgetenv("XDG_DATA_HOME");
+        const QString oldWork = QDir::currentPath();
+        const auto restore = qScopeGuard([&] {
+            QDir::setCurrent(oldWork);
+            for (const auto& [name, value] : {std::pair{"HOME", oldHome}, {"XDG_CONFIG_HOME", oldConfig},
+                                              {"XDG_DATA_HOME", oldData}})
+                if (value.isNull()) qunsetenv(name);
+                else qputenv(name, value);
+        });
+        if (homeValue == "-") qunsetenv("HOME");
+        else qputenv("HOME", (homeValue == "~" ? homeFolder : homeValue).toUtf8());
+        if (configHome.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", configHome);
+        qunsetenv("XDG_DATA_HOME");
+        QVERIFY(QDir::setCurrent(work));
+
+        PlaceQtSettings();
+        char program[] = "vantrel";
+        char* argv[] = {program, nullptr};
+        Answerer next(notice(), "cmd_Done");
+        test::Later([&] { test::Click(ButtonOf(title(), "cmd_Start")); });
+        Main(f->ctx, SystemStartupOptions(1, argv));
+        QVERIFY(home().isVisible());
+        // What a file dialog keeps as it closes.
+        QSettings dialogs(QSettings::UserScope, "QtProject");
+        dialogs.setValue("FileDialog/lastVisited", "file:///");
+        dialogs.sync();
+        Terminate(f->ctx);
+
+        if (saveFolder.isEmpty()) {
+            QVERIFY(f->m.Check_File.empty());
+            QVERIFY(f->m.File_Path.empty());
+            QVERIFY(f->ui.messages.size() >= 1);
+            QVERIFY(QString::fromStdString(f->ui.messages[0].text).contains("has occurred in Check_for_Crash Unknown cause"));
+            QVERIFY(!dialogs.fileName().startsWith("/.config"));
+        } else {
+            const std::string expected = FromQt(homeFolder + "/" + saveFolder);
+            QCOMPARE(f->m.Check_File, expected + "Run_Check.txt");
+            QCOMPARE(f->ui.messages.back().text, "Your default path for saved files is: " + expected);
+            QVERIFY(QFileInfo::exists(homeFolder + "/" + saveFolder + "Run_Check.lock"));
+            QCOMPARE(dialogs.fileName(), homeFolder + "/.config/QtProject.conf");
+            QCOMPARE(dialogs.status(), QSettings::NoError);
+            QVERIFY(QFileInfo::exists(dialogs.fileName()));
+        }
+        // Nothing under the working folder, nor anywhere but the home folder.
+        QDirIterator written(base.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (written.hasNext()) {
+            const QString file = written.next();
+            QVERIFY2(file.startsWith(homeFolder + "/"), qPrintable(file));
+            QVERIFY2(!saveFolder.isEmpty() || file == homeFolder + "/.config/user-dirs.dirs", qPrintable(file));
+        }
     }
 
     void aMissingCommandLineFileIsReportedAndTheDefaultModelStays() {

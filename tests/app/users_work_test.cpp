@@ -22,11 +22,14 @@
 #include "dynamics/ui/frm_massprop.h"
 #include "files/model_file.h"
 #include "kinematics/model_change.h"
+#include "output/ui/frm_printdata.h"
+#include "output/ui/frm_printselect.h"
 #include "platform/qt_text.h"
 #include "program_fixture.h"
 #include "screens/home_screen.h"
 #include "screens/input/frm_inputnew.h"
 #include "screens/quit.h"
+#include "user_actions.h"
 
 namespace vantrel {
 
@@ -49,6 +52,14 @@ void Type(QLineEdit* box, const char* text) {
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, text);
+}
+
+// The print selection's step picked, then Next.
+std::function<void(frm_PrintSelect&)> NextEvery(const char* step) {
+    return [step](frm_PrintSelect& select) {
+        test::Pick(select, "cmb_Step", step);
+        test::Click(select, "cmd_Done");
+    };
 }
 
 }  // namespace
@@ -92,6 +103,37 @@ class UsersWorkTest : public QObject {
         QVERIFY(f->m.Saved);
         f->ui.chosenFiles = {path("given.vtr")};
         onModal(input(), [this] { home->mnu_Open->trigger(); }, [this] { test::Click(input().cmd_Cancel); });
+    }
+
+    // Home's Input, a click on `command` there, and Back.
+    void clickOnInput(QPushButton* frm_Inputnew::*command) {
+        onModal(input(), [this] { test::Click(home->cmd_Input); },
+                [this, command] {
+                    test::Click(input().*command);
+                    test::Click(input().cmd_Cancel);
+                });
+    }
+
+    // Home, Print, a preset of the run, and `choose` on the print selection:
+    // its step and Next, on the example saved.
+    void tableOfTheRun(const std::function<void(frm_PrintSelect&)>& choose) {
+        savedExample();
+        auto& select = f->ctx.form<frm_PrintSelect>();
+        onModal(select, [this] { test::Click(home->cmd_Print); },
+                [&select, choose] {
+                    test::Pick(select, "cmb_Preset", "Theta magnitudes for all links");
+                    choose(select);
+                });
+        QVERIFY(f->ctx.form<frm_PrintData>().isVisible());
+    }
+
+    // The example with the centrodes ticked on the animation screen, saved.
+    void savedWithCentrodes() {
+        savedExample();
+        onAnimation([](frm_Animate& a) { test::Click(a.chk_Centrodes); });
+        f->ui.chosenFiles = {path("centrodes.vtr")};
+        home->mnu_Saveas->trigger();
+        QVERIFY(f->m.Saved && f->m.Centrode_Opt == "Y");
     }
 
     // `change` on the animation screen, then Next, with nothing drawn since:
@@ -314,11 +356,7 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
                  Edited_Linkage(m, t.f->ui, t.f->hooks);
              });
              t.f->ui.messages.clear();
-             t.onModal(t.input(), [&t] { test::Click(t.home->cmd_Input); },
-                       [&t] {
-                           test::Click(t.input().cmd_Calc);
-                           test::Click(t.input().cmd_Cancel);
-                       });
+             t.clickOnInput(&frm_Inputnew::cmd_Calc);
              QVERIFY(!t.f->m.Calc_Done);
              QVERIFY(t.f->ui.lastText().starts_with("Your link lengths are incompatible"));
          },
@@ -368,11 +406,7 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
         {"a Calculate",
          [](T& t) {
              t.savedExample();
-             t.onModal(t.input(), [&t] { test::Click(t.home->cmd_Input); },
-                       [&t] {
-                           test::Click(t.input().cmd_Calc);
-                           test::Click(t.input().cmd_Cancel);
-                       });
+             t.clickOnInput(&frm_Inputnew::cmd_Calc);
              QVERIFY(t.f->m.Calc_Done);
          },
          [](const Model&) { return true; }},
@@ -424,6 +458,80 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
              t.onAnimation([](frm_Animate& a) { test::Click(a.opt_Polar[0]); });
          },
          [](const Model& file) { return !file.Polar_Ground; }},
+        // The example's step is 10; the box shows 1 until the user picks another.
+        {"a table by Next, every position",
+         [](T& t) { t.tableOfTheRun([](frm_PrintSelect& s) { test::Click(s, "cmd_Done"); }); },
+         [](const Model& file) { return file.Print_Step == 1; }},
+        {"a table by Next, every 5th position", [](T& t) { t.tableOfTheRun(NextEvery("5")); },
+         [](const Model& file) { return file.Print_Step == 5; }},
+        {"a table by a preset's double-click",
+         [](T& t) {
+             t.tableOfTheRun([](frm_PrintSelect& s) {
+                 test::DoubleClickEntry(s, "cmb_Preset", "Omega magnitudes for all links");
+             });
+         },
+         [](const Model& file) { return file.Print_Step == 1; }},
+        {"a table from the output screen's Select Another",
+         [](T& t) {
+             t.tableOfTheRun(NextEvery("10"));
+             QVERIFY(t.f->m.Saved);
+             auto& select = t.f->ctx.form<frm_PrintSelect>();
+             t.onModal(select, [&t] { test::Click(t.f->ctx.form<frm_PrintData>(), "cmd_Reprint"); },
+                       [&select] {
+                           test::Pick(select, "cmb_Preset", "Theta magnitudes for all links");
+                           NextEvery("2")(select);
+                       });
+         },
+         [](const Model& file) { return file.Print_Step == 2; }},
+        // A file's trace and hidden links, which the animation screen's boxes
+        // did not show before: calculated and saved, then drawn on the
+        // animation screen, they stay the file's.
+        {"the animation screen after a file with the trace and the links hidden",
+         [](T& t) {
+             t.openedAfter([](Model& m) {
+                 m.Trace_Opt = "Y";
+                 m.Hide_Links = "Y";
+             });
+             t.clickOnInput(&frm_Inputnew::cmd_Calc);
+             t.f->ui.chosenFiles = {t.path("calc.vtr")};
+             t.home->mnu_Saveas->trigger();
+             QVERIFY(t.f->m.Saved);
+             auto& animate = t.f->ctx.form<frm_Animate>();
+             t.onModal(animate, [&t] { test::Click(t.home->cmd_Animate); },
+                       [&animate] {
+                           QVERIFY(animate.chk_Trace->isChecked() && !animate.chk_Showlinks->isChecked());
+                           test::Click(animate.cmd_Step);
+                           test::Click(animate.cmd_Done);
+                       });
+             QCOMPARE(t.f->m.Trace_Opt, std::string("Y"));
+             QCOMPARE(t.f->m.Hide_Links, std::string("Y"));
+         },
+         {}},
+        // The input screen turns the centrodes off as it shows; neither that
+        // nor a drawing after it is the user's doing.
+        {"the input screen after the centrodes saved, from the home screen",
+         [](T& t) {
+             t.savedWithCentrodes();
+             t.clickOnInput(&frm_Inputnew::cmd_Step);
+             QCOMPARE(t.f->m.Centrode_Opt, std::string("N"));
+         },
+         {}},
+        {"the input screen after the centrodes saved, by the animation's Back",
+         [](T& t) {
+             t.savedWithCentrodes();
+             auto& animate = t.f->ctx.form<frm_Animate>();
+             t.onModal(animate, [&t] { test::Click(t.home->cmd_Animate); },
+                       [&t, &animate] {
+                           test::Later([&t] {
+                               QVERIFY(QTest::qWaitForWindowActive(&t.input()));
+                               test::Click(t.input().cmd_Step);
+                               test::Click(t.input().cmd_Cancel);
+                           });
+                           test::Click(animate.cmd_Back);
+                       });
+             QCOMPARE(t.f->m.Centrode_Opt, std::string("N"));
+         },
+         {}},
     };
     return cases;
 }

@@ -62,7 +62,7 @@ TEST_F(TorqueFilesTest, ImportAsksForAFileAndLoadsOneTorquePerPosition) {
     EXPECT_EQ(ui.dialogs[0].fileName, "*.trq");
     // A torque file is no model file: Save keeps writing the model's own.
     EXPECT_EQ(m->File_Path, "/home/user/model.vtr");
-    EXPECT_EQ(m->Last_File_Chosen, path);
+    EXPECT_EQ(ui.Last_File_Chosen, path);
     EXPECT_EQ(m->Torque_File, "torque.trq");
     EXPECT_EQ(m->Torque_Data[0], 12.5f);
     EXPECT_EQ(m->Torque_Data[1], -3.75f);

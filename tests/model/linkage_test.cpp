@@ -71,9 +71,9 @@ protected:
         m->Torque_Data[i] = Mark;
     }
 
-    // Whether position i holds no kinematic result and no imported torque.
+    // Whether position i holds no kinematic result.
     bool kinematicsCleared(int i) const {
-        bool zero = m->W_Ratio[i][0] == 0 && m->T_Ratio[i][0] == 0 && m->Torque_Data[i] == 0;
+        bool zero = m->W_Ratio[i][0] == 0 && m->T_Ratio[i][0] == 0;
         for (int c = 0; c <= 3; ++c) zero = zero && m->Theta[i][c] == 0;
         for (int c = 0; c <= 2; ++c) zero = zero && m->Omega[i][c] == 0 && m->Alpha[i][c] == 0;
         for (int xy = 0; xy <= 1; ++xy) {
@@ -91,6 +91,13 @@ protected:
         return m->Vel[i][4][0] == Mark && m->Vel[i][5][1] == Mark && m->Acc[i][5][0] == Mark &&
                m->Acc[i][7][1] == Mark;
     }
+
+    // The imported torque is the run's to keep or withdraw, not the clearing's.
+    bool importedTorqueKept() const {
+        for (int i = 0; i <= 3; ++i)
+            if (m->Torque_Data[i] != Mark) return false;
+        return m->Torque_Imported;
+    }
 };
 
 TEST_F(ClearArraysTest, ClearsPositionsUpToNStepsAndKeepsTheRest) {
@@ -101,7 +108,7 @@ TEST_F(ClearArraysTest, ClearsPositionsUpToNStepsAndKeepsTheRest) {
         EXPECT_TRUE(dynamicsColumnsKept(i)) << i;
     }
     EXPECT_TRUE(untouched(3));
-    EXPECT_FALSE(m->Torque_Imported);
+    EXPECT_TRUE(importedTorqueKept());
     EXPECT_EQ(m->Arm_Angle, 0);
 }
 
@@ -112,11 +119,11 @@ TEST_F(ClearArraysTest, ZeroStepsClearsPositionZeroOnly) {
     EXPECT_TRUE(untouched(1));
 }
 
-TEST_F(ClearArraysTest, NegativeStepsClearsNoPositionButStillTheImportedTorqueState) {
+TEST_F(ClearArraysTest, NegativeStepsClearsNoPositionButStillTheArmAngle) {
     m->N_Steps = -1;
     Clear_Arrays(*m);
     EXPECT_TRUE(untouched(0));
-    EXPECT_FALSE(m->Torque_Imported);
+    EXPECT_TRUE(importedTorqueKept());
     EXPECT_EQ(m->Arm_Angle, 0);
 }
 

@@ -116,6 +116,9 @@ private:
 frm_Animate::frm_Animate(AppContext& context) : Form(context, FormName) {
     Build_Controls();
     Follow_Header(ctx, *lbl_Header);
+    // Every drawing reads the options from this screen, shown or not: a model
+    // that comes in brings its own, which no drawing may take for the user's.
+    ctx.answers.ModelReplaced.Register(this, [this] { Show_Kept_Options(); });
     drawingHooks_ = std::make_unique<DrawingHooks>(*this);
     drawing_ = std::make_unique<Animation>(m, ctx.ui, *drawingHooks_);
     run_ = std::make_unique<AnimationRun>(*drawing_);
@@ -204,7 +207,7 @@ void frm_Animate::Form_Activate() {
         txt_initial[1]->setEnabled(m.Calc_Type != 1);
         txt_initial[2]->setEnabled(m.Calc_Type != 1);
         for (int k : {0, 1, 2, 3, 4, 11, 12}) lbl_Units[k]->setText(ToQt(m.Unit_Label[6]));
-        chk_Centrodes->setChecked(m.Centrode_Opt == "Y");
+        Show_Kept_Options();
         opt_Polar[m.Polar_Ground ? 1 : 0]->setChecked(true);
 
         const bool imported = m.Calc_Type == 4 || m.Calc_Type == 5;
@@ -267,6 +270,12 @@ void frm_Animate::Check_Parameters() {
     } catch (const RunError& e) {
         Report_Trapped(ctx.ui, e, "Check_Parameters");
     }
+}
+
+void frm_Animate::Show_Kept_Options() {
+    chk_Trace->setChecked(m.Trace_Opt == "Y");
+    chk_Showlinks->setChecked(m.Hide_Links == "N");
+    chk_Centrodes->setChecked(m.Centrode_Opt == "Y");
 }
 
 void frm_Animate::Show_Initial_Conditions() {

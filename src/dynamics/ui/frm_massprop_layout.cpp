@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "dynamics/ui/frm_massprop.h"
+#include "dynamics/ui/imported_torque_message.h"
 #include "platform/control_events.h"
 #include "platform/menus.h"
 #include "platform/placed_controls.h"
@@ -78,7 +79,7 @@ void frm_MassProp::Build_Controls() {
     auto* torques = Frame(c, "fra_Torques", "External Torques", 120, 5300, 11490, 900);
     BoxRow(torques, "Torque on Link", "txt_Torque", txt_Torque, 280);
     lbl_TorqueUnit = UnitLabel(torques, "lbl_TorqueUnit", 280);
-    chk_Torque = Named(new QCheckBox("Import a Torque Function File to Apply to Link 4 ", torques), "chk_Torque");
+    chk_Torque = Named(new QCheckBox(QString(Torque_Import_Caption) + " ", torques), "chk_Torque");
     PlaceTwips(chk_Torque, ColumnX(2) - 120, 580, 6000, 255);
 
     auto* friction = Frame(c, "fra_Friction", "Friction", 120, 6250, 11490, 600);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "kinematics/model_change.h"
 #include "output/table_file.h"
 #include "output/table_headers.h"
 #include "output/table_pages.h"
@@ -72,9 +73,10 @@ void frm_PrintSelect::Form_Activate() {
 }
 
 // Steps or decimals outside the lists' ranges make no table: the screen stays
-// for another choice.
+// for another choice. A spectrum lists every harmonic, whatever the step box
+// holds, and leaves the step the model file keeps as it was.
 void frm_PrintSelect::cmd_Done_Click() {
-    const std::optional<int> step = m.FFT_Selected ? 1 : Read_Print_Step(ctx.ui, FromQt(cmb_Step->Text()));
+    const std::optional<int> step = m.FFT_Selected ? m.Print_Step : Read_Print_Step(ctx.ui, FromQt(cmb_Step->Text()));
     if (!step) return;
     const std::optional<int> decimals = Read_Decimal_Places(ctx.ui, FromQt(cmb_Decimal->Text()));
     if (!decimals) return;
@@ -82,7 +84,7 @@ void frm_PrintSelect::cmd_Done_Click() {
     selection_.Next_Pressed(m);
     Render();
     Hide();
-    m.Print_Step = *step;
+    Edited_Setting(m, ctx.hooks(), m.Print_Step, *step);
     m.Decimal_Places = *decimals;
     Set_Table_Headers(m, m.FFT_Function);
     const char* labels[] = {"Multiprint", "Print_to_Printer", "Print_to_File"};

@@ -112,7 +112,11 @@ void frm_Inputnew::Show_Model(Results results) {
     Clear_Picture();
     cmd_PlotPrint->setEnabled(true);
     m.Cplr_Curve_Opt = "Y";
+    // The centrodes are off on this screen. The animation screen's box, which
+    // every drawing reads, shows them off too, so that the reset is no edit of
+    // the user's for the next drawing to take back.
     m.Centrode_Opt = "N";
+    if (ctx.forms.has(frm_Animate::FormName)) ctx.form<frm_Animate>().Show_Kept_Options();
     hsc_step->setMaximum(m.N_Steps);
     hsc_step->setValue(0);
     for (int k : {0, 1, 2, 3, 4, 11, 12}) lbl_Units[k]->setText(ToQt(m.Unit_Label[6]));
@@ -214,10 +218,12 @@ void frm_Inputnew::Set_Grashof(const std::string& shortText) { lbl_Grashof->setT
 void frm_Inputnew::Set_Toggle(const std::string& caption) { lbl_Toggle[0]->setText(ToQt(caption)); }
 
 // Only a linkage that toggles is kept from time steps: any other, classified
-// by a calculation or loaded, offers every stepping mode at once.
+// by a calculation or loaded, offers every stepping mode at once. A frame
+// shown shows its angle, whether or not a run follows the classification.
 void frm_Inputnew::Show_Toggle_Frame(bool toggles) {
     fra_toggle->setVisible(toggles);
-    if (!toggles) Offer_Every_Stepping_Mode();
+    if (toggles) Show_Toggles(true);
+    else Offer_Every_Stepping_Mode();
 }
 
 void frm_Inputnew::Offer_Every_Stepping_Mode() {

@@ -193,6 +193,9 @@ void frm_Inputnew::Show_No_Result() {
     cmd_Step->setEnabled(false);
     cmd_Done->setEnabled(false);
     Clear_Picture();
+    // In crank-angle mode the box shows the angle of the position drawn: with
+    // none drawn, where the range starts, never an angle of a run withdrawn.
+    if (m.Calc_Type == 3) Put_Theta_Zero(FNRoundStr(Run_Start_Deg(m), 1));
 }
 
 void frm_Inputnew::Enable_Result_Commands() {

@@ -199,6 +199,8 @@ private slots:
         QCOMPARE(data.grd_Data->item(6 + 18, 0)->text(), QString("18"));
         QCOMPARE(data.grd_Data->item(2, 1)->text(), QString("rad/sec"));
         QCOMPARE(data.lbl_Header3->text(), QString("Fourier Transform of  Omega3 Mag"));
+        // The step box, at 1, took no part: the step the model file keeps stays.
+        QCOMPARE(f.m.Print_Step, 10);
         Click(data, "cmd_Done");
 
         f.FromHome([&] { Click(f.Fft(), "cmd_Cancel"); });

@@ -427,8 +427,10 @@ private slots:
         f.m.Model_Name = "crank";
         f.m.Saved = true;
         f.ui.chosenFiles.push_back(FromQt(dir.filePath("table")));
+        // At the model's own step: the table changes nothing the file keeps.
         f.PrintFromHome([&] {
             Pick(f.Select(), "cmb_Preset", "Theta magnitudes for all links");
+            Pick(f.Select(), "cmb_Step", "10");
             Click(f.Select(), "opt_Whereto(2)");
             Click(f.Select(), "cmd_Done");
         });

@@ -49,6 +49,16 @@ public:
     void ClearInputPicture() override { calls.push_back("ClearInputPicture"); }
     void ResultsDiscarded() override { ++resultsDiscarded; }
     void ClearTorqueCheck() override { calls.push_back("ClearTorqueCheck"); }
+    // Each imported torque that did not fit the run: what became of it, its
+    // values and the run's positions.
+    struct TorqueNotice {
+        TorqueFate fate;
+        int values, positions;
+    };
+    std::vector<TorqueNotice> torqueNotices;
+    void ImportedTorqueDoesNotFit(TorqueFate fate, int values, int positions) override {
+        torqueNotices.push_back({fate, values, positions});
+    }
     // The model's name each time the headers were told to follow it.
     std::vector<std::string> headerNames;
     void HeaderChanged(const Model& m) override {

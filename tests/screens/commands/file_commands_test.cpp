@@ -282,7 +282,7 @@ TEST_F(FileCommandTest, EveryFileDialogStartsWhereTheLastFileWasChosen) {
         dialog.run();
         ASSERT_EQ(ui.dialogs.size(), before + 1) << dialog.name;
         EXPECT_EQ(ui.dialogs.back().initialDir, lastFolder) << dialog.name;
-        EXPECT_EQ(m.Last_File_Chosen, file) << dialog.name;
+        EXPECT_EQ(ui.Last_File_Chosen, file) << dialog.name;
         lastFolder = own.string() + "/";
     }
     // Each did its work with the file it chose.

@@ -1,11 +1,11 @@
 // A torque imported for link 4 holds one value for each position of the run
-// it was imported for. A command that gives the model a run of another
-// number of positions, or positions worked out anew, withdraws it, takes back
-// the dynamics screen's tick and tells the user; Solve then applies no
-// torque at any position. A drive of as many positions keeps it, and Solve
-// applies it at every one.
+// it was imported for, and applies to any run of as many positions: Solve
+// applies it at every one. A command that gives the model a run of another
+// number of positions withdraws it and tells the user; Solve then applies
+// no torque at any position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -92,32 +92,21 @@ protected:
         ASSERT_TRUE(m.Calc_Done);
     }
 
-    // The one message that told of the withdrawal, naming both counts.
+    // The one notice of the withdrawal, with both counts.
     void expectToldOfRows(int values, int positions) {
         ASSERT_EQ(withdrawalNotices(), 1u);
-        const std::string text = notice();
-        EXPECT_NE(text.find("has " + std::to_string(values) + " values"), std::string::npos) << text;
-        EXPECT_NE(text.find("runs through " + std::to_string(positions) + " positions"), std::string::npos) << text;
+        const auto& notice = hooks.torqueNotices.back();
+        EXPECT_EQ(notice.values, values);
+        EXPECT_EQ(notice.positions, positions);
     }
 
     std::size_t withdrawalNotices() const {
-        std::size_t count = 0;
-        for (const auto& shown : ui.messages) count += shown.text.find("has been withdrawn") != std::string::npos;
-        return count;
-    }
-
-    std::string notice() const {
-        for (const auto& shown : ui.messages)
-            if (shown.text.find("has been withdrawn") != std::string::npos) {
-                EXPECT_EQ(shown.style, MsgStyle::Exclamation);
-                return shown.text;
-            }
-        return {};
+        return std::ranges::count(hooks.torqueNotices, TorqueFate::Withdrawn, &test::CommandHooks::TorqueNotice::fate);
     }
 
     void expectWithdrawn() const {
         EXPECT_FALSE(m.Torque_Imported);
-        EXPECT_TRUE(hooks.called("ClearTorqueCheck")) << "the dynamics screen keeps its tick";
+        EXPECT_EQ(withdrawalNotices(), 1u) << "the dynamics screen keeps its tick, and the user is not told";
     }
 
     // Solves the run and, beside it, the same run with the tick cleared.
@@ -234,23 +223,26 @@ TEST_F(ImportedTorqueTest, SolveRefusesRowsOfAnotherNumberOfPositions) {
     ui.messages.clear();
     EXPECT_FALSE(Solve_Dynamics(m, ui, hooks));
     EXPECT_TRUE(m.Dynamics_Done);
+    EXPECT_TRUE(m.Torque_Imported);
     EXPECT_EQ(m.Torque, torque);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    const std::string text = ui.lastText();
-    EXPECT_NE(text.find("has 21 values"), std::string::npos) << text;
-    EXPECT_NE(text.find("runs through 37 positions"), std::string::npos) << text;
-    EXPECT_NE(text.find("cannot be solved"), std::string::npos) << text;
+    ASSERT_EQ(hooks.torqueNotices.size(), 1u);
+    EXPECT_EQ(hooks.torqueNotices[0].fate, TorqueFate::Refused);
+    EXPECT_EQ(hooks.torqueNotices[0].values, 21);
+    EXPECT_EQ(hooks.torqueNotices[0].positions, 37);
 }
 
-// The other roads to a run of other positions. Each leaves no imported
-// torque; where the user's own model stays (another run, a cognate, a
+// The other roads to a run: each keeps the torque exactly when the run has
+// as many positions as its rows, 37, and then Solve applies it at every
+// one. Where the user's own model stays (another run, a cognate, a
 // synthesised linkage, a file whose range counts otherwise than its rows)
-// the user is told. A model put in place whole (an example, New, a file)
+// a torque withdrawn is told; a model put in place whole (an example, New)
 // brings its own torque, or none.
+enum class Expect { Kept, Withdrawn, Replaced };
+
 struct Road {
     const char* name;
     std::function<void(Model&, test::ScriptedUi&, Hooks&, const std::string& folder)> take;
-    bool told;
+    Expect expected;
 };
 
 void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
@@ -261,6 +253,16 @@ void Calculate(Model& m, test::ScriptedUi& ui, Hooks& hooks) {
     if (m.Calc_Type == 3) Read_Crank_Inputs(m, Crank_Input_Texts(m));
     int answer = 0;
     Calc_Setup(m, ui, hooks, m.Calc_Type, answer);
+}
+
+// A time run from 0 s in steps of 0.05 s to `end`, through positions 0..steps.
+void CalculateTimes(Model& m, test::ScriptedUi& ui, Hooks& hooks, float end, int steps) {
+    m.Calc_Type = 2;
+    m.Start_Time = 0;
+    m.End_Time = end;
+    m.Delta_Time = 0.05f;
+    m.N_Steps = steps;
+    Calculate(m, ui, hooks);
 }
 
 // The model saved, with its range changed in the file from 45..405 by 10 to
@@ -282,14 +284,18 @@ std::string SavedWithRange(Model& m, const std::string& folder, const char* step
 
 class RoadTest : public ImportedTorqueTest, public ::testing::WithParamInterface<Road> {};
 
-TEST_P(RoadTest, LeavesNoTorqueOfAnotherRun) {
+TEST_P(RoadTest, KeepsTheTorqueForARunOfAsManyPositionsOnly) {
     const Road& road = GetParam();
     road.take(m, ui, hooks, folder.string());
-    EXPECT_FALSE(m.Torque_Imported);
-    EXPECT_EQ(withdrawalNotices(), road.told ? 1u : 0u);
-    if (road.told) {
-        EXPECT_TRUE(hooks.called("ClearTorqueCheck"));
+    if (road.expected == Expect::Kept) {
+        EXPECT_TRUE(m.Torque_Imported);
+        EXPECT_EQ(withdrawalNotices(), 0u);
+        ASSERT_TRUE(m.Calc_Done);
+        expectImportedTorqueAtEveryPosition();
+        return;
     }
+    EXPECT_FALSE(m.Torque_Imported);
+    EXPECT_EQ(withdrawalNotices(), road.expected == Expect::Withdrawn ? 1u : 0u);
     expectNoTorqueOnLink4();
 }
 
@@ -300,26 +306,30 @@ const Road Roads[] = {
          Calculate(m, ui, h);
          ASSERT_EQ(m.N_Steps, 72);
      },
-     true},
-    {"TheSameRangeCalculatedAgain", [](Model& m, auto& ui, Hooks& h, auto&) { Calculate(m, ui, h); }, true},
+     Expect::Withdrawn},
+    {"TheSameRangeCalculatedAgain", [](Model& m, auto& ui, Hooks& h, auto&) { Calculate(m, ui, h); }, Expect::Kept},
+    {"AnotherRangeOfAsManyPositionsCalculated",
+     [](Model& m, auto& ui, Hooks& h, auto&) {
+         Read_Crank_Inputs(m, {"0", "360", "10", "10"});
+         Calculate(m, ui, h);
+         ASSERT_EQ(m.N_Steps, 36);
+     },
+     Expect::Kept},
     {"ATimeRangeCalculated",
      [](Model& m, auto& ui, Hooks& h, auto&) {
-         m.Calc_Type = 2;
-         m.Start_Time = 0;
-         m.End_Time = 1;
-         m.Delta_Time = 0.05f;
-         m.N_Steps = 20;
-         Calculate(m, ui, h);
+         CalculateTimes(m, ui, h, 1, 20);
          ASSERT_TRUE(m.Calc_Done);
      },
-     true},
+     Expect::Withdrawn},
+    {"ATimeRangeOfAsManyPositionsCalculated",
+     [](Model& m, auto& ui, Hooks& h, auto&) { CalculateTimes(m, ui, h, 1.8f, 36); }, Expect::Kept},
     {"OnePositionCalculated",
      [](Model& m, auto& ui, Hooks& h, auto&) {
          m.Calc_Type = 1;
          Calculate(m, ui, h);
          ASSERT_EQ(m.N_Steps, 0);
      },
-     true},
+     Expect::Withdrawn},
     {"ACognateOverItsSwingCalculated",
      [](Model& m, auto& ui, Hooks& h, auto&) {
          int swinging = 0;
@@ -328,14 +338,16 @@ const Road Roads[] = {
          ASSERT_NE(swinging, 0) << "the example has a cognate that swings";
          Choose_Cognate(m, ui, h, swinging);
          Calculate(m, ui, h);
+         ASSERT_NE(m.N_Steps, 36) << "the swing counts its own positions";
      },
-     true},
+     Expect::Withdrawn},
     {"ASynthesisedLinkageCalculated",
      [](Model& m, auto& ui, Hooks& h, auto&) {
          ASSERT_TRUE(Three_Position_Synthesis(m, ui, h));
          Calculate(m, ui, h);
+         ASSERT_NE(m.N_Steps, 36) << "the synthesis counts its own positions";
      },
-     true},
+     Expect::Withdrawn},
     {"AFileWhoseRangeCountsOtherwise",
      [](Model& m, auto& ui, Hooks& h, const std::string& folder) {
          ui.answers = {MsgAnswer::No};
@@ -343,19 +355,32 @@ const Road Roads[] = {
          File_Open(m, ui, h);
          ASSERT_EQ(m.N_Steps, 72);
      },
-     true},
+     Expect::Withdrawn},
+    // The model saved with its torque, opened and calculated over its range.
+    {"TheSameRunSavedOpenedAndCalculated",
+     [](Model& m, auto& ui, Hooks& h, const std::string& folder) {
+         const std::string file = folder + "/same.vtr";
+         test::ScriptedUi quiet;
+         ASSERT_TRUE(Writefile(m, file, quiet));
+         ui.answers = {MsgAnswer::No};
+         ui.chosenFiles = {file};
+         File_Open(m, ui, h);
+         ASSERT_TRUE(m.Torque_Imported);
+         Calculate(m, ui, h);
+     },
+     Expect::Kept},
     {"AnExample",
      [](Model& m, auto& ui, Hooks& h, auto&) {
          ui.answers = {MsgAnswer::No};
          Calculated_Example(m, ui, h, Hoekens);
      },
-     false},
+     Expect::Replaced},
     {"FileNew",
      [](Model& m, auto& ui, Hooks& h, auto&) {
          ui.answers = {MsgAnswer::No, MsgAnswer::Ok};
          ASSERT_TRUE(File_New(m, ui, h));
      },
-     false},
+     Expect::Replaced},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadTest, ::testing::ValuesIn(Roads));

@@ -261,7 +261,29 @@ std::vector<Command> EveryCommandThatAsks() {
     return all;
 }
 
+// Over the model opened from its file, another linkage came from a file
+// only when a model file gave it: the status then says "DiskFile", and the
+// animation screen takes no circuit for it.
+class CameFromAFileTest : public AnotherLinkageTest {};
+
+TEST_P(CameFromAFileTest, OnlyWhenAModelFileGaveIt) {
+    ui.chosenFiles = {savedFile};
+    File_Open(m, ui, hooks);
+    ASSERT_TRUE(m.From_DiskFile);
+    GetParam().run(m, ui, hooks, folder.string());
+    EXPECT_EQ(m.From_DiskFile, std::string(GetParam().name) == "FileOpen");
+}
+
+std::vector<Command> EveryOtherLinkage() {
+    std::vector<Command> all = LinkageReplacements;
+    for (const int cognate : {2, 3})
+        all.push_back({cognate == 2 ? "Cognate2" : "Cognate3",
+                       [cognate](Model& m, auto& ui, Hooks& h, auto&) { Choose_Cognate(m, ui, h, cognate); }, false});
+    return all;
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, AnotherLinkageTest, ::testing::ValuesIn(EveryLinkageChange()));
+INSTANTIATE_TEST_SUITE_P(Commands, CameFromAFileTest, ::testing::ValuesIn(EveryOtherLinkage()));
 INSTANTIATE_TEST_SUITE_P(Commands, UnsavedQuestionTest, ::testing::ValuesIn(LinkageReplacements));
 INSTANTIATE_TEST_SUITE_P(Commands, SaveOfferedFirstTest,
                          ::testing::Combine(::testing::ValuesIn(EveryCommandThatAsks()), ::testing::Bool()),

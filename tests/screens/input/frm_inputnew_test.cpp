@@ -517,8 +517,9 @@ void InputScreenTest::cayleyDiagramWaitsForItsScreen() {
     QVERIFY(s.input->mnu_Cayley->isEnabled());
 }
 
-// A linkage refused by Calculate leaves an empty picture and the step
-// controls off: neither the start angle nor Reset brings back the old one.
+// A linkage refused by Calculate leaves an empty picture, the step controls
+// off and the start-angle box at the range's start, 45 degrees: neither
+// the box nor Reset brings back the old run.
 void InputScreenTest::aRefusedCalculationDrawsNothing() {
     for (auto [box, text] : {std::pair{0, "20"}, std::pair{1, "0"}}) {
         InputScreen s;
@@ -530,7 +531,7 @@ void InputScreenTest::aRefusedCalculationDrawsNothing() {
         QCOMPARE(s.f.ui.messages.size(), size_t(1));
         QVERIFY(!s.m.Calc_Done);
         QVERIFY(s.blank());
-        QCOMPARE(s.input->txt_Thetazero->text(), QString("55.0"));
+        QCOMPARE(s.input->txt_Thetazero->text(), QString("45.0"));
         test::Click(s.input->cmd_Reset);
         s.input->mnu_Redraw->trigger();
         QVERIFY(s.blank());
