@@ -278,7 +278,10 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn: focusIn(static_cast<QFocusEvent*>(event)->reason()); break;
     case QEvent::FocusOut: focusOut(static_cast<QFocusEvent*>(event)->reason()); break;
-    case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress:
+        typeOver_ = false;
+        return keyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress: typeOver_ = false; break;
     case QEvent::MouseButtonRelease:
         if (std::exchange(endsDoubleClick_, false)) return true;
         if (click_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
@@ -300,6 +303,9 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ControlEvents::focusIn(int reason) {
+    // Qt drops a box's selection once its window is no longer active, maybe
+    // after the window has come forward again.
+    if (typeOver_) Edit_Of(control_)->selectAll();
     if (hasFocus_ && FocusOnlyVisitsAnotherWindow(reason)) return;
     hasFocus_ = true;
     if (auto* box = Edit_Of(control_); box && selectAll_) {
@@ -311,6 +317,7 @@ void ControlEvents::focusIn(int reason) {
 }
 
 void ControlEvents::focusOut(int reason) {
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) typeOver_ = false;
     if (FocusOnlyVisitsAnotherWindow(reason)) return;
     hasFocus_ = false;
     // The focus has its new control already: the user is put back once the
@@ -377,7 +384,10 @@ void ControlEvents::backInTheBox() {
             window->activateWindow();
     }
     control_->setFocus(Qt::OtherFocusReason);
-    if (QLineEdit* box = Edit_Of(control_)) box->selectAll();
+    if (QLineEdit* box = Edit_Of(control_)) {
+        box->selectAll();
+        typeOver_ = true;
+    }
 }
 
 MenuEvents& MenuEvents::Click(std::function<void()> handler) {

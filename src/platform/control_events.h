@@ -143,6 +143,10 @@ private:
     std::string reader_;
     bool selectAll_ = false;
     bool hasFocus_ = false;
+    // Back in the box after a refusal: its whole text stays selected, to be
+    // typed over, through every activation of its window, until the user
+    // types, clicks in the box or leaves it.
+    bool typeOver_ = false;
     // The change under way is the user's edit (Qt tells the edit first).
     bool userEdit_ = false;
     // The release after a double-click is no further click.

@@ -7,6 +7,7 @@
 
 #include "base/number_text.h"
 #include "platform/qt_text.h"
+#include "platform/typed_text.h"
 
 namespace vantrel {
 
@@ -28,11 +29,11 @@ void Make_Result_Box(QLineEdit* box) {
     Set_Back_Color(box, ResultColor);
 }
 
-void Put_Number(QLineEdit* box, double value, int decimals) { box->setText(ToQt(Rounded_Text(value, decimals))); }
+void Put_Number(QLineEdit* box, double value, int decimals) { Write_Box(box, ToQt(Rounded_Text(value, decimals))); }
 
-void Put_Number(QLineEdit* box, float value) { box->setText(ToQt(PlainNumberText(value))); }
+void Put_Number(QLineEdit* box, float value) { Write_Box(box, ToQt(PlainNumberText(value))); }
 
-void Put_Number_Text(QLineEdit* box, const std::string& text) { box->setText(ToQt(Without_Grouping(text))); }
+void Put_Number_Text(QLineEdit* box, const std::string& text) { Write_Box(box, ToQt(Without_Grouping(text))); }
 
 std::optional<float> Read_Number(Ui& ui, const QLineEdit* box, const std::string& name) {
     return Box_Number(ui, FromQt(box->text()), name);

@@ -7,10 +7,15 @@
 
 namespace vantrel {
 
+void Write_Box(QLineEdit* box, const QString& text) {
+    if (box->text() == text) box->setModified(false);
+    else box->setText(text);
+}
+
 void TypedText::Refill(QLineEdit* box, const QString& text) {
     // Its events keep a text the program writes from counting as typed.
     ControlEvents::of(box);
-    if (!box->isModified()) box->setText(text);
+    if (!box->isModified()) Write_Box(box, text);
 }
 
 // A box counts as typed while Qt counts it as modified: an edit by the user

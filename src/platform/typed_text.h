@@ -20,6 +20,12 @@ class QString;
 
 namespace vantrel {
 
+// The program writes `text` into `box`: what the user typed there is no
+// longer pending. A box that already shows the text keeps its caret and its
+// selection, so that a screen refilled as it comes forward leaves the user
+// where a refused value put them, ready to type over it.
+void Write_Box(QLineEdit* box, const QString& text);
+
 class TypedText {
 public:
     // Writes `text` into the box, one of the screen's, unless it holds text

@@ -312,6 +312,7 @@ private slots:
     // A value refused as a command of the home screen commits what a screen
     // left open behind it holds: that screen comes forward with the user in
     // the refused box, its whole text selected, and the command does not run.
+    // The text stays selected through the activations that follow.
     void aRefusalBehindTheHomeScreenBringsItsBoxForward_data() {
         QTest::addColumn<QString>("command");
         for (const char* command : {"Ctrl+Q", "Alt+I", "a click on Plot", "File > Save as"}) QTest::newRow(command) << command;
@@ -346,6 +347,16 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), box);
         QCOMPARE(box->selectedText(), box->text());
         QVERIFY(!ran);
+        // A look at the home screen and back, as a window manager may also
+        // move the activation: the box is still ready to be typed over.
+        home->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+        QTest::qWait(50);
+        dynamics.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dynamics));
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_7);
+        QCOMPARE(box->text(), QString("7"));
     }
 
     // A screen left open holds a typed value, the user turns to the home
