@@ -115,7 +115,7 @@ RunResult Calc_Setup(Model& m, Ui& ui, Hooks& hooks, int Mode, int& Answer) {
     }
     if (Mode < 1 || Mode > 3) return RunResult::Completed;
 
-    New_Run_Positions(m, ui, hooks, Positions::Computed);
+    New_Run_Positions(m, hooks);
     if (Mode == 1) return Oneposition(m, ui, Answer);
     if (Mode == 2) return Timestep(m, ui, Answer);
     return Crankangle(m, ui, Answer);
@@ -210,7 +210,7 @@ RunResult Calc_Imported_Drive(Model& m, Ui& ui, Hooks& hooks, int& Answer) {
             return RunResult::Refused;
         }
         if (m.N_Steps > MaxStep) throw RunError(ErrorNumber::SubscriptOutOfRange);
-        New_Run_Positions(m, ui, hooks, Positions::Imported);
+        New_Run_Positions(m, hooks);
         Clear_Imported_Results(m);
         for (int i = 0; i <= m.N_Steps; ++i) {
             const double degrees =

@@ -75,7 +75,7 @@ void Another_Drive(Model& m, Hooks& hooks) {
     Fit_Imported_Torque(m, hooks);
 }
 
-void New_Run_Positions(Model& m, Ui&, Hooks& hooks, Positions) { Fit_Imported_Torque(m, hooks); }
+void New_Run_Positions(Model& m, Hooks& hooks) { Fit_Imported_Torque(m, hooks); }
 
 bool Another_Unit_System(Model& m, Ui& ui, Hooks& hooks, int system) {
     if (!Change_Unit_System(m, system, ui)) return false;

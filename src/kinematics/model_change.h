@@ -41,10 +41,6 @@ enum class Edit { Stored, Typed };
 // function, which may be of any of them.
 enum class ResultSet { Run, Dynamics, Balancing, Spectrum };
 
-// Where the positions of a run come from: worked out by its drive (one
-// position, a time or a crank-angle range), or imported with its motion.
-enum class Positions { Computed, Imported };
-
 // Another linkage has taken the model's place. Every result, the spectrum
 // and the synthesis result are withdrawn, the model is no longer what a file
 // holds, and it came from a file only when a model file gave it; its lengths
@@ -69,9 +65,9 @@ void Another_Drive(Model& m, Hooks& hooks);
 // position of the run it was imported for, and the model file keeps it with
 // the model: it applies to any run through as many positions, computed or
 // imported, and a run of another number of positions withdraws it with the
-// dynamics screen's tick, the user, who ticked it, told why. Where the
-// positions come from, and the Ui, take no part in the rule.
-void New_Run_Positions(Model& m, Ui&, Hooks& hooks, Positions);
+// dynamics screen's tick, the user, who ticked it, told why, whether the
+// positions are computed or imported.
+void New_Run_Positions(Model& m, Hooks& hooks);
 
 // What the screens' headers name: the model's user, its design number, its
 // name and its file. An item not given stays as it is.
