@@ -483,14 +483,15 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
                        });
          },
          [](const Model& file) { return file.Print_Step == 2; }},
-        // A file's trace and hidden links, which the animation screen's boxes
-        // did not show before: calculated and saved, then drawn on the
-        // animation screen, they stay the file's.
+        // A file's trace, hidden links and slow speed, which the animation
+        // screen's controls did not show before: calculated and saved, then
+        // drawn on the animation screen, they stay the file's.
         {"the animation screen after a file with the trace and the links hidden",
          [](T& t) {
              t.openedAfter([](Model& m) {
                  m.Trace_Opt = "Y";
                  m.Hide_Links = "Y";
+                 m.Anim_Delay = 30000;
              });
              t.clickOnInput(&frm_Inputnew::cmd_Calc);
              t.f->ui.chosenFiles = {t.path("calc.vtr")};
@@ -500,11 +501,13 @@ const std::vector<UsersWorkTest::Case>& UsersWorkTest::Cases() {
              t.onModal(animate, [&t] { test::Click(t.home->cmd_Animate); },
                        [&animate] {
                            QVERIFY(animate.chk_Trace->isChecked() && !animate.chk_Showlinks->isChecked());
+                           QCOMPARE(animate.hsc_speed->value(), 32767 - 30000);
                            test::Click(animate.cmd_Step);
                            test::Click(animate.cmd_Done);
                        });
              QCOMPARE(t.f->m.Trace_Opt, std::string("Y"));
              QCOMPARE(t.f->m.Hide_Links, std::string("Y"));
+             QCOMPARE(t.f->m.Anim_Delay, 30000L);
          },
          {}},
         // The input screen turns the centrodes off as it shows; neither that

@@ -116,8 +116,9 @@ private:
 frm_Animate::frm_Animate(AppContext& context) : Form(context, FormName) {
     Build_Controls();
     Follow_Header(ctx, *lbl_Header);
-    // Every drawing reads the options from this screen, shown or not: a model
-    // that comes in brings its own, which no drawing may take for the user's.
+    // Every drawing reads the options from this screen, shown or not, from
+    // its first loading on: a model that comes in brings its own, which no
+    // drawing may take for the user's.
     ctx.answers.ModelReplaced.Register(this, [this] { Show_Kept_Options(); });
     drawingHooks_ = std::make_unique<DrawingHooks>(*this);
     drawing_ = std::make_unique<Animation>(m, ctx.ui, *drawingHooks_);
@@ -128,6 +129,7 @@ frm_Animate::frm_Animate(AppContext& context) : Form(context, FormName) {
     frameTimer_->setSingleShot(true);
     frameTimer_->setTimerType(Qt::PreciseTimer);
     Wire_Events();
+    Show_Kept_Options();
 }
 
 frm_Animate::~frm_Animate() = default;
@@ -198,8 +200,6 @@ void frm_Animate::Form_Activate() {
         Screen_Active = true;
         cmd_Recalc->setEnabled(false);
 
-        Clamp_Display_Settings(m);
-        hsc_speed->setValue(static_cast<int>(32767 - m.Anim_Delay));
         txt_Cycles->setText(StrForm(m.Anim_Cycles));
         hsc_step->setMaximum(m.N_Steps);
         hsc_step->setValue(0);
@@ -273,6 +273,8 @@ void frm_Animate::Check_Parameters() {
 }
 
 void frm_Animate::Show_Kept_Options() {
+    Clamp_Display_Settings(m);
+    hsc_speed->setValue(static_cast<int>(32767 - m.Anim_Delay));
     chk_Trace->setChecked(m.Trace_Opt == "Y");
     chk_Showlinks->setChecked(m.Hide_Links == "N");
     chk_Centrodes->setChecked(m.Centrode_Opt == "Y");

@@ -46,8 +46,8 @@ public:
     void Set_Transfer(AnimateTransfer* transfer) { transfer_ = transfer; }
     // The animation options of this screen's controls, into the model.
     void Check_Parameters();
-    // The options the model file keeps and this screen's boxes show: trace,
-    // links and centrodes, as the model holds them.
+    // The options the model file keeps and this screen's controls show: the
+    // speed, trace, links and centrodes, as the model holds them.
     void Show_Kept_Options();
     bool Animating() const { return run_->Running(); }
 
