@@ -19,6 +19,8 @@
 namespace vantrel {
 
 namespace {
+const char* const NameWanted = "Please enter your name and/or a project ID.";
+
 bool FitsAModelFile(const QString& text) {
     return !text.contains(QChar('"')) && !text.contains(QChar('\r')) && !text.contains(QChar('\n'));
 }
@@ -96,6 +98,7 @@ void frm_User::Show_Model() {
 // What was typed is stored already: the gate commits every box before Next.
 void frm_User::cmd_Done_Click() {
     if (txt_UserName->text().isEmpty()) {
+        ctx.ui.MsgBox(NameWanted, MsgStyle::Exclamation);
         txt_UserName->setFocus();
         return;
     }
@@ -120,7 +123,7 @@ void frm_User::txt_UserName_Enter(ControlEvents::Committed entered) {
 // An empty name is no name: the user stays in the box, as Next keeps them.
 bool frm_User::Store_UserName() {
     const QString name = txt_UserName->text();
-    if (name.isEmpty()) return Refused(txt_UserName, {});
+    if (name.isEmpty()) return Refused(txt_UserName, NameWanted);
     if (!FitsAModelFile(name))
         return Refused(txt_UserName, "The name or project ID cannot contain double quotes or line breaks.");
     typed_.Taken(txt_UserName);

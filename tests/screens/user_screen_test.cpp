@@ -78,6 +78,7 @@ private slots:
         QTRY_COMPARE(user->focusWidget(), box("txt_DesignNo"));
     }
 
+    // The user is told why the dialog stays.
     void anEmptyNameKeepsTheDialogAndChangesNothing() {
         box("txt_UserName")->clear();
         box("txt_DesignNo")->setText("9");
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(user->focusWidget(), box("txt_UserName"));
         QCOMPARE(f->m.User_Name, std::string("J. Smith"));
         QCOMPARE(f->m.Design_No, 4);
-        QVERIFY(f->ui.messages.empty());
+        QCOMPARE(f->ui.lastText(), std::string("Please enter your name and/or a project ID."));
     }
 
     void theFileNameIsStoredOnLeavingItsBox() {
