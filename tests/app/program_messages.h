@@ -98,6 +98,7 @@ inline std::vector<ProgramMessage> ProgramMessages() {
         {"Current user name is jane.engineer", Info},
         {"Path for saved files is /home/jane.engineer/Documents/VANTREL", Info},
         {"The application path is /opt/vantrel/bin", Info},
+        {"Please enter your name and/or a project ID.", Warn},
         {"The name or project ID cannot contain double quotes or line breaks.", Warn},
         {"The design number must be a whole number from -32768 to 32767.", Warn},
         {"A file name cannot contain double quotes, line breaks or the folder separators / and \\.", Warn},
