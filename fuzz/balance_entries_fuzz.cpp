@@ -2,13 +2,15 @@
 // radius and mass-radius product of a counterweight, and the coefficient of
 // fluctuation. The first byte picks the entry, the link, the unit system and
 // whether the counterweight sits at its pivot. A refused entry leaves the
-// counterweights as they were, with a message; an accepted one stores a
-// finite counterweight with a positive radius (and a positive mass unless
-// the product is 0), and a coefficient in 0 < v <= 1.
+// counterweights as they were, with a message; an accepted one that reads as
+// what its box showed leaves them exactly as they were; any other accepted
+// one stores a finite counterweight with a positive radius (and a positive
+// mass unless the product is 0), and a coefficient in 0 < v <= 1.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "base/number_text.h"
 #include "fuzz_support.h"
 #include "model/units.h"
 #include "screens/data/counterweight_boxes.h"
@@ -40,9 +42,15 @@ void FuzzCounterweight(std::uint8_t setup, const std::string& text) {
     m.Bal_Radius[k] = setup & 128 ? 0.0f : 2.0f;
     const CounterweightBox box = Boxes[setup & 3];
     const auto massBefore = m.Bal_Mass, radiusBefore = m.Bal_Radius;
+    const CounterweightTexts shown = Counterweight_Texts(m);
+    const std::string& showing = box == CounterweightBox::Mass     ? shown.Mass[k]
+                                 : box == CounterweightBox::Radius ? shown.Radius[k]
+                                                                   : shown.Product[k];
     SilentUi ui;
-    if (!Edit_Counterweight(m, ui, k, box, text)) {
-        Require(ui.messages > 0 && m.Bal_Mass == massBefore && m.Bal_Radius == radiusBefore);
+    const bool accepted = Edit_Counterweight(m, ui, k, box, text);
+    const bool unchanged = m.Bal_Mass == massBefore && m.Bal_Radius == radiusBefore;
+    if (!accepted || Box_Shows(text, showing)) {
+        Require(unchanged && (accepted || ui.messages > 0));
         return;
     }
     const float mass = m.Bal_Mass[k], radius = m.Bal_Radius[k];
